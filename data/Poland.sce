@@ -1,0 +1,1 @@
+Varnholt scenario: Poland, September 1939

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds a debug build with AddressSanitizer and
+# UBSan, and runs every test headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh clang libclang-rt-14-dev
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON -DVARNHOLT_BENCH=ON
+cmake --build build/test -j"$(nproc)"
+cd build/test
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@"

@@ -1,0 +1,110 @@
+// Main menus and pop-up menus.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/types.h"
+
+namespace ui {
+
+class Control;
+class Form;
+class MenuImpl;
+
+class MenuItem {
+public:
+    MenuItem(const std::string& caption = "", std::function<void()> on_click = nullptr);
+    ~MenuItem();
+    MenuItem(const MenuItem&) = delete;
+    MenuItem& operator=(const MenuItem&) = delete;
+
+    const std::string& caption() const { return caption_; }
+    void set_caption(const std::string& c);
+    bool enabled() const { return enabled_; }
+    // A disabled item with sub-items disables the whole menu.
+    void set_enabled(bool e);
+    bool visible() const { return visible_; }
+    void set_visible(bool v);
+    bool checked() const { return checked_; }
+    void set_checked(bool c);
+    const std::string& hint() const { return hint_; }
+    void set_hint(const std::string& h);
+    int tag() const { return tag_; }
+    void set_tag(int t) { tag_ = t; }
+    const std::string& name() const { return name_; }
+    void set_name(const std::string& n) { name_ = n; }
+
+    // Sub-items; the item owns them.
+    MenuItem* add(const std::string& caption, std::function<void()> on_click = nullptr);
+    MenuItem* insert(int pos, const std::string& caption, std::function<void()> on_click = nullptr);
+    void remove(int pos);
+    int count() const { return int(items_.size()); }
+    MenuItem* item(int i) const;
+    MenuItem* find(const std::string& caption) const;
+    MenuItem* parent() const { return parent_; }
+
+    std::function<void()> on_click;
+    // Runs the item as a user's choice would: only when it and its menus are
+    // enabled and visible, and not while the game is busy.
+    void click();
+
+    MenuImpl* impl() const { return d_.get(); }
+
+private:
+    friend class MainMenu;
+    friend class PopupMenu;
+    std::string caption_, hint_, name_;
+    bool enabled_ = true, visible_ = true, checked_ = false;
+    int tag_ = 0;
+    MenuItem* parent_ = nullptr;
+    std::vector<std::unique_ptr<MenuItem>> items_;
+    std::unique_ptr<MenuImpl> d_;
+    void changed();
+};
+
+// The menu bar of a form.
+class MainMenu {
+public:
+    explicit MainMenu(Form* form);
+    ~MainMenu();
+    MenuItem* add(const std::string& caption);
+    int count() const;
+    MenuItem* item(int i) const;
+    MenuItem* find(const std::string& caption) const;
+    MenuItem& root() { return root_; }
+
+private:
+    Form* form_;
+    MenuItem root_;
+};
+
+// A menu that pops up only when asked.
+class PopupMenu {
+public:
+    PopupMenu();
+    ~PopupMenu();
+    MenuItem& items() { return root_; }
+    MenuItem* add(const std::string& caption, std::function<void()> on_click = nullptr);
+    MenuItem* insert(int pos, const std::string& caption, std::function<void()> on_click = nullptr);
+    void remove(int pos);
+    int count() const;
+    MenuItem* item(int i) const;
+
+    // Runs on_popup, shows the menu at the screen point and waits for a choice
+    // (a modal run); the chosen item's on_click runs before this returns.
+    // Returns the chosen item, or nullptr when none was chosen.
+    MenuItem* popup(int screen_x, int screen_y);
+    // The control the menu was last popped up for.
+    Control* popup_component() const { return component_; }
+    void set_popup_component(Control* c) { component_ = c; }
+    std::function<void()> on_popup;
+
+private:
+    MenuItem root_;
+    Control* component_ = nullptr;
+};
+
+}  // namespace ui

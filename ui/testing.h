@@ -1,0 +1,83 @@
+// Test seams of the platform layer: answering modal runs, a virtual clock,
+// and reading what the windows show.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/graphics.h"
+#include "ui/types.h"
+
+namespace ui {
+class Control;
+class Form;
+class FileDialog;
+class PopupMenu;
+class MenuItem;
+}  // namespace ui
+
+namespace ui::test {
+
+enum class ModalKind { Form, FileDialog, PopupMenu, MessageBox };
+
+// One modal run, handed to the handler. The handler answers it:
+// - a form: click its buttons, set its fields, or set `result`; when the run
+//   has not ended when the handler returns, `result` ends it (None: closed by
+//   its frame, which counts as Cancel);
+// - a file dialog: set `file` to the chosen path, or leave it empty to cancel;
+// - a pop-up menu: set `item` to the index of the item chosen (-1 none);
+// - a message box: nothing to answer.
+struct ModalRun {
+    ModalKind kind = ModalKind::Form;
+    Form* form = nullptr;
+    std::string form_name;  // the form's name, as "PopupForm"
+    FileDialog* dialog = nullptr;
+    PopupMenu* menu = nullptr;
+    std::string text;     // message box text
+    std::string caption;  // form caption, dialog title or message caption
+
+    ModalResult result = ModalResult::None;
+    std::optional<std::string> file;
+    int item = -1;
+};
+
+using ModalHandler = std::function<void(ModalRun&)>;
+
+// The handler answers every modal run that the queue does not.
+void set_modal_handler(ModalHandler h);
+void clear_modal_handler();
+// Scripted answers, used first, one per run, in order.
+void push_answer(ModalHandler h);
+void clear_answers();
+// The runs seen so far (kind, name, caption and text), oldest first.
+const std::vector<ModalRun>& modal_log();
+void clear_modal_log();
+
+// In test mode a modal run that nobody answers calls the failure hook (which
+// should fail the test and throw) instead of waiting for a user.
+void set_test_mode(bool on);
+bool test_mode();
+void set_failure_hook(std::function<void(const std::string&)> hook);
+
+// The virtual clock: sleeps return at once and are recorded in milliseconds.
+void use_virtual_clock(bool on);
+const std::vector<int>& sleeps();
+void clear_sleeps();
+
+// Synthetic input, as a user's.
+void click(Control& c);
+void mouse_down(Control& c, MouseButton b, int x, int y);
+void right_press(Control& c, int x = 1, int y = 1);
+void close_by_frame(Form& f);
+
+// Inspection.
+Cursor current_cursor();
+// Forms shown without waiting, by name, oldest first.
+const std::vector<std::string>& shown_log();
+void clear_shown_log();
+bool save_png(const Form& f, const std::string& path);
+void set_screen_size(int w, int h);
+
+}  // namespace ui::test
