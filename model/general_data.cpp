@@ -131,7 +131,7 @@ int general_data::random(int n) {
     std::uint32_t low = std::uint32_t(generator) * 22695477u + 1u;
     generator = (generator & 0xFFFFFFFF00000000ull) | low;
     int value = int((low >> 16) & 0x7FFF);
-    return value % (n + 1);
+    return int(value % (static_cast<long long>(n) + 1));
 }
 
 int general_data::random_wide() {

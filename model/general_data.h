@@ -220,7 +220,6 @@ public:
     // --- Weather --------------------------------------------------------------
     // Current weather of a zone; 0 (DRY) for a zone outside 0..3.
     static int zone_weather(int zone);
-    static void set_zone_weather(int zone, int code);
     // One d6 for all zones; the message window lists the die and every zone
     // that is not DRY (not shown). True when any zone's weather changed.
     bool roll_weather(int date);

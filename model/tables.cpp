@@ -103,10 +103,6 @@ int general_data::zone_weather(int zone) {
     return zone >= 0 && zone < weather_zones ? zone_weather_[std::size_t(zone)] : 0;
 }
 
-void general_data::set_zone_weather(int zone, int code) {
-    if (zone >= 0 && zone < weather_zones && code >= 0 && code < weather_codes) zone_weather_[std::size_t(zone)] = code;
-}
-
 bool general_data::roll_weather(int date) {
     int die = roll_d6();
     TPopupForm& window = popup();
