@@ -139,6 +139,7 @@ protected:
     }
     // Reads a file made of the text; any message shown fails the test.
     bool load(const std::string& text) {
+        ui::test::clear_modal_log();
         bool ok = game_data.read(dir.write("game.sce", text));
         EXPECT_TRUE(ui::test::modal_log().empty());
         return ok;
