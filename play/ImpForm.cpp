@@ -29,8 +29,10 @@ TImpulseForm::TImpulseForm(ui::Form* owner)
     place(TurnLabel, "TurnLabel", 0, 70, 183, 16);
     place(RollBtn, "RollBtn", 16, 89, 70, 25, "Roll");
     place(ExitBtn, "ExitBtn", 97, 89, 70, 25, "Close");
-    ImpLabel.set_alignment(ui::Alignment::Center);
-    TurnLabel.set_alignment(ui::Alignment::Center);
+    for (ui::Label* centred : {&ImpLabel, &TurnLabel}) {
+        centred->set_auto_size(false);
+        centred->set_alignment(ui::Alignment::Center);
+    }
     Panel1.set_bevel_outer(ui::Bevel::Raised);
     PaintBox1.on_paint = [this] { draw_face(); };
     ExitBtn.set_default(true);
