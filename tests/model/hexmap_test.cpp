@@ -31,14 +31,7 @@ protected:
         TempFile f(m.text());
         return hex_grid.read_map(f.path());
     }
-    void nation_of(int id, int alliance, int attitude = 0) {
-        nation* n = new nation;
-        n->id = static_cast<unsigned char>(id);
-        n->alliance = static_cast<unsigned char>(alliance);
-        n->attitude = attitude;
-        n->name = "N" + std::to_string(id);
-        nations.push(n);
-    }
+    static void nation_of(int id, int alliance, int attitude = 0) { model_test::add_nation(id, alliance, attitude); }
     MessageWindow messages;
 };
 

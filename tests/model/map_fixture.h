@@ -24,6 +24,10 @@ struct test_map {
             for (hex_cell& c : column) c = hex_cell{1, 1, 1, 2, 0};
     }
     hex_cell& at(int x, int y) { return cells[x][y]; }
+    void controlled_by(int nation) {
+        for (auto& column : cells)
+            for (hex_cell& c : column) c.controller = static_cast<unsigned char>(nation);
+    }
     void sea(int x, int y, int zone) { cells[x][y] = hex_cell{static_cast<unsigned char>(23 + zone), 30, 8, 2, 0}; }
 
     std::string text() const {

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "model/nations.h"
 #include "play/Popup.h"
 #include "ui/testing.h"
 
@@ -67,6 +68,18 @@ public:
         return n;
     }
 };
+
+// Puts a nation record of the given id, alliance code and attitude at the
+// head of the nation list; its name is "N" and the id.
+inline nation& add_nation(int id, int alliance, int attitude = 0) {
+    nation* n = new nation;
+    n->id = static_cast<unsigned char>(id);
+    n->alliance = static_cast<unsigned char>(alliance);
+    n->attitude = attitude;
+    n->name = "N" + std::to_string(id);
+    nations.push(n);
+    return *n;
+}
 
 // The lines of a text, without their CR LF ends.
 inline std::vector<std::string> lines_of(const std::string& text) {

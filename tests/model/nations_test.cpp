@@ -41,16 +41,7 @@ protected:
         game_menu().AlliedChk.set_checked(false);
         game_menu().RussiaChk.set_checked(false);
     }
-    // A record with the given id and alliance code.
-    nation& add(int id, int alliance, int attitude = 0) {
-        nation* n = new nation;
-        n->id = static_cast<unsigned char>(id);
-        n->alliance = static_cast<unsigned char>(alliance);
-        n->attitude = attitude;
-        n->name = "N" + std::to_string(id);
-        nations.push(n);
-        return *n;
-    }
+    static nation& add(int id, int alliance, int attitude = 0) { return model_test::add_nation(id, alliance, attitude); }
     MessageWindow messages;
 };
 
