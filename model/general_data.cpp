@@ -4,6 +4,8 @@
 #include <cctype>
 #include <climits>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "model/gamefile.h"
 #include "play/Popup.h"
@@ -193,6 +195,12 @@ std::string general_data::bmp_path(const std::string& name) { return exe_dir() +
 std::string general_data::runtime_path(const std::string& name) { return exe_dir() + "runtime/" + name; }
 std::string general_data::stratmap_path() { return runtime_path("stratmap.bmp"); }
 
+bool general_data::make_runtime_dir() {
+    std::error_code error;
+    std::filesystem::create_directories(exe_dir() + "runtime", error);
+    return !error;
+}
+
 // --- Sections -------------------------------------------------------------------
 
 bool general_data::find_section(gamefile::LineReader& in, std::string_view keyword) {
@@ -280,18 +288,21 @@ void general_data::write(std::ostream& out) const {
 void general_data::write_gdata(std::ostream& out) const {
     gamefile::Writer w(out);
     w.keyword_b("GDATA");
-    w.line(gamefile::format("%2i%2i%2i%3i%2i%2i%2i%2i%2i%2i%2i%2i%3i", side_, date_, year_, impulse_,
-                            zone_weather_[0], zone_weather_[1], zone_weather_[2], zone_weather_[3], int(flag1_),
-                            int(flag2_), end_date_, end_year_, dice_delay_));
+    gamefile::FieldLine line;
+    line.add(side_, 2).add(date_, 2).add(year_, 2).add(impulse_, 3);
+    for (int weather : zone_weather_) line.add(weather, 2);
+    line.add(flag1_ ? 1 : 0, 2).add(flag2_ ? 1 : 0, 2).add(end_date_, 2).add(end_year_, 2).add(dice_delay_, 3);
+    w.line(line.str());
 }
 
 void general_data::write_adata(std::ostream& out) const {
     gamefile::Writer w(out);
     w.keyword_b("ADATA");
     for (const side_data& s : sides_) {
-        std::string line = gamefile::format("%3i%3i%3i%4i%3i%3i%3i", s.mrls, s.aws, s.rockets, s.aa_radar,
-                                            s.invasion_chance, s.dissolution_chance, s.partisan_range);
-        for (bool flag : s.invasion) line += gamefile::field(flag ? 1 : 0, 2);
-        w.line(line);
+        gamefile::FieldLine line;
+        line.add(s.mrls, 3).add(s.aws, 3).add(s.rockets, 3).add(s.aa_radar, 4);
+        line.add(s.invasion_chance, 3).add(s.dissolution_chance, 3).add(s.partisan_range, 3);
+        for (bool flag : s.invasion) line.add(flag ? 1 : 0, 2);
+        w.line(line.str());
     }
 }

@@ -151,6 +151,8 @@ public:
     static std::string bmp_path(const std::string& name);
     static std::string runtime_path(const std::string& name);
     static std::string stratmap_path();
+    // Creates the runtime folder when it is missing; false when it cannot be.
+    static bool make_runtime_dir();
     static std::string default_scenario() { return "Poland.sce"; }
 
     // --- Game file sections -------------------------------------------------

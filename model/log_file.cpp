@@ -1,8 +1,5 @@
 #include "model/log_file.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "model/gamefile.h"
 #include "model/general_data.h"
 
@@ -14,8 +11,7 @@ std::string log_file::runtime_path(const std::string& name) { return general_dat
 bool log_file::open(const std::string& name, const char* mode) {
     close();
     path_ = runtime_path(name);
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+    general_data::make_runtime_dir();
     file_ = std::fopen(path_.c_str(), mode);
     return file_ != nullptr;
 }

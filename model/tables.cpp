@@ -132,6 +132,7 @@ bool general_data::update_weather() {
 }
 
 void general_data::dump_weather_table() {
+    make_runtime_dir();
     std::ofstream out(runtime_path("wzones.txt"), std::ios::binary | std::ios::trunc);
     if (out) {
         gamefile::Writer w(out);
@@ -189,9 +190,9 @@ void general_data::write_navysearch(std::ostream& out) const {
     w.keyword_b("NAVYSEARCH");
     for (const auto& side : navy_search_)
         for (const auto& row : side) {
-            std::string line;
-            for (int v : row) line += gamefile::field(v, 3);
-            w.line(line);
+            gamefile::FieldLine line;
+            for (int v : row) line.add(v, 3);
+            w.line(line.str());
         }
 }
 
