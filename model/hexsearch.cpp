@@ -1,12 +1,9 @@
 #include "model/hexsearch.h"
 
-#include <filesystem>
-
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/nations.h"
-#include "ui/application.h"
 
 namespace {
 
@@ -35,10 +32,8 @@ const char* hex_list_file_name(int kind) {
 
 HexNODE_list::HexNODE_list(bool log, int kind) : name_(hex_list_file_name(kind)) {
     if (!log) return;
-    std::string folder = ui::exe_dir() + "runtime/";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    log_ = std::fopen((folder + name_).c_str(), "wb");
+    general_data::make_runtime_dir();
+    log_ = std::fopen(general_data::runtime_path(name_).c_str(), "wb");
 }
 
 HexNODE_list::~HexNODE_list() {

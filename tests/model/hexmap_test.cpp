@@ -8,8 +8,6 @@
 #include "model/nations.h"
 #include "model_fixture.h"
 
-using model_test::MessageWindow;
-using model_test::TempFile;
 using model_test::test_map;
 
 namespace {
@@ -20,7 +18,7 @@ std::string written_map() {
     return out.str();
 }
 
-class HexMap : public ::testing::Test {
+class HexMap : public model_test::ModelTest {
 protected:
     void SetUp() override { clear_nations(); }
     void TearDown() override {
@@ -28,11 +26,10 @@ protected:
         load(test_map());
     }
     bool load(const test_map& m) {
-        TempFile f(m.text());
-        return hex_grid.read_map(f.path());
+        std::string f = file(m.text());
+        return hex_grid.read_map(f);
     }
     static void nation_of(int id, int alliance, int attitude = 0) { model_test::add_nation(id, alliance, attitude); }
-    MessageWindow messages;
 };
 
 TEST_F(HexMap, WriteReadWriteIsByteIdentical) {
@@ -46,8 +43,8 @@ TEST_F(HexMap, WriteReadWriteIsByteIdentical) {
     ASSERT_TRUE(load(m));
     std::string first = written_map();
     EXPECT_EQ(first, m.text());  // the fixture writes the file's own layout
-    TempFile again(first);
-    ASSERT_TRUE(hex_grid.read_map(again.path()));
+    std::string again = file(first);
+    ASSERT_TRUE(hex_grid.read_map(again));
     EXPECT_EQ(written_map(), first);
     EXPECT_EQ(hex_grid.owner(7, 3), 22);
     EXPECT_EQ(hex_grid.controller(7, 3), 30);
@@ -56,7 +53,7 @@ TEST_F(HexMap, WriteReadWriteIsByteIdentical) {
     EXPECT_TRUE(hex_grid.has_fort(7, 3));
     EXPECT_EQ(hex_grid.terrain_name(3), "Fortified");
     EXPECT_EQ(hex_grid.terrain_move_cost(5), 3);
-    EXPECT_EQ(messages.shown(), 0);
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(HexMap, AFileWithoutHexownerKeepsTheOldOwners) {
@@ -84,8 +81,8 @@ TEST_F(HexMap, OnlyTheRiversAndFortSitesOfTheLastFileCount) {
     EXPECT_TRUE(hex_grid.has_river_between(5, 6, 6, 6));
     EXPECT_EQ(hex_grid.fort_site_count(GERMANY), 2);
 
-    TempFile no_lists("HEXTERRAIN\n");
-    ASSERT_TRUE(hex_grid.read_map(no_lists.path()));
+    std::string no_lists = file("HEXTERRAIN\n");
+    ASSERT_TRUE(hex_grid.read_map(no_lists));
     EXPECT_EQ(hex_grid.river_count(), 0);
     EXPECT_FALSE(hex_grid.has_river_between(5, 6, 6, 6));
     EXPECT_EQ(hex_grid.fort_site_count(GERMANY), 0);
@@ -137,26 +134,26 @@ TEST_F(HexMap, GridValuesThatIndexNoTableAreRefusedAndReported) {
     // A value of 256 would wrap in a byte: put one at the end of row 0 by hand.
     std::size_t row0 = text.find("HEXTERRAIN\r\n") + 12;
     text.replace(row0 + 3 * 50, 3, " 256");
-    TempFile f(text);
-    ASSERT_TRUE(hex_grid.read_map(f.path()));
+    std::string f = file(text);
+    ASSERT_TRUE(hex_grid.read_map(f));
     EXPECT_EQ(hex_grid.terrain(1, 1), 1);
     EXPECT_EQ(hex_grid.terrain(50, 0), 1);
     EXPECT_EQ(hex_grid.weather_zone(2, 2), 2);
     EXPECT_EQ(hex_grid.owner(3, 3), 1);
     EXPECT_EQ(hex_grid.controller(4, 4), 1);
     EXPECT_TRUE(hex_grid.has_fort(5, 5));
-    auto lines = messages.lines();
+    auto lines = model_test::popup_lines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].rfind("HEXTERRAIN: 2 values", 0), 0u) << lines[0];
-    EXPECT_EQ(messages.shown(), 1);
+    EXPECT_EQ(shown(), 1);
 }
 
 TEST_F(HexMap, ATruncatedGridKeepsWhatItDoesNotHold) {
     test_map first;
     ASSERT_TRUE(load(first));
     std::string text = "HEXTERRAIN\r\n  2  2  2\r\n  4";  // row 0 has three values, row 1 one, no more rows
-    TempFile f(text);
-    ASSERT_TRUE(hex_grid.read_map(f.path()));
+    std::string f = file(text);
+    ASSERT_TRUE(hex_grid.read_map(f));
     EXPECT_EQ(hex_grid.terrain(2, 0), 2);
     EXPECT_EQ(hex_grid.terrain(3, 0), 1);
     EXPECT_EQ(hex_grid.terrain(0, 1), 4);
@@ -168,12 +165,11 @@ TEST_F(HexMap, AMissingFileIsReportedByEveryReaderAndChangesNothing) {
     test_map m;
     m.rivers = {"5 6 0 1 0"};
     ASSERT_TRUE(load(m));
-    TempFile f("");
-    EXPECT_FALSE(hex_grid.read_map(f.missing()));
-    auto lines = messages.lines();
+    EXPECT_FALSE(hex_grid.read_map(missing()));
+    auto lines = model_test::popup_lines();
     ASSERT_EQ(lines.size(), 5u);
-    for (const std::string& l : lines) EXPECT_EQ(l, "could not open " + f.missing());
-    EXPECT_EQ(messages.shown(), 5);
+    for (const std::string& l : lines) EXPECT_EQ(l, "could not open " + missing());
+    EXPECT_EQ(shown(), 5);
     EXPECT_EQ(hex_grid.river_count(), 1);
 }
 

@@ -12,10 +12,7 @@
 #include "model/hexmap.h"
 #include "model/nations.h"
 #include "model_fixture.h"
-#include "ui/application.h"
 
-using model_test::MessageWindow;
-using model_test::TempFile;
 using model_test::test_map;
 
 namespace {
@@ -59,7 +56,7 @@ struct fixture_occupants {
     static int index_of(const base* b) { return int(reinterpret_cast<std::size_t>(b)) - 1; }
 };
 
-class HexSearch : public ::testing::Test {
+class HexSearch : public model_test::ModelTest {
 protected:
     void SetUp() override {
         clear_nations();
@@ -72,12 +69,11 @@ protected:
         load(test_map());
     }
     void load(const test_map& m) {
-        TempFile f(m.text());
-        ASSERT_TRUE(hex_grid.read_map(f.path()));
+        std::string f = file(m.text());
+        ASSERT_TRUE(hex_grid.read_map(f));
     }
     static void nation_of(int id, int alliance, int attitude = 0) { model_test::add_nation(id, alliance, attitude); }
     fixture_occupants occupants;
-    MessageWindow messages;
 };
 
 // ---------------------------------------------------------------------------
@@ -269,7 +265,7 @@ TEST_F(HexSearch, WalkpathToAHexOffTheMapIsNeverFound) {
 }
 
 TEST_F(HexSearch, WalkpathWritesItsTraceIntoTheRuntimeFolder) {
-    std::string path = ui::exe_dir() + "runtime/Hexulist.txt";
+    std::string path = general_data::runtime_path("Hexulist.txt");
     std::remove(path.c_str());
     EXPECT_EQ(hex_grid.walkpath_distance(10, 10, 11, 10, 5, true), 1);
     std::ifstream in(path, std::ios::binary);
@@ -545,11 +541,11 @@ TEST_F(HexSearch, CityCountsListWhatTheyCount) {
     m.at(4, 3) = hex_cell{HUNGARY, HUNGARY, TERRAIN_CITY, 2, 0};
     load(m);
     EXPECT_EQ(hex_grid.count_occupied_cities(GERMANY), 1);
-    EXPECT_EQ(messages.lines(), (std::vector<std::string>{"B3_3:N1"}));
+    EXPECT_EQ(model_test::popup_lines(), (std::vector<std::string>{"B3_3:N1"}));
     EXPECT_EQ(popup().caption(), "Counting occupied cities.");
     popup().clear_lines();
     EXPECT_EQ(hex_grid.count_alliance_cities(AXIS), 2);
-    EXPECT_EQ(messages.lines(), (std::vector<std::string>{"B3_3:N1", "B4_3:N17"}));
+    EXPECT_EQ(model_test::popup_lines(), (std::vector<std::string>{"B3_3:N1", "B4_3:N17"}));
 }
 
 }  // namespace

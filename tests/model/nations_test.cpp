@@ -8,9 +8,6 @@
 #include "model_fixture.h"
 #include "play/Menu.h"
 
-using model_test::lines_of;
-using model_test::MessageWindow;
-using model_test::TempFile;
 
 namespace {
 
@@ -31,7 +28,7 @@ std::string written() {
     return out.str();
 }
 
-class Nations : public ::testing::Test {
+class Nations : public model_test::ModelTest {
 protected:
     void SetUp() override { clear_nations(); }
     void TearDown() override {
@@ -42,25 +39,24 @@ protected:
         game_menu().RussiaChk.set_checked(false);
     }
     static nation& add(int id, int alliance, int attitude = 0) { return model_test::add_nation(id, alliance, attitude); }
-    MessageWindow messages;
 };
 
 TEST_F(Nations, EachLoadAndSaveReversesTheLinesSoTwoRoundsGiveTheFirstFile) {
-    TempFile first(section({germany, russia, bulgaria}));
-    ASSERT_TRUE(nations.read(first.path()));
+    std::string first = file(section({germany, russia, bulgaria}));
+    ASSERT_TRUE(nations.read(first));
     std::string save1 = written();
     EXPECT_EQ(save1, section({bulgaria, russia, germany}));
 
     clear_nations();
-    TempFile second(save1);
-    ASSERT_TRUE(nations.read(second.path()));
+    std::string second = file(save1);
+    ASSERT_TRUE(nations.read(second));
     EXPECT_EQ(written(), section({germany, russia, bulgaria}));
-    EXPECT_EQ(messages.shown(), 0);
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(Nations, RecordFieldsAreReadInOrder) {
-    TempFile f(section({bulgaria}));
-    ASSERT_TRUE(nations.read(f.path()));
+    std::string f = file(section({bulgaria}));
+    ASSERT_TRUE(nations.read(f));
     const nation* n = nations.find_by_id(15);
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->adjective, "Bulgarian");
@@ -76,8 +72,8 @@ TEST_F(Nations, RecordFieldsAreReadInOrder) {
 }
 
 TEST_F(Nations, EmptyLineMakesAStartRecordAndMissingClosingLineReadsToTheEnd) {
-    TempFile f("NATIONS\n\n" + std::string(germany) + "\n");
-    ASSERT_TRUE(nations.read(f.path()));
+    std::string f = file("NATIONS\n\n" + std::string(germany) + "\n");
+    ASSERT_TRUE(nations.read(f));
     ASSERT_NE(nations.first(), nullptr);
     EXPECT_EQ(nations.first()->id, GERMANY);
     const nation* start = nations.first()->next;
@@ -91,8 +87,8 @@ TEST_F(Nations, EmptyLineMakesAStartRecordAndMissingClosingLineReadsToTheEnd) {
 }
 
 TEST_F(Nations, LongWordsAreCutAndShiftNothing) {
-    TempFile f(section({"Abcdefghijklmnop Germany 1 0 8421504 120 0 30 0 10 0 0 1 16"}));
-    ASSERT_TRUE(nations.read(f.path()));
+    std::string f = file(section({"Abcdefghijklmnop Germany 1 0 8421504 120 0 30 0 10 0 0 1 16"}));
+    ASSERT_TRUE(nations.read(f));
     const nation* n = nations.find_by_id(GERMANY);
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->adjective, "Abcdefghijklmn");
@@ -102,26 +98,26 @@ TEST_F(Nations, LongWordsAreCutAndShiftNothing) {
 }
 
 TEST_F(Nations, IdsAndAllianceCodesOutsideTheirTablesAreReportedAndNotStored) {
-    TempFile f(section({"Bad Badland 300 0 1 1 1 1 1 1 1 0 1 1", "Odd Oddland 5 9 1 1 1 1 1 1 1 0 1 1"}));
-    ASSERT_TRUE(nations.read(f.path()));
+    std::string f = file(section({"Bad Badland 300 0 1 1 1 1 1 1 1 0 1 1", "Odd Oddland 5 9 1 1 1 1 1 1 1 0 1 1"}));
+    ASSERT_TRUE(nations.read(f));
     EXPECT_EQ(nations.first()->alliance, AXIS);  // Oddland keeps the start code
     EXPECT_EQ(nations.first()->id, FRANCE);
     EXPECT_EQ(nations.first()->next->id, NO_NATION);  // Badland keeps the start id
-    auto lines = messages.lines();
+    auto lines = model_test::popup_lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("300"), std::string::npos);
     EXPECT_NE(lines[1].find("9"), std::string::npos);
-    EXPECT_EQ(messages.shown(), 1);
+    EXPECT_EQ(shown(), 1);
 }
 
 TEST_F(Nations, MissingKeywordIsSilentAndMissingFileIsReported) {
-    TempFile f("GDATA\n1\n");
-    EXPECT_FALSE(nations.read(f.path()));
-    EXPECT_EQ(messages.shown(), 0);
-    EXPECT_FALSE(nations.read(f.missing()));
-    ASSERT_EQ(messages.lines().size(), 1u);
-    EXPECT_EQ(messages.lines()[0], "could not open " + f.missing());
-    EXPECT_EQ(messages.shown(), 1);
+    std::string f = file("GDATA\n1\n");
+    EXPECT_FALSE(nations.read(f));
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(nations.read(missing()));
+    ASSERT_EQ(model_test::popup_lines().size(), 1u);
+    EXPECT_EQ(model_test::popup_lines()[0], "could not open " + missing());
+    EXPECT_EQ(shown(), 1);
 }
 
 TEST_F(Nations, UnknownIdsAnswerTheFallbacks) {
@@ -330,7 +326,7 @@ TEST_F(Nations, ImprovementGivesOneLinePerNationOffTheAxisSide) {
     std::vector<std::pair<int, int>> improved;
     set_nation_links({{}, [&](int n, int percent) { improved.emplace_back(n, percent); }});
     nations.improve_allied_neutral_units();
-    auto lines = messages.lines();
+    auto lines = model_test::popup_lines();
     ASSERT_EQ(lines.size(), 2u);  // France and Spain; not Germany, Hungary or id 30
     EXPECT_EQ(popup().caption(), "Improving Allied & Neutral Units.");
     std::size_t next = 0;
@@ -342,7 +338,7 @@ TEST_F(Nations, ImprovementGivesOneLinePerNationOffTheAxisSide) {
         EXPECT_EQ(line, "Improving " + nations.name(n) + " units by " + std::to_string(percent) + "%.");
     }
     EXPECT_EQ(next, improved.size());
-    EXPECT_EQ(messages.shown(), 1);
+    EXPECT_EQ(shown(), 1);
 }
 
 }  // namespace
