@@ -565,9 +565,8 @@ bool hex_map::read_map(const std::string& file_name) {
     return true;
 }
 
-void hex_map::write_map(std::ostream* out) const {
-    if (!out) return;
-    gamefile::Writer w(*out);
+void hex_map::write_map(std::ostream& out) const {
+    gamefile::Writer w(out);
     w.line("TERRAIN");
     for (int i = 0; i < terrain_rows_used; ++i)
         w.line(gamefile::format("%12s %3i %3i ", terrain_[i].name.c_str(), terrain_[i].move_cost, terrain_[i].defence));

@@ -163,7 +163,7 @@ public:
 
     // --- sections
     bool read_map(const std::string& file_name);
-    void write_map(std::ostream* out) const;
+    void write_map(std::ostream& out) const;
 
 private:
     hex_cell cells_[map_columns][map_rows] = {};

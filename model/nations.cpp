@@ -102,9 +102,8 @@ bool n_list::read(const std::string& file_name) {
     return true;
 }
 
-void n_list::write(std::ostream* out) const {
-    if (!out) return;
-    gamefile::Writer w(*out);
+void n_list::write(std::ostream& out) const {
+    gamefile::Writer w(out);
     w.keyword_a("NATIONS");
     for (const nation* p = head_; p; p = p->next)
         w.line(gamefile::format("%-14s %-14s %2i %2i %-8i %3i %3i %3i %3i %3i %4i %2i %2i %2i", p->adjective.c_str(),

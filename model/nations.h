@@ -80,7 +80,7 @@ public:
     // The "NATIONS" section. A missing keyword gives false silently; a file
     // that cannot be opened is reported in the message window.
     bool read(const std::string& file_name);
-    void write(std::ostream* out) const;
+    void write(std::ostream& out) const;
 
     nation* find_by_id(int n) const;
     nation* first() const { return head_; }

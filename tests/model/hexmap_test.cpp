@@ -14,7 +14,7 @@ namespace {
 
 std::string written_map() {
     std::ostringstream out;
-    hex_grid.write_map(&out);
+    hex_grid.write_map(out);
     return out.str();
 }
 

@@ -24,7 +24,7 @@ std::string section(std::initializer_list<const char*> records) {
 
 std::string written() {
     std::ostringstream out;
-    nations.write(&out);
+    nations.write(out);
     return out.str();
 }
 
