@@ -38,11 +38,8 @@ HexNODE_list::HexNODE_list(bool log, int kind) : name_(hex_list_file_name(kind))
 
 HexNODE_list::~HexNODE_list() {
     write_log("Deleting all nodes.\n");
-    while (first_) {
-        hex_node* n = first_;
-        first_ = n->next;
-        delete n;
-    }
+    first_ = current_ = last_closed_ = tail_ = nullptr;
+    nodes_.clear();
     write_log("All nodes removed.\n");
     if (log_) std::fclose(log_);
 }
@@ -52,7 +49,7 @@ void HexNODE_list::write_log(const std::string& text) {
 }
 
 hex_node* HexNODE_list::add_node(int x, int y, int dist) {
-    hex_node* node = new hex_node{x, y, dist, nullptr};
+    hex_node* node = &nodes_.emplace_back(hex_node{x, y, dist, nullptr});
     if (log_) write_log(gamefile::format("Added: %i %i %i\n", x, y, dist));
     if (on_grid(x, y)) seen_[x * map_rows + y] = true;
 

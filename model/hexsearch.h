@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -75,6 +76,7 @@ private:
     hex_node* current_ = nullptr;
     hex_node* last_closed_ = nullptr;  // the node before current, null when none is closed
     hex_node* tail_ = nullptr;         // the last node of the list
+    std::deque<hex_node> nodes_;  // owns the nodes; a deque keeps them in place as it grows
     // The hexes of the grid that are in the list, closed or open.
     bool seen_[51 * 46] = {};
 };
