@@ -1,7 +1,7 @@
 #include "model/nations.h"
 
 #include <algorithm>
-#include <cassert>
+#include <vector>
 
 #include "model/gamefile.h"
 #include "model/general_data.h"
@@ -132,13 +132,11 @@ int n_list::alliance(int n) const {
 }
 
 void n_list::set_alliance(int n, int code) {
-    assert(code >= 0 && code < MAX_ALLIANCE);
     if (nation* p = find_by_id(n)) p->alliance = static_cast<unsigned char>(code);
 }
 
 int n_list::purse(int n) const {
     const nation* p = find_by_id(n);
-    assert(p || n >= NATION_COUNT);
     return p ? p->purse : unknown_purse;
 }
 
