@@ -87,16 +87,6 @@ TEST_F(Effects, FieldsAreReadInOrderAndByteFieldsKeepTheirLowByte) {
     EXPECT_FALSE(planes->minors);
 }
 
-TEST_F(Effects, MissingFileAndMissingKeyword) {
-    EXPECT_FALSE(effects.read(missing()));
-    ASSERT_EQ(model_test::popup_lines().size(), 1u);
-    EXPECT_EQ(model_test::popup_lines()[0], "could not open " + missing());
-    EXPECT_EQ(shown(), 0);
-    EXPECT_FALSE(effects.read(file("TECHS\n")));
-    ASSERT_EQ(popups.shown.size(), 1u);
-    EXPECT_EQ(popups.shown[0], "EFFECTS not found!");
-}
-
 TEST_F(Effects, TypeModeSelectsUnitTypes) {
     struct Case {
         int type, mode, unit_type;

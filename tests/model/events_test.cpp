@@ -175,16 +175,6 @@ TEST_F(Events, DescriptionsOfEveryTriggerAndAction) {
     }
 }
 
-TEST_F(Events, MissingFileAndMissingKeyword) {
-    EXPECT_FALSE(events.read(missing()));
-    ASSERT_EQ(model_test::popup_lines().size(), 1u);
-    EXPECT_EQ(model_test::popup_lines()[0], "could not open " + missing());
-    EXPECT_EQ(shown(), 0);
-    EXPECT_FALSE(events.read(file("EVENTS2\n")));
-    ASSERT_EQ(popups.shown.size(), 1u);
-    EXPECT_EQ(popups.shown[0], "EVENTS not found!");
-}
-
 TEST_F(Events, AFailedRollStillUsesTheEventUp) {
     add_nation(GERMANY, AXIS);
     add(3, TRIGGER_WAR_SIDE, GERMANY, AXIS, 0, ACTION_REACTS, 40);

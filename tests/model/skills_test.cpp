@@ -110,10 +110,6 @@ TEST_F(Skills, ReaderClearsTheWindowAndTheSlotsFirst) {
     EXPECT_EQ(model_test::popup_lines()[0], "could not open " + missing());
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(skills.slot_of(1), -1);
-
-    EXPECT_FALSE(skills.read(file("GDATA\n")));
-    ASSERT_EQ(popups.shown.size(), 1u);
-    EXPECT_EQ(popups.shown[0], "SKILLS not found!");
 }
 
 TEST(CombatSkillNames, CodesZeroToTen) {

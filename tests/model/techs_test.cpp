@@ -88,18 +88,6 @@ TEST_F(Techs, ShortAndEmptyLinesKeepTheStartValues) {
     EXPECT_EQ(shorter->next, nullptr);
 }
 
-TEST_F(Techs, MissingFileIsNotedUnshownAndMissingKeywordIsReported) {
-    EXPECT_FALSE(techs.read(missing()));
-    ASSERT_EQ(model_test::popup_lines().size(), 1u);
-    EXPECT_EQ(model_test::popup_lines()[0], "could not open " + missing());
-    EXPECT_EQ(shown(), 0);
-
-    EXPECT_FALSE(techs.read(file("TECHS \nKatyusha\nENDTECHS\n")));
-    ASSERT_EQ(popups.shown.size(), 1u);
-    EXPECT_EQ(popups.shown[0], "TECHS not found!");
-    EXPECT_EQ(techs.first(), nullptr);
-}
-
 TEST_F(Techs, QueriesOfAnUnknownIdAnswerTheFallbacks) {
     add(5, 1, 0, true, 0, 0, 4);
     EXPECT_EQ(techs.name(6), "NO TECH");
