@@ -1,0 +1,219 @@
+#include "model/gamefile.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using gamefile::Fields;
+using gamefile::LineReader;
+
+namespace {
+
+std::vector<std::string> all_lines(LineReader r, int limit = gamefile::line_limit) {
+    std::vector<std::string> out;
+    while (!r.at_end()) {
+        std::string l = r.read_line(limit);
+        if (r.at_end() && l.empty()) break;
+        out.push_back(l);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(LineReader, LongLineIsSplitNeverCut) {
+    std::string long_line(130, 'a');
+    long_line[119] = 'b';
+    auto lines = all_lines(LineReader::from_text(long_line + "\r\nnext\r\n"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::string(119, 'a'));
+    EXPECT_EQ(lines[1], "b" + std::string(10, 'a'));
+    EXPECT_EQ(lines[2], "next");
+}
+
+TEST(LineReader, LineOfExactlyTheLimitIsOneLine) {
+    auto lines = all_lines(LineReader::from_text(std::string(119, 'x') + "\r\ny\n"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "y");
+}
+
+TEST(LineReader, GridRowsHaveMoreRoom) {
+    std::string row(159, '1');
+    auto lines = all_lines(LineReader::from_text(row + "\n"), gamefile::grid_line_limit);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], row);
+}
+
+TEST(LineReader, CrLfAndLfReadTheSame) {
+    EXPECT_EQ(all_lines(LineReader::from_text("A\r\nB\r\n\r\nC\r\n")),
+              all_lines(LineReader::from_text("A\nB\n\nC\n")));
+}
+
+TEST(LineReader, BareCarriageReturnInsideALineStays) {
+    auto lines = all_lines(LineReader::from_text("A\rB\n"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "A\rB");
+}
+
+TEST(LineReader, LastLineWithoutLineEndIsRead) {
+    auto r = LineReader::from_text("x\nGDATA");
+    EXPECT_TRUE(r.find_keyword("GDATA"));
+    EXPECT_TRUE(r.at_end());
+}
+
+TEST(LineReader, ReadingPastTheEndGivesEmptyLineAndEndState) {
+    auto r = LineReader::from_text("only\n");
+    EXPECT_EQ(r.read_line(), "only");
+    EXPECT_FALSE(r.at_end());
+    EXPECT_EQ(r.read_line(), "");
+    EXPECT_TRUE(r.at_end());
+}
+
+TEST(LineReader, MissingFileIsNotOpenAndAtEndOnFirstRead) {
+    LineReader r("/nonexistent/dir/file.sce");
+    EXPECT_FALSE(r.is_open());
+    EXPECT_FALSE(r.find_keyword("GDATA"));
+}
+
+struct KeywordCase {
+    const char* text;
+    bool found;
+};
+
+class KeywordMatch : public ::testing::TestWithParam<KeywordCase> {};
+
+TEST_P(KeywordMatch, OnlyTheWholeLineMatches) {
+    auto r = LineReader::from_text(GetParam().text);
+    EXPECT_EQ(r.find_keyword("MED"), GetParam().found) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, KeywordMatch,
+                         ::testing::Values(KeywordCase{"MED\n", true}, KeywordCase{"MEDITERRANEAN\n", false},
+                                           KeywordCase{"MED \n", false}, KeywordCase{" MED\n", false},
+                                           KeywordCase{"MED\t\n", false}, KeywordCase{"med\n", false},
+                                           KeywordCase{"MEDITERRANEAN\nMED\r\n", true},
+                                           KeywordCase{"MED", true}));
+
+TEST(LineReader, FirstOfTwoCopiesWins) {
+    auto r = LineReader::from_text("GDATA\n1\nGDATA\n2\n");
+    ASSERT_TRUE(r.find_keyword("GDATA"));
+    EXPECT_EQ(r.read_line(), "1");
+}
+
+TEST(LineReader, ListStopsAtClosingLine) {
+    auto r = LineReader::from_text("NATIONS\na\nb\nENDNATIONS\nc\n");
+    ASSERT_TRUE(r.find_keyword("NATIONS"));
+    std::vector<std::string> records;
+    r.read_list("ENDNATIONS", [&](const std::string& l) { records.push_back(l); });
+    EXPECT_EQ(records, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(r.read_line(), "c");
+}
+
+TEST(LineReader, ListWithoutClosingLineRunsToTheEnd) {
+    for (const char* text : {"UNITS\na\nb\n", "UNITS\na\nb"}) {
+        auto r = LineReader::from_text(text);
+        ASSERT_TRUE(r.find_keyword("UNITS"));
+        std::vector<std::string> records;
+        r.read_list("ENDUNITS", [&](const std::string& l) { records.push_back(l); });
+        EXPECT_EQ(records, (std::vector<std::string>{"a", "b"})) << text;
+    }
+}
+
+TEST(Fields, WidthLimitedIntegers) {
+    int a = -1, b = -1;
+    Fields f(" 5 7");
+    EXPECT_TRUE(f.integer(a, 2));
+    EXPECT_TRUE(f.integer(b, 2));
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(b, 7);
+
+    Fields g("1213");
+    EXPECT_TRUE(g.integer(a, 2));
+    EXPECT_TRUE(g.integer(b, 2));
+    EXPECT_EQ(a, 12);
+    EXPECT_EQ(b, 13);
+}
+
+TEST(Fields, BaseDetection) {
+    struct Case {
+        const char* text;
+        int value;
+    };
+    for (auto c : {Case{"42", 42}, Case{"-42", -42}, Case{"+7", 7}, Case{"010", 8}, Case{"0x1F", 31},
+                   Case{"0X10", 16}, Case{"0", 0}, Case{"09", 0}, Case{"0x", 0}}) {
+        int v = -99;
+        Fields f(c.text);
+        EXPECT_TRUE(f.integer(v)) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+}
+
+TEST(Fields, HugeNumbersAreClamped) {
+    int v = 0;
+    Fields f("99999999999999999999999 -99999999999999999999");
+    EXPECT_TRUE(f.integer(v));
+    EXPECT_EQ(v, INT_MAX);
+    EXPECT_TRUE(f.integer(v));
+    EXPECT_EQ(v, INT_MIN);
+}
+
+TEST(Fields, AMissingFieldLeavesItAndTheRestUnchanged) {
+    int a = 1, b = 2, c = 3;
+    Fields f("10 x 30");
+    EXPECT_TRUE(f.integer(a));
+    EXPECT_FALSE(f.integer(b));
+    EXPECT_FALSE(f.integer(c));
+    EXPECT_EQ(a, 10);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(c, 3);
+    EXPECT_EQ(f.count(), 1);
+}
+
+TEST(Fields, WordsAreLimitedAndTheRestIsTheNextField) {
+    std::string w;
+    Fields f("  Leningrad  7");
+    EXPECT_TRUE(f.word(w, 5));
+    EXPECT_EQ(w, "Lenin");
+    EXPECT_TRUE(f.word(w));
+    EXPECT_EQ(w, "grad");
+    int v = 0;
+    EXPECT_TRUE(f.integer(v));
+    EXPECT_EQ(v, 7);
+    EXPECT_FALSE(f.word(w));
+}
+
+TEST(Fields, ColumnFields) {
+    int v = 0;
+    Fields f(" 1 2 3");
+    f.seek(4);
+    EXPECT_TRUE(f.integer(v));
+    EXPECT_EQ(v, 3);
+    f.seek(100);
+    EXPECT_FALSE(f.integer(v));
+}
+
+TEST(Writer, FormsAAndBEndLinesWithCrLf) {
+    std::ostringstream out;
+    gamefile::Writer w(out);
+    w.keyword_a("NATIONS");
+    w.line(gamefile::field(7, 3));
+    w.closing_a("ENDNATIONS");
+    w.keyword_b("UNITS");
+    w.closing_b("ENDUNITS");
+    EXPECT_EQ(out.str(), "NATIONS\r\n  7\r\nENDNATIONS\r\n\r\n\r\nUNITS\r\nENDUNITS\r\n");
+}
+
+TEST(Writer, WideValuesWidenTheLineAndReadBack) {
+    EXPECT_EQ(gamefile::field(12345, 3), "12345");
+    int v = 0;
+    Fields f(gamefile::field(12345, 3));
+    EXPECT_TRUE(f.integer(v));
+    EXPECT_EQ(v, 12345);
+}
+
+TEST(Format, PercentSignsComeFromTheFormatOnly) {
+    EXPECT_EQ(gamefile::format("Morale: %i%%", 80), "Morale: 80%");
+    EXPECT_EQ(gamefile::format("%s", "100% %s %n"), "100% %s %n");
+}
