@@ -341,11 +341,31 @@ QImage scenario_map(const Output& out, const Scenario& s) {
 
 }  // namespace
 
+// A few counters over the composed map, at the counter point of their hex.
+void place_counters(const Output& out, QImage& map) {
+    const Picture* germ = find(out, "unitGerm.bmp");
+    const Picture* russ = find(out, "unitRuss.bmp");
+    const Picture* fran = find(out, "unitFran.bmp");
+    if (!germ || !russ || !fran) return;
+    struct Placed { const Picture* strip; int type, c, r; QColor panel, label; };
+    const Placed placed[] = {
+        {germ, 1, 8, 2, Qt::black, Qt::white},          {germ, 2, 7, 4, QColor(0x808080), Qt::white},
+        {germ, 0, 5, 3, QColor(0x808080), Qt::white},    {russ, 3, 12, 3, QColor(0xB02020), QColor(0xFFFF00)},
+        {russ, 8, 13, 5, QColor(0xB02020), QColor(0xFFFF00)}, {fran, 2, 9, 8, QColor(0x2050D0), Qt::white},
+    };
+    QPainter p(&map);
+    for (const Placed& k : placed)
+        p.drawImage(hex_pixel_x(k.c, k.r) + 6, hex_pixel_y(k.r) + 12,
+                    counter(cut(*k.strip, k.type), k.panel, k.label, "4 6"));
+}
+
 QImage map_sample(const Output& out, const Scenario&) {
     const SampleMap m = sample_layout();
-    const QImage dry = compose(out, m, "hexesclr.bmp", false);
+    QImage dry = compose(out, m, "hexesclr.bmp", false);
     const QImage mud = compose(out, m, "hexesmud.bmp", true);
-    const QImage snow = compose(out, m, "hexesnow.bmp", false);
+    QImage snow = compose(out, m, "hexesnow.bmp", false);
+    place_counters(out, dry);
+    place_counters(out, snow);
     QImage all(dry.width() * 3 + 20, dry.height(), QImage::Format_RGB32);
     all.fill(QColor(0x3A3F44));
     QPainter p(&all);

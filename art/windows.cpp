@@ -212,8 +212,17 @@ QImage about_picture() {
             img.setPixel(x, y, shade(sky, 0.96 + 0.08 * smooth_noise(x, y, 18, 9)).rgb());
         }
     Pen p(&img);
-    // Hex field in perspective on the lower half.
+    // Hex field in perspective on the lower half, on dark ground so the
+    // seams between the hexes read as the grid.
     const double horizon = 104;
+    QLinearGradient ground(0, horizon, 0, h);
+    ground.setColorAt(0, QColor(0x3A3428));
+    ground.setColorAt(1, QColor(0x1E2216));
+    p.fillRect(QRectF(0, horizon, w, h - horizon), ground);
+    QLinearGradient glow(0, horizon - 26, 0, horizon + 4);
+    glow.setColorAt(0, QColor(255, 170, 90, 0));
+    glow.setColorAt(1, QColor(255, 170, 90, 90));
+    p.fillRect(QRectF(0, horizon - 26, w, 30), glow);
     p.setBrush(Qt::NoBrush);
     for (int row = 0; row < 9; ++row) {
         const double y0 = horizon + std::pow(row / 8.0, 1.7) * (h - horizon);

@@ -3,62 +3,39 @@
 // no lime (the transparent colour) is left where the picture must show.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ui/graphics.h"
+#include "ui/types.h"
+
 namespace {
 
 const std::string kGame = VARNHOLT_GAME_DIR;
-constexpr std::uint32_t kLime = 0x00FF00;  // 0xRRGGBB
 
-// A plain reader for the uncompressed 24- and 32-bit BMP files the art program
-// writes, so the test does not depend on the drawing library.
+// A picture's pixels, read through the game's own bitmap loader.
 struct Picture {
     int width = 0, height = 0;
-    std::vector<std::uint32_t> rgb;  // 0xRRGGBB, top row first
+    std::vector<ui::TColor> pixels;  // top row first
     bool ok() const { return width > 0 && height > 0; }
-    std::uint32_t at(int x, int y) const { return rgb[size_t(y) * size_t(width) + size_t(x)]; }
-    bool lime(int x, int y) const { return at(x, y) == kLime; }
+    ui::TColor at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+    bool lime(int x, int y) const { return at(x, y) == ui::clLime; }
 };
-
-std::uint32_t le(const std::string& d, size_t at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(d[at + size_t(i)]);
-    return v;
-}
 
 Picture load(const std::string& path) {
     Picture p;
-    std::ifstream in(path, std::ios::binary);
-    const std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return p;
-    const size_t offset = le(d, 10, 4);
-    const int w = int(le(d, 18, 4));
-    const int h_raw = int(le(d, 22, 4));
-    const int bpp = int(le(d, 28, 2));
-    const int compression = int(le(d, 30, 4));
-    if ((bpp != 24 && bpp != 32) || (compression != 0 && compression != 3) || w <= 0 || h_raw == 0) return p;
-    const bool bottom_up = h_raw > 0;
-    const int h = bottom_up ? h_raw : -h_raw;
-    const size_t stride = ((size_t(w) * size_t(bpp / 8)) + 3) & ~size_t(3);
-    if (d.size() < offset + stride * size_t(h)) return p;
-    p.width = w;
-    p.height = h;
-    p.rgb.resize(size_t(w) * size_t(h));
-    for (int y = 0; y < h; ++y) {
-        const size_t row = offset + stride * size_t(bottom_up ? h - 1 - y : y);
-        for (int x = 0; x < w; ++x) {
-            const size_t at = row + size_t(x) * size_t(bpp / 8);
-            const std::uint32_t b = static_cast<unsigned char>(d[at]), g = static_cast<unsigned char>(d[at + 1]),
-                                r = static_cast<unsigned char>(d[at + 2]);
-            p.rgb[size_t(y) * size_t(w) + size_t(x)] = (r << 16) | (g << 8) | b;
-        }
-    }
+    ui::Bitmap b;
+    if (!b.load(path)) return p;
+    p.width = b.width();
+    p.height = b.height();
+    p.pixels.reserve(size_t(p.width) * size_t(p.height));
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) p.pixels.push_back(b.pixel(x, y) & 0xFFFFFFu);
     return p;
 }
 
@@ -76,7 +53,7 @@ Picture cut(const Picture& strip, int w, int i) {
     p.width = w;
     p.height = strip.height;
     for (int y = 0; y < strip.height; ++y)
-        for (int x = 0; x < w; ++x) p.rgb.push_back(strip.at(i * w + x, y));
+        for (int x = 0; x < w; ++x) p.pixels.push_back(strip.at(i * w + x, y));
     return p;
 }
 
@@ -136,6 +113,10 @@ TEST(ArtFiles, EveryPictureHasItsSizeAndImageCount) {
         ASSERT_TRUE(p.ok()) << "missing or unreadable";
         EXPECT_EQ(p.width, e.width * e.count);
         EXPECT_EQ(p.height, e.height);
+        // The image list the game reads it into cuts as many images.
+        ui::ImageList list(e.width, e.height, e.lime ? std::optional<ui::TColor>(ui::clLime) : std::nullopt);
+        EXPECT_TRUE(list.load_strip(kGame + "/bmp/" + e.file));
+        EXPECT_EQ(list.count(), e.count);
     }
 }
 
@@ -146,11 +127,11 @@ TEST(ArtFiles, NoImageOfAStripIsLeftEmpty) {
         for (int i = 0; i < e.count; ++i) {
             if (std::string(e.file) == "DIELIST.bmp" && i == 0) continue;  // face 0 is never shown
             const Picture img = cut(p, e.width, i);
-            std::uint32_t first = img.at(0, 0);
+            const ui::TColor first = img.at(0, 0);
             bool varied = false, visible = false;
-            for (std::uint32_t c : img.rgb) {
+            for (ui::TColor c : img.pixels) {
                 varied = varied || c != first;
-                visible = visible || c != kLime;
+                visible = visible || c != ui::clLime;
             }
             EXPECT_TRUE(varied && visible) << e.file << " image " << i << " is blank";
         }
@@ -163,7 +144,7 @@ TEST(ArtFiles, PicturesWithoutTransparencyHoldNoLime) {
         const Picture& p = bmp(e.file);
         if (!p.ok()) continue;
         size_t lime = 0;
-        for (std::uint32_t c : p.rgb) lime += c == kLime;
+        for (ui::TColor c : p.pixels) lime += c == ui::clLime;
         EXPECT_EQ(lime, 0u) << e.file;
     }
 }
