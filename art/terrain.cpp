@@ -277,7 +277,7 @@ void draw_peak(Pen& p, QPointF top, double half, double height, Weather w, bool 
     QColor lit, shadow, line, snow(0xF7FAFD);
     switch (w) {
         case Weather::Dry: lit = QColor(0xCBBFA2); shadow = QColor(0x796A50); line = QColor(0x54473A); break;
-        case Weather::Mud: lit = QColor(0xA89878); shadow = QColor(0x5E513E); line = QColor(0x3E342A); break;
+        case Weather::Mud: lit = QColor(0x9A8466); shadow = QColor(0x54452F); line = QColor(0x382C20); break;
         case Weather::Snow: lit = QColor(0xFFFFFF); shadow = QColor(0xA9B6C6); line = QColor(0x5E6C80); break;
     }
     const QPointF left = top + QPointF(-half, height), right = top + QPointF(half, height);
@@ -312,7 +312,7 @@ void draw_peak(Pen& p, QPointF top, double half, double height, Weather w, bool 
 void draw_mountains(QImage& img, Weather w) {
     paint_ground(img,
                  by_weather(w, {QColor(0xA69878), QColor(0xB6A988), QColor(0x8F8264), 0.5, 0.04},
-                            {QColor(0x7F7054), QColor(0x8E7F62), QColor(0x6A5C44), 0.5, 0.04},
+                            {QColor(0x6E5C42), QColor(0x7E6C50), QColor(0x5A4A34), 0.5, 0.045},
                             {QColor(0xE9EEF4), QColor(0xF8FAFC), QColor(0xCBD5E1), 0.5, 0.015}),
                  51);
     Pen p(&img);
@@ -322,7 +322,10 @@ void draw_mountains(QImage& img, Weather w) {
         {{20, 24}, 9, 14, true},  {{8, 33}, 6.5, 11, false}, {{32, 33}, 6.5, 11, false},
         {{20, 40}, 7.5, 12, true}, {{12, 45}, 5.5, 8, false}, {{28, 45}, 5.5, 8, false},
     };
-    for (const Peak& k : peaks) draw_peak(p, k.top, k.half, k.height, w, k.cap || w == Weather::Snow);
+    // Snow covers every peak; in the wet season only the highest keeps a cap.
+    for (const Peak& k : peaks)
+        draw_peak(p, k.top, k.half, k.height, w,
+                  w == Weather::Snow || (k.cap && (w == Weather::Dry || &k == &peaks[0])));
 }
 
 void draw_marsh(QImage& img, Weather w) {
@@ -354,13 +357,17 @@ void draw_marsh(QImage& img, Weather w) {
     }
     const QPointF reeds[] = {{7, 22}, {20, 8}, {32, 12}, {18, 27}, {5, 38}, {34, 37}, {26, 47}, {9, 50}, {24, 26}};
     for (const QPointF& c : reeds) {
-        p.setPen(QPen(reed, 0.9));
+        // A tuft of reeds: thin stems leaning apart, brown heads on two.
         for (int k = -1; k <= 1; ++k) {
-            const QPointF b = c + QPointF(k * 1.3, 0);
-            p.drawLine(b, b + QPointF(k * 0.6, -3.5 + std::abs(k) * 0.8));
+            const QPointF b = c + QPointF(k * 1.1, 0);
+            const QPointF top = b + QPointF(k * 0.9, -4.6 + std::abs(k) * 0.9);
+            p.setPen(QPen(reed, 0.7));
+            p.drawLine(b, top);
+            if (k != 0) {
+                p.setPen(QPen(shade(reed, 0.55), 1.1, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(top, top + (b - top) * 0.3);
+            }
         }
-        p.setPen(QPen(shade(reed, 0.6), 1.3));
-        p.drawPoint(c + QPointF(0, -3.6));
     }
 }
 
@@ -412,8 +419,8 @@ void draw_city(QImage& img, Weather w) {
             wall = QColor(0xD8CDB6); shadow = QColor(0x6E665A);
             break;
         case Weather::Mud:
-            paint_ground(img, {QColor(0xA59C86), QColor(0xB0A892), QColor(0x938A74), 0.4, 0.03}, 81);
-            road = QColor(0x8A806A); roof1 = QColor(0x8E4A36); roof2 = QColor(0x6E6A66);
+            paint_ground(img, {QColor(0x8C8270), QColor(0x9A907C), QColor(0x7A7060), 0.45, 0.035}, 81);
+            road = QColor(0x6E604A); roof1 = QColor(0x8E4A36); roof2 = QColor(0x6E6A66);
             wall = QColor(0xB6AC98); shadow = QColor(0x4E473E);
             break;
         case Weather::Snow:
