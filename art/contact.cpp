@@ -83,8 +83,9 @@ struct SampleMap {
 
 SampleMap sample_layout() {
     // Terrain codes by row (letters keep the layout readable):
-    // s sea (code 8, two areas), w inland water (7), c city, p plains, f forest,
-    // h code 3, m code 5, a code 2, r resource, x marsh (code 10), t code 9.
+    // s sea (code 8, two areas), w inland water (7), c city (0), p clear (1),
+    // h hills (2), m mountains (3), f forest (4), x marsh (5), r resource (6),
+    // a desert (9), t rough (10) -- the codes of the default terrain table.
     static const char* rows[] = {
         "ssssppffffhhmmpp",
         "sssppffcfhhmmmpp",
@@ -109,12 +110,12 @@ SampleMap sample_layout() {
                 case 'w': code = 7; break;
                 case 'c': code = 0; break;
                 case 'f': code = 4; break;
-                case 'h': code = 3; break;
-                case 'm': code = 5; break;
-                case 'a': code = 2; break;
+                case 'h': code = 2; break;
+                case 'm': code = 3; break;
+                case 'a': code = 9; break;
                 case 'r': code = 6; break;
-                case 'x': code = 10; break;
-                case 't': code = 9; break;
+                case 'x': code = 5; break;
+                case 't': code = 10; break;
                 default: code = 1;
             }
             if (code != 8 && r >= 7 && c < 11) owner = 5;

@@ -14,11 +14,11 @@ namespace art {
 namespace {
 
 // Code -> picture when the scenario names nothing: the rules fix 0, 6, 7, 8;
-// 4 is the forest-like terrain (air strikes find no open target there, as on
-// 5 and 10); 3 lends its defence to every fort.
+// 4, 5 and 10 are the covered terrains where air strikes find no open target
+// (4 the forest-like one); 3 lends its defence to every fort.
 constexpr std::array<Terrain, 11> kDefaultKinds = {
-    Terrain::City,     Terrain::Plains, Terrain::Desert, Terrain::Hills,  Terrain::Forest, Terrain::Mountains,
-    Terrain::Resource, Terrain::Water,  Terrain::Sea,    Terrain::Steppe, Terrain::Marsh};
+    Terrain::City,     Terrain::Plains, Terrain::Hills, Terrain::Mountains, Terrain::Forest, Terrain::Marsh,
+    Terrain::Resource, Terrain::Water,  Terrain::Sea,   Terrain::Desert,    Terrain::Rough};
 
 bool has(const std::string& upper, const char* word) { return upper.find(word) != std::string::npos; }
 
@@ -271,6 +271,57 @@ void draw_hills(QImage& img, Weather w) {
     const QPointF hills[] = {{20, 11}, {9, 24}, {30, 24}, {19, 34}, {7, 42}, {32, 43}, {20, 53}};
     const double widths[] = {11, 12, 12, 13, 10, 10, 10};
     for (int i = 0; i < 7; ++i) draw_hill(p, hills[i], widths[i], widths[i] * 0.55, light, dark, line);
+}
+
+// Broken, rocky ground: boulders with a lit top and a shadow, crags and scrub.
+void draw_rough(QImage& img, Weather w) {
+    QColor rock, lit, dark, scrub;
+    switch (w) {
+        case Weather::Dry:
+            paint_ground(img, {QColor(0xA8A07C), QColor(0xB8B08C), QColor(0x928A68), 0.6, 0.05}, 45);
+            rock = QColor(0x8C8878); lit = QColor(0xC4C0B0); dark = QColor(0x4E4A40); scrub = QColor(0x6A7A44);
+            break;
+        case Weather::Mud:
+            paint_ground(img, {QColor(0x7C6C4C), QColor(0x8C7C5A), QColor(0x665840), 0.6, 0.05}, 45);
+            puddles(img, 46, 3, QColor(0x4E4030));
+            rock = QColor(0x6E6A5E); lit = QColor(0x9C988A); dark = QColor(0x34302A); scrub = QColor(0x4E5430);
+            break;
+        case Weather::Snow:
+            paint_ground(img, {QColor(0xEAEEF3), QColor(0xF8FAFC), QColor(0xD0D9E3), 0.5, 0.015}, 45);
+            rock = QColor(0x7A7C80); lit = QColor(0xF6F8FA); dark = QColor(0x3E4248); scrub = QColor(0x6E7060);
+            break;
+    }
+    Pen p(&img);
+    Dice d(47);
+    for (const QPointF& c : scatter(48, 9.6, 2.2, 3.0)) {
+        const double rx = d.range(1.6, 3.8), ry = rx * d.range(0.6, 0.8);
+        QPainterPath stone;
+        for (int k = 0; k < 6; ++k) {
+            const double a = k * M_PI / 3 + d.range(-0.35, 0.35);
+            const QPointF q = c + QPointF(std::cos(a) * rx, std::sin(a) * ry);
+            if (k == 0) stone.moveTo(q); else stone.lineTo(q);
+        }
+        stone.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 70));
+        p.drawPath(stone.translated(0.9, 0.8));
+        p.setPen(QPen(dark, 0.7));
+        p.setBrush(rock);
+        p.drawPath(stone);
+        p.setPen(Qt::NoPen);
+        p.setBrush(lit);
+        p.drawEllipse(c + QPointF(-rx * 0.3, -ry * 0.35), rx * 0.45, ry * 0.35);
+    }
+    // Crags: short jagged dark lines, and a few bushes.
+    p.setBrush(Qt::NoBrush);
+    for (const QPointF& c : {QPointF(13, 21), QPointF(27, 37), QPointF(16, 47), QPointF(29, 13)}) {
+        p.setPen(QPen(dark, 0.9));
+        p.drawPolyline(QPolygonF({c, c + QPointF(2, -1.6), c + QPointF(3.6, 0.4), c + QPointF(5.6, -1.2)}));
+    }
+    for (int i = 0; i < 6; ++i) {
+        const QPointF c(d.range(6, 34), d.range(8, 52));
+        if (in_hex(int(c.x()), int(c.y()))) blob(p, c, 1.2, scrub);
+    }
 }
 
 void draw_peak(Pen& p, QPointF top, double half, double height, Weather w, bool cap) {
@@ -549,7 +600,8 @@ Terrain terrain_from_name(const std::string& name, Terrain fallback) {
     if (has(u, "MARSH") || has(u, "SWAMP") || has(u, "BOG") || has(u, "FEN") || has(u, "WETLAND"))
         return Terrain::Marsh;
     if (has(u, "MOUNT") || has(u, "ALP") || has(u, "MTN") || has(u, "PEAK")) return Terrain::Mountains;
-    if (has(u, "HILL") || has(u, "ROUGH") || has(u, "BROKEN") || has(u, "HIGHLAND")) return Terrain::Hills;
+    if (has(u, "ROUGH") || has(u, "BROKEN") || has(u, "ROCK") || has(u, "KARST")) return Terrain::Rough;
+    if (has(u, "HILL") || has(u, "HIGHLAND") || has(u, "UPLAND")) return Terrain::Hills;
     if (has(u, "FOREST") || has(u, "WOOD") || has(u, "TAIGA") || has(u, "JUNGLE")) return Terrain::Forest;
     if (has(u, "DESERT") || has(u, "SAND") || has(u, "DUNE") || has(u, "ARID")) return Terrain::Desert;
     if (has(u, "STEPPE") || has(u, "PRAIRIE")) return Terrain::Steppe;
@@ -584,6 +636,7 @@ const char* terrain_label(Terrain t) {
         case Terrain::Steppe: return "steppe";
         case Terrain::Forest: return "forest";
         case Terrain::Hills: return "hills";
+        case Terrain::Rough: return "rough";
         case Terrain::Mountains: return "mountains";
         case Terrain::Marsh: return "marsh";
         case Terrain::Desert: return "desert";
@@ -602,6 +655,7 @@ QImage terrain_tile(Terrain t, Weather w, int shade_index) {
         case Terrain::Steppe: draw_steppe(img, w); break;
         case Terrain::Forest: draw_forest(img, w); break;
         case Terrain::Hills: draw_hills(img, w); break;
+        case Terrain::Rough: draw_rough(img, w); break;
         case Terrain::Mountains: draw_mountains(img, w); break;
         case Terrain::Marsh: draw_marsh(img, w); break;
         case Terrain::Desert: draw_desert(img, w); break;
@@ -619,6 +673,7 @@ QColor terrain_colour(Terrain t, int shade_index) {
         case Terrain::Steppe: return QColor(0xCBC47E);
         case Terrain::Forest: return QColor(0x5C8A45);
         case Terrain::Hills: return QColor(0xB4AD70);
+        case Terrain::Rough: return QColor(0xA49C7C);
         case Terrain::Mountains: return QColor(0xA08E70);
         case Terrain::Marsh: return QColor(0x86A078);
         case Terrain::Desert: return QColor(0xE3CD8D);

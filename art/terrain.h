@@ -11,7 +11,7 @@ namespace art {
 
 enum class Weather { Dry, Mud, Snow };
 
-enum class Terrain { City, Plains, Steppe, Forest, Hills, Mountains, Marsh, Desert, Resource, Water, Sea };
+enum class Terrain { City, Plains, Steppe, Forest, Hills, Rough, Mountains, Marsh, Desert, Resource, Water, Sea };
 
 // What the eleven terrain codes show. Codes 0 (city), 6 (resource), 7 (inland
 // water, also the first sea shade) and 8 (open sea, the second shade) are fixed
