@@ -407,8 +407,7 @@ QImage contact_sheet(const Output& out, const Scenario& scenario) {
         }
     }
     // Counters as the map shows them, with typical counter colours.
-    if (const Picture* any = find(out, "unitGerm.bmp")) {
-        (void)any;
+    if (find(out, "unitGerm.bmp")) {
         sheet.heading("Counters on their panels (types 0..8)");
         const char* strips[] = {"unitRuss.bmp", "unitGerm.bmp", "unitBrit.bmp",
                                 "unitUSA.bmp",  "unitItal.bmp", "unitFran.bmp"};

@@ -291,10 +291,9 @@ QImage blank_page() {
     return img;
 }
 
-std::string name_of(const Scenario& s, int id, int nation) {
+std::string name_of(const Scenario& s, int id) {
     for (const Development& d : s.techs)
         if (d.id == id) return d.name;
-    (void)nation;
     return "development " + std::to_string(id);
 }
 
@@ -306,7 +305,7 @@ std::string page_text(const Scenario& s, const Development& d) {
     line(std::string("Research area: ") + area_name(d.area) + ".");
     line(std::string("Developed by ") + owner_name(d.owner) + ".");
     for (int pre : {d.prereq1, d.prereq2})
-        if (pre) line("Requires " + name_of(s, pre, d.owner) + ".");
+        if (pre) line("Requires " + name_of(s, pre) + ".");
     line("");
     line(area_text(d.area));
     return t;
