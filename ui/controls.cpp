@@ -772,13 +772,11 @@ public:
                 self->resize(picture.surface()->image.size());
                 geometry_changed();
             }
-            if (stretch)
-                self->update();
-            else
-                self->update(r);
+            pending.add(stretch ? QRect() : r);
         };
     }
     ~ImageImpl() override { picture.surface()->changed = nullptr; }
+    PendingUpdate pending{widget()};
     Bitmap picture;
     bool stretch = false;
     bool auto_size = false;
@@ -862,11 +860,12 @@ public:
         w->resize(105, 105);
         surface = std::make_shared<SurfaceImpl>();
         surface->image = transient_image(w->size());
-        QPointer<QWidget> self(w);
-        surface->changed = [this, self](const QRect& r) {
-            if (self && !painting) self->update(r);
+        surface->changed = [this](const QRect& r) {
+            if (!painting) pending.add(r);
         };
     }
+    ~PaintBoxImpl() override { surface->changed = nullptr; }
+    PendingUpdate pending{widget()};
     std::shared_ptr<SurfaceImpl> surface;
     bool needs_paint = true;
     bool painting = false;

@@ -217,6 +217,9 @@ public:
     // repaints).
     void repaint() override;
     std::function<void()> on_paint;
+    // After the scroll position changed (by the user or by set_scroll).
+    std::function<void()> on_scroll;
+    // Mouse events of the scroll box come in window coordinates.
 };
 
 class Button : public Control {

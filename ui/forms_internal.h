@@ -20,6 +20,7 @@ public:
     // Clears the picture (a repaint) and sizes it to the widget.
     void clear();
     void fit();
+    PendingUpdate pending{this};
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -67,11 +67,19 @@ void use_virtual_clock(bool on);
 const std::vector<int>& sleeps();
 void clear_sleeps();
 
-// Synthetic input, as a user's.
+// Synthetic input, as a user's: it reaches only enabled, visible controls on
+// a shown form that takes input (not while busy, nor under a modal run).
 void click(Control& c);
+// on_mouse_down at (x, y) of the control; a right press then pops up an
+// attached pop-up menu that pops up by itself.
 void mouse_down(Control& c, MouseButton b, int x, int y);
 void right_press(Control& c, int x = 1, int y = 1);
+// The frame's close box.
 void close_by_frame(Form& f);
+// Enter and Escape: the default and the cancel button. False when no button
+// answered.
+bool press_enter(Form& f);
+bool press_escape(Form& f);
 
 // Inspection.
 Cursor current_cursor();

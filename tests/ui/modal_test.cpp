@@ -229,3 +229,41 @@ TEST_F(ModalTest, ExceptionWhileCreatingFormsIsShownAndEndsWithZero) {
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(shown, "no scenario");
 }
+
+// Outside test mode a modal run is a real loop: here a repaint asked for from
+// inside the run ends it.
+TEST_F(ModalTest, RealModalRunEndsWhenItsResultIsSet) {
+    ui::test::set_test_mode(false);
+    Dialog d;
+    int paints = 0;
+    d.on_paint = [&] {
+        if (++paints == 1)
+            d.invalidate();
+        else
+            d.set_modal_result(ModalResult::Yes);
+    };
+    ModalResult r = d.show_modal();
+    ui::test::set_test_mode(true);
+    EXPECT_EQ(r, ModalResult::Yes);
+    EXPECT_EQ(paints, 2);
+}
+
+TEST_F(ModalTest, OnCloseCanKeepARealModalRunGoing) {
+    ui::test::set_test_mode(false);
+    Dialog d;
+    int closes = 0, paints = 0;
+    d.on_paint = [&] {
+        ++paints;
+        d.set_modal_result(paints < 3 ? ModalResult::Ok : ModalResult::No);
+    };
+    d.on_close = [&](ui::CloseAction& a) {
+        if (++closes == 1) {
+            a = ui::CloseAction::None;  // refused: the run goes on
+            d.invalidate();
+        }
+    };
+    ModalResult r = d.show_modal();
+    ui::test::set_test_mode(true);
+    EXPECT_EQ(r, ModalResult::Ok);
+    EXPECT_EQ(closes, 2);
+}
