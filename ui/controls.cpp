@@ -23,6 +23,13 @@ namespace ui {
 
 namespace {
 
+// Lists and edits show their colour behind the text.
+void set_base_colour(QWidget* w, TColor c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, qcolor(c));
+    w->setPalette(p);
+}
+
 QPixmap glyph_pixmap(const Bitmap& b) {
     if (b.empty()) return QPixmap();
     // As on the classic bitmap buttons, the colour of the bottom-left pixel
@@ -497,11 +504,7 @@ public:
     bool owner_draw = false;
 
     bool click_on_release() const override { return false; }
-    void apply_color(TColor c) override {
-        QPalette p = list->palette();
-        p.setColor(QPalette::Base, qcolor(c));
-        list->setPalette(p);
-    }
+    void apply_color(TColor c) override { set_base_colour(list, c); }
     void relist() { list->doItemsLayout(); }
 };
 
@@ -631,11 +634,7 @@ public:
         edit->setText(qs(c));
         detail::rethrow_pending();
     }
-    void apply_color(TColor c) override {
-        QPalette p = edit->palette();
-        p.setColor(QPalette::Base, qcolor(c));
-        edit->setPalette(p);
-    }
+    void apply_color(TColor c) override { set_base_colour(edit, c); }
     bool click_on_release() const override { return false; }
 };
 
@@ -1004,11 +1003,7 @@ public:
         t.remove(QChar('\r'));
         memo->setPlainText(t);
     }
-    void apply_color(TColor c) override {
-        QPalette p = memo->palette();
-        p.setColor(QPalette::Base, qcolor(c));
-        memo->setPalette(p);
-    }
+    void apply_color(TColor c) override { set_base_colour(memo, c); }
 };
 
 MemoImpl* mi(const Memo* m) { return static_cast<MemoImpl*>(m->impl()); }

@@ -202,6 +202,7 @@ OverlayWidget::OverlayWidget(QWidget* parent, std::shared_ptr<SurfaceImpl> s) : 
 }
 
 void OverlayWidget::clear() {
+    if (surface->image.isNull()) return;
     if (surface->image.size() != size().expandedTo(QSize(1, 1)))
         surface->image = transient_image(size());
     else
@@ -209,9 +210,15 @@ void OverlayWidget::clear() {
     update();
 }
 
+Canvas OverlayWidget::canvas() {
+    // The picture is made on first use: most windows never draw on theirs.
+    if (surface->image.isNull()) surface->image = transient_image(size());
+    return Canvas(surface);
+}
+
 void OverlayWidget::fit() {
     QSize want = size().expandedTo(QSize(1, 1));
-    if (surface->image.size() == want) return;
+    if (surface->image.isNull() || surface->image.size() == want) return;
     QImage img = transient_image(want);
     if (!surface->image.isNull()) {
         QPainter p(&img);
@@ -222,6 +229,7 @@ void OverlayWidget::fit() {
 }
 
 void OverlayWidget::paintEvent(QPaintEvent* e) {
+    if (surface->image.isNull()) return;
     QPainter p(this);
     p.drawImage(e->rect(), surface->image, e->rect());
 }
@@ -716,7 +724,7 @@ void Form::repaint() { form_impl(this)->repaint(); }
 void Form::set_default_button(Control* b) { form_impl(this)->default_button = b; }
 void Form::set_cancel_button(Control* b) { form_impl(this)->cancel_button = b; }
 
-Canvas Form::canvas() { return Canvas(form_impl(this)->ov->surface); }
+Canvas Form::canvas() { return form_impl(this)->ov->canvas(); }
 
 Bitmap Form::surface_picture() const {
     FormImpl* fi = form_impl(this);
@@ -887,7 +895,7 @@ void ScrollBox::set_scroll(int x, int y) {
 }
 int ScrollBox::view_width() const { return sb(this)->viewport->width(); }
 int ScrollBox::view_height() const { return sb(this)->viewport->height(); }
-Canvas ScrollBox::canvas() { return Canvas(sb(this)->ov->surface); }
+Canvas ScrollBox::canvas() { return sb(this)->ov->canvas(); }
 
 Bitmap ScrollBox::surface_picture() const {
     ScrollBoxImpl* d = sb(this);
