@@ -245,8 +245,8 @@ void terminate_application() {
     if (s.terminating) return;
     s.terminating = true;
     detail::end_all_modal_runs();
-    // Only a running loop may be told to quit: Qt refuses every later loop
-    // once it was told, until the next QApplication::exec.
+    // The main loop quits; before it runs, run_application sees the flag and
+    // does not start it.
     if (g_app && s.main_loop) QCoreApplication::exit(0);
 }
 

@@ -680,7 +680,11 @@ ModalResult Form::show_modal() {
         if (!answered) {
             QEventLoop loop;
             frame.loop = &loop;
-            while (!fi->run_over()) loop.exec();
+            while (!fi->run_over()) {
+                // A loop that Qt refuses to run (-1) cannot wait for the
+                // result: the run ends as if closed.
+                if (loop.exec() < 0 && !fi->run_over()) fi->result = ModalResult::Cancel;
+            }
             frame.loop = nullptr;
         }
         if (s.terminating) break;
