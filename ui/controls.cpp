@@ -163,6 +163,8 @@ public:
         ControlImpl::apply_font(f);
         fit();
     }
+    // An auto-sized label keeps the size of its text whatever it is given.
+    void resized() override { fit(); }
     void fit() {
         if (!auto_size) return;
         QSize old = label->size();

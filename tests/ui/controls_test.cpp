@@ -189,6 +189,10 @@ TEST_F(ControlsTest, AutoSizedLabelFollowsItsCaption) {
     int narrow = label->width();
     label->set_caption("Strength 12-4");
     EXPECT_GT(label->width(), narrow);
+    int fitted = label->width();
+    label->set_bounds(3, 18, 10, 10);
+    EXPECT_EQ(label->width(), fitted);
+    EXPECT_EQ(label->left(), 3);
     EXPECT_EQ(label->caption(), "Strength 12-4");
     label->set_auto_size(false);
     label->set_width(5);
