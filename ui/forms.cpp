@@ -46,7 +46,7 @@ void ControlImpl::do_click() {
 }
 
 void ControlImpl::repaint() {
-    if (QWidget* w = widget()) w->update();
+    if (QWidget* w = widget()) w->repaint();
 }
 
 void ControlImpl::invalidate() {

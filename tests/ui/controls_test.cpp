@@ -274,3 +274,19 @@ TEST_F(ControlsTest, FailureInAHandlerRunByQtComesOutOfProcessMessages) {
     form->on_paint = nullptr;
     ui::process_messages();
 }
+
+TEST_F(ControlsTest, HandlerMayDeleteItsOwnControlOrForm) {
+    auto* counter = new ui::Panel(form.get());
+    counter->on_click = [&] { delete counter; };
+    EXPECT_TRUE(counter->click());
+    EXPECT_TRUE(form->children().empty());
+    auto* dlg = new ui::Form("Disposable", form.get());
+    auto* b = new ui::Button(dlg);
+    b->on_click = [&] { delete dlg; };
+    dlg->show_form();
+    EXPECT_TRUE(b->click());
+    auto* menu = new ui::PopupMenu(form.get());
+    menu->add("Gone", [&] { delete menu; });
+    ui::test::push_answer([](ModalRun& r) { r.item = 0; });
+    EXPECT_EQ(menu->popup(0, 0), nullptr);
+}
