@@ -16,7 +16,9 @@ STEPS = 6  # samples per hex side: a 6 x 6 lattice clipped to the hex
 
 
 def gmt(args, stdin=None):
-    r = subprocess.run(["gmt"] + args, input=stdin, capture_output=True, text=True)
+    # gmt leaves a history file in its working folder: give it a scratch one
+    with tempfile.TemporaryDirectory() as scratch:
+        r = subprocess.run(["gmt"] + args, input=stdin, capture_output=True, text=True, cwd=scratch)
     if r.returncode != 0:
         raise SystemExit("gmt %s failed: %s" % (" ".join(args), r.stderr.strip()))
     return r.stdout
