@@ -215,7 +215,7 @@ def rivers_from_data(paths, lines):
     times by the river data lying within reach of the path."""
     result = []
     reach = 0.45
-    for name, path in paths:
+    for name, path, use_data in paths:
         def near(p):
             best = 9e9
             for (ax, ay), (bx, by) in zip(path, path[1:]):
@@ -226,7 +226,7 @@ def rivers_from_data(paths, lines):
                 best = min(best, (p[0] - qx) ** 2 + (p[1] - qy) ** 2)
             return best <= reach * reach
         segs = []
-        for ln in lines:
+        for ln in lines if use_data else []:
             for p, q in zip(ln, ln[1:]):
                 if near(p) and near(q):
                     segs.append((p, q))
@@ -245,7 +245,7 @@ def rivers_from_data(paths, lines):
             if not (covered[i] and covered[i + 1]):
                 segs.append((samples[i], samples[i + 1]))
                 gap += 1
-        if gap * 2 > len(samples):
+        if use_data and gap * 2 > len(samples):
             print("note: river %s follows its hand-drawn path for the most part" % name)
         parity = {}
         for p, q in segs:
@@ -314,7 +314,7 @@ def build():
 
     known_kinds = {"country", "sea", "land", "lake", "owner", "owner-poly", "terrain",
                    "terrain-poly", "city", "resource", "zone-seed", "zone", "wzone",
-                   "wzone-poly", "river", "river-add", "river-drop", "fort", "axisfort",
+                   "wzone-poly", "river", "river-path", "river-add", "river-drop", "fort", "axisfort",
                    "russfort"}
     for n, tok in edits:
         if tok[0] not in known_kinds:
@@ -420,7 +420,7 @@ def build():
 
     # 6. rivers
     paths = []
-    run({"river"}, lambda k, a: paths.append((a[0], parse_path(a[1:]))))
+    run({"river", "river-path"}, lambda k, a: paths.append((a[0], parse_path(a[1:]), k == "river")))
     sides = []
     for name, found in rivers_from_data(paths, data_lines):
         for key in found:
@@ -452,8 +452,8 @@ def build():
             order.append((x, y))
         entries[(x, y)][2 + d] = 1
     if len(order) > mapgrid.MAX_RIVERS:
-        print("warning: %d river entries, the last %d dropped" % (len(order), len(order) - mapgrid.MAX_RIVERS))
-        order = order[:mapgrid.MAX_RIVERS]
+        raise SystemExit("%d river entries: the river table holds %d; leave out a river in map_edits.txt"
+                         % (len(order), mapgrid.MAX_RIVERS))
     m.rivers = [entries[h] for h in sorted(order, key=lambda h: (h[1], h[0]))]
 
     # 7. forts and planned fort sites
@@ -522,7 +522,7 @@ def main(argv):
     os.makedirs(os.path.dirname(OUT_SECTION), exist_ok=True)
     with open(OUT_SECTION, "w", newline="") as f:
         f.write(text.replace("\n", "\r\n"))
-    preview.render(m, OUT_PREVIEW, 12)
+    preview.render(m, OUT_PREVIEW, 14)
     print("wrote %s (%d river entries) and %s" % (OUT_SECTION, len(m.rivers), OUT_PREVIEW))
     import assemble
     assemble.main()

@@ -467,6 +467,13 @@ def check(m):
                 elif m.terrain[y][x] != WATER and m.owner[y][x] not in nations:
                     e("%s rectangle holds (%d,%d) of nation %d" % (name, x, y, m.owner[y][x]))
 
+    # Poland passes whole to Russia and Germany by those rectangles
+    for x, y in all_hexes():
+        if m.is_land(x, y) and m.owner[y][x] == 6 and not any(
+                x1 <= x <= x2 and y1 <= y <= y2
+                for name, (x1, y1, x2, y2), _ in TRANSFER_RECTS if name.startswith("Poland")):
+            e("Polish hex (%d,%d) outside the partition rectangles" % (x, y))
+
     # British Isles: x <= 9 and y <= 17; only British and Irish land, and no
     # land step out of the box
     for x, y in all_hexes():

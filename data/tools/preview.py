@@ -12,7 +12,7 @@ import mapgrid
 from mapgrid import W, H, neighbour, on_map, is_odd, sea_code_to_zone
 
 TERRAIN_COLOURS = {
-    0: (200, 30, 30),     # city
+    0: (215, 190, 175),   # city (a dot marks it)
     1: (170, 205, 120),   # clear
     2: (196, 180, 110),   # hills
     3: (140, 110, 85),    # mountains
@@ -35,6 +35,7 @@ NATION_COLOURS = {
     16: (210, 40, 40), 17: (190, 140, 100), 18: (160, 200, 170), 19: (150, 110, 170),
     20: (60, 200, 60), 21: (140, 170, 250), 22: (200, 120, 200), 30: (0, 0, 0),
 }
+DOTS = {0: (170, 0, 0), 6: (40, 30, 0)}  # cities and resources
 RIVER = (30, 60, 230)
 BORDER = (20, 20, 20)
 COAST = (30, 30, 60)
@@ -111,7 +112,10 @@ def render(m, path, scale=14, box=None, marks=()):
                 continue
             ax, ay = a
             col = land_colour(ax, ay) if panel == 0 else owner_colour(ax, ay)
-            if (ax, ay) in markset and ((gx - ax - (0.5 if is_odd(ay) else 0)) ** 2 + (gy - ay) ** 2) < 0.03:
+            centre = (gx - ax - (0.5 if is_odd(ay) else 0)) ** 2 + (gy - ay) ** 2
+            if m.terrain[ay][ax] in DOTS and centre < 0.045:
+                col = DOTS[m.terrain[ay][ax]]
+            if (ax, ay) in markset and centre < 0.015:
                 col = (255, 255, 255)
             if on_map(*b):
                 bx, by = b
