@@ -456,6 +456,15 @@ def build():
                          % (len(order), mapgrid.MAX_RIVERS))
     m.rivers = [entries[h] for h in sorted(order, key=lambda h: (h[1], h[0]))]
 
+    # the hexes of column 50 on odd rows lie off the map; they repeat their
+    # western neighbour for any pass that draws every column, but are never
+    # a city, a resource hex or a fort
+    for y in range(1, H, 2):
+        for g in (m.terrain, m.owner, m.occ, m.wzone):
+            g[y][W - 1] = g[y][W - 2]
+        if m.terrain[y][W - 1] in (mapgrid.CITY, mapgrid.RESOURCE):
+            m.terrain[y][W - 1] = mapgrid.CLEAR
+
     # 7. forts and planned fort sites
     run({"fort"}, lambda k, a: [m.fort[y].__setitem__(x, 1) for x, y in parse_hexes(a)])
     run({"axisfort"}, lambda k, a: m.axisforts.extend(parse_hexes(a)))

@@ -423,6 +423,11 @@ def check(m):
         if m.fort[y][x] and not m.is_land(x, y):
             e("(%d,%d) fort on water" % (x, y))
 
+    # off-map hexes (column 50 of odd rows) count for nothing
+    for y in range(1, H, 2):
+        if m.terrain[y][W - 1] in (CITY, RESOURCE) or m.fort[y][W - 1]:
+            e("off-map hex (50,%d) is a city, resource or fort" % y)
+
     # (0,0): open sea of no nation
     if not m.is_sea(0, 0) or m.occ[0][0] != NO_NATION:
         e("(0,0) must be open sea held by no nation")

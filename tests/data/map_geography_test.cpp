@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kWidth = 51;
 constexpr int kHeight = 46;
+constexpr int kCity = 0;
+constexpr int kResource = 6;
 constexpr int kWater = 7;
 constexpr int kSea = 8;
 constexpr int kNoNation = 30;
@@ -403,6 +405,11 @@ Faults value_faults(const HexMapSections& m) {
         if (m.fort[y][x] && !m.is_land(x, y)) f.push_back(at + " fort on water");
     });
     if (!m.is_sea(0, 0) || m.controller[0][0] != kNoNation) f.push_back("(0,0) is not open sea of no nation");
+    // column 50 of the odd rows lies off the map: a pass over every column
+    // must not count a city, a resource or a fort there
+    for (int y = 1; y < kHeight; y += 2)
+        if (m.terrain[y][50] == kCity || m.terrain[y][50] == kResource || m.fort[y][50])
+            f.push_back("off-map hex " + hex_text(50, y) + " counts");
     return f;
 }
 
@@ -457,6 +464,14 @@ Faults rectangle_faults(const HexMapSections& m) {
                 else if (m.t(x, y) != kWater && !r.owners.count(m.owner[y][x]))
                     f.push_back(std::string(r.name) + " holds " + hex_text(x, y) + " of nation " + std::to_string(m.owner[y][x]));
             }
+    // Poland passes whole to Russia and Germany by its rectangles
+    for_each_hex([&](int x, int y) {
+        if (!m.is_land(x, y) || m.owner[y][x] != kPoland) return;
+        for (const auto& r : handed_over_rectangles())
+            if (std::string(r.name).rfind("Poland", 0) == 0 && x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2)
+                return;
+        f.push_back("Polish hex " + hex_text(x, y) + " outside the partition rectangles");
+    });
     return f;
 }
 
@@ -471,6 +486,12 @@ Faults british_isles_faults(const HexMapSections& m) {
         for (auto [nx, ny] : neighbours(x, y))
             if (!in_british_isles(nx, ny) && !m.is_sea(nx, ny))
                 f.push_back("land bridge " + hex_text(x, y) + "-" + hex_text(nx, ny));
+    });
+    // and no part of Great Britain or Ireland hangs out of the box
+    for_each_hex([&](int x, int y) {
+        if (m.is_land(x, y) && (m.owner[y][x] == kBritain || m.owner[y][x] == kIreland) && x <= 12 && y <= 20 &&
+            !in_british_isles(x, y))
+            f.push_back("British or Irish land outside the box at " + hex_text(x, y));
     });
     return f;
 }
@@ -694,6 +715,9 @@ TEST(ScenarioMap, ChecksFindABrokenMap) {
         {"Berlin held by Poland", [](HexMapSections& m) { m.owner[14][19] = m.controller[14][19] = kPoland; },
          named_hex_faults},
         {"a river along the coast", [](HexMapSections& m) { m.rivers.push_back({0, 0, 1, 0, 0}); }, river_and_site_faults},
+        {"a Polish hex left out of the partition", [&](HexMapSections& m) { set_land(m, 30, 16, kPoland); },
+         rectangle_faults},
+        {"a resource off the map", [](HexMapSections& m) { m.terrain[5][50] = kResource; }, value_faults},
     };
     for (const auto& c : cases) {
         HexMapSections broken = scenario_map();
