@@ -6,6 +6,8 @@
                                               # data/Poland.sce (assemble.py)
     python3 data/tools/make_map.py --draft OUT.png [scale [x1 y1 x2 y2]]
                                               # picture only, faults listed
+    python3 data/tools/make_map.py --dump [x1 y1 x2 y2]
+                                              # the hexes as text
 
 Run by hand when the map changes (the build never runs it). Needs python3
 and the Debian packages gmt, gmt-gshhg-low and gmt-dcw.
@@ -367,13 +369,13 @@ def build():
             if m.terrain[y][x] not in (mapgrid.SEA, mapgrid.WATER):
                 m.terrain[y][x] = t
     run({"terrain", "terrain-poly"}, terrain)
+
     def resource(kind, args):
         for x, y in parse_hexes(args):
             if not m.is_land(x, y):
                 raise EditError("resource on water (%d,%d)" % (x, y))
             m.terrain[y][x] = mapgrid.RESOURCE
     run({"resource"}, resource)
-    m.cities = []
 
     def city(kind, args):
         (x, y), = parse_hexes(args[1:2])

@@ -146,6 +146,7 @@ class HexMap:
         self.rivers = []      # [x, y, ne, e, se]
         self.axisforts = []   # [(x, y)]
         self.russforts = []
+        self.cities = []      # [(name, x, y)]: where the bases stand
 
     # helpers used by the checks
     def t(self, x, y):
