@@ -172,7 +172,7 @@ def germany():
     ship(G, ESCORT, "Hipper Group", 3, 10, FLEET2)
     ship(G, ESCORT, "Graf Spee", 4, 3, RAIDER, ap=5)
     ship(G, ESCORT, "Deutschland", 4, 2, RAIDER, ap=5)
-    ship(G, ESCORT, "Kreuzer Ost", 2, 9, FLEET1)
+    ship(G, ESCORT, "Kreuzer Ost", 2, 0, FLEET1)
     ship(G, SUB, "U-Boats I", 2, 2, RAIDER)
     ship(G, SUB, "U-Boats II", 2, 1, RAIDER)
     ship(G, TRANSPORT, "Seetransp. 1", 0, 10, TRANSPORTER, capacity=4.0)
@@ -246,7 +246,7 @@ def poland():
     on_map(P, CORPS, "Warsaw Def.", 4, "Warsaw")
     on_map(P, AFV, "10 Mot.Cav.", 3, (50.5, 20.3))
     on_map(P, PLANE, "Polish AF", 3, (52.3, 21.0))
-    ship(P, ESCORT, "ORP DDs", 1, 0, FLEET1)
+    ship(P, ESCORT, "ORP DDs", 1, 1, FLEET2)
     buildable(P, ARMY, "A. Lublin", 6, cost=8, build=1)
     buildable(P, CORPS, "OG Polesie", 4, cost=6, build=1)
 
