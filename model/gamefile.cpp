@@ -209,6 +209,15 @@ std::string format(const char* fmt, ...) {
 
 std::string field(long long value, int width) { return format("%*lld", width, value); }
 
+FieldLine& FieldLine::add(long long value, int width) {
+    std::string f = field(value, width);
+    bool padded = f.size() > 0 && f[0] == ' ';
+    if (!padded && last_padded_) text_ += ' ';
+    text_ += f;
+    last_padded_ = padded;
+    return *this;
+}
+
 void Writer::line(std::string_view text) {
     out_.write(text.data(), std::streamsize(text.size()));
     out_.write("\r\n", 2);

@@ -108,6 +108,21 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // A right-aligned field of at least `width` characters.
 std::string field(long long value, int width);
 
+// Builds a line of width-limited fields without separators ("%3i%3i..."),
+// so that every value within its width reads back. The reader skips a
+// field's leading blanks and then takes up to the width, which would run into
+// a neighbour that fills its field: such a value gets one blank before it when
+// the field before it did not fill its own ("  2" then "100" is "  2 100").
+class FieldLine {
+public:
+    FieldLine& add(long long value, int width);
+    const std::string& str() const { return text_; }
+
+private:
+    std::string text_;
+    bool last_padded_ = false;
+};
+
 // Appends a section to the one output file of a save. Every line ends with
 // CR LF. Form A: the keyword line follows the previous text directly and the
 // closing line is followed by one empty line. Form B: one empty line comes

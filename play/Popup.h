@@ -40,6 +40,13 @@ private:
 
 extern TPopupForm* PopupForm;
 
+// The main window's two services on the message window (they become members
+// of the main window, which forwards to these).
+// Clears the window, adds the one line and shows it modally; the title stays.
+void show_message(const std::string& text);
+// Asks "Continue" or "Stop" with the text; 1 = Continue, 0 = Stop.
+unsigned char confirm_continue(const std::string& text);
+
 // The message window as every rule reaches it: created on first use when the
 // start-up has not created it yet (tests, tools).
 TPopupForm& popup();

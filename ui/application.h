@@ -62,6 +62,7 @@ public:
 
 private:
     Form* previous_live_;
+    int previous_serial_;
 };
 bool busy();
 

@@ -79,11 +79,17 @@ public:
     Point client_to_screen(Point p) const;
 
     std::function<void()> on_click;
+    std::function<void()> on_dbl_click;
     std::function<void(MouseButton, int x, int y)> on_mouse_down;
+    std::function<void(MouseButton, int x, int y)> on_mouse_up;
+    std::function<void(int x, int y)> on_mouse_move;
 
     // Runs the click as a user's click would: only when the control and its
-    // form are enabled and visible, and not while the game is busy.
-    void click();
+    // form are enabled and visible, and not while the game is busy or a modal
+    // run holds the input. False when the click was ignored.
+    bool click();
+    // Whether a user's click would reach the control now.
+    bool clickable() const;
 
     ControlImpl* impl() const { return d_.get(); }
 
@@ -101,6 +107,8 @@ private:
 // A control that holds other controls.
 class Container : public Control {
 public:
+    // Deletes the children that are still there.
+    ~Container() override;
     int client_width() const;
     int client_height() const;
     void set_client_size(int w, int h);
@@ -114,7 +122,9 @@ private:
     std::vector<Control*> children_;
 };
 
-// A top-level window. Forms may be used without ever being shown.
+// A top-level window. Forms may be used without ever being shown. A form
+// belongs to its owner, which deletes it when it is deleted itself (a form may
+// be deleted earlier; it leaves its owner then).
 class Form : public Container {
 public:
     explicit Form(const std::string& name, Form* owner = nullptr);
@@ -132,11 +142,16 @@ public:
     void set_menu(MainMenu* m);
     MainMenu* menu() const { return menu_; }
 
-    // Shows the form and returns at once. The first show runs on_show.
+    // Shows the form and returns at once. Showing a hidden form runs on_show
+    // and paints it; a form already shown comes to the front.
     void show_form();
     // Shows the form modally and returns its modal result. A form that is
     // shown without waiting is hidden first. The run ends when a modal result
-    // is set or the form is closed (closing gives Cancel).
+    // is set or the form is closed (closing gives Cancel); on_close runs at
+    // the end of every run (its position is still readable), and CloseAction::
+    // None there keeps the run going. Windows shown without waiting from
+    // inside the run stay usable; the windows shown before it do not take
+    // input until it ends.
     ModalResult show_modal();
     bool in_modal_run() const;
     ModalResult modal_result() const;
@@ -144,7 +159,9 @@ public:
     void set_modal_result(ModalResult r);
 
     // Runs on_close (which may refuse with CloseAction::None) and hides the
-    // form; ends a modal run.
+    // form; in a modal run it sets the result Cancel, which ends the run.
+    // Closing the main form ends the program. CloseAction::Free hides as
+    // well: the owner deletes its forms.
     void close();
     // Clears the window surface and paints again: on_paint, then the paint
     // boxes and the other controls.
@@ -196,7 +213,10 @@ public:
     // coordinates minus the scroll position); cleared by repaint.
     Canvas canvas();
     Bitmap surface_picture() const;
+    // Clears the transient surface and runs on_paint (also when the form
+    // repaints).
     void repaint() override;
+    std::function<void()> on_paint;
 };
 
 class Button : public Control {

@@ -28,8 +28,8 @@ public:
     int width() const;
     int height() const;
 
-    // Pen, brush and font are properties of the surface: they stay set between
-    // canvas handles of the same surface, as they would on one window.
+    // Pen, brush, font and the pen position are properties of the surface: they
+    // stay set between canvas handles of the same surface, as on one window.
     void set_pen_color(TColor c);
     TColor pen_color() const;
     void set_pen_width(int w);
@@ -76,7 +76,6 @@ public:
 
 private:
     std::shared_ptr<SurfaceImpl> surface_;
-    int pen_x_ = 0, pen_y_ = 0;
 };
 
 // A picture in memory: 32-bit pixels, copied by value (copies share data until
@@ -118,8 +117,10 @@ public:
     explicit Bitmap(std::shared_ptr<SurfaceImpl> s);
 
 private:
+    // Never null; copies get their own surface (the pixels are shared until
+    // one of them is drawn on), so canvases of a bitmap stay valid when it is
+    // assigned to.
     std::shared_ptr<SurfaceImpl> s_;
-    void detach();
 };
 
 // Images of one fixed size, cut left to right from one strip, optionally with a

@@ -48,8 +48,10 @@ public:
 
     std::function<void()> on_click;
     // Runs the item as a user's choice would: only when it and its menus are
-    // enabled and visible, and not while the game is busy.
-    void click();
+    // enabled and visible, and (in a main menu) when its form takes input
+    // (not while the game is busy or a modal run holds the input). False when
+    // the choice was ignored.
+    bool click();
 
     MenuImpl* impl() const { return d_.get(); }
 
@@ -68,24 +70,34 @@ private:
 // The menu bar of a form.
 class MainMenu {
 public:
+    // Becomes the form's menu bar; the form deletes it (it may be deleted
+    // earlier).
     explicit MainMenu(Form* form);
     ~MainMenu();
+    MainMenu(const MainMenu&) = delete;
+    MainMenu& operator=(const MainMenu&) = delete;
     MenuItem* add(const std::string& caption);
     int count() const;
     MenuItem* item(int i) const;
     MenuItem* find(const std::string& caption) const;
     MenuItem& root() { return root_; }
+    Form* form() const { return form_; }
+    // Builds the menu bar again from the items (the layer calls it).
+    void rebuild();
 
 private:
     Form* form_;
     MenuItem root_;
 };
 
-// A menu that pops up only when asked.
+// A menu that pops up only when asked. A menu with an owner form belongs to
+// it (the form deletes it; it may be deleted earlier).
 class PopupMenu {
 public:
-    PopupMenu();
+    explicit PopupMenu(Form* owner = nullptr);
     ~PopupMenu();
+    PopupMenu(const PopupMenu&) = delete;
+    PopupMenu& operator=(const PopupMenu&) = delete;
     MenuItem& items() { return root_; }
     MenuItem* add(const std::string& caption, std::function<void()> on_click = nullptr);
     MenuItem* insert(int pos, const std::string& caption, std::function<void()> on_click = nullptr);
@@ -95,7 +107,8 @@ public:
 
     // Runs on_popup, shows the menu at the screen point and waits for a choice
     // (a modal run); the chosen item's on_click runs before this returns.
-    // Returns the chosen item, or nullptr when none was chosen.
+    // Returns the chosen item, or nullptr when none was chosen (or the item
+    // was deleted by its own handler).
     MenuItem* popup(int screen_x, int screen_y);
     // The control the menu was last popped up for.
     Control* popup_component() const { return component_; }
@@ -105,6 +118,7 @@ public:
 private:
     MenuItem root_;
     Control* component_ = nullptr;
+    Form* owner_ = nullptr;
 };
 
 }  // namespace ui

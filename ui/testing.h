@@ -60,6 +60,7 @@ void clear_modal_log();
 void set_test_mode(bool on);
 bool test_mode();
 void set_failure_hook(std::function<void(const std::string&)> hook);
+std::function<void(const std::string&)> failure_hook();
 
 // The virtual clock: sleeps return at once and are recorded in milliseconds.
 void use_virtual_clock(bool on);

@@ -1,0 +1,308 @@
+#include "model/general_data.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "model/gamefile.h"
+#include "play/Popup.h"
+#include "ui/application.h"
+
+general_data game_data;
+
+namespace {
+
+std::uint64_t generator = 0;
+std::string program_folder;
+bool program_folder_set = false;
+
+// The range a right-aligned field of `width` characters carries.
+int fit_width(long long v, int width) {
+    long long hi = 9, lo = -9;
+    for (int i = 1; i < width; ++i) hi = hi * 10 + 9;
+    for (int i = 2; i < width; ++i) lo = lo * 10 - 9;
+    if (width <= 1) lo = 0;
+    return int(std::clamp(v, lo, hi));
+}
+
+bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+}  // namespace
+
+std::array<int, 14> general_data::positions_ = {20, 20, 20, 30, 10, 10, 10, 10, 300, 300, 50, 200, 482, 501};
+
+general_data::general_data() = default;
+
+// --- Calendar ---------------------------------------------------------------
+
+void general_data::set_impulse(int i) { impulse_ = std::clamp(i, 0, 999); }
+
+void general_data::advance_date() {
+    if (date_ >= dates - 1) {
+        date_ = 0;
+        ++year_;
+    } else {
+        ++date_;
+    }
+}
+
+void general_data::advance() {
+    if (impulse_ == 0) {
+        advance_date();
+        reset_turn_allowances();
+        clear_adata_flags();
+    } else {
+        switch_side();
+    }
+    reset_impulse_allowances();
+}
+
+std::string general_data::status_text(const std::array<int, powers>& purse) const {
+    // Powers: 0 Russia, 1 Germany, 2 Britain, 3 USA, 4 Italy.
+    std::string text;
+    if (side_ == axis_side)
+        text = gamefile::format("   AXIS(%i)  ITALY(%i)      ALLIED(%i)  RUSSIA(%i)  US(%i)", purse[1], purse[4],
+                                purse[2], purse[0], purse[3]);
+    else
+        text = gamefile::format("   ALLIED(%i)  RUSSIA(%i)  US(%i)       AXIS(%i)  ITALY(%i)", purse[2], purse[0],
+                                purse[3], purse[1], purse[4]);
+    text += gamefile::format("      %s %s    Impulse .%i", date_name(date_).c_str(), year_name(year_).c_str(),
+                             impulse_);
+    return text;
+}
+
+// --- Per-side data ----------------------------------------------------------
+
+// The levels stay within their "ADATA" fields: width 3, AA-Radar width 4.
+void general_data::add_mrls(int side, int points) { sd(side).mrls = fit_width(0LL + sd(side).mrls + points, 3); }
+void general_data::add_aws(int side, int points) { sd(side).aws = fit_width(0LL + sd(side).aws + points, 3); }
+void general_data::add_rockets(int side, int points) {
+    sd(side).rockets = fit_width(0LL + sd(side).rockets + points, 3);
+}
+void general_data::add_aa_radar(int side, int points) {
+    sd(side).aa_radar = fit_width(0LL + sd(side).aa_radar + points, 4);
+}
+
+bool general_data::invasion_flag(int side, int zone) const {
+    return in_range(zone, 0, side_data::sea_zones - 1) && sd(side).invasion[std::size_t(zone)];
+}
+void general_data::set_invasion_flag(int side, int zone, bool value) {
+    if (in_range(zone, 0, side_data::sea_zones - 1)) sd(side).invasion[std::size_t(zone)] = value;
+}
+bool general_data::evacuation_flag(int side, int zone) const {
+    return in_range(zone, 0, side_data::sea_zones - 1) && sd(side).evacuation[std::size_t(zone)];
+}
+void general_data::set_evacuation_flag(int side, int zone, bool value) {
+    if (in_range(zone, 0, side_data::sea_zones - 1)) sd(side).evacuation[std::size_t(zone)] = value;
+}
+
+void general_data::clear_turn_flags() {
+    clear_adata_flags();
+    clear_impulse_flags();
+}
+void general_data::clear_impulse_flags() {
+    for (auto& s : sides_) s.evacuation.fill(false);
+}
+void general_data::clear_adata_flags() {
+    for (auto& s : sides_) s.invasion.fill(false);
+}
+
+// --- Undo -------------------------------------------------------------------
+
+void general_data::add_undo_hex(int x, int y, int controller) { undo_hexes_.push_back({x, y, controller}); }
+
+void general_data::restore_undo_hexes(const std::function<void(int, int, int)>& give_back) const {
+    for (const undo_hex& h : undo_hexes_) give_back(h.x, h.y, h.controller);
+}
+
+// --- Dice ---------------------------------------------------------------------
+
+void general_data::seed_from_clock() { seed(std::uint32_t(std::time(nullptr)), 0); }
+
+void general_data::seed(std::uint32_t low, std::uint32_t high) { generator = (std::uint64_t(high) << 32) | low; }
+
+std::uint64_t general_data::generator_state() { return generator; }
+
+int general_data::random(int n) {
+    if (n < 1) return 0;
+    std::uint32_t low = std::uint32_t(generator) * 22695477u + 1u;
+    generator = (generator & 0xFFFFFFFF00000000ull) | low;
+    int value = int((low >> 16) & 0x7FFF);
+    return int(value % (static_cast<long long>(n) + 1));
+}
+
+int general_data::random_wide() {
+    generator = generator * ((0x15Aull << 32) + 0x4E35ull) + 1ull;
+    return int((generator >> 32) & 0x7FFFFFFF);
+}
+
+// --- Arithmetic ---------------------------------------------------------------
+
+int general_data::half(int n, bool round_up) {
+    if (n == 0) return 0;
+    return n / 2 + (round_up && is_odd(n) ? 1 : 0);
+}
+
+float general_data::percent_of(int n, int p) {
+    if (n == 0) return 0.0f;
+    return float(n) * (float(p) * 0.01f);
+}
+
+// In whole numbers: the product through a float would give 28 for 29 percent
+// of 100.
+int general_data::percent_of_int(int n, int p) {
+    if (n == 0) return 0;
+    long long v = (long long)n * p / 100;
+    return int(std::clamp(v, (long long)INT_MIN, (long long)INT_MAX));
+}
+
+int int_abs(int n) { return n < 0 ? (n == INT_MIN ? INT_MAX : -n) : n; }
+
+int str_to_int(std::string_view text) {
+    std::size_t p = 0;
+    while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p]))) ++p;
+    bool negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
+    long long v = 0;
+    while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) {
+        if (v <= INT_MAX) v = v * 10 + (text[p] - '0');
+        ++p;
+    }
+    if (negative) v = -v;
+    return int(std::clamp(v, (long long)INT_MIN, (long long)INT_MAX));
+}
+
+// --- Files and folders --------------------------------------------------------
+
+std::string general_data::exe_dir() {
+    if (!program_folder_set) {
+        program_folder = ui::exe_dir();
+        program_folder_set = true;
+    }
+    return program_folder;
+}
+
+void general_data::set_exe_dir(const std::string& folder) {
+    program_folder = folder;
+    if (!program_folder.empty() && program_folder.back() != '/') program_folder += '/';
+    program_folder_set = true;
+}
+
+std::string general_data::bmp_path(const std::string& name) { return exe_dir() + "bmp/" + name; }
+std::string general_data::runtime_path(const std::string& name) { return exe_dir() + "runtime/" + name; }
+std::string general_data::stratmap_path() { return runtime_path("stratmap.bmp"); }
+
+bool general_data::make_runtime_dir() {
+    std::error_code error;
+    std::filesystem::create_directories(exe_dir() + "runtime", error);
+    return !error;
+}
+
+// --- Sections -------------------------------------------------------------------
+
+bool general_data::find_section(gamefile::LineReader& in, std::string_view keyword) {
+    if (in.find_keyword(keyword)) return true;
+    TPopupForm& window = popup();
+    window.add_line(gamefile::format("%s not found!", std::string(keyword).c_str()));
+    window.show_modal();
+    return false;
+}
+
+bool general_data::open_section(gamefile::LineReader& in, const std::string& file_name, std::string_view keyword) {
+    if (!in.open(file_name)) return false;
+    return find_section(in, keyword);
+}
+
+bool general_data::read(const std::string& file_name) {
+    seed_from_clock();
+    bool found = false;
+    gamefile::LineReader in;
+    if (open_section(in, file_name, "GDATA")) {
+        found = true;
+        gamefile::Fields f(in.read_line());
+        // Widths 2 2 2 3, 2 for each zone's weather, 2 2 2 2; the dice delay is
+        // the last field of the line and is read whole, so every value written
+        // comes back.
+        const int widths[12] = {2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2};
+        int v[13] = {side_, date_, year_, impulse_, zone_weather_[0], zone_weather_[1], zone_weather_[2],
+                     zone_weather_[3], flag1_, flag2_, end_date_, end_year_, dice_delay_};
+        int n = 0;
+        while (n < 12 && f.integer(v[n], widths[n])) ++n;
+        if (n == 12 && f.integer(v[12])) ++n;
+        // A value outside its range is an index the game cannot use: that
+        // field keeps what it had.
+        if (n > 0 && in_range(v[0], 0, 1)) side_ = v[0];
+        if (n > 1 && in_range(v[1], 0, dates - 1)) date_ = v[1];
+        if (n > 2 && in_range(v[2], 0, years)) year_ = v[2];
+        if (n > 3 && in_range(v[3], 0, 999)) impulse_ = v[3];
+        for (int z = 0; z < weather_zones; ++z)
+            if (n > 4 + z && in_range(v[4 + z], 0, weather_codes - 1)) zone_weather_[std::size_t(z)] = v[4 + z];
+        if (n > 8) flag1_ = v[8] != 0;
+        if (n > 9) flag2_ = v[9] != 0;
+        if (n > 10) end_date_ = v[10];
+        if (n > 11) end_year_ = v[11];
+        if (n > 12) dice_delay_ = v[12];
+    }
+    read_adata(file_name);
+    read_ordata(file_name);
+    read_navysearch(file_name);
+    read_production(file_name);
+    for (int z = 0; z < weather_zones; ++z) read_weather_table(file_name, z);
+    read_impulse_table(file_name);
+    read_initiative_table(file_name);
+    return found;
+}
+
+bool general_data::read_adata(const std::string& file_name) {
+    gamefile::LineReader in;
+    if (!open_section(in, file_name, "ADATA")) return false;
+    for (side_data& s : sides_) {
+        gamefile::Fields f(in.read_line());
+        int* values[7] = {&s.mrls, &s.aws, &s.rockets, &s.aa_radar, &s.invasion_chance, &s.dissolution_chance,
+                          &s.partisan_range};
+        const int widths[7] = {3, 3, 3, 4, 3, 3, 3};
+        for (int i = 0; i < 7; ++i) f.integer(*values[i], widths[i]);
+        for (bool& flag : s.invasion) {
+            int v = 0;
+            if (f.integer(v, 2)) flag = v != 0;
+        }
+    }
+    return true;
+}
+
+void general_data::write(std::ostream& out) const {
+    if (!out) return;
+    write_gdata(out);
+    write_adata(out);
+    write_ordata(out);
+    write_navysearch(out);
+    write_production(out);
+    for (int z = 0; z < weather_zones; ++z) write_weather_table(out, z);
+    write_impulse_table(out);
+    write_initiative_table(out);
+}
+
+void general_data::write_gdata(std::ostream& out) const {
+    gamefile::Writer w(out);
+    w.keyword_b("GDATA");
+    gamefile::FieldLine line;
+    line.add(side_, 2).add(date_, 2).add(year_, 2).add(impulse_, 3);
+    for (int weather : zone_weather_) line.add(weather, 2);
+    line.add(flag1_ ? 1 : 0, 2).add(flag2_ ? 1 : 0, 2).add(end_date_, 2).add(end_year_, 2).add(dice_delay_, 3);
+    w.line(line.str());
+}
+
+void general_data::write_adata(std::ostream& out) const {
+    gamefile::Writer w(out);
+    w.keyword_b("ADATA");
+    for (const side_data& s : sides_) {
+        gamefile::FieldLine line;
+        line.add(s.mrls, 3).add(s.aws, 3).add(s.rockets, 3).add(s.aa_radar, 4);
+        line.add(s.invasion_chance, 3).add(s.dissolution_chance, 3).add(s.partisan_range, 3);
+        for (bool flag : s.invasion) line.add(flag ? 1 : 0, 2);
+        w.line(line.str());
+    }
+}

@@ -1,0 +1,302 @@
+// The general data of a game: the calendar, the two sides' alliance data, the
+// undo record of the last move, the dice, the program folder, the remembered
+// positions of six dialogs, and the rule tables and weather that travel with
+// the general data in every game file. One instance: `game_data`.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/types.h"
+
+namespace gamefile {
+class LineReader;
+}
+
+// One side's alliance data (index 0 AXIS, 1 ALLIED).
+struct side_data {
+    static constexpr int sea_zones = 7;
+
+    int mrls = 0;      // raised by MRLS effects
+    int aws = 0;       // raised by AWS effects
+    int rockets = 0;   // raised by ROCKETS effects
+    int aa_radar = 0;  // raised by AA-Radar effects
+    int invasion_chance = 0;     // starting amphibious invasion chance, percent
+    int dissolution_chance = 0;  // German dissolution chance per lost critical city, percent
+    int partisan_range = 0;      // range of the Russian partisan die
+    std::array<bool, sea_zones> invasion{};    // invasion checked from that sea zone this turn; saved
+    std::array<bool, sea_zones> evacuation{};  // evacuated from that sea zone this impulse; not saved
+};
+
+// A hex whose controller the last move changed, with the controller before.
+struct undo_hex {
+    int x = -1;
+    int y = -1;
+    int controller = 0;
+};
+
+class general_data {
+public:
+    static constexpr int axis_side = 0;
+    static constexpr int allied_side = 1;
+    static constexpr int powers = 5;         // 0 Russia, 1 Germany, 2 Britain, 3 USA, 4 Italy
+    static constexpr int weather_zones = 4;  // 0 ARCTIC CIRCLE, 1 ARCTIC, 2 TEMPERATE, 3 MEDITERRANEAN
+    static constexpr int weather_codes = 3;  // 0 DRY, 1 MUD, 2 SNOW
+    static constexpr int dates = 6;          // 0 Jan/Feb .. 5 Nov/Dec
+    static constexpr int years = 8;          // 0 1939 .. 7 1946
+    static constexpr int impulse_columns = 10;
+
+    general_data();
+
+    // --- Calendar -----------------------------------------------------------
+    int dice_delay() const { return dice_delay_; }
+    int side() const { return side_; }
+    void set_side(int s) { side_ = s == allied_side ? allied_side : axis_side; }
+    int date() const { return date_; }
+    int year() const { return year_; }
+    int impulse() const { return impulse_; }
+    // Held within 0..999, the range its field in "GDATA" carries.
+    void set_impulse(int i);
+    void switch_side() { side_ = side_ == axis_side ? allied_side : axis_side; }
+    // Date + 1; after Nov/Dec comes Jan/Feb of the next year.
+    void advance_date();
+    static int next_date(int d) { return d >= dates - 1 ? 0 : d + 1; }
+    // The end of an impulse: at impulse 0 a new turn (date, reserve moves,
+    // invasion flags), otherwise the other side moves; then the operational
+    // moves of the impulse are reset.
+    void advance();
+    bool is_jul_aug_1939() const { return year_ == 0 && date_ == 3; }
+    int end_date() const { return end_date_; }
+    int end_year() const { return end_year_; }
+    bool gdata_flag1() const { return flag1_; }
+    bool gdata_flag2() const { return flag2_; }
+    // The purse line and the date line of the map window caption and the game
+    // information panel; purses indexed by power (0 Russia .. 4 Italy).
+    std::string status_text(const std::array<int, powers>& purse) const;
+
+    // --- Per-side data ------------------------------------------------------
+    // Levels are held within what their fields in "ADATA" carry.
+    int mrls_value(int side) const { return sd(side).mrls; }
+    int aws_level(int side) const { return sd(side).aws; }
+    int rockets_level(int side) const { return sd(side).rockets; }
+    int aa_radar_level(int side) const { return sd(side).aa_radar; }
+    int invasion_chance(int side) const { return sd(side).invasion_chance; }
+    int dissolution_chance(int side) const { return sd(side).dissolution_chance; }
+    int partisan_range(int side) const { return sd(side).partisan_range; }
+    void add_mrls(int side, int points);
+    void add_aws(int side, int points);
+    void add_rockets(int side, int points);
+    void add_aa_radar(int side, int points);
+    bool invasion_flag(int side, int zone) const;
+    void set_invasion_flag(int side, int zone, bool value);
+    bool evacuation_flag(int side, int zone) const;
+    void set_evacuation_flag(int side, int zone, bool value);
+    const side_data& side_record(int side) const { return sd(side); }
+
+    void clear_turn_flags();     // invasion and evacuation flags of both sides
+    void clear_impulse_flags();  // evacuation flags of both sides
+    void clear_adata_flags();    // invasion flags of both sides
+
+    // --- Undo of the last move ---------------------------------------------
+    void set_undo_position(int x, int y) { undo_x_ = x, undo_y_ = y; }
+    void set_undo_aps(int aps) { undo_ap_ = aps; }
+    int undo_x() const { return undo_x_; }
+    int undo_y() const { return undo_y_; }
+    int undo_ap() const { return undo_ap_; }
+    void clear_undo_hexes() { undo_hexes_.clear(); }
+    // Remembers a hex and the controller it had before the move (the mover
+    // passes the hex map's controller). Every change is kept, however many.
+    void add_undo_hex(int x, int y, int controller);
+    // Gives each remembered hex its controller back, in the order stored; the
+    // entries stay stored.
+    void restore_undo_hexes(const std::function<void(int x, int y, int controller)>& give_back) const;
+    const std::vector<undo_hex>& undo_hexes() const { return undo_hexes_; }
+
+    // --- Dice -----------------------------------------------------------------
+    // One generator for the whole game, reseeded from the clock whenever the
+    // general data is read.
+    static void seed_from_clock();
+    // Sets the generator's state (tests seed it after a load).
+    static void seed(std::uint32_t low, std::uint32_t high = 0);
+    static std::uint64_t generator_state();
+    // 0 when n is below 1 (no draw is used), else 0..n.
+    static int random(int n);
+    static int roll_d6() { return random(5) + 1; }
+    static int roll_d10() { return random(9) + 1; }
+    static int roll_d100() { return random(99) + 1; }
+    // True for a d100 of 49 or less.
+    static bool coin_flip() { return roll_d100() <= 49; }
+    // True when d100 + 1 is at most p.
+    static bool chance(int p) { return roll_d100() + 1 <= p; }
+    // The wide draw of the whole 64-bit state, 0..0x7FFFFFFF (the impulse
+    // dialog's die).
+    static int random_wide();
+
+    // --- Arithmetic -----------------------------------------------------------
+    static bool is_odd(int n) { return n % 2 != 0; }
+    static int half(int n, bool round_up);
+    static float percent_of(int n, int p);
+    static int percent_of_int(int n, int p);
+
+    // --- Files and folders ----------------------------------------------------
+    // The program folder with a trailing '/'; the executable's folder unless
+    // set otherwise.
+    static std::string exe_dir();
+    static void set_exe_dir(const std::string& folder);
+    static std::string bmp_path(const std::string& name);
+    static std::string runtime_path(const std::string& name);
+    static std::string stratmap_path();
+    // Creates the runtime folder when it is missing; false when it cannot be.
+    static bool make_runtime_dir();
+    static std::string default_scenario() { return "Poland.sce"; }
+
+    // --- Game file sections -------------------------------------------------
+    // Searches the keyword line from the reader's position. On a miss: adds
+    // "%s not found!" to the message window and shows it modally.
+    static bool find_section(gamefile::LineReader& in, std::string_view keyword);
+    // Reseeds the dice, reads "GDATA", then always "ADATA" and the rule
+    // tables. True when "GDATA" was found and read.
+    bool read(const std::string& file_name);
+    bool read_adata(const std::string& file_name);
+    // Writes "GDATA", "ADATA" and the rule tables.
+    void write(std::ostream& out) const;
+
+    // --- Remembered dialog positions -----------------------------------------
+    static int ass_select_form_top() { return positions_[0]; }
+    static int ass_select_form_left() { return positions_[1]; }
+    static int results_form_top() { return positions_[2]; }
+    static int results_form_left() { return positions_[3]; }
+    static int impulse_form_top() { return positions_[4]; }
+    static int impulse_form_left() { return positions_[5]; }
+    static int strat_map_form_top() { return positions_[6]; }
+    static int strat_map_form_left() { return positions_[7]; }
+    static int status_form_top() { return positions_[8]; }
+    static int status_form_left() { return positions_[9]; }
+    static int new_units_form_top() { return positions_[10]; }
+    static int new_units_form_left() { return positions_[11]; }
+    static int new_units_form_height() { return positions_[12]; }
+    static int new_units_form_width() { return positions_[13]; }
+    static void set_ass_select_form_top(int v) { positions_[0] = v; }
+    static void set_ass_select_form_left(int v) { positions_[1] = v; }
+    static void set_results_form_top(int v) { positions_[2] = v; }
+    static void set_results_form_left(int v) { positions_[3] = v; }
+    static void set_impulse_form_top(int v) { positions_[4] = v; }
+    static void set_impulse_form_left(int v) { positions_[5] = v; }
+    static void set_strat_map_form_top(int v) { positions_[6] = v; }
+    static void set_strat_map_form_left(int v) { positions_[7] = v; }
+    static void set_status_form_top(int v) { positions_[8] = v; }
+    static void set_status_form_left(int v) { positions_[9] = v; }
+    static void set_new_units_form_top(int v) { positions_[10] = v; }
+    static void set_new_units_form_left(int v) { positions_[11] = v; }
+    static void set_new_units_form_height(int v) { positions_[12] = v; }
+    static void set_new_units_form_width(int v) { positions_[13] = v; }
+
+    // --- Moves allowances (power 0..4) ----------------------------------------
+    static int operational_moves(int n);
+    static void use_operational_move(int n);
+    static int reserve_moves(int n);
+    static void use_reserve_move(int n);
+    static int default_turn_allowance(int n);
+    // Reserve moves of powers 0..4 := 3, 3, 3, 3, 1.
+    static void reset_turn_allowances();
+    // Operational moves of powers 0..3 := 1; Italy keeps what it has.
+    static void reset_impulse_allowances();
+
+    // --- Rule tables ----------------------------------------------------------
+    // Indexes outside the tables are brought to their nearest edge.
+    static int production_multiplier(int power, int year);
+    static int initiative_value(int date, int year);
+    // The IMPULSE threshold for the weather of the TEMPERATE zone and the
+    // current impulse (impulses above 10 use column 10).
+    int impulse_value() const;
+    int navy_search(int side, int searcher_class, int target_class) const;
+    static int weather_entry(int zone, int die, int date);
+
+    // --- Weather --------------------------------------------------------------
+    // Current weather of a zone; 0 (DRY) for a zone outside 0..3.
+    static int zone_weather(int zone);
+    // One d6 for all zones; the message window lists the die and every zone
+    // that is not DRY (not shown). True when any zone's weather changed.
+    bool roll_weather(int date);
+    // On odd impulses, rolls the weather for the current date. True when it
+    // changed (the caller redraws the map).
+    bool update_weather();
+    // Writes the weather tables to "wzones.txt" in the runtime folder and
+    // shows a message.
+    static void dump_weather_table();
+
+    // --- Names and colours ----------------------------------------------------
+    // "??" for codes outside their tables.
+    static std::string alliance_name(int code, bool allied_form = false);
+    static std::string weather_name(int code);
+    static std::string zone_name(int zone);
+    static std::string date_name(int date);
+    static std::string year_name(int year);
+    static ui::TColor weather_colour(int code);
+    static ui::TColor zone_colour(int zone);
+    // Ids 1..4 and 15 take the map colours of nations 0, 2, 4 and 1.
+    static ui::TColor partition_colour(int id, const std::array<ui::TColor, powers>& nation_map_colour);
+    static ui::TColor palette_colour(int index);
+
+    // --- The rule-table sections, each read on its own ----------------------
+    static bool read_ordata(const std::string& file_name);
+    bool read_navysearch(const std::string& file_name);
+    static bool read_production(const std::string& file_name);
+    static bool read_weather_table(const std::string& file_name, int zone);
+    static bool read_impulse_table(const std::string& file_name);
+    static bool read_initiative_table(const std::string& file_name);
+    static const char* weather_keyword(int zone);
+
+private:
+    // Opens the file and searches the section from the top: an unreadable file
+    // is passed over without a word, a missing keyword is reported.
+    static bool open_section(gamefile::LineReader& in, const std::string& file_name, std::string_view keyword);
+    const side_data& sd(int side) const { return sides_[side == allied_side ? 1 : 0]; }
+    side_data& sd(int side) { return sides_[side == allied_side ? 1 : 0]; }
+    void write_gdata(std::ostream& out) const;
+    void write_adata(std::ostream& out) const;
+    void write_navysearch(std::ostream& out) const;
+    static void write_ordata(std::ostream& out);
+    static void write_production(std::ostream& out);
+    static void write_weather_table(std::ostream& out, int zone);
+    static void write_impulse_table(std::ostream& out);
+    static void write_initiative_table(std::ostream& out);
+
+    int side_ = axis_side;
+    bool flag1_ = false;
+    bool flag2_ = false;
+    int dice_delay_ = 0;
+    int impulse_ = 0;
+    int date_ = 0;
+    int year_ = 0;
+    int undo_x_ = 0;
+    int undo_y_ = 0;
+    int undo_ap_ = 0;
+    std::vector<undo_hex> undo_hexes_;
+    int end_date_ = 0;
+    int end_year_ = 0;
+    std::array<std::array<std::array<int, 4>, 4>, 2> navy_search_{};
+    std::array<side_data, 2> sides_{};
+
+    static std::array<int, 14> positions_;
+    static std::array<int, powers> operational_moves_left_;
+    static std::array<int, powers> reserve_moves_left_;
+    static std::array<std::array<int, years>, powers> production_table_;
+    static std::array<int, weather_zones> zone_weather_;
+    static std::array<std::array<std::array<int, dates>, 7>, weather_zones> weather_table_;
+    static std::array<std::array<int, impulse_columns + 1>, weather_codes> impulse_table_;
+    static std::array<std::array<int, years>, dates> initiative_table_;
+};
+
+extern general_data game_data;
+
+// Absolute value.
+int int_abs(int n);
+// The decimal integer at the start of a text (leading blanks and a sign
+// allowed; 0 when there is none): numbers typed into edit boxes.
+int str_to_int(std::string_view text);

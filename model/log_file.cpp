@@ -1,0 +1,44 @@
+#include "model/log_file.h"
+
+#include "model/gamefile.h"
+#include "model/general_data.h"
+
+log_file game_log;
+log_file ai_log;
+
+std::string log_file::runtime_path(const std::string& name) { return general_data::runtime_path(name); }
+
+bool log_file::open(const std::string& name, const char* mode) {
+    close();
+    path_ = runtime_path(name);
+    general_data::make_runtime_dir();
+    file_ = std::fopen(path_.c_str(), mode);
+    return file_ != nullptr;
+}
+
+bool log_file::open_new(const std::string& name) { return open(name, "wb"); }
+bool log_file::open_append(const std::string& name) { return open(name, "ab"); }
+
+void log_file::close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+void log_file::write(std::string_view text) {
+    if (!file_) return;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' || (i > 0 && text[i - 1] == '\r')) continue;
+        std::fwrite(text.data() + start, 1, i - start, file_);
+        std::fwrite("\r\n", 1, 2, file_);
+        start = i + 1;
+    }
+    std::fwrite(text.data() + start, 1, text.size() - start, file_);
+}
+
+void log_file::log_line(std::string_view text) {
+    if (!file_) return;
+    write(gamefile::format("%s %s Imp%i:", general_data::date_name(game_data.date()).c_str(),
+                           general_data::year_name(game_data.year()).c_str(), game_data.impulse()));
+    write(text);
+}

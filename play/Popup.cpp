@@ -1,0 +1,145 @@
+#include "play/Popup.h"
+
+#include "model/log_file.h"
+#include "ui/application.h"
+
+TPopupForm* PopupForm = nullptr;
+
+TPopupForm& popup() {
+    if (!PopupForm) PopupForm = new TPopupForm();
+    return *PopupForm;
+}
+
+namespace {
+
+constexpr ui::TColor standard_list_colour = 0x804818;
+
+void make_button(ui::BitButton& b, int left, const std::string& caption, bool visible) {
+    b.set_bounds(left, 111, 75, 25);
+    b.set_caption(caption);
+    ui::Font font;
+    font.bold = true;
+    b.set_font(font);
+    b.set_visible(visible);
+}
+
+}  // namespace
+
+TPopupForm::TPopupForm()
+    : ui::Form("PopupForm"), Panel1(this), PopUpListBox(&Panel1), YesButton(this), NoButton(this), CloseBtn(this) {
+    set_caption("Information");
+    set_border_style(ui::BorderStyle::Dialog);
+    set_stay_on_top(true);
+    set_client_size(443, 138);
+    set_left(231);
+    set_top(156);
+
+    Panel1.set_name("Panel1");
+    Panel1.set_bounds(21, 8, 400, 97);
+    Panel1.set_bevel_outer(ui::Bevel::Lowered);
+    PopUpListBox.set_name("PopUpListBox");
+    PopUpListBox.set_bounds(2, 2, 396, 93);
+    PopUpListBox.set_item_height(16);
+    ui::Font list_font;
+    list_font.name = "Courier New";
+    list_font.height = 13;
+    list_font.bold = true;
+    list_font.color = ui::clWhite;
+    PopUpListBox.set_font(list_font);
+    PopUpListBox.set_color(standard_list_colour);
+
+    YesButton.set_name("YesButton");
+    NoButton.set_name("NoButton");
+    CloseBtn.set_name("CloseBtn");
+    make_button(YesButton, 80, "Do this", false);
+    make_button(NoButton, 300, "Deny", false);
+    make_button(CloseBtn, 188, "Close", true);
+    NoButton.set_default(true);
+    CloseBtn.set_default(true);
+    CloseBtn.set_cancel(true);
+    set_default_button(&CloseBtn);
+    set_cancel_button(&CloseBtn);
+
+    YesButton.on_click = [this] { YesButtonClick(); };
+    NoButton.on_click = [this] { NoButtonClick(); };
+    CloseBtn.on_click = [this] { CloseBtnClick(); };
+    // Closed by its frame in question mode: the next message is a plain one
+    // again, with its Close button.
+    on_close = [this](ui::CloseAction&) {
+        if (YesButton.visible() && !CloseBtn.visible()) show_question_buttons(false);
+    };
+}
+
+void TPopupForm::clear_lines() { PopUpListBox.clear(); }
+
+void TPopupForm::add_line(const std::string& text) {
+    PopUpListBox.add(text);
+    game_log.log_line(text + "\n");
+}
+
+bool TPopupForm::has_lines() const { return PopUpListBox.count() > 0; }
+
+int TPopupForm::line_count() const { return PopUpListBox.count(); }
+
+std::string TPopupForm::line(int i) const { return PopUpListBox.item(i); }
+
+void TPopupForm::show_if_not_empty() {
+    if (!has_lines()) return;
+    show_modal();
+    close();
+}
+
+void TPopupForm::set_question_buttons(const std::string& yes_caption, const std::string& no_caption) {
+    YesButton.set_caption(yes_caption);
+    NoButton.set_caption(no_caption);
+    YesButton.set_visible(true);
+    NoButton.set_visible(true);
+    // A new question starts unanswered: closing it by its frame is a no, never
+    // the answer to an earlier question.
+    answer_ = 0;
+}
+
+void TPopupForm::show_question_buttons(bool show) {
+    YesButton.set_visible(show);
+    NoButton.set_visible(show);
+    CloseBtn.set_visible(!show);
+    set_default_button(show ? static_cast<ui::Control*>(&NoButton) : &CloseBtn);
+    set_cancel_button(show ? nullptr : &CloseBtn);
+}
+
+void TPopupForm::set_list_colour(ui::TColor colour) { PopUpListBox.set_color(colour); }
+
+void TPopupForm::YesButtonClick() {
+    answer_ = 1;
+    show_question_buttons(false);
+    game_log.log_line("Yes selected.\n");
+    close();
+}
+
+void TPopupForm::NoButtonClick() {
+    answer_ = 0;
+    show_question_buttons(false);
+    game_log.log_line("No selected.\n");
+    close();
+}
+
+void TPopupForm::CloseBtnClick() {
+    close();
+    ui::process_messages();
+}
+
+void show_message(const std::string& text) {
+    TPopupForm& window = popup();
+    window.clear_lines();
+    window.add_line(text);
+    window.show_modal();
+    window.close();
+}
+
+unsigned char confirm_continue(const std::string& text) {
+    TPopupForm& window = popup();
+    window.set_question_buttons("Continue", "Stop");
+    window.show_question_buttons(true);
+    show_message(text);
+    return window.answer();
+}

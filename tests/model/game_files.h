@@ -1,0 +1,150 @@
+// Test helpers for game files: a scratch folder, writing a fixture file, and
+// answering the message window's modal runs while a file is read.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/general_data.h"
+#include "play/Popup.h"
+#include "ui/testing.h"
+
+namespace test_files {
+
+// A fresh folder, removed at the end of the test; also the program folder, so
+// that the runtime files of the test go there.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "varnholt-XXXXXX").string();
+        std::vector<char> buf(tmpl.begin(), tmpl.end());
+        buf.push_back('\0');
+        path_ = mkdtemp(buf.data());
+        general_data::set_exe_dir(path_ + "/");
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    std::string write(const std::string& name, const std::string& text) const {
+        std::ofstream(file(name), std::ios::binary) << text;
+        return file(name);
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(file(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+private:
+    std::string path_;
+};
+
+// Records every modal showing of the message window with the last line it
+// showed, and closes it as its Close button would.
+class PopupWatch {
+public:
+    PopupWatch() {
+        ui::test::clear_modal_log();
+        ui::test::set_modal_handler([this](ui::test::ModalRun& run) {
+            TPopupForm& w = popup();
+            shown.push_back(run.form_name == "PopupForm" && w.line_count() > 0 ? w.line(w.line_count() - 1)
+                                                                                 : run.form_name);
+        });
+    }
+    ~PopupWatch() { ui::test::clear_modal_handler(); }
+    PopupWatch(const PopupWatch&) = delete;
+    PopupWatch& operator=(const PopupWatch&) = delete;
+
+    std::vector<std::string> shown;
+};
+
+// The general data and its rule tables exactly as the writers lay them out.
+inline const std::string gdata_line = " 1 4 1  3 1 0 2 1 1 0 5 6 50";
+
+inline std::string sections(const std::string& gdata = gdata_line) {
+    return "\r\nGDATA\r\n" + gdata +
+           "\r\n"
+           "\r\nADATA\r\n"
+           "  2  1  0  12 100100  3 1 0 0 1 0 0 0\r\n"
+           "  0  3  1 100 45  0  6 0 0 1 0 0 0 1\r\n"
+           "\r\nORDATA\r\n"
+           " 1  1  1  1  0  \r\n"
+           " 3  3  2  3  1  \r\n"
+           "\r\nNAVYSEARCH\r\n"
+           " 50 40 30 20\r\n 45 35 25 15\r\n 40 30 20 10\r\n 35 100 15  5\r\n"
+           " 60 50 40 30\r\n 55 45 35 25\r\n 50 40 30 20\r\n100 90 80 70\r\n"
+           "\r\nPRODUCTION\r\n"
+           "10 10 12 14 15 15 12 10  \r\n"
+           "10 12 14 16 14 12 10  8  \r\n"
+           "10 10 11 12 13 14 15 15  \r\n"
+           " 0  0 10 20 25 30 30 30  \r\n"
+           " 8  8  7  6 -5 -9  0  0  \r\n"
+           "\r\nACIRCLE\r\n"
+           "2 2 1 0 1 2  \r\n2 2 1 0 1 2  \r\n2 2 2 0 2 2  \r\n2 2 2 1 2 2  \r\n2 2 2 1 2 2  \r\n2 2 2 2 2 2  \r\n"
+           "\r\n"
+           "\r\nARCTIC\r\n"
+           "2 1 0 0 0 1  \r\n2 1 1 0 0 1  \r\n2 2 1 0 1 2  \r\n2 2 1 0 1 2  \r\n2 2 1 1 1 2  \r\n2 2 2 1 2 2  \r\n"
+           "\r\n"
+           "\r\nTEMPERATE\r\n"
+           "1 0 0 0 0 0  \r\n1 1 0 0 0 0  \r\n2 1 0 0 0 1  \r\n2 1 0 0 1 1  \r\n2 1 1 0 1 2  \r\n2 2 1 0 1 2  \r\n"
+           "\r\n"
+           "\r\nMED\r\n"
+           "0 0 0 0 0 0  \r\n0 0 0 0 0 0  \r\n0 0 0 0 0 0  \r\n1 0 0 0 0 0  \r\n1 1 0 0 0 1  \r\n1 1 0 0 1 1  \r\n"
+           "\r\n"
+           "\r\nIMPULSE\r\n"
+           "6 6 5 5 4 4 3 3 2 1  \r\n"
+           "5 5 4 4 3 3 2 2 1 0  \r\n"
+           "4 4 3 3 2 2 1 1 0 0  \r\n"
+           "\r\n"
+           "\r\nINITIATIVE\r\n"
+           "4 4 3 3 4 4 5 5  \r\n4 4 3 3 4 4 5 5  \r\n3 3 4 4 4 5 5 5  \r\n"
+           "4 4 3 3 4 4 5 5  \r\n4 3 3 4 4 5 5 6  \r\n2 3 3 3 4 5 5 5  \r\n"
+           "\r\n";
+}
+
+// Seeds the dice so that the next roll of `roll` gives `value`.
+inline void seed_for(int (*roll)(), int value) {
+    for (std::uint32_t s = 1;; ++s) {
+        general_data::seed(s);
+        if (roll() == value) {
+            general_data::seed(s);
+            return;
+        }
+    }
+}
+
+inline std::string general_data_text(const general_data& g) {
+    std::ostringstream out;
+    g.write(out);
+    return out.str();
+}
+
+// A test that reads general data files from its own scratch folder.
+class GeneralDataFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        popup().clear_lines();
+        ui::test::clear_modal_log();
+    }
+    // Reads a file made of the text; any message shown fails the test.
+    bool load(const std::string& text) {
+        ui::test::clear_modal_log();
+        bool ok = game_data.read(dir.write("game.sce", text));
+        EXPECT_TRUE(ui::test::modal_log().empty());
+        return ok;
+    }
+    ScratchDir dir;
+};
+
+}  // namespace test_files

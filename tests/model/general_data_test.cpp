@@ -1,0 +1,405 @@
+#include "model/general_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/gamefile.h"
+#include "play/Popup.h"
+#include "tests/model/game_files.h"
+
+using test_files::gdata_line;
+using test_files::general_data_text;
+using test_files::sections;
+using test_files::seed_for;
+using test_files::PopupWatch;
+using test_files::ScratchDir;
+
+using GeneralDataFile = test_files::GeneralDataFile;
+
+TEST_F(GeneralDataFile, WriteReadWriteIsByteIdentical) {
+    ASSERT_TRUE(load(sections()));
+    EXPECT_EQ(general_data_text(game_data), sections());
+    EXPECT_EQ(game_data.side(), 1);
+    EXPECT_EQ(game_data.date(), 4);
+    EXPECT_EQ(game_data.year(), 1);
+    EXPECT_EQ(game_data.impulse(), 3);
+    EXPECT_EQ(general_data::zone_weather(2), 2);
+    EXPECT_TRUE(game_data.gdata_flag1());
+    EXPECT_FALSE(game_data.gdata_flag2());
+    EXPECT_EQ(game_data.end_date(), 5);
+    EXPECT_EQ(game_data.end_year(), 6);
+    EXPECT_EQ(game_data.dice_delay(), 50);
+    EXPECT_EQ(game_data.aa_radar_level(general_data::allied_side), 100);
+    EXPECT_EQ(game_data.partisan_range(general_data::allied_side), 6);
+    EXPECT_TRUE(game_data.invasion_flag(general_data::axis_side, 3));
+    EXPECT_TRUE(game_data.invasion_flag(general_data::allied_side, 6));
+    EXPECT_EQ(game_data.navy_search(1, 3, 0), 100);
+    EXPECT_EQ(general_data::production_multiplier(4, 5), -9);
+    EXPECT_EQ(general_data::weather_entry(0, 6, 3), 2);
+    EXPECT_EQ(general_data::weather_entry(3, 1, 0), 0);
+    EXPECT_EQ(general_data::initiative_value(4, 7), 6);
+    EXPECT_EQ(general_data::reserve_moves(2), 2);
+    EXPECT_EQ(general_data::operational_moves(4), 0);
+}
+
+TEST_F(GeneralDataFile, SectionsInAnyOrderWithLfEndsReadTheSame) {
+    // The same sections, last first, with bare line feeds and extra empty lines.
+    std::string text = sections();
+    std::vector<std::size_t> starts;
+    for (const char* k : {"GDATA", "ADATA", "ORDATA", "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE",
+                          "MED", "IMPULSE", "INITIATIVE"})
+        starts.push_back(text.find(std::string("\r\n") + k + "\r\n"));
+    starts.push_back(text.size());
+    std::string reordered;
+    for (std::size_t i = starts.size() - 1; i-- > 0;)
+        reordered += text.substr(starts[i], starts[i + 1] - starts[i]) + "\r\n\r\n\r\n";
+    std::string lf;
+    for (char c : reordered)
+        if (c != '\r') lf += c;
+    ASSERT_TRUE(load(lf));
+    EXPECT_EQ(general_data_text(game_data), sections());
+}
+
+TEST_F(GeneralDataFile, DiceDelayAboveTwoDigitsSurvivesTheRoundTrip) {
+    // Written in width 3 and once read with width 2 (150 came back as 15); the
+    // last field of the line is read whole.
+    for (const char* delay : {"150", "999", "1500"}) {
+        std::string line = gdata_line.substr(0, gdata_line.size() - 3) + " " + delay;
+        ASSERT_TRUE(load(sections(line)));
+        EXPECT_EQ(game_data.dice_delay(), std::stoi(delay));
+        EXPECT_EQ(general_data_text(game_data), sections(line));
+    }
+}
+
+TEST_F(GeneralDataFile, FullWidthValuesDoNotRunIntoTheFieldBefore) {
+    // Chances of 100 percent after a shorter level, a search value of 100
+    // after a shorter one: the fixture holds them; they read back as written.
+    ASSERT_TRUE(load(sections()));
+    EXPECT_EQ(game_data.aa_radar_level(general_data::axis_side), 12);
+    EXPECT_EQ(game_data.invasion_chance(general_data::axis_side), 100);
+    EXPECT_EQ(game_data.dissolution_chance(general_data::axis_side), 100);
+    EXPECT_EQ(game_data.navy_search(0, 3, 0), 35);
+    EXPECT_EQ(game_data.navy_search(0, 3, 1), 100);
+    // An impulse of three digits after the year's one.
+    game_data.set_impulse(100);
+    std::string first = general_data_text(game_data);
+    ASSERT_TRUE(load(first));
+    EXPECT_EQ(game_data.impulse(), 100);
+    EXPECT_EQ(game_data.year(), 1);
+    EXPECT_EQ(general_data::zone_weather(0), 1);
+    EXPECT_EQ(general_data_text(game_data), first);
+}
+
+TEST_F(GeneralDataFile, ValuesOutsideTheirRangeKeepWhatTheyHad) {
+    ASSERT_TRUE(load(sections()));
+    // side 5, date 9, year 12, weather 7 in zone 0: indexes no table can take.
+    ASSERT_TRUE(load(sections(" 5 9 12  3 7 0 2 1 1 0 5 6 50")));
+    EXPECT_EQ(general_data_text(game_data), sections());
+}
+
+TEST_F(GeneralDataFile, ShortGdataLineKeepsTheMissingFields) {
+    ASSERT_TRUE(load(sections()));
+    ASSERT_TRUE(load(sections(" 0 1")));
+    EXPECT_EQ(game_data.side(), 0);
+    EXPECT_EQ(game_data.date(), 1);
+    EXPECT_EQ(game_data.year(), 1);
+    EXPECT_EQ(game_data.impulse(), 3);
+    EXPECT_EQ(game_data.dice_delay(), 50);
+}
+
+TEST_F(GeneralDataFile, UnreadableFileChangesNothingAndSaysNothing) {
+    ASSERT_TRUE(load(sections()));
+    EXPECT_FALSE(game_data.read(dir.file("missing.sce")));
+    EXPECT_TRUE(ui::test::modal_log().empty());
+    EXPECT_FALSE(popup().has_lines());
+    EXPECT_EQ(general_data_text(game_data), sections());
+}
+
+TEST_F(GeneralDataFile, EveryMissingSectionIsReportedOnceAndShownModally) {
+    ASSERT_TRUE(load(sections()));
+    std::string before = general_data_text(game_data);
+    PopupWatch watch;
+    // Only ORDATA (with other moves) is left; a keyword with a trailing blank is no keyword.
+    std::string file = dir.write("part.sce", "GDATA \r\n1 1 1 1 1\r\nORDATA\r\n 2  2  2  2  2  \r\n 1  1  1  1  1  \r\n");
+    EXPECT_FALSE(game_data.read(file));
+    EXPECT_EQ(watch.shown,
+              (std::vector<std::string>{"GDATA not found!", "ADATA not found!", "NAVYSEARCH not found!",
+                                        "PRODUCTION not found!", "ACIRCLE not found!", "ARCTIC not found!",
+                                        "TEMPERATE not found!", "MED not found!", "IMPULSE not found!",
+                                        "INITIATIVE not found!"}));
+    EXPECT_EQ(general_data::operational_moves(4), 2);
+    EXPECT_EQ(general_data::reserve_moves(1), 1);
+    // Every other value is as before.
+    std::string after = general_data_text(game_data);
+    std::string ordata_before = before.substr(before.find("\r\nORDATA"), before.find("\r\nNAVYSEARCH") - before.find("\r\nORDATA"));
+    std::string ordata_after = after.substr(after.find("\r\nORDATA"), after.find("\r\nNAVYSEARCH") - after.find("\r\nORDATA"));
+    EXPECT_EQ(after.replace(after.find(ordata_after), ordata_after.size(), ordata_before), before);
+}
+
+TEST(FindSection, MissKeepsReportingModallyAndHitStandsOnTheNextLine) {
+    popup().clear_lines();
+    PopupWatch watch;
+    auto hit = gamefile::LineReader::from_text("MEDITERRANEAN\nMED\n1 2\n");
+    ASSERT_TRUE(general_data::find_section(hit, "MED"));
+    EXPECT_EQ(hit.read_line(), "1 2");
+    EXPECT_TRUE(watch.shown.empty());
+    auto miss = gamefile::LineReader::from_text("MEDITERRANEAN\nMED \n");
+    EXPECT_FALSE(general_data::find_section(miss, "MED"));
+    EXPECT_EQ(watch.shown, std::vector<std::string>{"MED not found!"});
+}
+
+TEST_F(GeneralDataFile, TablesRejectValuesTheirColumnsCannotCarry) {
+    ASSERT_TRUE(load(sections()));
+    std::string text = sections();
+    // A weather code of 3, a blank production cell before a neighbour's digits,
+    // an impulse threshold of two digits.
+    auto put = [&](const std::string& from, const std::string& to) {
+        std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    put("ACIRCLE\r\n2 2 1 0 1 2  ", "ACIRCLE\r\n3 2 1 0 1 2  ");
+    put("10 12 14 16 14 12 10  8  ", "10    14 16 14 12 10  8  ");
+    put("6 6 5 5 4 4 3 3 2 1  ", "6 6 5 5 4 4 3 3 2 12 ");
+    ASSERT_TRUE(load(text));
+    EXPECT_EQ(general_data::weather_entry(0, 1, 0), 2);
+    EXPECT_EQ(general_data::production_multiplier(1, 1), 12);
+    EXPECT_EQ(general_data::production_multiplier(1, 2), 14);
+    EXPECT_EQ(general_data_text(game_data), sections());
+}
+
+TEST_F(GeneralDataFile, LevelsAndImpulseStayWithinTheirFields) {
+    ASSERT_TRUE(load(sections()));
+    game_data.add_aa_radar(general_data::allied_side, 20000);
+    game_data.add_mrls(general_data::axis_side, 5000);
+    game_data.add_aws(general_data::axis_side, -5000);
+    game_data.set_impulse(1000);
+    EXPECT_EQ(game_data.aa_radar_level(general_data::allied_side), 9999);
+    EXPECT_EQ(game_data.mrls_value(general_data::axis_side), 999);
+    EXPECT_EQ(game_data.aws_level(general_data::axis_side), -99);
+    EXPECT_EQ(game_data.impulse(), 999);
+    std::string first = general_data_text(game_data);
+    ASSERT_TRUE(load(first));
+    EXPECT_EQ(general_data_text(game_data), first);
+    EXPECT_EQ(game_data.aws_level(general_data::axis_side), -99);
+    EXPECT_EQ(game_data.impulse(), 999);
+}
+
+TEST_F(GeneralDataFile, ReadReseedsTheDiceFromTheClock) {
+    general_data::seed(7, 7);
+    ASSERT_TRUE(load(sections()));
+    EXPECT_EQ(general_data::generator_state() >> 32, 0u);
+    EXPECT_NE(general_data::generator_state(), 7u);
+}
+
+// --- Calendar ------------------------------------------------------------------
+
+TEST_F(GeneralDataFile, AdvanceAtTurnEndMovesTheDateAndResetsTheTurn) {
+    // Nov/Dec 1940, impulse 0 (the turn is over), AXIS to move.
+    ASSERT_TRUE(load(sections(" 0 5 1  0 1 0 2 1 1 0 5 6 50")));
+    general_data::use_reserve_move(0);
+    general_data::use_operational_move(0);
+    game_data.set_evacuation_flag(0, 2, true);
+    game_data.advance();
+    EXPECT_EQ(general_data::date_name(game_data.date()), "Jan/Feb");
+    EXPECT_EQ(general_data::year_name(game_data.year()), "1941");
+    EXPECT_EQ(game_data.side(), 0);
+    for (int n = 0; n < 5; ++n) EXPECT_EQ(general_data::reserve_moves(n), n == 4 ? 1 : 3) << n;
+    for (int n = 0; n < 4; ++n) EXPECT_EQ(general_data::operational_moves(n), 1) << n;
+    EXPECT_EQ(general_data::operational_moves(4), 0);  // Italy's is not given back
+    for (int z = 0; z < 7; ++z) {
+        EXPECT_FALSE(game_data.invasion_flag(0, z));
+        EXPECT_FALSE(game_data.invasion_flag(1, z));
+    }
+    EXPECT_TRUE(game_data.evacuation_flag(0, 2));
+}
+
+TEST_F(GeneralDataFile, AdvanceWithinTheTurnOnlyChangesTheSide) {
+    ASSERT_TRUE(load(sections(" 0 5 1  3 1 0 2 1 1 0 5 6 50")));
+    general_data::use_reserve_move(2);
+    general_data::use_operational_move(1);
+    game_data.advance();
+    EXPECT_EQ(game_data.side(), 1);
+    EXPECT_EQ(game_data.date(), 5);
+    EXPECT_EQ(game_data.year(), 1);
+    EXPECT_EQ(general_data::reserve_moves(2), 1);
+    EXPECT_EQ(general_data::operational_moves(1), 1);
+    EXPECT_TRUE(game_data.invasion_flag(0, 3));
+    game_data.advance();
+    EXPECT_EQ(game_data.side(), 0);
+}
+
+TEST_F(GeneralDataFile, FlagClearing) {
+    ASSERT_TRUE(load(sections()));
+    game_data.set_evacuation_flag(1, 0, true);
+    game_data.clear_impulse_flags();
+    EXPECT_FALSE(game_data.evacuation_flag(1, 0));
+    EXPECT_TRUE(game_data.invasion_flag(0, 0));
+    game_data.set_evacuation_flag(0, 6, true);
+    game_data.clear_turn_flags();
+    EXPECT_FALSE(game_data.evacuation_flag(0, 6));
+    EXPECT_FALSE(game_data.invasion_flag(0, 0));
+    EXPECT_FALSE(game_data.invasion_flag(0, 7));  // no such sea zone
+}
+
+TEST(Calendar, NextDateAndJulAug1939) {
+    EXPECT_EQ(general_data::next_date(5), 0);
+    EXPECT_EQ(general_data::next_date(0), 1);
+}
+
+TEST_F(GeneralDataFile, StatusTextOfEachSide) {
+    ASSERT_TRUE(load(sections(" 0 4 1  3")));
+    std::array<int, 5> purse = {11, 22, 33, 44, 55};  // Russia, Germany, Britain, USA, Italy
+    EXPECT_EQ(game_data.status_text(purse),
+              "   AXIS(22)  ITALY(55)      ALLIED(33)  RUSSIA(11)  US(44)      Sep/Oct 1940    Impulse .3");
+    game_data.switch_side();
+    EXPECT_EQ(game_data.status_text(purse),
+              "   ALLIED(33)  RUSSIA(11)  US(44)       AXIS(22)  ITALY(55)      Sep/Oct 1940    Impulse .3");
+    EXPECT_FALSE(game_data.is_jul_aug_1939());
+    ASSERT_TRUE(load(sections(" 0 3 0  1")));
+    EXPECT_TRUE(game_data.is_jul_aug_1939());
+}
+
+// --- Dice ------------------------------------------------------------------------
+
+TEST(Dice, SequenceForAFixedSeed) {
+    general_data::seed(12345);
+    std::vector<int> d6;
+    for (int i = 0; i < 8; ++i) d6.push_back(general_data::roll_d6());
+    EXPECT_EQ(d6, (std::vector<int>{2, 1, 2, 4, 3, 1, 6, 3}));
+    general_data::seed(12345);
+    std::vector<int> d100;
+    for (int i = 0; i < 5; ++i) d100.push_back(general_data::roll_d100());
+    EXPECT_EQ(d100, (std::vector<int>{2, 97, 22, 78, 17}));
+    // The dice use the low half only and leave the high half alone.
+    general_data::seed(1, 77);
+    EXPECT_EQ(general_data::random(32767), 346);
+    EXPECT_EQ(general_data::generator_state(), (77ull << 32) | 22695478u);
+}
+
+TEST(Dice, WideDrawMovesTheWholeState) {
+    general_data::seed(12345);
+    std::vector<int> faces;
+    for (int i = 0; i < 5; ++i) faces.push_back(general_data::random_wide() % 6 + 1);
+    EXPECT_EQ(faces, (std::vector<int>{1, 3, 3, 4, 5}));
+    EXPECT_EQ(general_data::generator_state(), 0xb47c4c2f45e992aull);
+}
+
+TEST(Dice, RandomBelowOneUsesNoDraw) {
+    general_data::seed(99);
+    EXPECT_EQ(general_data::random(0), 0);
+    EXPECT_EQ(general_data::random(-5), 0);
+    EXPECT_EQ(general_data::generator_state(), 99u);
+    for (int i = 0; i < 50; ++i) {
+        int r = general_data::random(1);
+        EXPECT_TRUE(r == 0 || r == 1);
+    }
+    EXPECT_NE(general_data::generator_state(), 99u);
+}
+
+
+TEST(Dice, CoinAndChanceEdges) {
+    struct Case {
+        int roll;
+        bool coin;
+    };
+    for (Case c : {Case{1, true}, Case{49, true}, Case{50, false}, Case{100, false}}) {
+        seed_for(general_data::roll_d100, c.roll);
+        EXPECT_EQ(general_data::coin_flip(), c.coin) << c.roll;
+    }
+    for (int roll : {1, 49, 99, 100}) {
+        seed_for(general_data::roll_d100, roll);
+        EXPECT_FALSE(general_data::chance(roll)) << roll;
+        seed_for(general_data::roll_d100, roll);
+        EXPECT_TRUE(general_data::chance(roll + 1)) << roll;
+    }
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_FALSE(general_data::chance(1));
+        EXPECT_TRUE(general_data::chance(101));
+    }
+}
+
+TEST(Dice, RangesOfTheDice) {
+    general_data::seed(4242);
+    std::vector<int> seen(101, 0);
+    for (int i = 0; i < 20000; ++i) {
+        int d6 = general_data::roll_d6(), d10 = general_data::roll_d10(), d100 = general_data::roll_d100();
+        ASSERT_TRUE(d6 >= 1 && d6 <= 6);
+        ASSERT_TRUE(d10 >= 1 && d10 <= 10);
+        ASSERT_TRUE(d100 >= 1 && d100 <= 100);
+        ++seen[std::size_t(d100)];
+    }
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[100], 0);
+}
+
+// --- Arithmetic ---------------------------------------------------------------------
+
+TEST(Arithmetic, HalfPercentAndNumbers) {
+    EXPECT_EQ(general_data::half(7, true), 4);
+    EXPECT_EQ(general_data::half(7, false), 3);
+    EXPECT_EQ(general_data::half(0, true), 0);
+    EXPECT_EQ(general_data::half(8, true), 4);
+    EXPECT_FALSE(general_data::is_odd(0));
+    EXPECT_TRUE(general_data::is_odd(-3));
+    EXPECT_EQ(general_data::percent_of_int(100, 29), 29);
+    EXPECT_EQ(general_data::percent_of_int(7, 50), 3);
+    EXPECT_EQ(general_data::percent_of_int(-7, 50), -3);
+    EXPECT_EQ(general_data::percent_of_int(0, 50), 0);
+    EXPECT_FLOAT_EQ(general_data::percent_of(7, 50), 3.5f);
+    EXPECT_EQ(int_abs(-5), 5);
+    struct Case {
+        const char* text;
+        int value;
+    };
+    for (Case c : {Case{"42", 42}, Case{"  -17x", -17}, Case{"+8", 8}, Case{"abc", 0}, Case{"", 0},
+                   Case{"012", 12}, Case{"99999999999", 2147483647}}) {
+        EXPECT_EQ(str_to_int(c.text), c.value) << c.text;
+    }
+}
+
+// --- Undo ------------------------------------------------------------------------------
+
+TEST(Undo, EveryChangedHexIsGivenBackInOrder) {
+    game_data.clear_undo_hexes();
+    for (int i = 0; i < 12; ++i) game_data.add_undo_hex(i, 2 * i, i % 5);
+    std::vector<std::array<int, 3>> given;
+    game_data.restore_undo_hexes([&](int x, int y, int c) { given.push_back({x, y, c}); });
+    ASSERT_EQ(given.size(), 12u);  // the 11th and 12th too
+    EXPECT_EQ(given[11], (std::array<int, 3>{11, 22, 1}));
+    EXPECT_EQ(game_data.undo_hexes().size(), 12u);
+
+    game_data.clear_undo_hexes();
+    given.clear();
+    game_data.restore_undo_hexes([&](int x, int y, int c) { given.push_back({x, y, c}); });
+    EXPECT_TRUE(given.empty());
+}
+
+// --- Paths and positions -------------------------------------------------------------------
+
+TEST(Positions, RememberedPositionsAtStart) {
+    EXPECT_EQ(general_data::ass_select_form_top(), 20);
+    EXPECT_EQ(general_data::ass_select_form_left(), 20);
+    EXPECT_EQ(general_data::results_form_top(), 20);
+    EXPECT_EQ(general_data::results_form_left(), 30);
+    EXPECT_EQ(general_data::impulse_form_top(), 10);
+    EXPECT_EQ(general_data::impulse_form_left(), 10);
+    EXPECT_EQ(general_data::strat_map_form_top(), 10);
+    EXPECT_EQ(general_data::strat_map_form_left(), 10);
+    EXPECT_EQ(general_data::status_form_top(), 300);
+    EXPECT_EQ(general_data::status_form_left(), 300);
+    EXPECT_EQ(general_data::new_units_form_top(), 50);
+    EXPECT_EQ(general_data::new_units_form_left(), 200);
+    EXPECT_EQ(general_data::new_units_form_height(), 482);
+    EXPECT_EQ(general_data::new_units_form_width(), 501);
+}
+
+TEST(Paths, ProgramFolderWithForwardSlashes) {
+    general_data::set_exe_dir("/opt/game");
+    EXPECT_EQ(general_data::exe_dir(), "/opt/game/");
+    EXPECT_EQ(general_data::bmp_path("DIELIST.bmp"), "/opt/game/bmp/DIELIST.bmp");
+    EXPECT_EQ(general_data::stratmap_path(), "/opt/game/runtime/stratmap.bmp");
+    EXPECT_EQ(general_data::default_scenario(), "Poland.sce");
+}

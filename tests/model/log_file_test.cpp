@@ -1,0 +1,62 @@
+#include "model/log_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/general_data.h"
+#include "tests/model/game_files.h"
+
+using test_files::GeneralDataFile;
+using test_files::sections;
+
+TEST_F(GeneralDataFile, StampedLinesCarryTheCalendarAndPercentSigns) {
+    // Sep/Oct 1940, impulse 3.
+    ASSERT_TRUE(load(sections(" 0 4 1  3")));
+    log_file log;
+    ASSERT_TRUE(log.open_new(game_log_name));
+    EXPECT_EQ(log.path(), dir.file("runtime/templog.log"));
+    log.log_line("Improving %s units by 50%.\n");
+    log.write("100% %i %n\n");
+    game_data.set_impulse(0);
+    log.log_line("x");
+    log.close();
+    EXPECT_EQ(dir.read("runtime/templog.log"),
+              "Sep/Oct 1940 Imp3:Improving %s units by 50%.\r\n100% %i %n\r\nSep/Oct 1940 Imp0:x");
+}
+
+TEST_F(GeneralDataFile, ClosedLogDropsWhatItIsGiven) {
+    log_file never_opened;
+    never_opened.log_line("lost\n");
+    never_opened.write("lost\n");
+    EXPECT_FALSE(never_opened.is_open());
+
+    log_file log;
+    ASSERT_TRUE(log.open_new(ai_log_name));
+    log.write("first\n");
+    log.close();
+    log.write("dropped\n");
+    EXPECT_EQ(dir.read("runtime/ai_log.log"), "first\r\n");
+    ASSERT_TRUE(log.open_new(ai_log_name));
+    log.write("second\r\n");
+    log.close();
+    EXPECT_EQ(dir.read("runtime/ai_log.log"), "second\r\n");
+}
+
+TEST_F(GeneralDataFile, AppendCreatesAMissingFileAndKeepsAnExistingOne) {
+    log_file log;
+    ASSERT_TRUE(log.open_append("new.log"));
+    log.write("a\n");
+    log.close();
+    ASSERT_TRUE(log.open_append("new.log"));
+    log.write("b\n");
+    log.close();
+    EXPECT_EQ(dir.read("runtime/new.log"), "a\r\nb\r\n");
+}
+
+TEST_F(GeneralDataFile, FailedOpeningLeavesTheLogClosed) {
+    log_file log;
+    EXPECT_FALSE(log.open_new("no/such/folder/x.log"));
+    EXPECT_FALSE(log.is_open());
+    log.write("dropped\n");
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/general_data.h"
+#include "play/Popup.h"
+#include "tests/model/game_files.h"
+
+using test_files::GeneralDataFile;
+using test_files::PopupWatch;
+using test_files::sections;
+using test_files::seed_for;
+
+namespace {
+
+std::vector<std::string> popup_lines() {
+    std::vector<std::string> out;
+    for (int i = 0; i < popup().line_count(); ++i) out.push_back(popup().line(i));
+    return out;
+}
+
+}  // namespace
+
+// --- Weather -------------------------------------------------------------------
+
+TEST_F(GeneralDataFile, SepOct1939IsDryEverywhereWhateverTheDie) {
+    for (int die = 1; die <= 6; ++die) {
+        // Sep/Oct 1939, impulse 1, zones MUD, DRY, SNOW, MUD before the roll.
+        ASSERT_TRUE(load(sections(" 0 4 0  1 1 0 2 1 0 0 5 6 50")));
+        popup().clear_lines();
+        seed_for(general_data::roll_d6, die);
+        EXPECT_TRUE(game_data.roll_weather(game_data.date()));
+        for (int z = 0; z < 4; ++z) EXPECT_EQ(general_data::zone_weather(z), 0);
+        EXPECT_EQ(popup_lines(), std::vector<std::string>{"Weather Die: " + std::to_string(die)});
+        EXPECT_EQ(popup().caption(), "Calculating Weather.");
+        EXPECT_TRUE(ui::test::modal_log().empty());  // the roll does not show the window
+    }
+}
+
+TEST_F(GeneralDataFile, WeatherRollListsEveryZoneThatIsNotDry) {
+    // Nov/Dec 1940: die 6 gives SNOW, SNOW, SNOW, MUD.
+    ASSERT_TRUE(load(sections(" 0 5 1  1 0 0 0 0 0 0 5 6 50")));
+    seed_for(general_data::roll_d6, 6);
+    EXPECT_TRUE(game_data.roll_weather(game_data.date()));
+    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Weather Die: 6", "  ARCTIC CIRCLE  Weather: SNOW",
+                                                       "         ARCTIC  Weather: SNOW",
+                                                       "      TEMPERATE  Weather: SNOW",
+                                                       "  MEDITERRANEAN  Weather:  MUD"}));
+    EXPECT_EQ(general_data::zone_weather(3), 1);
+    // The same roll again changes nothing.
+    seed_for(general_data::roll_d6, 6);
+    EXPECT_FALSE(game_data.roll_weather(game_data.date()));
+}
+
+TEST_F(GeneralDataFile, DryRollAddsOnlyTheDieLine) {
+    // Jul/Aug 1940, all dry, die 1 keeps everything dry.
+    ASSERT_TRUE(load(sections(" 0 3 1  1 0 0 0 0 0 0 5 6 50")));
+    seed_for(general_data::roll_d6, 1);
+    EXPECT_FALSE(game_data.roll_weather(game_data.date()));
+    EXPECT_EQ(popup_lines(), std::vector<std::string>{"Weather Die: 1"});
+}
+
+TEST_F(GeneralDataFile, UpdateWeatherRollsOnOddImpulsesOnly) {
+    ASSERT_TRUE(load(sections(" 0 5 1  2 0 0 0 0 0 0 5 6 50")));
+    general_data::seed(5);
+    EXPECT_FALSE(game_data.update_weather());
+    EXPECT_EQ(general_data::generator_state(), 5u);
+    EXPECT_FALSE(popup().has_lines());
+    game_data.set_impulse(3);
+    seed_for(general_data::roll_d6, 6);
+    EXPECT_TRUE(game_data.update_weather());
+    EXPECT_EQ(general_data::zone_weather(0), 2);
+}
+
+TEST_F(GeneralDataFile, WeatherTableDumpGoesToTheRuntimeFolder) {
+    ASSERT_TRUE(load(sections()));
+    PopupWatch watch;
+    general_data::dump_weather_table();
+    EXPECT_EQ(watch.shown, std::vector<std::string>{"W. table dumped to wzones.txt"});
+    std::string text = dir.read("runtime/wzones.txt");
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 1u + 4 * 6 * 6);
+    EXPECT_EQ(lines[0], "Zone  DIE  Date  Weather Value\r");
+    EXPECT_EQ(lines[1], "ARCTIC CIRCLE D:1 Jan/Feb  SNOW\r");
+    EXPECT_EQ(lines[4], "ARCTIC CIRCLE D:1 Jul/Aug  DRY\r");
+    EXPECT_EQ(lines[144], "MEDITERRANEAN D:6 Nov/Dec  MUD\r");
+}
+
+// --- Lookups and allowances ---------------------------------------------------------
+
+TEST_F(GeneralDataFile, ImpulseValueByTemperateWeatherAndImpulse) {
+    struct Case {
+        const char* gdata;
+        int value;
+    };
+    // TEMPERATE (zone 2) DRY: 6 6 5 5 4 4 3 3 2 1; SNOW: 4 4 3 3 2 2 1 1 0 0.
+    for (Case c : {Case{" 0 5 1  1 1 1 0 1", 6}, Case{" 0 5 1  9 1 1 0 1", 2}, Case{" 0 5 1 10 1 1 0 1", 1},
+                   Case{" 0 5 1 14 1 1 0 1", 1}, Case{" 0 5 1  3 0 0 2 0", 3}}) {
+        ASSERT_TRUE(load(sections(c.gdata)));
+        EXPECT_EQ(game_data.impulse_value(), c.value) << c.gdata;
+    }
+}
+
+TEST_F(GeneralDataFile, LookupsOutsideTheTablesStayInside) {
+    ASSERT_TRUE(load(sections()));
+    EXPECT_EQ(general_data::production_multiplier(0, 8), general_data::production_multiplier(0, 7));
+    EXPECT_EQ(general_data::initiative_value(5, 8), general_data::initiative_value(5, 7));
+    EXPECT_EQ(general_data::initiative_value(4, 0), 4);
+}
+
+TEST(Allowances, ResetsAndUses) {
+    general_data::reset_turn_allowances();
+    for (int n = 0; n < 5; ++n) EXPECT_EQ(general_data::reserve_moves(n), n == 4 ? 1 : 3);
+    EXPECT_EQ(general_data::reserve_moves(5), 0);
+    general_data::use_reserve_move(5);
+    general_data::use_reserve_move(-1);
+    general_data::use_reserve_move(4);
+    general_data::use_reserve_move(4);
+    EXPECT_EQ(general_data::reserve_moves(4), 0);
+
+    general_data::reset_impulse_allowances();
+    general_data::use_operational_move(4);
+    general_data::use_operational_move(4);
+    general_data::use_operational_move(0);
+    general_data::use_operational_move(0);
+    EXPECT_EQ(general_data::operational_moves(0), 0);
+    general_data::reset_impulse_allowances();
+    EXPECT_EQ(general_data::operational_moves(0), 1);
+    EXPECT_EQ(general_data::operational_moves(4), 0);  // Italy's is not given back
+    EXPECT_EQ(general_data::operational_moves(9), 0);
+
+    for (auto [n, allowance] : std::vector<std::pair<int, int>>{{0, 3}, {3, 3}, {4, 1}, {5, 3}, {6, 0}, {-1, 0}})
+        EXPECT_EQ(general_data::default_turn_allowance(n), allowance) << n;
+}
+
+// --- Names and colours ----------------------------------------------------------------
+
+TEST(Names, TablesAndTheirEdges) {
+    EXPECT_EQ(general_data::alliance_name(0), "AXIS");
+    EXPECT_EQ(general_data::alliance_name(1), "ALLIES");
+    EXPECT_EQ(general_data::alliance_name(1, true), "ALLIED");
+    EXPECT_EQ(general_data::alliance_name(6), "MAX_ALLIANCE");
+    EXPECT_EQ(general_data::alliance_name(7), "??");
+    EXPECT_EQ(general_data::weather_name(2), "SNOW");
+    EXPECT_EQ(general_data::weather_name(3), "??");
+    EXPECT_EQ(general_data::zone_name(3), "MEDITERRANEAN");
+    EXPECT_EQ(general_data::zone_name(-1), "??");
+    EXPECT_EQ(general_data::date_name(0), "Jan/Feb");
+    EXPECT_EQ(general_data::date_name(6), "MAX_DATE");
+    EXPECT_EQ(general_data::date_name(7), "Date??");
+    EXPECT_EQ(general_data::date_name(-1), "Date??");
+    EXPECT_EQ(general_data::year_name(7), "1946");
+    EXPECT_EQ(general_data::year_name(8), "MAX_YEAR");
+    EXPECT_EQ(general_data::year_name(9), "Year??");
+}
+
+TEST(Colours, TablesAndTheirEdges) {
+    EXPECT_EQ(general_data::weather_colour(1), 0x008080u);
+    EXPECT_EQ(general_data::weather_colour(3), 0x800080u);
+    EXPECT_EQ(general_data::zone_colour(5), 0x00FFFFu);
+    EXPECT_EQ(general_data::zone_colour(6), 0u);
+    std::array<ui::TColor, 5> nation = {0x11, 0x22, 0x33, 0x44, 0x55};
+    EXPECT_EQ(general_data::partition_colour(1, nation), 0x11u);
+    EXPECT_EQ(general_data::partition_colour(3, nation), 0x33u);
+    EXPECT_EQ(general_data::partition_colour(4, nation), 0x55u);
+    EXPECT_EQ(general_data::partition_colour(15, nation), 0x22u);
+    EXPECT_EQ(general_data::partition_colour(8, nation), 0xFC6142u);
+    EXPECT_EQ(general_data::partition_colour(22, nation), 0xC0C0C0u);
+    EXPECT_EQ(general_data::partition_colour(23, nation), 0xFFFFFFu);
+    EXPECT_EQ(general_data::partition_colour(-1, nation), 0xFFFFFFu);
+    EXPECT_EQ(general_data::palette_colour(1), 0u);
+    EXPECT_EQ(general_data::palette_colour(14), 0xC0C0C0u);
+    EXPECT_EQ(general_data::palette_colour(15), 0x808000u);
+    EXPECT_EQ(general_data::palette_colour(17), 0x00FFFFu);
+    EXPECT_EQ(general_data::palette_colour(18), 0x808000u);
+}

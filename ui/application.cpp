@@ -1,0 +1,347 @@
+// The application object, the message loop, sleeping, the busy guard and the
+// exception barrier.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "ui/dialogs.h"
+#include "ui/forms_internal.h"
+#include "ui/internal.h"
+
+namespace ui {
+
+namespace detail {
+
+State& state() {
+    static State s;
+    return s;
+}
+
+int top_modal_serial() {
+    auto& m = state().modal;
+    return m.empty() ? 0 : m.back()->serial;
+}
+
+void end_all_modal_runs() {
+    for (ModalFrame* f : state().modal)
+        if (f->loop) f->loop->exit(0);
+}
+
+void dispatch(const std::function<void()>& fn) {
+    try {
+        guarded(fn);
+    } catch (...) {
+        auto& s = state();
+        if (!s.pending) s.pending = std::current_exception();
+    }
+}
+
+void rethrow_pending() {
+    auto& s = state();
+    if (s.pending) {
+        std::exception_ptr e = s.pending;
+        s.pending = nullptr;
+        std::rethrow_exception(e);
+    }
+}
+
+bool input_allowed(const Form* f) {
+    if (!f) return true;
+    auto& s = state();
+    const FormImpl* fi = form_impl(f);
+    if (s.busy_depth > 0 && f != s.live && !(fi->modal_serial > s.busy_serial)) return false;
+    // A modal run takes input away from every window that was shown before it.
+    int top = top_modal_serial();
+    if (top > 0 && fi->shown_under < top && fi->modal_serial != top) return false;
+    return true;
+}
+
+void fail(const std::string& why) {
+    auto& s = state();
+    if (s.failure_hook) {
+        try {
+            s.failure_hook(why);
+        } catch (...) {
+            s.failure = std::current_exception();
+            throw;
+        }
+        return;
+    }
+    std::fprintf(stderr, "ui: %s\n", why.c_str());
+    s.failure = std::make_exception_ptr(std::logic_error(why));
+    std::rethrow_exception(s.failure);
+}
+
+bool is_test_failure(const std::exception_ptr& e) {
+    auto& s = state();
+    return s.failure && e == s.failure;
+}
+
+void register_form(Form* f) {
+    auto& s = state();
+    s.forms.push_back(f);
+    if (s.creating && !s.main) s.main = f;
+}
+
+void unregister_form(Form* f) {
+    auto& s = state();
+    std::erase(s.forms, f);
+    if (s.live == f) s.live = nullptr;
+    if (s.main == f) {
+        s.main = nullptr;
+        if (!s.creating) terminate_application();
+    }
+}
+
+void record_shown(const std::string& name) { state().shown.push_back(name); }
+int hint_pause() { return state().hint_pause; }
+
+}  // namespace detail
+
+using detail::state;
+
+namespace {
+
+QApplication* g_app = nullptr;
+
+// Drops user input that the busy guard or a modal run takes away from a game
+// window, answers Enter and Escape with the default and cancel buttons, and
+// keeps hints off on forms that do not show them.
+class InputFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!o->isWidgetType()) return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu: {
+            if (!e->spontaneous()) return false;
+            Form* f = form_of_widget(static_cast<QWidget*>(o));
+            if (!f) return false;
+            if (!detail::input_allowed(f)) return true;
+            if (e->type() == QEvent::KeyPress) return key(f, static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
+            return false;
+        }
+        case QEvent::ToolTip: {
+            Form* f = form_of_widget(static_cast<QWidget*>(o));
+            return f && !form_impl(f)->show_hints;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    static bool key(Form* f, QWidget* target, QKeyEvent* k) {
+        FormImpl* fi = form_impl(f);
+        Control* b = nullptr;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (qobject_cast<QPlainTextEdit*>(target)) return false;
+            if (qobject_cast<QPushButton*>(target)) return false;  // the focused button answers
+            b = fi->default_button;
+        } else if (k->key() == Qt::Key_Escape) {
+            b = fi->cancel_button;
+        }
+        if (!b) return false;
+        detail::dispatch([b] { b->click(); });
+        return true;
+    }
+};
+
+std::string describe(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+        return x.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+const auto g_start = std::chrono::steady_clock::now();
+
+}  // namespace
+
+void init_application(int& argc, char** argv) {
+    auto& s = state();
+    if (!g_app) {
+        g_app = new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        if (QStyle* style = QStyleFactory::create("Fusion")) QApplication::setStyle(style);
+        g_app->installEventFilter(new InputFilter(g_app));
+    }
+    s.params.clear();
+    for (int i = 1; i < argc; ++i)
+        if (argv[i]) s.params.emplace_back(argv[i]);
+}
+
+bool application_ready() { return g_app != nullptr; }
+
+int run_application(const std::function<void()>& create_forms) {
+    auto& s = state();
+    if (!g_app) throw std::logic_error("run_application before init_application");
+    struct Reset {
+        ~Reset() {
+            auto& s = state();
+            s.creating = false;
+            s.terminating = false;
+            s.main = nullptr;
+        }
+    } reset;
+    s.terminating = false;
+    s.main = nullptr;
+    s.creating = true;
+    bool ok = guarded(create_forms);
+    s.creating = false;
+    if (!ok || !s.main || s.terminating) return 0;
+    Form* m = s.main;
+    guarded([m] { m->show_form(); });
+    if (s.terminating || !s.main) return 0;
+    if (s.test_mode) {
+        process_messages();
+        if (!s.terminating) detail::fail("run_application in a test: the main form is still open");
+        return 0;
+    }
+    int rc = QApplication::exec();
+    detail::rethrow_pending();
+    return rc;
+}
+
+Form* main_form() { return state().main; }
+
+void terminate_application() {
+    auto& s = state();
+    if (s.terminating) return;
+    s.terminating = true;
+    detail::end_all_modal_runs();
+    if (g_app) QCoreApplication::exit(0);
+}
+
+bool terminating() { return state().terminating; }
+
+const std::vector<std::string>& params() { return state().params; }
+
+std::string exe_dir() {
+    std::string dir;
+    if (g_app) {
+        dir = ss(QCoreApplication::applicationDirPath());
+    } else {
+        std::error_code ec;
+        auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+        dir = ec ? std::string(".") : p.parent_path().string();
+    }
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+int screen_width() {
+    auto& s = state();
+    if (s.screen) return s.screen->width();
+    QScreen* sc = g_app ? QGuiApplication::primaryScreen() : nullptr;
+    return sc ? sc->size().width() : 800;
+}
+
+int screen_height() {
+    auto& s = state();
+    if (s.screen) return s.screen->height();
+    QScreen* sc = g_app ? QGuiApplication::primaryScreen() : nullptr;
+    return sc ? sc->size().height() : 600;
+}
+
+void set_cursor(Cursor c) {
+    auto& s = state();
+    if (s.cursor == c) return;
+    s.cursor = c;
+    if (!g_app) return;
+    if (c == Cursor::Hourglass) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    }
+}
+
+Cursor cursor() { return state().cursor; }
+
+void set_hint_hide_pause(int ms) { state().hint_pause = ms; }
+
+void process_messages() {
+    if (!g_app) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    detail::rethrow_pending();
+}
+
+void sleep_ms(int ms) {
+    auto& s = state();
+    ms = std::max(0, ms);
+    if (s.virtual_clock) {
+        s.sleeps.push_back(ms);
+        s.virtual_ms += ms;
+        return;
+    }
+    // What was drawn before the pause is shown during it.
+    if (g_app) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void sleep_s(int s) { sleep_ms(s * 1000); }
+
+std::int64_t tick_ms() {
+    auto& s = state();
+    if (s.virtual_clock) return s.virtual_ms;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_start)
+        .count();
+}
+
+BusyGuard::BusyGuard(Form* live) {
+    auto& s = state();
+    previous_live_ = s.live;
+    previous_serial_ = s.busy_serial;
+    if (s.busy_depth == 0 || live) {
+        s.live = live;
+        s.busy_serial = s.modal_serial;
+    }
+    ++s.busy_depth;
+}
+
+BusyGuard::~BusyGuard() {
+    auto& s = state();
+    --s.busy_depth;
+    s.live = previous_live_;
+    s.busy_serial = previous_serial_;
+}
+
+bool busy() { return state().busy_depth > 0; }
+
+bool guarded(const std::function<void()>& handler) {
+    if (!handler) return true;
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        std::exception_ptr e = std::current_exception();
+        if (detail::is_test_failure(e)) throw;
+        message_box(describe(e));
+        return false;
+    }
+}
+
+}  // namespace ui

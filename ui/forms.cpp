@@ -1,0 +1,822 @@
+// Controls in general, forms and scroll boxes.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/forms_internal.h"
+
+namespace ui {
+
+// ================================================================ ControlImpl
+
+ControlImpl::ControlImpl(QWidget* w) : w_(w) {}
+
+ControlImpl::~ControlImpl() { delete w_.data(); }
+
+void ControlImpl::apply_color(TColor c) {
+    QWidget* w = widget();
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, qcolor(c));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void ControlImpl::apply_font(const Font& f) {
+    QWidget* w = widget();
+    w->setFont(qfont(f));
+    QPalette p = w->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, qcolor(f.color));
+    w->setPalette(p);
+}
+
+void ControlImpl::do_click() {
+    auto fn = owner->on_click;  // the handler may delete the control
+    guarded(fn);
+}
+
+void ControlImpl::repaint() {
+    if (QWidget* w = widget()) w->update();
+}
+
+void ControlImpl::invalidate() {
+    if (QWidget* w = widget()) w->update();
+}
+
+void ControlImpl::geometry_changed() {
+    resized();
+    if (auto* c = dynamic_cast<Container*>(owner))
+        for (Control* child : std::vector<Control*>(c->children())) child->impl()->parent_resized();
+}
+
+namespace {
+
+MouseButton mouse_button(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::Left;
+    }
+}
+
+}  // namespace
+
+void ControlImpl::mouse_press(QMouseEvent* e) {
+    if (!owner) return;
+    pressed_ = e->button() == Qt::LeftButton;
+    Control* c = owner;
+    MouseButton b = mouse_button(e->button());
+    QPoint p = e->position().toPoint();
+    if (c->on_mouse_down) detail::dispatch([c, b, p] {
+            auto fn = c->on_mouse_down;
+            fn(b, p.x(), p.y());
+        });
+}
+
+void ControlImpl::mouse_release(QMouseEvent* e) {
+    if (!owner) return;
+    Control* c = owner;
+    QPointer<QWidget> self(widget());
+    MouseButton b = mouse_button(e->button());
+    QPoint p = e->position().toPoint();
+    bool click = pressed_ && e->button() == Qt::LeftButton && click_on_release() && widget()->rect().contains(p);
+    pressed_ = false;
+    if (c->on_mouse_up) detail::dispatch([c, b, p] {
+            auto fn = c->on_mouse_up;
+            fn(b, p.x(), p.y());
+        });
+    if (click && self) detail::dispatch([this] { do_click(); });
+}
+
+void ControlImpl::mouse_move(QMouseEvent* e) {
+    if (!owner || !owner->on_mouse_move) return;
+    if (!detail::input_allowed(owner->form())) return;
+    Control* c = owner;
+    QPoint p = e->position().toPoint();
+    detail::dispatch([c, p] {
+        auto fn = c->on_mouse_move;
+        fn(p.x(), p.y());
+    });
+}
+
+void ControlImpl::mouse_double(QMouseEvent*) {
+    if (!owner || !owner->on_dbl_click) return;
+    Control* c = owner;
+    detail::dispatch([c] {
+        auto fn = c->on_dbl_click;
+        fn();
+    });
+}
+
+// ================================================================ compose
+
+QImage compose(QWidget* host, QWidget* overlay, const QImage& over, QRect area, TColor background) {
+    QImage out(area.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    out.fill(qrgb(background));
+    QPainter p(&out);
+    p.translate(-area.topLeft());
+    for (QObject* o : host->children()) {
+        if (o == overlay) break;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isHidden() || w->isWindow()) continue;
+        QRect g = w->geometry() & area;
+        if (g.isEmpty()) continue;
+        w->render(&p, w->pos() + (g.topLeft() - w->pos()), QRegion(g.translated(-w->pos())),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    if (overlay && !over.isNull()) p.drawImage(area.topLeft(), over, area);
+    return out;
+}
+
+// ================================================================ overlay
+
+OverlayWidget::OverlayWidget(QWidget* parent, std::shared_ptr<SurfaceImpl> s) : QWidget(parent), surface(std::move(s)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    QPointer<OverlayWidget> self(this);
+    surface->changed = [self](const QRect& r) {
+        if (self) self->update(r);
+    };
+}
+
+void OverlayWidget::clear() {
+    if (surface->image.size() != size().expandedTo(QSize(1, 1)))
+        surface->image = transient_image(size());
+    else
+        surface->image.fill(Qt::transparent);
+    update();
+}
+
+void OverlayWidget::fit() {
+    QSize want = size().expandedTo(QSize(1, 1));
+    if (surface->image.size() == want) return;
+    QImage img = transient_image(want);
+    if (!surface->image.isNull()) {
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, surface->image);
+    }
+    surface->image = img;
+}
+
+void OverlayWidget::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.drawImage(e->rect(), surface->image, e->rect());
+}
+
+// ================================================================ Control
+
+Control::Control(Container* parent, std::unique_ptr<ControlImpl> d) : d_(std::move(d)), parent_(parent) {
+    if (!application_ready()) throw std::logic_error("ui: a control was created before init_application");
+    d_->owner = this;
+    if (parent) {
+        QWidget* w = d_->widget();
+        w->setParent(parent->d_->client());
+        if (QWidget* ov = parent->d_->overlay()) {
+            if (d_->under_overlay())
+                w->stackUnder(ov);
+            else
+                w->raise();
+        }
+        w->setToolTipDuration(detail::hint_pause());
+        w->show();
+        parent->children_.push_back(this);
+    }
+}
+
+Control::~Control() {
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        for (Container* p = parent_; p; p = p->parent_) {
+            if (auto* f = dynamic_cast<Form*>(p)) {
+                FormImpl* fi = form_impl(f);
+                if (fi->default_button == this) fi->default_button = nullptr;
+                if (fi->cancel_button == this) fi->cancel_button = nullptr;
+                break;
+            }
+        }
+    }
+}
+
+int Control::left() const { return d_->widget()->x(); }
+int Control::top() const { return d_->widget()->y(); }
+int Control::width() const { return d_->widget()->width(); }
+int Control::height() const { return d_->widget()->height(); }
+void Control::set_left(int x) { set_bounds(x, top(), width(), height()); }
+void Control::set_top(int y) { set_bounds(left(), y, width(), height()); }
+void Control::set_width(int w) { set_bounds(left(), top(), w, height()); }
+void Control::set_height(int h) { set_bounds(left(), top(), width(), h); }
+
+void Control::set_bounds(int l, int t, int w, int h) {
+    QWidget* wd = d_->widget();
+    w = std::max(0, w);
+    h = std::max(0, h);
+    QSize old = wd->size();
+    wd->move(l, t);
+    if (auto* f = dynamic_cast<Form*>(this)) {
+        FormImpl* fi = form_impl(f);
+        wd->setMinimumSize(0, 0);
+        wd->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        wd->resize(w, h);
+        fi->fix_size();
+    } else {
+        wd->resize(w, h);
+    }
+    if (wd->size() != old) d_->geometry_changed();
+}
+
+bool Control::visible() const {
+    QWidget* w = d_->widget();
+    return w->isWindow() ? w->isVisible() : !w->isHidden();
+}
+
+void Control::set_visible(bool v) { d_->widget()->setVisible(v); }
+
+bool Control::enabled() const { return !d_->widget()->testAttribute(Qt::WA_ForceDisabled); }
+void Control::set_enabled(bool e) { d_->widget()->setEnabled(e); }
+
+const std::string& Control::hint() const { return d_->hint; }
+void Control::set_hint(const std::string& h) {
+    d_->hint = h;
+    d_->widget()->setToolTip(qs(h));
+    d_->widget()->setToolTipDuration(detail::hint_pause());
+}
+
+std::string Control::caption() const { return d_->caption(); }
+void Control::set_caption(const std::string& text) { d_->set_caption(text); }
+
+TColor Control::color() const {
+    if (d_->color) return *d_->color;
+    return parent_ ? parent_->color() : clBtnFace;
+}
+void Control::set_color(TColor c) {
+    d_->color = c;
+    d_->apply_color(c);
+}
+
+Font Control::font() const {
+    if (d_->font) return *d_->font;
+    return parent_ ? parent_->font() : Font{};
+}
+void Control::set_font(const Font& f) {
+    d_->font = f;
+    d_->apply_font(f);
+}
+
+void Control::set_popup_menu(PopupMenu* m) { popup_menu_ = m; }
+
+Form* Control::form() const {
+    for (const Control* c = this; c; c = c->parent_)
+        if (auto* f = dynamic_cast<const Form*>(c)) return const_cast<Form*>(f);
+    return nullptr;
+}
+
+void Control::repaint() { d_->repaint(); }
+void Control::invalidate() { d_->invalidate(); }
+void Control::bring_to_front() {
+    QWidget* w = d_->widget();
+    if (w->isWindow()) {
+        if (QGuiApplication::platformName() != "offscreen") w->raise();
+        return;
+    }
+    QWidget* ov = parent_ ? parent_->d_->overlay() : nullptr;
+    if (ov && d_->under_overlay())
+        w->stackUnder(ov);
+    else
+        w->raise();
+}
+void Control::send_to_back() { d_->widget()->lower(); }
+void Control::set_focus() { d_->widget()->setFocus(Qt::OtherFocusReason); }
+
+Point Control::client_to_screen(Point p) const {
+    QPoint q = d_->client()->mapToGlobal(QPoint(p.x, p.y));
+    return {q.x(), q.y()};
+}
+
+bool Control::clickable() const {
+    for (const Control* c = this; c; c = c->parent_) {
+        if (!c->enabled() || !c->visible()) return false;
+    }
+    Form* f = form();
+    return f && detail::input_allowed(f);
+}
+
+bool Control::click() {
+    if (!clickable()) return false;
+    d_->do_click();
+    return true;
+}
+
+// ================================================================ Container
+
+Container::~Container() {
+    while (!children_.empty()) delete children_.back();
+}
+
+int Container::client_width() const { return d_->client_size().width(); }
+int Container::client_height() const { return d_->client_size().height(); }
+
+void Container::set_client_size(int w, int h) {
+    int dw = width() - client_width(), dh = height() - client_height();
+    set_bounds(left(), top(), w + dw, h + dh);
+}
+
+void repaint_surfaces(Control* c) {
+    auto* box = dynamic_cast<Container*>(c);
+    if (!box) return;
+    for (Control* child : std::vector<Control*>(box->children())) {
+        if (dynamic_cast<PaintBox*>(child) || dynamic_cast<ScrollBox*>(child)) child->repaint();
+        if (!dynamic_cast<Form*>(child)) repaint_surfaces(child);
+    }
+}
+
+// ================================================================ Form
+
+FormImpl* form_impl(const Form* f) { return static_cast<FormImpl*>(f->impl()); }
+
+Form* form_of_widget(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (auto* fw = dynamic_cast<FormWidget*>(w)) return fw->impl ? fw->impl->form() : nullptr;
+        if (w->isWindow()) return nullptr;
+    }
+    return nullptr;
+}
+
+FormWidget::FormWidget(FormImpl* i) : QWidget(nullptr, Qt::Window), impl(i) {}
+
+void FormWidget::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (impl) impl->user_close();
+}
+
+void FormWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (impl) impl->geometry_changed();
+}
+
+FormImpl::FormImpl() : ControlImpl(new FormWidget(this)) {
+    fw = static_cast<FormWidget*>(widget());
+    clientw = new Hosted<QWidget>(fw);
+    clientw->impl = this;
+    ov = new OverlayWidget(clientw, std::make_shared<SurfaceImpl>());
+    QPointer<QWidget> client(clientw);
+    QPointer<OverlayWidget> over(ov);
+    ov->surface->read = [client, over](int x, int y) -> TColor {
+        if (!client || !over) return 0;
+        FormImpl* self = static_cast<FormImpl*>(static_cast<Hosted<QWidget>*>(client.data())->impl);
+        QImage img = compose(client, over, over->surface->image, QRect(x, y, 1, 1), self->owner->color());
+        return tcolor(img.pixel(0, 0));
+    };
+    fw->resize(400, 300);
+    fw->setFont(qfont(Font{}));
+    QPalette p = clientw->palette();
+    p.setColor(QPalette::Window, qcolor(clBtnFace));
+    clientw->setPalette(p);
+    clientw->setAutoFillBackground(true);
+    relayout();
+}
+
+FormImpl::~FormImpl() {
+    if (QWidget* w = widget()) static_cast<FormWidget*>(w)->impl = nullptr;
+    clientw->impl = nullptr;
+}
+
+std::string FormImpl::caption() const { return ss(fw->windowTitle()); }
+void FormImpl::set_caption(const std::string& c) { fw->setWindowTitle(qs(c)); }
+
+void FormImpl::apply_color(TColor c) {
+    QPalette p = clientw->palette();
+    p.setColor(QPalette::Window, qcolor(c));
+    clientw->setPalette(p);
+    clientw->setAutoFillBackground(true);
+}
+
+void FormImpl::apply_font(const Font& f) {
+    fw->setFont(qfont(f));
+    QPalette p = fw->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text})
+        p.setColor(role, qcolor(f.color));
+    fw->setPalette(p);
+}
+
+int FormImpl::menu_height() const { return bar ? bar->sizeHint().height() : 0; }
+
+void FormImpl::relayout() {
+    int mh = menu_height();
+    if (bar) bar->setGeometry(0, 0, fw->width(), mh);
+    clientw->setGeometry(0, mh, fw->width(), std::max(0, fw->height() - mh));
+    ov->setGeometry(clientw->rect());
+    ov->fit();
+}
+
+void FormImpl::resized() { relayout(); }
+
+void FormImpl::fix_size() {
+    if (border == BorderStyle::Sizeable)
+        return;
+    fw->setFixedSize(fw->size());
+}
+
+void FormImpl::apply_flags() {
+    Qt::WindowFlags f;
+    switch (border) {
+    case BorderStyle::Dialog:
+        f = Qt::Dialog;
+        break;
+    case BorderStyle::ToolWindow:
+        f = Qt::Tool;
+        break;
+    case BorderStyle::None:
+        f = Qt::Window | Qt::FramelessWindowHint;
+        break;
+    default:
+        f = Qt::Window;
+        break;
+    }
+    if (system_menu_only)
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (on_top) f |= Qt::WindowStaysOnTopHint;
+    bool was = fw->isVisible();
+    QPoint pos = fw->pos();
+    fw->setWindowFlags(f);
+    fw->move(pos);
+    fw->setMinimumSize(0, 0);
+    fw->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    fix_size();
+    if (was) fw->show();
+}
+
+void FormImpl::repaint() {
+    paint_pending = false;
+    ov->clear();
+    auto fn = form()->on_paint;
+    guarded(fn);
+    repaint_surfaces(owner);
+    clientw->update();
+}
+
+void FormImpl::invalidate() {
+    if (paint_pending) return;
+    paint_pending = true;
+    QTimer::singleShot(0, fw, [this] {
+        if (paint_pending) detail::dispatch([this] { repaint(); });
+    });
+}
+
+bool FormImpl::run_over() const { return result != ModalResult::None || detail::state().terminating; }
+
+void FormImpl::end_run() {
+    if (frame && frame->loop && run_over()) frame->loop->exit(0);
+}
+
+void FormImpl::user_close() {
+    Form* f = form();
+    if (!detail::input_allowed(f)) return;
+    detail::dispatch([f] { f->close(); });
+}
+
+Form::Form(const std::string& name, Form* owner)
+    : Container(nullptr, std::make_unique<FormImpl>()), form_name_(name), owner_(owner) {
+    set_name(name);
+    FormImpl* fi = form_impl(this);
+    if (owner) {
+        // Owned windows stay above their owner.
+        FormImpl* oi = form_impl(owner);
+        fi->fw->setParent(oi->fw, fi->fw->windowFlags());
+        oi->owned.push_back(this);
+    }
+    detail::register_form(this);
+}
+
+Form::~Form() {
+    FormImpl* fi = form_impl(this);
+    if (fi->in_modal) {
+        fi->result = ModalResult::Cancel;
+        fi->end_run();
+    }
+    while (!fi->owned.empty()) delete fi->owned.back();
+    while (!fi->popups.empty()) delete fi->popups.back();
+    if (menu_) {
+        MainMenu* m = menu_;
+        menu_ = nullptr;
+        delete m;
+    }
+    if (owner_) std::erase(form_impl(owner_)->owned, this);
+    detail::unregister_form(this);
+    // The children go in ~Container, while the window still exists.
+}
+
+void Form::set_border_style(BorderStyle s) {
+    FormImpl* fi = form_impl(this);
+    fi->border = s;
+    fi->apply_flags();
+}
+BorderStyle Form::border_style() const { return form_impl(this)->border; }
+void Form::set_stay_on_top(bool on) {
+    FormImpl* fi = form_impl(this);
+    if (fi->on_top == on) return;
+    fi->on_top = on;
+    fi->apply_flags();
+}
+bool Form::stay_on_top() const { return form_impl(this)->on_top; }
+void Form::set_system_menu_only(bool on) {
+    FormImpl* fi = form_impl(this);
+    if (fi->system_menu_only == on) return;
+    fi->system_menu_only = on;
+    fi->apply_flags();
+}
+void Form::set_show_hints(bool on) { form_impl(this)->show_hints = on; }
+
+void Form::set_menu(MainMenu* m) {
+    menu_ = m;
+    // The menu bar itself is made by the menu (menus.cpp); here it is placed.
+    form_impl(this)->relayout();
+}
+
+void Form::show_form() {
+    auto& s = detail::state();
+    if (s.terminating) return;
+    FormImpl* fi = form_impl(this);
+    // The offscreen platform has no stacking of windows (and says so).
+    const bool stacking = QGuiApplication::platformName() != "offscreen";
+    if (fi->fw->isVisible()) {
+        if (stacking) fi->fw->raise();
+        return;
+    }
+    if (!fi->in_modal) fi->shown_under = detail::top_modal_serial();
+    fi->fw->show();
+    if (stacking) {
+        fi->fw->raise();
+        fi->fw->activateWindow();
+    }
+    if (!fi->in_modal) detail::record_shown(name());
+    auto fn = on_show;
+    guarded(fn);
+    repaint();
+}
+
+ModalResult Form::show_modal() {
+    auto& s = detail::state();
+    FormImpl* fi = form_impl(this);
+    if (s.terminating) return ModalResult::Cancel;
+    if (fi->in_modal) throw std::logic_error("ui: " + name() + " is already in a modal run");
+    if (fi->fw->isVisible()) fi->fw->hide();
+
+    detail::ModalFrame frame;
+    frame.form = this;
+    frame.serial = ++s.modal_serial;
+    fi->in_modal = true;
+    fi->result = ModalResult::None;
+    fi->frame = &frame;
+    fi->modal_serial = frame.serial;
+    fi->shown_under = frame.serial;
+    s.modal.push_back(&frame);
+    struct End {
+        FormImpl* fi;
+        detail::ModalFrame* frame;
+        ~End() {
+            std::erase(detail::state().modal, frame);
+            fi->in_modal = false;
+            fi->frame = nullptr;
+            fi->modal_serial = -1;
+            fi->fw->hide();
+        }
+    } end{fi, &frame};
+
+    show_form();
+
+    test::ModalRun run;
+    run.kind = test::ModalKind::Form;
+    run.form = this;
+    run.form_name = name();
+    run.caption = caption();
+    bool answered = detail::answer_modal(run);
+    if (answered && !fi->run_over()) fi->result = run.result == ModalResult::None ? ModalResult::Cancel : run.result;
+    for (;;) {
+        if (!answered) {
+            QEventLoop loop;
+            frame.loop = &loop;
+            while (!fi->run_over()) loop.exec();
+            frame.loop = nullptr;
+        }
+        if (s.terminating) break;
+        CloseAction action = CloseAction::Hide;
+        auto fn = on_close;
+        if (fn) guarded([&] { fn(action); });
+        // A test's answer cannot be refused: there is nobody to answer again.
+        if (action != CloseAction::None || answered) break;
+        fi->result = ModalResult::None;
+    }
+    ModalResult r = fi->result == ModalResult::None ? ModalResult::Cancel : fi->result;
+    fi->result = r;
+    return r;
+}
+
+bool Form::in_modal_run() const { return form_impl(this)->in_modal; }
+ModalResult Form::modal_result() const { return form_impl(this)->result; }
+
+void Form::set_modal_result(ModalResult r) {
+    FormImpl* fi = form_impl(this);
+    fi->result = r;
+    fi->end_run();
+}
+
+void Form::close() {
+    FormImpl* fi = form_impl(this);
+    if (fi->in_modal) {
+        set_modal_result(ModalResult::Cancel);
+        return;
+    }
+    CloseAction action = CloseAction::Hide;
+    auto fn = on_close;
+    if (fn) guarded([&] { fn(action); });
+    if (action == CloseAction::None) return;
+    fi->fw->hide();
+    if (this == main_form()) terminate_application();
+}
+
+void Form::repaint() { form_impl(this)->repaint(); }
+
+void Form::set_default_button(Control* b) { form_impl(this)->default_button = b; }
+void Form::set_cancel_button(Control* b) { form_impl(this)->cancel_button = b; }
+
+Canvas Form::canvas() { return Canvas(form_impl(this)->ov->surface); }
+
+Bitmap Form::surface_picture() const {
+    FormImpl* fi = form_impl(this);
+    QImage img = compose(fi->clientw, fi->ov, fi->ov->surface->image, fi->clientw->rect(), color());
+    auto s = std::make_shared<SurfaceImpl>();
+    s->image = img;
+    return Bitmap(s);
+}
+
+Bitmap Form::grab() const {
+    auto s = std::make_shared<SurfaceImpl>();
+    s->image = form_impl(this)->fw->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return Bitmap(s);
+}
+
+// ================================================================ ScrollBox
+
+namespace {
+
+class ScrollBoxImpl;
+
+class ScrollBoxWidget : public Hosted<QWidget> {
+public:
+    QScrollBar* vbar = nullptr;
+
+protected:
+    void wheelEvent(QWheelEvent* e) override {
+        if (vbar && vbar->isVisible()) QApplication::sendEvent(vbar, e);
+    }
+};
+
+class ScrollBoxImpl : public ControlImpl {
+public:
+    ScrollBoxImpl() : ControlImpl(new ScrollBoxWidget) {
+        box = static_cast<ScrollBoxWidget*>(widget());
+        box->impl = this;
+        viewport = new QWidget(box);
+        content = new Hosted<QWidget>(viewport);
+        content->impl = this;
+        content->setAutoFillBackground(true);
+        hbar = new QScrollBar(Qt::Horizontal, box);
+        vbar = new QScrollBar(Qt::Vertical, box);
+        box->vbar = vbar;
+        ov = new OverlayWidget(content, std::make_shared<SurfaceImpl>());
+        QObject::connect(hbar, &QScrollBar::valueChanged, box, [this](int) { scrolled(); });
+        QObject::connect(vbar, &QScrollBar::valueChanged, box, [this](int) { scrolled(); });
+        QPointer<QWidget> c(content);
+        ov->surface->read = [this, c](int x, int y) -> TColor {
+            if (!c) return 0;
+            QPoint at = QPoint(x, y) + ov->surface->origin;
+            QImage img = compose(content, ov, ov->surface->image, QRect(at, QSize(1, 1)), owner->color());
+            return tcolor(img.pixel(0, 0));
+        };
+        box->resize(200, 200);
+        set_content(200, 200);
+    }
+    ~ScrollBoxImpl() override {
+        box->impl = nullptr;
+        content->impl = nullptr;
+    }
+
+    ScrollBoxWidget* box;
+    QWidget* viewport;
+    Hosted<QWidget>* content;
+    QScrollBar* hbar;
+    QScrollBar* vbar;
+    OverlayWidget* ov;
+    bool fill = false;
+
+    QWidget* client() const override { return content; }
+    QWidget* overlay() const override { return ov; }
+    QSize client_size() const override { return viewport->size(); }
+    void apply_color(TColor c) override {
+        QPalette p = content->palette();
+        p.setColor(QPalette::Window, qcolor(c));
+        content->setPalette(p);
+        box->setPalette(p);
+    }
+    void resized() override { relayout(); }
+    void parent_resized() override {
+        if (!fill || !owner->parent()) return;
+        QWidget* pc = owner->parent()->impl()->client();
+        box->setGeometry(pc->rect());
+        relayout();
+    }
+    void repaint() override {
+        ov->clear();
+        auto fn = static_cast<ScrollBox*>(owner)->on_paint;
+        guarded(fn);
+    }
+    void invalidate() override { repaint(); }
+
+    void set_content(int w, int h) {
+        content->resize(std::max(1, w), std::max(1, h));
+        ov->setGeometry(content->rect());
+        ov->fit();
+        relayout();
+    }
+
+    void relayout() {
+        const int bw = vbar->sizeHint().width(), bh = hbar->sizeHint().height();
+        int w = box->width(), h = box->height();
+        bool needh = false, needv = false;
+        for (int i = 0; i < 2; ++i) {
+            needh = content->width() > w - (needv ? bw : 0);
+            needv = content->height() > h - (needh ? bh : 0);
+        }
+        int vw = std::max(0, w - (needv ? bw : 0)), vh = std::max(0, h - (needh ? bh : 0));
+        viewport->setGeometry(0, 0, vw, vh);
+        hbar->setVisible(needh);
+        vbar->setVisible(needv);
+        if (needh) hbar->setGeometry(0, vh, vw, bh);
+        if (needv) vbar->setGeometry(vw, 0, bw, vh);
+        hbar->setRange(0, std::max(0, content->width() - vw));
+        hbar->setPageStep(std::max(1, vw));
+        hbar->setSingleStep(16);
+        vbar->setRange(0, std::max(0, content->height() - vh));
+        vbar->setPageStep(std::max(1, vh));
+        vbar->setSingleStep(16);
+        ov->surface->view = QSize(vw, vh);
+        scrolled();
+    }
+
+    void scrolled() {
+        content->move(-hbar->value(), -vbar->value());
+        ov->surface->origin = QPoint(hbar->value(), vbar->value());
+    }
+};
+
+ScrollBoxImpl* sb(const ScrollBox* b) { return static_cast<ScrollBoxImpl*>(b->impl()); }
+
+}  // namespace
+
+ScrollBox::ScrollBox(Container* parent) : Container(parent, std::make_unique<ScrollBoxImpl>()) {}
+ScrollBox::~ScrollBox() = default;
+
+void ScrollBox::set_fill_parent(bool on) {
+    sb(this)->fill = on;
+    sb(this)->parent_resized();
+}
+void ScrollBox::set_content_size(int w, int h) { sb(this)->set_content(w, h); }
+int ScrollBox::content_width() const { return sb(this)->content->width(); }
+int ScrollBox::content_height() const { return sb(this)->content->height(); }
+int ScrollBox::scroll_x() const { return sb(this)->hbar->value(); }
+int ScrollBox::scroll_y() const { return sb(this)->vbar->value(); }
+void ScrollBox::set_scroll(int x, int y) {
+    sb(this)->hbar->setValue(x);
+    sb(this)->vbar->setValue(y);
+    sb(this)->scrolled();
+}
+int ScrollBox::view_width() const { return sb(this)->viewport->width(); }
+int ScrollBox::view_height() const { return sb(this)->viewport->height(); }
+Canvas ScrollBox::canvas() { return Canvas(sb(this)->ov->surface); }
+
+Bitmap ScrollBox::surface_picture() const {
+    ScrollBoxImpl* d = sb(this);
+    QRect area(d->ov->surface->origin, d->viewport->size());
+    auto s = std::make_shared<SurfaceImpl>();
+    s->image = compose(d->content, d->ov, d->ov->surface->image, area, color());
+    return Bitmap(s);
+}
+
+void ScrollBox::repaint() { sb(this)->repaint(); }
+
+}  // namespace ui

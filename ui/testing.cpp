@@ -1,0 +1,104 @@
+// The test seams: answers to modal runs, the virtual clock, synthetic input.
+#include <QImage>
+
+#include "ui/dialogs.h"
+#include "ui/forms_internal.h"
+#include "ui/menus.h"
+#include "ui/testing.h"
+
+namespace ui {
+
+namespace detail {
+
+namespace {
+
+std::string describe(const test::ModalRun& run) {
+    switch (run.kind) {
+    case test::ModalKind::Form:
+        return "the modal form " + run.form_name + " \"" + run.caption + "\"";
+    case test::ModalKind::FileDialog:
+        return "the file dialog \"" + run.caption + "\"";
+    case test::ModalKind::PopupMenu:
+        return "a pop-up menu";
+    case test::ModalKind::MessageBox:
+        return "the message box \"" + run.caption + "\": " + run.text;
+    }
+    return "a modal run";
+}
+
+}  // namespace
+
+bool answer_modal(test::ModalRun& run) {
+    auto& s = state();
+    test::ModalHandler h;
+    if (!s.answers.empty()) {
+        h = std::move(s.answers.front());
+        s.answers.erase(s.answers.begin());
+    } else if (s.handler) {
+        h = s.handler;  // a copy: the handler may replace itself
+    } else if (s.test_mode) {
+        s.log.push_back(run);
+        fail("nobody answered " + describe(run));
+        return true;
+    } else {
+        return false;
+    }
+    s.log.push_back(run);
+    h(run);
+    return true;
+}
+
+}  // namespace detail
+
+namespace test {
+
+using detail::state;
+
+void set_modal_handler(ModalHandler h) { state().handler = std::move(h); }
+void clear_modal_handler() { state().handler = nullptr; }
+void push_answer(ModalHandler h) { state().answers.push_back(std::move(h)); }
+void clear_answers() { state().answers.clear(); }
+const std::vector<ModalRun>& modal_log() { return state().log; }
+void clear_modal_log() { state().log.clear(); }
+
+void set_test_mode(bool on) { state().test_mode = on; }
+bool test_mode() { return state().test_mode; }
+void set_failure_hook(std::function<void(const std::string&)> hook) { state().failure_hook = std::move(hook); }
+std::function<void(const std::string&)> failure_hook() { return state().failure_hook; }
+
+void use_virtual_clock(bool on) { state().virtual_clock = on; }
+const std::vector<int>& sleeps() { return state().sleeps; }
+void clear_sleeps() { state().sleeps.clear(); }
+
+void click(Control& c) { c.click(); }
+
+void mouse_down(Control& c, MouseButton b, int x, int y) {
+    if (!c.clickable()) return;
+    auto fn = c.on_mouse_down;
+    if (fn) guarded([&] { fn(b, x, y); });
+}
+
+void right_press(Control& c, int x, int y) { mouse_down(c, MouseButton::Right, x, y); }
+
+void close_by_frame(Form& f) {
+    if (!f.visible() || !detail::input_allowed(&f)) return;
+    f.close();
+}
+
+Cursor current_cursor() { return cursor(); }
+const std::vector<std::string>& shown_log() { return state().shown; }
+void clear_shown_log() { state().shown.clear(); }
+
+bool save_png(const Form& f, const std::string& path) {
+    return form_impl(&f)->fw->grab().toImage().save(qs(path), "PNG");
+}
+
+void set_screen_size(int w, int h) {
+    if (w <= 0 || h <= 0)
+        state().screen.reset();
+    else
+        state().screen = QSize(w, h);
+}
+
+}  // namespace test
+}  // namespace ui
