@@ -135,8 +135,8 @@ INITIATIVE = [[4, 4, 3, 3, 2, 2, 2, 2],
 
 # Production multiplier in tenths, powers Russia, Germany, Britain, USA, Italy by year.
 PRODUCTION = [[10, 10, 10, 12, 14, 15, 15, 15],
-              [12, 12, 13, 14, 15, 15, 12, 10],
-              [8, 9, 11, 12, 13, 13, 13, 13],
+              [15, 15, 15, 15, 16, 16, 13, 10],
+              [6, 8, 11, 12, 13, 13, 13, 13],
               [10, 12, 15, 20, 25, 28, 28, 28],
               [10, 10, 10, 9, 8, 7, 7, 7]]
 
@@ -214,7 +214,7 @@ CONVOYS = [
     ([0, 10], 6, 1, 0, "Sweden"),      # iron ore over the Baltic to Kiel
     ([3, 2, 13], 10, 2, 0, "Asia"),    # round the Cape to London
     ([29], 8, 0, 0, "Ural"),           # up the Volga at Saratov
-    ([2, 11], 15, 3, 0, "America"),    # across the Atlantic to Liverpool
+    ([2, 11], 20, 3, 0, "America"),    # across the Atlantic to Liverpool
 ]
 PARTITION_SUPPLY = [10, 6, 4, 7, 4, 5, 2]
 FIXED_SUPPLY = (10, 8)

@@ -739,12 +739,24 @@ def place_bases(entries, port_bases, themap, report):
                 report.append("base %s: fixed hex %s is %s, owner %s (wanted land of nation %i)" % (
                     name, spot, "land" if themap.is_land(*spot) else "water", themap.owner_of(*spot), nation))
         else:
+            # The nearest land hex of the nation; a city hex of the map wins within
+            # about two hexes, and a resource hex is never covered (a base hex
+            # becomes a city when the game loads).
+            best = None
             for h in hexmap.rings(start, 4):
                 if h in taken:
                     continue
-                if themap is None or (themap.is_land(*h) and themap.owner_of(*h) == nation):
+                if themap is None:
                     spot = h
                     break
+                if not (themap.is_land(*h) and themap.owner_of(*h) == nation):
+                    continue
+                t = themap.terrain[h[1]][h[0]]
+                score = hexmap.hex_distance(start, h) + {0: 0.0, 1: 1.2, 6: 99.0}.get(t, 1.8)
+                if best is None or score < best[0]:
+                    best = (score, h)
+            if best is not None:
+                spot = best[1]
             if spot is None:
                 report.append("base %s: no land hex of nation %i within 4 of %s" % (name, nation, start))
                 continue
@@ -756,6 +768,15 @@ def place_bases(entries, port_bases, themap, report):
         taken.add(spot)
         bases.append(dict(name=name, nation=nation, x=spot[0], y=spot[1], critical=critical, bmod=bmod,
                           value=value, port=name in port_bases))
+    if themap is not None:
+        at = {(b["x"], b["y"]) for b in bases}
+        for y in range(hexmap.HEIGHT):
+            for x in range(hexmap.WIDTH):
+                if hexmap.on_map(x, y) and themap.terrain[y][x] == 0 and (x, y) not in at:
+                    report.append("map city hex %s (owner %i) holds no base" % ((x, y), themap.owner_of(x, y)))
+        extra = [b["name"] for b in bases if themap.terrain[b["y"]][b["x"]] != 0]
+        if extra:
+            report.append("%i bases stand on hexes the map does not draw as cities: %s" % (len(extra), " ".join(extra)))
     _compute_partitions(bases, themap)
     return bases
 
