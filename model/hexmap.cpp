@@ -1,0 +1,594 @@
+#include "model/hexmap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/hexsearch.h"
+#include "model/nations.h"
+#include "play/Popup.h"
+
+hex_map hex_grid;
+
+namespace {
+
+struct location_entry {
+    const char* name;
+    hex_pos hex;
+};
+
+const location_entry location_table[MAX_SHIP_LOC + 1] = {
+    {"Baltic Sea", {0, 0}},       {"North Sea", {0, 0}},        {"North Atlantic", {0, 0}},
+    {"South Atlantic", {0, 0}},   {"W.Mediterranean", {0, 0}},  {"E.Mediterranean", {0, 0}},
+    {"Black Sea", {0, 0}},        {"Lenningrad Port", {33, 4}}, {"Riga Port", {27, 8}},
+    {"Königsburg Port", {24, 10}}, {"Kiel Port", {15, 12}},     {"Liverpool Port", {6, 12}},
+    {"ScapaFlow Port", {5, 5}},   {"London Port", {8, 15}},     {"Brest Port", {4, 19}},
+    {"Bordeaux Port", {7, 24}},   {"Port Gibraltar", {3, 37}},  {"Marselle Port", {12, 26}},
+    {"Palermo Port", {17, 35}},   {"Triesta Port", {19, 24}},   {"Istanbul Port", {30, 30}},
+    {"Sevestapol Port", {36, 25}}, {"Rostove Port", {41, 22}},  {"Alexandria Port", {32, 44}},
+    {"Tobruk Port", {26, 44}},    {"Tripoli Port", {17, 42}},   {"Malta Port", {18, 38}},
+    {"Tunis Port", {14, 38}},     {"MOVE STACK", {0, 0}},       {"SARATOV", {45, 15}},
+    {"NO LOC", {0, 0}},           {"MAX Ship Loc", {0, 0}},
+};
+
+const hex_pos malta{18, 38};
+
+const terrain_record no_terrain{};
+
+std::string base_name_at(int x, int y) {
+    const auto& name = occupants_of_map().base_name_at;
+    return name ? name(x, y) : std::string();
+}
+
+// Opens the file for one reader; a file that cannot be opened is reported.
+void report_cannot_open(const std::string& file_name) {
+    popup().add_line(gamefile::format("could not open %s", file_name.c_str()));
+    popup().show_if_not_empty();
+}
+
+// The five grids, in file order, with the values each may hold.
+struct grid_section {
+    const char* keyword;
+    unsigned char hex_cell::*field;
+    bool (*valid)(int);
+};
+
+bool valid_terrain(int v) { return v >= 0 && v < terrain_rows_used; }
+bool valid_owner(int v) { return (v >= 0 && v <= last_sea_code) || v == NO_NATION; }
+bool valid_controller(int v) { return (v >= 0 && v < NATION_COUNT) || v == NO_NATION; }
+bool valid_zone(int v) { return v >= 0 && v <= 3; }
+bool valid_any(int) { return true; }
+
+const grid_section grids[] = {
+    {"HEXTERRAIN", &hex_cell::terrain, valid_terrain},   {"HEXOWNER", &hex_cell::owner, valid_owner},
+    {"HEXOCC", &hex_cell::controller, valid_controller}, {"HEXWZONE", &hex_cell::weather_zone, valid_zone},
+    {"HEXFORTS", &hex_cell::fort, valid_any},
+};
+
+// Passes the data lines after a list keyword to `record` with their index,
+// up to the closing line, the end of the file or `max` records. Returns the
+// number of records.
+int read_records(gamefile::LineReader& in, std::string_view closing, int max,
+                 const std::function<void(int, const std::string&)>& record) {
+    int n = 0;
+    while (!in.at_end() && n < max) {
+        std::string line = in.read_line();
+        if (line == closing || (in.at_end() && line.empty())) break;
+        record(n++, line);
+    }
+    return n;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Cells.
+
+const hex_cell* hex_map::cell(int x, int y) const {
+    if (x < 0 || x >= map_columns || y < 0 || y >= map_rows) return nullptr;
+    return &cells_[x][y];
+}
+
+hex_cell* hex_map::cell(int x, int y) {
+    return const_cast<hex_cell*>(static_cast<const hex_map*>(this)->cell(x, y));
+}
+
+int hex_map::owner(int x, int y) const {
+    const hex_cell* c = cell(x, y);
+    return c ? int(c->owner) : int(NO_NATION);
+}
+void hex_map::set_owner(int x, int y, int v) {
+    if (hex_cell* c = cell(x, y)) c->owner = static_cast<unsigned char>(v);
+}
+int hex_map::controller(int x, int y) const {
+    const hex_cell* c = cell(x, y);
+    return c ? int(c->controller) : int(NO_NATION);
+}
+void hex_map::set_controller(int x, int y, int v) {
+    if (hex_cell* c = cell(x, y)) c->controller = static_cast<unsigned char>(v);
+}
+int hex_map::terrain(int x, int y) const {
+    const hex_cell* c = cell(x, y);
+    return c ? c->terrain : TERRAIN_SEA;
+}
+void hex_map::set_terrain(int x, int y, int v) {
+    if (hex_cell* c = cell(x, y)) c->terrain = static_cast<unsigned char>(v);
+}
+int hex_map::weather_zone(int x, int y) const {
+    const hex_cell* c = cell(x, y);
+    return c ? c->weather_zone : 0;
+}
+void hex_map::set_weather_zone(int x, int y, int v) {
+    if (hex_cell* c = cell(x, y)) c->weather_zone = static_cast<unsigned char>(v);
+}
+bool hex_map::has_fort(int x, int y) const {
+    const hex_cell* c = cell(x, y);
+    return c && c->fort != 0;
+}
+void hex_map::set_fort(int x, int y, bool on) {
+    if (hex_cell* c = cell(x, y)) c->fort = on ? 1 : 0;
+}
+
+const terrain_record& hex_map::terrain_row(int code) const {
+    if (code < 0 || code >= terrain_table_size) return no_terrain;
+    return terrain_[code];
+}
+
+bool hex_map::fort_site(int nation, int i, int& x, int& y) const {
+    const fort_site_list* list = nation == GERMANY ? &axis_forts_ : nation == RUSSIA ? &russian_forts_ : nullptr;
+    if (!list || i < 0 || i >= list->count) return false;
+    x = list->site[i].x;
+    y = list->site[i].y;
+    return true;
+}
+
+int hex_map::fort_site_count(int nation) const {
+    if (nation == GERMANY) return axis_forts_.count;
+    if (nation == RUSSIA) return russian_forts_.count;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Derived tests.
+
+int hex_map::controller_alliance(int x, int y) const { return nations.alliance(controller(x, y)); }
+
+bool hex_map::is_water(int x, int y) const {
+    int t = terrain(x, y);
+    return t == TERRAIN_WATER || t == TERRAIN_SEA;
+}
+
+bool hex_map::is_coastal_land(int x, int y) const {
+    if (is_water(x, y)) return false;
+    for (int d = 0; d < 6; ++d) {
+        hex_pos n = neighbour(d, x, y);
+        if (is_on_map(n.x, n.y) && is_sea(n.x, n.y)) return true;
+    }
+    return false;
+}
+
+int hex_map::coast_type(int x, int y) const {
+    if (is_sea(x, y)) return 1;
+    return is_coastal_land(x, y) ? 2 : 0;
+}
+
+int hex_map::terrain_defense_mod(int x, int y) const {
+    if (has_fort(x, y)) return terrain_[TERRAIN_FORTIFIED].defence;
+    return terrain_row(terrain(x, y)).defence;
+}
+
+int hex_map::weather_at_hex(int x, int y) const {
+    int zone = weather_zone(x, y);
+    if (zone < 0 || zone > 3) return 0;
+    return int(game_data.zone_weather(zone));
+}
+
+bool hex_map::is_in_british_isles(int x, int y) const { return x <= 9 && y <= 17 && !is_sea(x, y); }
+
+bool hex_map::is_in_africa(int x, int y) const { return y >= 38 && !(hex_pos{x, y} == malta) && !is_sea(x, y); }
+
+bool hex_map::is_in_ggr_area(int x, int y) const { return x >= 21 && x <= 26 && y >= 10 && y <= 18; }
+
+bool hex_map::is_same_landmass(int x1, int y1, int x2, int y2) const {
+    if (is_in_british_isles(x1, y1) != is_in_british_isles(x2, y2)) return false;
+    return !(hex_pos{x2, y2} == malta);
+}
+
+// ---------------------------------------------------------------------------
+// Ports and locations.
+
+std::string location_name(int location) {
+    if (location < 0 || location > MAX_SHIP_LOC) return "NO LOC";
+    return location_table[location].name;
+}
+
+bool is_port_location(int location) { return location > BLACK_SEA; }
+
+int sea_code_to_zone(int owner) {
+    if (owner >= first_sea_code && owner <= last_sea_code) return owner - first_sea_code;
+    return NO_ZONE;
+}
+
+hex_pos hex_map::port_hex(int location) const {
+    if ((location >= FIRST_PORT && location <= LAST_PORT) || location == SARATOV) return location_table[location].hex;
+    return {0, 0};
+}
+
+int hex_map::port_at_hex(int x, int y) const {
+    for (int id = FIRST_PORT; id <= LAST_PORT; ++id)
+        if (location_table[id].hex == hex_pos{x, y}) return id;
+    return NO_LOC;
+}
+
+int hex_map::port_controller(int location) const {
+    hex_pos p = port_hex(location);
+    return controller(p.x, p.y);
+}
+
+int hex_map::port_owner(int location) const {
+    hex_pos p = port_hex(location);
+    return owner(p.x, p.y);
+}
+
+// A location without a port hex (28, 30, 31 and the sea zones) has no port
+// sea zone: the "nowhere" hex (0,0) is not a port.
+int hex_map::port_sea_zone(int port) const {
+    if (!((port >= FIRST_PORT && port <= LAST_PORT) || port == SARATOV)) return NO_ZONE;
+    hex_pos p = port_hex(port);
+    return adjacent_sea_zone(p.x, p.y);
+}
+
+int location_sea_zone(int location) {
+    if (location >= 0 && location <= BLACK_SEA) return location;
+    if (!is_port_location(location)) return NO_ZONE;
+    int z = hex_grid.port_sea_zone(location);
+    return z >= 0 && z <= BLACK_SEA ? z : NO_ZONE;
+}
+
+bool is_port_held_by_side(int location, int side) {
+    return is_port_location(location) && nations.is_on_side(hex_grid.port_controller(location), side);
+}
+
+bool is_port_in_sea_zone(int zone, int port) { return hex_grid.port_sea_zone(port) == zone; }
+
+int count_held_ports_in_zone(int zone, int side) {
+    int n = 0;
+    for (int id = FIRST_PORT; id <= LAST_PORT; ++id)
+        if (is_port_in_sea_zone(zone, id) && is_port_held_by_side(id, side)) ++n;
+    return n;
+}
+
+int first_held_port_in_zone(int zone, int side) {
+    for (int id = FIRST_PORT; id <= LAST_PORT; ++id)
+        if (is_port_in_sea_zone(zone, id) && is_port_held_by_side(id, side)) return id;
+    return NO_LOC;
+}
+
+int first_reachable_port(int nation, int from_location) {
+    for (int id = FIRST_PORT; id <= LAST_PORT; ++id)
+        if (hex_grid.port_controller(id) == nation && !is_sea_passage_blocked(from_location, id)) return id;
+    return NO_LOC;
+}
+
+// Ports count by the side of their sea zone, so that a port's id never puts
+// it on the wrong side (Bordeaux lies on the Atlantic).
+bool is_atlantic_side(int location) {
+    int z = location_sea_zone(location);
+    return z >= BALTIC_SEA && z <= SOUTH_ATLANTIC;
+}
+
+bool is_med_side(int location) {
+    int z = location_sea_zone(location);
+    return (z >= W_MEDITERRANEAN && z <= BLACK_SEA) || z == NO_ZONE;
+}
+
+bool is_adjacent_sea_zone(int a, int b) { return std::abs(a - b) == 1; }
+
+bool is_sea_passage_blocked(int a, int b) {
+    int s = int(game_data.side());
+    if (is_port_location(b) && !is_port_held_by_side(b, s)) return true;
+    if (is_port_location(a)) a = location_sea_zone(a);
+    if (is_port_location(b)) b = location_sea_zone(b);
+    if (!is_port_held_by_side(PORT_ISTANBUL, s) && ((a == BLACK_SEA) != (b == BLACK_SEA))) return true;
+    if (!is_port_held_by_side(PORT_KIEL, s) && ((a == BALTIC_SEA) != (b == BALTIC_SEA))) return true;
+    if (!is_port_held_by_side(PORT_GIBRALTAR, s) &&
+        ((is_atlantic_side(a) && is_med_side(b)) || (is_med_side(a) && is_atlantic_side(b))))
+        return true;
+    return false;
+}
+
+hex_pos capital_hex(int nation) {
+    switch (nations.major_power(nation)) {
+    case RUSSIA: return {39, 9};
+    case GERMANY: return {19, 14};
+    case BRITAIN:
+    case USA: return {8, 15};
+    case ITALY: return {17, 29};
+    default: return {0, 0};
+    }
+}
+
+int home_sea_zone(int nation) {
+    switch (nation) {
+    case RUSSIA: return BLACK_SEA;
+    case GERMANY: return NORTH_SEA;
+    case BRITAIN:
+    case USA: return NORTH_ATLANTIC;
+    case ITALY: return E_MEDITERRANEAN;
+    default: return NO_ZONE;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Resource and city counts.
+
+namespace {
+
+template <typename Pred>
+int count_hexes(Pred pred) {
+    int n = 0;
+    for (int y = 0; y < map_rows; ++y)
+        for (int x = 0; x < map_columns; ++x)
+            if (pred(x, y)) ++n;
+    return n;
+}
+
+}  // namespace
+
+int count_resources(int nation) {
+    return count_hexes([&](int x, int y) {
+        return hex_grid.terrain(x, y) == TERRAIN_RESOURCE && hex_grid.controller(x, y) == nation;
+    });
+}
+
+int count_alliance_resources(int alliance) {
+    return count_hexes([&](int x, int y) {
+        int c = hex_grid.controller(x, y);
+        return hex_grid.terrain(x, y) == TERRAIN_RESOURCE && nations.alliance(c) == alliance &&
+               !is_independent_major(c);
+    });
+}
+
+int count_lent_resources(int power) {
+    if (power != GERMANY && power != BRITAIN) return 0;
+    int side = alliance_side(nations.alliance(power));
+    return count_hexes([&](int x, int y) {
+        int c = hex_grid.controller(x, y);
+        return hex_grid.terrain(x, y) == TERRAIN_RESOURCE && !nations.is_at_war(c) && nation_leans_to_side(c, side);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Geometry.
+
+bool is_odd_row(int y) { return y % 2 != 0; }
+
+namespace {
+// Offsets of the six neighbours: [odd row][direction].
+const hex_pos neighbour_offset[2][6] = {
+    {{0, -1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}},
+    {{1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}, {0, -1}},
+};
+}  // namespace
+
+hex_pos hex_map::neighbour(int d, int x, int y) const {
+    if (d < 0 || d > 5) return {x, y};
+    const hex_pos& o = neighbour_offset[is_odd_row(y) ? 1 : 0][d];
+    return {x + o.x, y + o.y};
+}
+
+int direction_between(int x1, int y1, int x2, int y2) {
+    for (int d = 0; d < 6; ++d)
+        if (hex_grid.neighbour(d, x1, y1) == hex_pos{x2, y2}) return d;
+    return NO_DIRECTION;
+}
+
+bool hex_map::is_on_map(int x, int y) const {
+    if (x < 0 || x > 50 || y < 0 || y > 45) return false;
+    return !(x == 50 && is_odd_row(y));
+}
+
+void hex_map::clamp_to_map(int& x, int& y) const {
+    x = std::clamp(x, 0, 50);
+    y = std::clamp(y, 0, 45);
+    if (x == 50) x = 49;
+}
+
+int hex_map::rough_distance(int x1, int y1, int x2, int y2) const { return std::abs(x1 - x2) + std::abs(y1 - y2); }
+
+const river_record* hex_map::river_at(int x, int y) const {
+    for (int i = 0; i < river_count_; ++i)
+        if (rivers_[i].x == x && rivers_[i].y == y) return &rivers_[i];
+    return nullptr;
+}
+
+bool hex_map::has_river_between(int x1, int y1, int x2, int y2) const {
+    int d = direction_between(x1, y1, x2, y2);
+    if (d == NO_DIRECTION) return false;
+    int hx = x1, hy = y1;
+    if (d >= 3) {
+        d = direction_between(x2, y2, x1, y1);
+        hx = x2;
+        hy = y2;
+    }
+    const river_record* r = river_at(hx, hy);
+    if (!r || d < 0 || d >= 3) return false;
+    return r->side[d] == 1;
+}
+
+int hex_map::count_land_neighbours(int x, int y) const {
+    if (!nations.is_at_war(controller(x, y))) return 0;
+    int n = 0;
+    for (int d = 0; d < 6; ++d) {
+        hex_pos p = neighbour(d, x, y);
+        if (is_on_map(p.x, p.y) && !is_water(p.x, p.y)) ++n;
+    }
+    return n;
+}
+
+int hex_map::adjacent_sea_code(int x, int y) const {
+    for (int d = 0; d < 6; ++d) {
+        hex_pos p = neighbour(d, x, y);
+        if (is_on_map(p.x, p.y) && is_sea(p.x, p.y)) return owner(p.x, p.y);
+    }
+    return NO_ZONE;
+}
+
+int hex_map::adjacent_sea_zone(int x, int y) const { return sea_code_to_zone(adjacent_sea_code(x, y)); }
+
+// ---------------------------------------------------------------------------
+// City counts (no rule of the game uses them; they list what they count).
+
+int hex_map::count_occupied_cities(int nation) const {
+    TPopupForm& p = popup();
+    p.set_caption("Counting occupied cities.");
+    return count_hexes([&](int x, int y) {
+        if (terrain(x, y) != TERRAIN_CITY || controller(x, y) != nation) return false;
+        p.add_line(gamefile::format("%s:%s", base_name_at(x, y).c_str(), nations.name(nation).c_str()));
+        return true;
+    });
+}
+
+int hex_map::count_alliance_cities(int alliance) const {
+    TPopupForm& p = popup();
+    p.set_caption("Counting alliance cities.");
+    return count_hexes([&](int x, int y) {
+        if (terrain(x, y) != TERRAIN_CITY || controller_alliance(x, y) != alliance) return false;
+        p.add_line(
+            gamefile::format("%s:%s", base_name_at(x, y).c_str(), nations.name(controller(x, y)).c_str()));
+        return true;
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Sections.
+
+bool hex_map::read_terrain(const std::string& file_name) {
+    gamefile::LineReader in(file_name);
+    if (!in.is_open()) {
+        report_cannot_open(file_name);
+        return false;
+    }
+    if (!in.find_keyword("TERRAIN")) return false;
+    read_records(in, "ENDTERRAIN", terrain_rows_used, [&](int i, const std::string& line) {
+        gamefile::Fields f(line);
+        terrain_record& t = terrain_[i];
+        std::string name;
+        if (f.word(name)) t.name = name.substr(0, 15);
+        f.integer(t.move_cost);
+        f.integer(t.defence);
+    });
+    return true;
+}
+
+bool hex_map::read_rivers(const std::string& file_name) {
+    gamefile::LineReader in(file_name);
+    if (!in.is_open()) {
+        report_cannot_open(file_name);
+        return false;
+    }
+    river_count_ = 0;
+    if (!in.find_keyword("RIVER")) return false;
+    river_count_ = read_records(in, "ENDRIVER", max_rivers, [&](int i, const std::string& line) {
+        gamefile::Fields f(line);
+        river_record& r = rivers_[i];
+        r = river_record{};
+        f.integer(r.x);
+        f.integer(r.y);
+        for (unsigned char& side : r.side) {
+            int v = 0;
+            if (f.integer(v)) side = v != 0 ? 1 : 0;
+        }
+    });
+    return true;
+}
+
+bool hex_map::read_forts(const std::string& file_name, const char* keyword, fort_site_list& list) {
+    gamefile::LineReader in(file_name);
+    if (!in.is_open()) {
+        report_cannot_open(file_name);
+        return false;
+    }
+    list.count = 0;
+    if (!in.find_keyword(keyword)) return false;
+    list.count = read_records(in, "ENDFORTS", max_fort_sites, [&](int i, const std::string& line) {
+        gamefile::Fields f(line);
+        hex_pos& site = list.site[i];
+        site = hex_pos{};
+        f.integer(site.x);
+        f.integer(site.y);
+    });
+    return true;
+}
+
+bool hex_map::read_map(const std::string& file_name) {
+    read_terrain(file_name);
+    read_rivers(file_name);
+    read_forts(file_name, "AXISFORTS", axis_forts_);
+    read_forts(file_name, "RUSSFORTS", russian_forts_);
+    gamefile::LineReader in(file_name);
+    if (!in.is_open()) {
+        report_cannot_open(file_name);
+        return false;
+    }
+    std::vector<std::string> problems;
+    for (const grid_section& g : grids) {
+        gamefile::LineReader grid = in;
+        if (!grid.find_keyword(g.keyword)) continue;
+        int bad = 0;
+        hex_pos first_bad;
+        for (int y = 0; y < map_rows && !grid.at_end(); ++y) {
+            std::string line = grid.read_line(gamefile::grid_line_limit);
+            for (int x = 0; x < map_columns; ++x) {
+                gamefile::Fields f(line);
+                f.seek(std::size_t(3 * x));
+                int v = 0;
+                if (!f.integer(v)) continue;  // a short row leaves the rest of the row as it was
+                if (!g.valid(v)) {
+                    if (bad++ == 0) first_bad = {x, y};
+                    continue;
+                }
+                cells_[x][y].*g.field = static_cast<unsigned char>(g.field == &hex_cell::fort ? (v != 0) : v);
+            }
+        }
+        if (bad > 0)
+            problems.push_back(gamefile::format("%s: %i values out of range kept the old ones (first at %i,%i).",
+                                                g.keyword, bad, first_bad.x, first_bad.y));
+    }
+    if (!problems.empty()) {
+        for (const std::string& p : problems) popup().add_line(p);
+        popup().show_if_not_empty();
+    }
+    return true;
+}
+
+void hex_map::write_map(std::ostream& out) const {
+    gamefile::Writer w(out);
+    w.line("TERRAIN");
+    for (int i = 0; i < terrain_rows_used; ++i)
+        w.line(gamefile::format("%12s %3i %3i ", terrain_[i].name.c_str(), terrain_[i].move_cost, terrain_[i].defence));
+    w.closing_a("ENDTERRAIN");
+    w.line("RIVER");
+    for (int i = 0; i < river_count_; ++i) {
+        const river_record& r = rivers_[i];
+        w.line(gamefile::format("%2i %2i %1i %1i %1i ", r.x, r.y, r.side[0], r.side[1], r.side[2]));
+    }
+    w.closing_a("ENDRIVER");
+    for (const auto& [keyword, list] : {std::pair{"AXISFORTS", &axis_forts_}, std::pair{"RUSSFORTS", &russian_forts_}}) {
+        w.line(keyword);
+        for (int i = 0; i < list->count; ++i) w.line(gamefile::format("%2i %2i ", list->site[i].x, list->site[i].y));
+        w.closing_a("ENDFORTS");
+    }
+    for (const grid_section& g : grids) {
+        w.line(g.keyword);
+        for (int y = 0; y < map_rows; ++y) {
+            std::string row;
+            row.reserve(3 * map_columns);
+            for (int x = 0; x < map_columns; ++x) row += gamefile::format("%3i", int(cells_[x][y].*g.field));
+            w.line(row);
+        }
+    }
+}

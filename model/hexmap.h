@@ -1,0 +1,217 @@
+// The hex map: the 51 x 46 grid with owner, controller, terrain, weather zone
+// and fort of every hex, the terrain and river tables, the planned fort sites,
+// the fixed geography (ports, sea zones, capitals, regions), the geometry of
+// the offset grid, and the searches over it (walking distance, nearest base,
+// landing hexes). The grid is read from and written to a game file by nine
+// sections.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+class base;
+
+constexpr int map_columns = 51;  // x 0..50; column 50 does not exist on odd rows
+constexpr int map_rows = 46;     // y 0..45
+constexpr int terrain_table_size = 12;
+constexpr int terrain_rows_used = 11;
+constexpr int max_rivers = 200;
+constexpr int max_fort_sites = 30;
+
+// Terrain codes the rules name.
+constexpr int TERRAIN_CITY = 0;
+constexpr int TERRAIN_FORTIFIED = 3;  // its defence is that of every fortified hex
+constexpr int TERRAIN_RESOURCE = 6;
+constexpr int TERRAIN_WATER = 7;  // inland water, not open sea
+constexpr int TERRAIN_SEA = 8;
+// The sea codes held in a sea hex's owner byte: 23..29 are sea zones 0..6.
+constexpr int first_sea_code = 23;
+constexpr int last_sea_code = 29;
+constexpr int NO_ZONE = 30;
+
+// Location ids of ships, ports and units at sea.
+enum location_id : int {
+    BALTIC_SEA = 0,
+    NORTH_SEA = 1,
+    NORTH_ATLANTIC = 2,
+    SOUTH_ATLANTIC = 3,
+    W_MEDITERRANEAN = 4,
+    E_MEDITERRANEAN = 5,
+    BLACK_SEA = 6,
+    FIRST_PORT = 7,
+    PORT_LENINGRAD = 7,
+    PORT_KIEL = 10,
+    PORT_BORDEAUX = 15,
+    PORT_GIBRALTAR = 16,
+    PORT_ISTANBUL = 20,
+    PORT_MALTA = 26,
+    LAST_PORT = 27,
+    MOVE_STACK = 28,
+    SARATOV = 29,
+    NO_LOC = 30,
+    MAX_SHIP_LOC = 31,
+};
+
+// Directions around a hex.
+enum hex_direction : int { DIR_NE = 0, DIR_E = 1, DIR_SE = 2, DIR_SW = 3, DIR_W = 4, DIR_NW = 5, NO_DIRECTION = -1 };
+
+struct hex_pos {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const hex_pos&, const hex_pos&) = default;
+};
+
+struct hex_cell {
+    unsigned char owner = 0;
+    unsigned char controller = 0;
+    unsigned char terrain = 0;
+    unsigned char weather_zone = 0;
+    unsigned char fort = 0;
+};
+
+struct terrain_record {
+    std::string name;  // one word, up to 15 characters
+    int move_cost = 0;
+    int defence = 0;
+};
+
+struct river_record {
+    int x = 0;
+    int y = 0;
+    unsigned char side[3] = {0, 0, 0};  // north-east, east, south-east
+};
+
+struct fort_site_list {
+    int count = 0;
+    hex_pos site[max_fort_sites];
+};
+
+class hex_map {
+public:
+    // --- cells; off the grid: owner and controller 30, terrain 8 (sea), the rest 0
+    int owner(int x, int y) const;
+    void set_owner(int x, int y, int v);
+    int controller(int x, int y) const;
+    void set_controller(int x, int y, int v);
+    int terrain(int x, int y) const;
+    void set_terrain(int x, int y, int v);
+    int weather_zone(int x, int y) const;
+    void set_weather_zone(int x, int y, int v);
+    bool has_fort(int x, int y) const;
+    void set_fort(int x, int y, bool on);
+
+    // --- the terrain table (rows outside the table give an empty row)
+    const terrain_record& terrain_row(int code) const;
+    std::string terrain_name(int code) const { return terrain_row(code).name; }
+    int terrain_move_cost(int code) const { return terrain_row(code).move_cost; }
+    int terrain_defence(int code) const { return terrain_row(code).defence; }
+
+    // --- rivers and fort sites as read
+    int river_count() const { return river_count_; }
+    const river_record& river(int i) const { return rivers_[i]; }
+    // The i-th planned fort site of Germany (1) or Russia (0); false for any
+    // other nation or an index at or above the count.
+    bool fort_site(int nation, int i, int& x, int& y) const;
+    int fort_site_count(int nation) const;
+
+    // --- derived tests
+    int controller_alliance(int x, int y) const;
+    bool is_water(int x, int y) const;
+    bool is_sea(int x, int y) const { return terrain(x, y) == TERRAIN_SEA; }
+    bool is_coastal_land(int x, int y) const;
+    int coast_type(int x, int y) const;
+    int terrain_defense_mod(int x, int y) const;
+    int weather_at_hex(int x, int y) const;
+    bool is_in_british_isles(int x, int y) const;
+    bool is_in_africa(int x, int y) const;
+    bool is_in_ggr_area(int x, int y) const;
+    bool is_same_landmass(int x1, int y1, int x2, int y2) const;
+
+    // --- ports
+    hex_pos port_hex(int location) const;
+    int port_at_hex(int x, int y) const;
+    int port_controller(int location) const;
+    int port_owner(int location) const;
+    int port_sea_zone(int port) const;
+
+    // --- geometry
+    hex_pos neighbour(int d, int x, int y) const;
+    bool is_on_map(int x, int y) const;
+    void clamp_to_map(int& x, int& y) const;
+    int rough_distance(int x1, int y1, int x2, int y2) const;
+    bool has_river_between(int x1, int y1, int x2, int y2) const;
+    int count_land_neighbours(int x, int y) const;
+    int adjacent_sea_code(int x, int y) const;
+    int adjacent_sea_zone(int x, int y) const;
+
+    // --- zones of control and searches (they reach units and bases through
+    // the map occupants of model/hexsearch.h)
+    int zoc_state(int x, int y, int alliance) const;
+    int move_cost(int x1, int y1, int x2, int y2, int alliance) const;
+    bool find_adjacent_friendly_hex(int& x, int& y, int alliance) const;
+    bool find_adjacent_hex_off_base(int& x, int& y, int alliance) const;
+    bool find_adjacent_empty_hex(int& x, int& y, int nation, bool coast_allowed) const;
+    int walkpath_distance(int x1, int y1, int x2, int y2, int maximum, bool log) const;
+    base* nearest_friendly_base(int x, int y, int limit, int& distance) const;
+    bool is_landing_hex(int x, int y, int alliance) const;
+    bool find_landing_hex(int nation, int& x, int& y, int from_location, bool control) const;
+    bool find_nearest_landing_hex(int nation, int& x, int& y, int zone) const;
+
+    // --- the two city counts (message-window lines "%s:%s")
+    int count_occupied_cities(int nation) const;
+    int count_alliance_cities(int alliance) const;
+
+    // --- sections
+    bool read_map(const std::string& file_name);
+    void write_map(std::ostream& out) const;
+
+private:
+    hex_cell cells_[map_columns][map_rows] = {};
+    terrain_record terrain_[terrain_table_size];
+    river_record rivers_[max_rivers];
+    int river_count_ = 0;
+    fort_site_list axis_forts_;
+    fort_site_list russian_forts_;
+
+    const hex_cell* cell(int x, int y) const;
+    hex_cell* cell(int x, int y);
+    const river_record* river_at(int x, int y) const;
+
+    bool read_terrain(const std::string& file_name);
+    bool read_rivers(const std::string& file_name);
+    bool read_forts(const std::string& file_name, const char* keyword, fort_site_list& list);
+};
+
+extern hex_map hex_grid;
+
+bool is_odd_row(int y);
+// The direction in which (x2, y2) neighbours (x1, y1); NO_DIRECTION when they
+// are not neighbours.
+int direction_between(int x1, int y1, int x2, int y2);
+
+// Locations.
+std::string location_name(int location);
+bool is_port_location(int location);
+int sea_code_to_zone(int owner);
+int location_sea_zone(int location);
+bool is_port_held_by_side(int location, int side);
+bool is_port_in_sea_zone(int zone, int port);
+int count_held_ports_in_zone(int zone, int side);
+int first_held_port_in_zone(int zone, int side);
+int first_reachable_port(int nation, int from_location);
+bool is_atlantic_side(int location);
+bool is_med_side(int location);
+bool is_adjacent_sea_zone(int a, int b);
+bool is_sea_passage_blocked(int from_location, int to_location);
+
+// Capitals and home waters.
+hex_pos capital_hex(int nation);
+int home_sea_zone(int nation);
+
+// Resource counts for income.
+int count_resources(int nation);
+int count_alliance_resources(int alliance);
+int count_lent_resources(int power);
+
+// Landing rules of the computer's invasions.
+bool invader_may_land_on_owner(int invader, int owner);

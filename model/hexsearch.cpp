@@ -1,0 +1,335 @@
+#include "model/hexsearch.h"
+
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/hexmap.h"
+#include "model/nations.h"
+
+namespace {
+
+map_occupants the_occupants;
+
+bool on_grid(int x, int y) { return x >= 0 && x < map_columns && y >= 0 && y < map_rows; }
+
+}  // namespace
+
+void set_map_occupants(map_occupants occupants) { the_occupants = std::move(occupants); }
+const map_occupants& occupants_of_map() { return the_occupants; }
+
+// ---------------------------------------------------------------------------
+// HexNODE_list
+
+const char* hex_list_file_name(int kind) {
+    switch (kind) {
+    case UNIT_SEARCH: return "Hexulist.txt";
+    case BASE_SEARCH: return "Hexblist.txt";
+    case TRACE_SEARCH: return "Hextlist.txt";
+    case CONTROL_SEARCH: return "Hexclist.txt";
+    case COMPUTER_SEARCH: return "Hexalist.txt";
+    default: return "Hexulist.txt";
+    }
+}
+
+HexNODE_list::HexNODE_list(bool log, int kind) : name_(hex_list_file_name(kind)) {
+    if (!log) return;
+    general_data::make_runtime_dir();
+    log_ = std::fopen(general_data::runtime_path(name_).c_str(), "wb");
+}
+
+HexNODE_list::~HexNODE_list() {
+    write_log("Deleting all nodes.\n");
+    first_ = current_ = last_closed_ = tail_ = nullptr;
+    nodes_.clear();
+    write_log("All nodes removed.\n");
+    if (log_) std::fclose(log_);
+}
+
+void HexNODE_list::write_log(const std::string& text) {
+    if (log_) std::fwrite(text.data(), 1, text.size(), log_);
+}
+
+hex_node* HexNODE_list::add_node(int x, int y, int dist) {
+    hex_node* node = &nodes_.emplace_back(hex_node{x, y, dist, nullptr});
+    if (log_) write_log(gamefile::format("Added: %i %i %i\n", x, y, dist));
+    if (on_grid(x, y)) seen_[x * map_rows + y] = true;
+
+    // After the last open node whose dist is not greater; at the front of
+    // the open part when there is none.
+    hex_node* after = nullptr;
+    if (current_ && tail_->dist <= dist) {
+        after = tail_;  // the common case: every open node is passed
+    } else {
+        for (hex_node* p = current_; p && p->dist <= dist; p = p->next) after = p;
+    }
+    if (after) {
+        node->next = after->next;
+        after->next = node;
+        if (tail_ == after) tail_ = node;
+        return node;
+    }
+    write_log("inserting at front! \n");
+    node->next = current_;
+    if (last_closed_)
+        last_closed_->next = node;
+    else
+        first_ = node;
+    current_ = node;
+    if (!node->next) tail_ = node;
+    return node;
+}
+
+hex_node* HexNODE_list::pop_front() {
+    hex_node* closed = current_;
+    if (!closed) return nullptr;
+    if (log_) write_log(gamefile::format("Node Skipped: %i %i %i\n", closed->x, closed->y, closed->dist));
+    last_closed_ = closed;
+    current_ = closed->next;
+    return closed;
+}
+
+bool HexNODE_list::contains(int x, int y) const {
+    if (on_grid(x, y)) return seen_[x * map_rows + y];
+    for (const hex_node* p = first_; p; p = p->next)
+        if (p->x == x && p->y == y) return true;
+    return false;
+}
+
+void HexNODE_list::dump_queue() {
+    if (!log_) return;
+    if (!current_) {
+        write_log("Queue empty!");
+        return;
+    }
+    for (const hex_node* p = current_; p; p = p->next) write_log(gamefile::format("%2i %2i %2i \n", p->x, p->y, p->dist));
+    write_log("End of queue. \n");
+}
+
+// ---------------------------------------------------------------------------
+// Zones of control and movement cost.
+
+int hex_map::zoc_state(int x, int y, int alliance) const {
+    int enemy = enemy_side(alliance);
+    int state = 2;
+    const auto& land_alliances_at = the_occupants.land_alliances_at;
+    if (!land_alliances_at) return state;
+    auto has = [](unsigned mask, int code) { return code >= 0 && code < 32 && (mask & (1u << code)) != 0; };
+    for (int d = 0; d < 6 && state != 1; ++d) {
+        hex_pos n = neighbour(d, x, y);
+        if (!is_on_map(n.x, n.y) || is_water(n.x, n.y)) continue;
+        // Every land unit on the hex counts, not only the first unit there.
+        unsigned mask = land_alliances_at(n.x, n.y);
+        if (has(mask, enemy)) state = 0;
+        if (has(mask, alliance) && state == 0) state = 1;
+    }
+    return state;
+}
+
+int hex_map::move_cost(int x1, int y1, int x2, int y2, int alliance) const {
+    int cost = terrain_move_cost(terrain(x2, y2));
+    if (zoc_state(x1, y1, alliance) != 2 && zoc_state(x2, y2, alliance) != 2) ++cost;
+    return cost;
+}
+
+// ---------------------------------------------------------------------------
+// Neighbour searches of the computer opponent.
+
+namespace {
+
+template <typename Pred>
+bool first_neighbour_that(const hex_map& map, int& x, int& y, Pred pass) {
+    for (int d = 0; d < 6; ++d) {
+        hex_pos n = map.neighbour(d, x, y);
+        if (!map.is_on_map(n.x, n.y)) continue;
+        if (pass(n.x, n.y)) {
+            x = n.x;
+            y = n.y;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool hex_map::find_adjacent_friendly_hex(int& x, int& y, int alliance) const {
+    const auto& free = the_occupants.is_free_friendly_hex;
+    if (!free) return false;
+    return first_neighbour_that(*this, x, y, [&](int nx, int ny) {
+        return free(nx, ny, alliance, true) && controller_alliance(nx, ny) == alliance;
+    });
+}
+
+bool hex_map::find_adjacent_hex_off_base(int& x, int& y, int alliance) const {
+    const auto& free = the_occupants.is_free_friendly_hex;
+    if (!free) return false;
+    return first_neighbour_that(*this, x, y, [&](int nx, int ny) {
+        if (!free(nx, ny, alliance, false) || controller_alliance(nx, ny) != alliance) return false;
+        int distance = 99;
+        nearest_friendly_base(nx, ny, 1, distance);
+        return distance >= 2;
+    });
+}
+
+bool hex_map::find_adjacent_empty_hex(int& x, int& y, int nation, bool coast_allowed) const {
+    const auto& placement = the_occupants.is_placement_hex;
+    if (!placement) return false;
+    int x0 = x, y0 = y;
+    return first_neighbour_that(*this, x, y, [&](int nx, int ny) {
+        return placement(nx, ny, x0, y0, nation, true) && (coast_allowed || !is_coastal_land(nx, ny));
+    });
+}
+
+// ---------------------------------------------------------------------------
+// WALKPATH: hex steps from (x1, y1) to (x2, y2), breadth first, never more
+// than rough distance + 2 steps from the start. The maximum is tested before
+// a node is taken, so a target beyond reach gives more than the maximum.
+
+int hex_map::walkpath_distance(int x1, int y1, int x2, int y2, int maximum, bool log) const {
+    if (x1 == x2 && y1 == y2) return 0;
+    const int limit = rough_distance(x1, y1, x2, y2) + 2;
+    HexNODE_list list(log, UNIT_SEARCH);
+    if (log) list.write_log(gamefile::format("WALKPATH: tx:%i ty:%i   tx2:%i ty2:%i\n", x1, y1, x2, y2));
+    list.add_node(x1, y1, 0);
+    int d = 0;
+    bool found = false;
+    bool ran_empty = false;
+    while (!found && d <= maximum) {
+        hex_node* node = list.front();
+        if (!node) {
+            ran_empty = true;
+            break;
+        }
+        d = node->dist;
+        const int nx0 = node->x, ny0 = node->y;
+        if (log) list.write_log(gamefile::format("add neighbors for: %i %i \n", nx0, ny0));
+        for (int dir = 0; dir < 6; ++dir) {
+            hex_pos n = neighbour(dir, nx0, ny0);
+            if (is_on_map(n.x, n.y) && d + 1 <= limit && !list.contains(n.x, n.y)) {
+                list.add_node(n.x, n.y, d + 1);
+                if (n.x == x2 && n.y == y2) {
+                    if (log) list.write_log(gamefile::format("Found!:X%i Y%i D%i \n", n.x, n.y, d + 1));
+                    found = true;
+                }
+            } else if (log) {
+                list.write_log(gamefile::format("invalid:X%i Y%i D%i \n", n.x, n.y, d + 1));
+            }
+        }
+        list.dump_queue();
+        if (found)
+            d = d + 1;
+        else
+            list.pop_front();
+    }
+    // A search that ran out of hexes never reached the target (off the map).
+    if (ran_empty) d = maximum + 1;
+    if (log) {
+        if (found)
+            list.write_log(gamefile::format("WALKPATH: hexfound dist=%i \n", d));
+        else
+            list.write_log(gamefile::format("WALKPATH:not found used max dist:%i \n", maximum));
+    }
+    return d;
+}
+
+// ---------------------------------------------------------------------------
+// Nearest base held by the alliance that controls the hex.
+
+base* hex_map::nearest_friendly_base(int x, int y, int limit, int& distance) const {
+    const int a = controller_alliance(x, y);
+    int best = 99;
+    base* result = nullptr;
+    if (the_occupants.for_each_base) {
+        the_occupants.for_each_base([&](base* b, int bx, int by) {
+            if (controller_alliance(bx, by) != a) return;
+            int d = rough_distance(x, y, bx, by) - 1;
+            if (d <= limit) d = walkpath_distance(x, y, bx, by, limit, false);
+            if (d <= best) {
+                result = b;
+                best = d;
+            }
+        });
+    }
+    distance = best;
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Landing hexes of the computer's invasions.
+
+bool invader_may_land_on_owner(int invader, int owner) {
+    switch (invader) {
+    case GERMANY:
+        return owner == BRITAIN || owner == VICHY || (owner == NORWAY && nations.alliance(NORWAY) == ALLIED);
+    case BRITAIN:
+    case USA:
+        return owner == GERMANY || owner == BENELUX || owner == FRANCE || owner == VICHY || owner == SPAIN ||
+               owner == ITALY || (owner == NORWAY && nations.alliance(NORWAY) == AXIS);
+    case ITALY: return owner == BRITAIN;
+    default: return false;
+    }
+}
+
+namespace {
+
+// Hexes no invasion may use, and those closed to the Allies only.
+const hex_pos never_landing[] = {{32, 39}, {33, 39}};
+const hex_pos no_allied_landing[] = {{15, 7}, {16, 7}, {15, 8}, {16, 8}, {14, 9}, {15, 9}, {15, 10}, {16, 10}};
+
+template <std::size_t N>
+bool listed(const hex_pos (&list)[N], int x, int y) {
+    for (const hex_pos& p : list)
+        if (p == hex_pos{x, y}) return true;
+    return false;
+}
+
+}  // namespace
+
+bool hex_map::is_landing_hex(int x, int y, int alliance) const {
+    if (listed(never_landing, x, y)) return false;
+    if (!is_on_map(x, y)) return false;
+    if (alliance == ALLIED && listed(no_allied_landing, x, y)) return false;
+    if (has_fort(x, y)) return false;
+    if (the_occupants.unit_at && the_occupants.unit_at(x, y)) return false;
+    if (coast_type(x, y) != 2) return false;
+    int o = owner(x, y);
+    if (!nations.is_at_war(o) && nations.alliance(o) != CONQUERED) return false;
+    const auto& near = the_occupants.count_units_near_hex;
+    return near && near(x, y, enemy_side(alliance), 3) > 0;
+}
+
+bool hex_map::find_landing_hex(int nation, int& x, int& y, int from_location, bool control) const {
+    const int a = nations.alliance(nation);
+    for (int ty = 0; ty < map_rows; ++ty)
+        for (int tx = 0; tx < map_columns; ++tx) {
+            if (!is_landing_hex(tx, ty, a) || !invader_may_land_on_owner(nation, owner(tx, ty))) continue;
+            if (is_sea_passage_blocked(from_location, adjacent_sea_zone(tx, ty))) continue;
+            if (control ? controller_alliance(tx, ty) != a : zoc_state(tx, ty, a) == 0) continue;
+            x = tx;
+            y = ty;
+            return true;
+        }
+    return false;
+}
+
+bool hex_map::find_nearest_landing_hex(int nation, int& x, int& y, int zone) const {
+    const int a = nations.alliance(nation);
+    int best = 99;
+    bool found = false;
+    hex_pos pick;
+    for (int ty = y - 8; ty <= y + 8; ++ty)
+        for (int tx = x - 8; tx <= x + 8; ++tx) {
+            if (!is_landing_hex(tx, ty, a) || !invader_may_land_on_owner(nation, owner(tx, ty))) continue;
+            if (adjacent_sea_zone(tx, ty) != zone) continue;
+            int d = walkpath_distance(x, y, tx, ty, 10, false);
+            if (d < best) {
+                best = d;
+                pick = {tx, ty};
+                found = true;
+            }
+        }
+    if (found) {
+        x = pick.x;
+        y = pick.y;
+    }
+    return found;
+}

@@ -1,0 +1,85 @@
+// The distance-ordered node list that every hex search uses, and the narrow
+// road by which the map's searches reach the units and bases standing on it.
+#pragma once
+
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <string>
+
+class base;
+
+// What the map's searches ask about units and bases. The unit list and the
+// base list fill it in when they are built (`set_map_occupants`); an empty
+// member answers "no unit", "no base". Hexes are given as (x, y).
+struct map_occupants {
+    // Bit c is set when an ON MAP land unit of a nation of alliance code c
+    // stands on the hex (zone of control).
+    std::function<unsigned(int x, int y)> land_alliances_at;
+    // An ON MAP unit stands on the hex (`u_list::find_at_hex`).
+    std::function<bool(int x, int y)> unit_at;
+    // `count_units_near_hex` (x, y, side, rough distance).
+    std::function<int(int x, int y, int side, int distance)> count_units_near_hex;
+    // `u_list::is_free_friendly_hex` (x, y, alliance, empty test).
+    std::function<bool(int x, int y, int alliance, bool empty_test)> is_free_friendly_hex;
+    // `u_list::is_placement_hex` (x, y, from x0, y0, nation, empty test).
+    std::function<bool(int x, int y, int x0, int y0, int nation, bool empty_test)> is_placement_hex;
+    // Visits the bases in list order with the hex each stands on.
+    std::function<void(const std::function<void(base* b, int x, int y)>& visit)> for_each_base;
+    // The name of the base on the hex, empty when none.
+    std::function<std::string(int x, int y)> base_name_at;
+};
+
+void set_map_occupants(map_occupants occupants);
+const map_occupants& occupants_of_map();
+
+// The kinds of search list, each with its trace file in the runtime folder.
+enum hex_list_kind : int {
+    UNIT_SEARCH = 0,      // "Hexulist.txt": unit supply and WALKPATH
+    BASE_SEARCH = 1,      // "Hexblist.txt": base partition flood
+    TRACE_SEARCH = 2,     // "Hextlist.txt": trace to a base
+    CONTROL_SEARCH = 3,   // "Hexclist.txt": hex-control trace
+    COMPUTER_SEARCH = 4,  // "Hexalist.txt": computer-opponent unit trace
+};
+
+struct hex_node {
+    int x = 0;
+    int y = 0;
+    int dist = 0;
+    hex_node* next = nullptr;
+};
+
+// The nodes in one list: closed nodes first, then the open nodes in
+// ascending order of dist. A node stays in the list until the list is
+// destroyed, so `contains` tells whether the search has seen a hex.
+class HexNODE_list {
+public:
+    HexNODE_list(bool log, int kind);
+    ~HexNODE_list();
+    HexNODE_list(const HexNODE_list&) = delete;
+    HexNODE_list& operator=(const HexNODE_list&) = delete;
+
+    hex_node* add_node(int x, int y, int dist);
+    hex_node* front() const { return current_; }
+    hex_node* pop_front();
+    bool contains(int x, int y) const;
+    void dump_queue();
+    // Writes the text unchanged to the trace file, when there is one.
+    void write_log(const std::string& text);
+    bool logging() const { return log_ != nullptr; }
+    const std::string& file_name() const { return name_; }
+
+private:
+    std::FILE* log_ = nullptr;
+    std::string name_;
+    hex_node* first_ = nullptr;
+    hex_node* current_ = nullptr;
+    hex_node* last_closed_ = nullptr;  // the node before current, null when none is closed
+    hex_node* tail_ = nullptr;         // the last node of the list
+    std::deque<hex_node> nodes_;  // owns the nodes; a deque keeps them in place as it grows
+    // The hexes of the grid that are in the list, closed or open.
+    bool seen_[51 * 46] = {};
+};
+
+// The trace file name of a list kind.
+const char* hex_list_file_name(int kind);

@@ -1,0 +1,355 @@
+#include "model/nations.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "play/Menu.h"
+#include "play/Popup.h"
+
+n_list nations;
+
+namespace {
+
+nation_links the_links;
+
+// Fallbacks of the queries for an id that no record holds.
+constexpr int unknown_alliance = NEUTRAL;
+constexpr int unknown_purse = 99;
+constexpr int unknown_upgrade_level = 99;
+constexpr int unknown_colour = 0x00FFFF;
+constexpr int no_nation_colour = 0x800080;
+
+bool is_nation_id(int n) { return (n >= 0 && n < NATION_COUNT) || n == NO_NATION; }
+
+// Reads one record line into a new record. Names are read as whole words and
+// cut to 14 characters, so a long word never shifts the later fields. An id
+// or alliance code outside its table keeps the start value and is reported.
+void parse_record(const std::string& line, nation& r, std::vector<std::string>& problems) {
+    gamefile::Fields f(line);
+    std::string word;
+    if (f.word(word)) r.adjective = word.substr(0, nation_name_limit);
+    if (f.word(word)) r.name = word.substr(0, nation_name_limit);
+    int id = r.id, alliance = r.alliance, balkan = 0;
+    f.integer(id);
+    f.integer(alliance);
+    f.integer(r.colour);
+    f.integer(r.purse);
+    f.integer(r.upgrade_level);
+    f.integer(r.upgrade_cost);
+    f.integer(r.break_value);
+    f.integer(r.politic_value);
+    f.integer(r.attitude);
+    if (f.integer(balkan)) r.balkan_pact = balkan != 0;
+    f.integer(r.counter_colour_index);
+    f.integer(r.text_colour_index);
+    if (is_nation_id(id))
+        r.id = static_cast<unsigned char>(id);
+    else
+        problems.push_back(gamefile::format("NATIONS: %s has the unknown nation id %i.", r.name.c_str(), id));
+    if (alliance >= 0 && alliance < MAX_ALLIANCE)
+        r.alliance = static_cast<unsigned char>(alliance);
+    else
+        problems.push_back(
+            gamefile::format("NATIONS: %s has the unknown alliance code %i.", r.name.c_str(), alliance));
+}
+
+}  // namespace
+
+n_list::~n_list() { clear(); }
+
+void n_list::clear() {
+    while (head_) {
+        nation* n = head_;
+        head_ = n->next;
+        delete n;
+    }
+}
+
+void n_list::push(nation* record) {
+    record->next = head_;
+    head_ = record;
+}
+
+nation* n_list::find_by_id(int n) const {
+    for (nation* p = head_; p; p = p->next)
+        if (p->id == n) return p;
+    return nullptr;
+}
+
+nation* first_nation() { return nations.first(); }
+void clear_nations() { nations.clear(); }
+
+bool n_list::read(const std::string& file_name) {
+    gamefile::LineReader in(file_name);
+    if (!in.is_open()) {
+        popup().add_line(gamefile::format("could not open %s", file_name.c_str()));
+        popup().show_if_not_empty();
+        return false;
+    }
+    if (!in.find_keyword("NATIONS")) return false;
+    std::vector<std::string> problems;
+    in.read_list("ENDNATIONS", [&](const std::string& line) {
+        nation* r = new nation;
+        push(r);
+        parse_record(line, *r, problems);
+    });
+    if (!problems.empty()) {
+        for (const std::string& p : problems) popup().add_line(p);
+        popup().show_if_not_empty();
+    }
+    return true;
+}
+
+void n_list::write(std::ostream& out) const {
+    gamefile::Writer w(out);
+    w.keyword_a("NATIONS");
+    for (const nation* p = head_; p; p = p->next)
+        w.line(gamefile::format("%-14s %-14s %2i %2i %-8i %3i %3i %3i %3i %3i %4i %2i %2i %2i", p->adjective.c_str(),
+                                p->name.c_str(), int(p->id), int(p->alliance), p->colour, p->purse,
+                                p->upgrade_level, p->upgrade_cost, p->break_value, p->politic_value, p->attitude,
+                                p->balkan_pact ? 1 : 0, p->counter_colour_index, p->text_colour_index));
+    w.closing_a("ENDNATIONS");
+}
+
+// ---------------------------------------------------------------------------
+// Queries by id.
+
+std::string n_list::adjective(int n) const {
+    const nation* p = find_by_id(n);
+    return p ? p->adjective : "NOTFOUND";
+}
+
+std::string n_list::name(int n) const {
+    const nation* p = find_by_id(n);
+    return p ? p->name : "NOTFOUND";
+}
+
+int n_list::alliance(int n) const {
+    const nation* p = find_by_id(n);
+    return p ? p->alliance : unknown_alliance;
+}
+
+void n_list::set_alliance(int n, int code) {
+    if (nation* p = find_by_id(n)) p->alliance = static_cast<unsigned char>(code);
+}
+
+int n_list::purse(int n) const {
+    const nation* p = find_by_id(n);
+    return p ? p->purse : unknown_purse;
+}
+
+void n_list::add_purse(int n, int d) {
+    if (nation* p = find_by_id(n)) p->purse = std::max(0, p->purse + d);
+}
+
+int n_list::upgrade_level(int n) const {
+    const nation* p = find_by_id(n);
+    return p ? p->upgrade_level : unknown_upgrade_level;
+}
+
+void n_list::add_upgrade_level(int n, int d) {
+    if (nation* p = find_by_id(n)) p->upgrade_level += d;
+}
+
+int n_list::upgrade_cost(int n) const {
+    const nation* p = find_by_id(n);
+    return p ? p->upgrade_cost : 0;
+}
+
+int n_list::break_value(int n) const {
+    const nation* p = find_by_id(n);
+    return p ? p->break_value : 0;
+}
+
+void n_list::set_break_value(int n, int v) {
+    if (nation* p = find_by_id(n)) p->break_value = v;
+}
+
+int n_list::politic_value(int n) const {
+    const nation* p = find_by_id(n);
+    return p ? p->politic_value : 0;
+}
+
+int n_list::attitude(int n) const {
+    const nation* p = find_by_id(n);
+    return p ? p->attitude : 0;
+}
+
+void n_list::add_attitude(int n, int d) {
+    if (nation* p = find_by_id(n)) p->attitude = std::clamp(p->attitude + d, -100, 100);
+}
+
+void n_list::set_attitude(int n, int v) {
+    if (nation* p = find_by_id(n)) p->attitude = v;
+}
+
+bool n_list::is_balkan_pact_member(int n) const {
+    const nation* p = find_by_id(n);
+    return p && p->balkan_pact;
+}
+
+void n_list::set_balkan_pact_member(int n, bool flag) {
+    if (nation* p = find_by_id(n)) p->balkan_pact = flag;
+}
+
+int n_list::colour(int n) const {
+    const nation* p = find_by_id(n);
+    if (!p) return unknown_colour;
+    return p->id == NO_NATION ? no_nation_colour : p->colour;
+}
+
+int n_list::counter_colour(int n) const {
+    const nation* p = find_by_id(n);
+    if (!p) return colour(n);
+    int c = int(game_data.palette_colour(p->counter_colour_index));
+    return c == 0 ? colour(n) : c;
+}
+
+int n_list::text_colour(int n) const {
+    const nation* p = find_by_id(n);
+    return p ? int(game_data.palette_colour(p->text_colour_index)) : 0;
+}
+
+bool n_list::is_at_war(int n) const {
+    const nation* p = find_by_id(n);
+    return p && (p->alliance == AXIS || p->alliance == ALLIED);
+}
+
+bool n_list::is_on_side(int n, int code) const {
+    const nation* p = find_by_id(n);
+    return p && same_side(p->alliance, code);
+}
+
+bool n_list::is_aligned(int n) const {
+    const nation* p = find_by_id(n);
+    if (!p) return true;
+    int a = p->alliance;
+    if (n == USA) return a == AXIS || a == ALLIED;
+    return a == AXIS || a == ALLIED || a == AXIS_FRIENDLY || a == ALLIED_FRIENDLY;
+}
+
+// ---------------------------------------------------------------------------
+// Derived nations.
+
+int n_list::major_power(int n) const {
+    if (n >= NO_NATION) return NO_NATION;
+    if (is_independent_major(n)) return n;
+    return alliance_leader(alliance(n));
+}
+
+int n_list::controlling_nation(int n) const {
+    if (n == USA || n == SWITZERLAND || n == IRELAND || n == BALTIC_STATES) return alliance_leader(alliance(n));
+    return n;
+}
+
+int n_list::tech_owner(int n) const {
+    if (n == RUSSIA) return RUSSIA;
+    return alliance_leader(alliance(n));
+}
+
+bool n_list::can_cooperate(int a, int b) const {
+    if (is_independent_major(a)) return a == b;
+    if (is_leading_power(a) && is_independent_major(b)) return false;
+    return is_on_side(b, alliance(a));
+}
+
+bool n_list::can_upgrade(int n) const {
+    if (n < 0 || n > ITALY) return false;
+    int owner = tech_owner(n);
+    int limit = 0;
+    if (the_links.researched_techs) limit = the_links.researched_techs(7, owner) + the_links.researched_techs(8, owner);
+    if (upgrade_level(n) >= limit) return false;
+    if (purse(n) < upgrade_cost(n)) return false;
+    if (alliance_side(alliance(n)) != int(game_data.side())) return false;
+    if (n == RUSSIA && !is_at_war(RUSSIA) && game_data.year() < 4) return false;
+    return true;
+}
+
+void n_list::improve_allied_neutral_units() {
+    TPopupForm& p = popup();
+    p.clear_lines();
+    p.set_caption("Improving Allied & Neutral Units.");
+    for (nation* r = head_; r; r = r->next) {
+        if (alliance_side(r->alliance) == 0 || r->id >= NATION_COUNT) continue;
+        int roll = game_data.roll_d100();
+        int percent = roll < 33 ? 50 : roll <= 67 ? 25 : 0;
+        if (percent > 0) {
+            p.add_line(gamefile::format("Improving %s units by %i%%.", r->name.c_str(), percent));
+            if (the_links.improve_units) the_links.improve_units(r->id, percent);
+        } else {
+            p.add_line(gamefile::format("%s not improved.", r->name.c_str()));
+        }
+    }
+    p.show_if_not_empty();
+}
+
+// ---------------------------------------------------------------------------
+// Free functions.
+
+int alliance_side(int code) {
+    if (code == AXIS || code == AXIS_FRIENDLY) return 0;
+    if (code == ALLIED || code == ALLIED_FRIENDLY) return 1;
+    return 2;
+}
+
+int enemy_side(int code) {
+    if (code == AXIS || code == AXIS_FRIENDLY) return 1;
+    if (code == ALLIED || code == ALLIED_FRIENDLY) return 0;
+    return 2;
+}
+
+bool same_side(int a, int b) {
+    if (a == b) return true;
+    auto pair = [&](int x, int y) { return (a == x && b == y) || (a == y && b == x); };
+    return pair(AXIS, AXIS_FRIENDLY) || pair(ALLIED, ALLIED_FRIENDLY);
+}
+
+bool same_alliance(int a, int b) { return nations.alliance(a) == nations.alliance(b); }
+
+int alliance_leader(int code) {
+    switch (alliance_side(code)) {
+    case 0: return GERMANY;
+    case 1: return BRITAIN;
+    default: return NO_NATION;
+    }
+}
+
+bool is_independent_major(int n) { return n == RUSSIA || n == USA || n == ITALY; }
+bool is_leading_power(int n) { return n == GERMANY || n == BRITAIN; }
+
+bool nation_leans_to_side(int n, int side) {
+    const nation* p = nations.find_by_id(n);
+    if (!p) return false;
+    if (side == 0) return p->attitude <= -50;
+    if (side == 1) return p->attitude >= 50;
+    return false;
+}
+
+bool is_computer_nation(int n) {
+    TMenuForm& menu = game_menu();
+    if (n == RUSSIA) return menu.russia_computer();
+    switch (alliance_side(nations.alliance(n))) {
+    case 0: return menu.axis_computer();
+    case 1: return menu.allied_computer();
+    default: return false;
+    }
+}
+
+bool is_human_side(int side) {
+    TMenuForm& menu = game_menu();
+    if (side == 0) return !menu.axis_computer();
+    if (side == 1) return !menu.allied_computer() && !menu.russia_computer();
+    return true;
+}
+
+bool is_computer_side(int side) {
+    TMenuForm& menu = game_menu();
+    if (side == 0) return menu.axis_computer();
+    if (side == 1) return menu.allied_computer() && menu.russia_computer();
+    return false;
+}
+
+void set_nation_links(nation_links links) { the_links = std::move(links); }
+const nation_links& links_of_nations() { return the_links; }

@@ -1,0 +1,160 @@
+// The nations: one record per nation with its names, alliance, money,
+// upgrade level and political values, the "NATIONS" section, and every query
+// the rules make on nations, alliances and sides.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+// Nation ids.
+enum nation_id : int {
+    RUSSIA = 0,
+    GERMANY = 1,
+    BRITAIN = 2,
+    USA = 3,
+    ITALY = 4,
+    FRANCE = 5,
+    POLAND = 6,
+    FINLAND = 7,
+    GREECE = 8,
+    RUMANIA = 9,
+    BENELUX = 10,
+    NORWAY = 11,
+    PERSIA = 12,
+    SPAIN = 13,
+    SWEDEN = 14,
+    BULGARIA = 15,
+    SWITZERLAND = 16,
+    HUNGARY = 17,
+    TURKEY = 18,
+    YUGOSLAVIA = 19,
+    IRELAND = 20,
+    VICHY = 21,
+    BALTIC_STATES = 22,
+    NATION_COUNT = 23,
+    NO_NATION = 30,
+};
+
+// Alliance codes. Codes 0 and 3 are on the Axis side (side 0), 1 and 4 on the
+// Allied side (side 1); only 0 and 1 are at war.
+enum alliance_code : int {
+    AXIS = 0,
+    ALLIED = 1,
+    NEUTRAL = 2,
+    AXIS_FRIENDLY = 3,
+    ALLIED_FRIENDLY = 4,
+    CONQUERED = 5,
+    MAX_ALLIANCE = 6,
+};
+
+// The longest adjective or name a record holds.
+constexpr int nation_name_limit = 14;
+
+class nation {
+public:
+    std::string adjective = "NO INIT";
+    std::string name = "NO INIT";
+    unsigned char id = NO_NATION;
+    unsigned char alliance = AXIS;
+    int colour = 15;  // 0x00BBGGRR
+    int purse = 0;
+    int upgrade_level = 0;
+    int upgrade_cost = 0;
+    int break_value = 0;
+    int politic_value = 0;
+    int attitude = 0;  // -100 toward the Axis .. +100 toward the Allies
+    bool balkan_pact = false;
+    int counter_colour_index = 1;
+    int text_colour_index = 15;
+    nation* next = nullptr;
+};
+
+class n_list {
+public:
+    n_list() = default;
+    ~n_list();
+    n_list(const n_list&) = delete;
+    n_list& operator=(const n_list&) = delete;
+
+    // The "NATIONS" section. A missing keyword gives false silently; a file
+    // that cannot be opened is reported in the message window.
+    bool read(const std::string& file_name);
+    void write(std::ostream& out) const;
+
+    nation* find_by_id(int n) const;
+    nation* first() const { return head_; }
+    // Puts a record at the head of the list; the list owns it.
+    void push(nation* record);
+    void clear();
+
+    // Queries by id; an id held by no record answers the fixed fallback.
+    std::string adjective(int n) const;
+    std::string name(int n) const;
+    int alliance(int n) const;
+    void set_alliance(int n, int code);
+    int purse(int n) const;
+    void add_purse(int n, int d);
+    int upgrade_level(int n) const;
+    void add_upgrade_level(int n, int d);
+    int upgrade_cost(int n) const;
+    int break_value(int n) const;
+    void set_break_value(int n, int v);
+    int politic_value(int n) const;
+    int attitude(int n) const;
+    void add_attitude(int n, int d);
+    void set_attitude(int n, int v);
+    bool is_balkan_pact_member(int n) const;
+    void set_balkan_pact_member(int n, bool flag);
+    int colour(int n) const;
+    int counter_colour(int n) const;
+    int text_colour(int n) const;
+    bool is_at_war(int n) const;
+    bool is_on_side(int n, int code) const;
+    bool is_aligned(int n) const;
+
+    // Derived nations.
+    int major_power(int n) const;
+    int controlling_nation(int n) const;
+    int tech_owner(int n) const;
+    bool can_cooperate(int a, int b) const;
+
+    bool can_upgrade(int n) const;
+    // The "Improve Allied Units" balance command.
+    void improve_allied_neutral_units();
+
+private:
+    nation* head_ = nullptr;
+};
+
+extern n_list nations;
+
+nation* first_nation();
+void clear_nations();
+
+// Free functions on alliance codes and ids.
+int alliance_side(int code);
+int enemy_side(int code);
+bool same_side(int a, int b);
+bool same_alliance(int a, int b);
+int alliance_leader(int code);
+bool is_independent_major(int n);
+bool is_leading_power(int n);
+bool nation_leans_to_side(int n, int side);
+
+// Computer control through the game menu's check boxes.
+bool is_computer_nation(int n);
+bool is_human_side(int side);
+bool is_computer_side(int side);
+
+// What the nations need from the technologies and the units, which are
+// built on top of them. Each part of the game that provides one sets it at
+// start-up; an empty one counts no techs and improves nothing.
+struct nation_links {
+    // t_list::count (category, owner, researched only).
+    std::function<int(int category, int owner)> researched_techs;
+    // improve_nation_units (nation, percent): raises one nation's units.
+    std::function<void(int nation, int percent)> improve_units;
+};
+void set_nation_links(nation_links links);
+const nation_links& links_of_nations();

@@ -1,0 +1,551 @@
+#include "model/hexsearch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "map_fixture.h"
+#include "model/general_data.h"
+#include "model/hexmap.h"
+#include "model/nations.h"
+#include "model_fixture.h"
+
+using model_test::test_map;
+
+namespace {
+
+// Hex steps between two hexes of the offset grid (odd rows shifted right),
+// through cube coordinates.
+int hex_steps(int x1, int y1, int x2, int y2) {
+    auto cube_q = [](int x, int y) { return x - (y - (y & 1)) / 2; };
+    int dq = cube_q(x1, y1) - cube_q(x2, y2), dr = y1 - y2;
+    return (std::abs(dq) + std::abs(dr) + std::abs(dq + dr)) / 2;
+}
+
+// Units and bases the searches see, standing in for the unit and base lists.
+struct fixture_occupants {
+    std::map<std::pair<int, int>, unsigned> land;  // alliance bits of land units
+    std::map<std::pair<int, int>, bool> other;     // planes and ships
+    std::vector<std::pair<int, int>> bases;
+    int units_near = 0;
+
+    void install() {
+        map_occupants o;
+        o.land_alliances_at = [this](int x, int y) {
+            auto it = land.find({x, y});
+            return it == land.end() ? 0u : it->second;
+        };
+        o.unit_at = [this](int x, int y) { return land.count({x, y}) > 0 || other.count({x, y}) > 0; };
+        o.count_units_near_hex = [this](int, int, int, int) { return units_near; };
+        o.is_free_friendly_hex = [this](int x, int y, int, bool empty) {
+            return !hex_grid.is_sea(x, y) && (!empty || !land.count({x, y}));
+        };
+        o.is_placement_hex = [this](int x, int y, int, int, int, bool empty) {
+            return !hex_grid.is_sea(x, y) && (!empty || !land.count({x, y}));
+        };
+        o.for_each_base = [this](const std::function<void(base*, int, int)>& visit) {
+            for (std::size_t i = 0; i < bases.size(); ++i)
+                visit(reinterpret_cast<base*>(i + 1), bases[i].first, bases[i].second);
+        };
+        o.base_name_at = [](int x, int y) { return "B" + std::to_string(x) + "_" + std::to_string(y); };
+        set_map_occupants(o);
+    }
+    static int index_of(const base* b) { return int(reinterpret_cast<std::size_t>(b)) - 1; }
+};
+
+class HexSearch : public model_test::ModelTest {
+protected:
+    void SetUp() override {
+        clear_nations();
+        occupants.install();
+    }
+    void TearDown() override {
+        set_map_occupants({});
+        clear_nations();
+        game_data.set_side(0);
+        load(test_map());
+    }
+    void load(const test_map& m) {
+        std::string f = file(m.text());
+        ASSERT_TRUE(hex_grid.read_map(f));
+    }
+    static void nation_of(int id, int alliance, int attitude = 0) { model_test::add_nation(id, alliance, attitude); }
+    fixture_occupants occupants;
+};
+
+// ---------------------------------------------------------------------------
+// Geometry
+
+TEST_F(HexSearch, NeighboursOfEvenAndOddRows) {
+    const hex_pos even[6] = {{10, 9}, {11, 10}, {10, 11}, {9, 11}, {9, 10}, {9, 9}};
+    const hex_pos odd[6] = {{11, 10}, {11, 11}, {11, 12}, {10, 12}, {9, 11}, {10, 10}};
+    for (int d = 0; d < 6; ++d) {
+        EXPECT_EQ(hex_grid.neighbour(d, 10, 10), even[d]) << d;
+        EXPECT_EQ(hex_grid.neighbour(d, 10, 11), odd[d]) << d;
+    }
+    EXPECT_EQ(hex_grid.neighbour(6, 10, 11), (hex_pos{10, 11}));
+    EXPECT_EQ(hex_grid.neighbour(-1, 10, 11), (hex_pos{10, 11}));
+}
+
+TEST_F(HexSearch, NeighboursAtTheEdges) {
+    struct Case {
+        int x, y, d;
+        hex_pos n;
+        bool on_map;
+    };
+    for (Case c : {Case{0, 1, 0, {1, 0}, true}, Case{0, 0, 5, {-1, -1}, false}, Case{0, 0, 0, {0, -1}, false},
+                   Case{0, 0, 3, {-1, 1}, false}, Case{0, 1, 4, {-1, 1}, false}, Case{0, 1, 5, {0, 0}, true},
+                   Case{50, 0, 1, {51, 0}, false}, Case{50, 0, 2, {50, 1}, false}, Case{50, 0, 3, {49, 1}, true},
+                   Case{49, 1, 1, {50, 1}, false}, Case{49, 1, 0, {50, 0}, true}, Case{49, 1, 2, {50, 2}, true},
+                   Case{50, 44, 2, {50, 45}, false}, Case{50, 44, 3, {49, 45}, true},
+                   Case{0, 45, 3, {0, 46}, false}, Case{49, 45, 2, {50, 46}, false},
+                   Case{20, 45, 2, {21, 46}, false}, Case{20, 0, 0, {20, -1}, false}}) {
+        hex_pos n = hex_grid.neighbour(c.d, c.x, c.y);
+        EXPECT_EQ(n, c.n) << c.x << "," << c.y << " d" << c.d;
+        EXPECT_EQ(hex_grid.is_on_map(n.x, n.y), c.on_map) << c.x << "," << c.y << " d" << c.d;
+    }
+}
+
+TEST_F(HexSearch, EveryStepHasItsWayBackAndItsDirection) {
+    for (int y = 0; y < map_rows; ++y)
+        for (int x = 0; x < map_columns; ++x)
+            for (int d = 0; d < 6; ++d) {
+                hex_pos n = hex_grid.neighbour(d, x, y);
+                ASSERT_EQ(direction_between(x, y, n.x, n.y), d);
+                ASSERT_EQ(hex_grid.neighbour((d + 3) % 6, n.x, n.y), (hex_pos{x, y}));
+                ASSERT_EQ(hex_steps(x, y, n.x, n.y), 1);
+            }
+}
+
+TEST_F(HexSearch, OnMapAndColumnFifty) {
+    struct Case {
+        int x, y;
+        bool on;
+    };
+    for (Case c : {Case{50, 0, true}, Case{50, 1, false}, Case{50, 2, true}, Case{50, 45, false},
+                   Case{50, 44, true}, Case{49, 1, true}, Case{0, 0, true}, Case{-1, 0, false},
+                   Case{0, -1, false}, Case{0, 46, false}, Case{51, 0, false}, Case{0, 45, true}})
+        EXPECT_EQ(hex_grid.is_on_map(c.x, c.y), c.on) << c.x << "," << c.y;
+    int x = 60, y = 50;
+    hex_grid.clamp_to_map(x, y);
+    EXPECT_EQ(hex_pos(x, y), (hex_pos{49, 45}));
+    x = -3, y = -3;
+    hex_grid.clamp_to_map(x, y);
+    EXPECT_EQ(hex_pos(x, y), (hex_pos{0, 0}));
+    x = 50, y = 4;
+    hex_grid.clamp_to_map(x, y);
+    EXPECT_EQ(x, 49);
+}
+
+TEST_F(HexSearch, DistancesAndDirectionsOfHexesThatAreNoNeighbours) {
+    EXPECT_EQ(hex_grid.rough_distance(3, 4, 3, 4), 0);
+    EXPECT_EQ(hex_grid.rough_distance(3, 4, 10, 1), 10);
+    EXPECT_EQ(direction_between(10, 10, 12, 10), NO_DIRECTION);
+    EXPECT_EQ(direction_between(10, 10, 10, 10), NO_DIRECTION);
+    EXPECT_EQ(direction_between(10, 10, 11, 9), NO_DIRECTION);  // the north-east of an odd row, not of an even one
+    EXPECT_EQ(direction_between(-1, -1, 0, 0), DIR_SE);  // off the map, still a neighbour
+}
+
+TEST_F(HexSearch, RiversInBothOrientations) {
+    test_map m;
+    m.rivers = {"10 10 0 1 1", "10 11 1 0 0", "20 20 1 1 1"};
+    load(m);
+    struct Case {
+        int x1, y1, x2, y2;
+        bool river;
+    };
+    for (Case c : {Case{10, 10, 11, 10, true}, Case{11, 10, 10, 10, true},  // east of an even row
+                   Case{10, 10, 10, 11, true}, Case{10, 11, 10, 10, true},  // south-east of an even row
+                   Case{10, 11, 11, 10, true}, Case{11, 10, 10, 11, true},  // north-east of an odd row
+                   Case{10, 10, 10, 9, false}, Case{10, 10, 9, 10, false}, Case{10, 11, 11, 11, false},
+                   Case{10, 10, 12, 10, false},  // no neighbours: no river, not the east side
+                   Case{20, 20, 22, 20, false}, Case{20, 20, 20, 20, false}, Case{20, 20, 19, 20, false},
+                   Case{21, 20, 20, 20, true}})
+        EXPECT_EQ(hex_grid.has_river_between(c.x1, c.y1, c.x2, c.y2), c.river)
+            << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
+}
+
+TEST_F(HexSearch, LandNeighboursAndTheFirstSeaNeighbour) {
+    nation_of(GERMANY, AXIS);
+    nation_of(SPAIN, NEUTRAL);
+    test_map m;
+    m.at(10, 10).controller = GERMANY;
+    m.sea(10, 11, 3);  // direction 2
+    m.sea(9, 10, 5);   // direction 4
+    m.at(11, 10).terrain = TERRAIN_WATER;
+    m.at(20, 20).controller = SPAIN;
+    m.at(0, 0).controller = GERMANY;
+    load(m);
+    EXPECT_EQ(hex_grid.count_land_neighbours(10, 10), 3);
+    EXPECT_EQ(hex_grid.count_land_neighbours(20, 20), 0);  // not at war
+    EXPECT_EQ(hex_grid.count_land_neighbours(0, 0), 2);    // off-map neighbours are no land
+    EXPECT_EQ(hex_grid.adjacent_sea_code(10, 10), 26);
+    EXPECT_EQ(hex_grid.adjacent_sea_zone(10, 10), 3);
+    EXPECT_EQ(hex_grid.adjacent_sea_code(30, 30), NO_ZONE);
+    EXPECT_EQ(hex_grid.adjacent_sea_zone(30, 30), NO_ZONE);
+}
+
+// ---------------------------------------------------------------------------
+// Node list
+
+TEST_F(HexSearch, EqualDistancesKeepTheirOrderOfArrival) {
+    HexNODE_list list(false, UNIT_SEARCH);
+    list.add_node(0, 0, 0);
+    list.add_node(1, 0, 2);
+    list.add_node(2, 0, 1);
+    list.add_node(3, 0, 2);
+    list.add_node(4, 0, 1);
+    std::vector<int> order;
+    while (hex_node* n = list.front()) {
+        order.push_back(n->x);
+        list.pop_front();
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 4, 1, 3}));
+    EXPECT_TRUE(list.contains(3, 0));  // closed nodes stay in the list
+    EXPECT_FALSE(list.contains(5, 0));
+    EXPECT_EQ(list.pop_front(), nullptr);
+}
+
+TEST_F(HexSearch, ANodeBelowEveryOpenOneGoesToTheFrontAfterTheClosedOnes) {
+    HexNODE_list list(false, TRACE_SEARCH);
+    list.add_node(0, 0, 5);
+    list.pop_front();
+    list.add_node(1, 0, 3);  // the open part is empty: it goes in front of it
+    list.add_node(2, 0, 4);
+    list.add_node(3, 0, 1);  // below every open node
+    ASSERT_NE(list.front(), nullptr);
+    EXPECT_EQ(list.front()->x, 3);
+    list.pop_front();
+    EXPECT_EQ(list.front()->x, 1);
+    EXPECT_TRUE(list.contains(0, 0));
+    list.add_node(-5, 70, 9);  // a hex outside the grid is still found
+    EXPECT_TRUE(list.contains(-5, 70));
+}
+
+// ---------------------------------------------------------------------------
+// WALKPATH
+
+TEST_F(HexSearch, WalkpathCountsHexStepsWhateverTheTerrain) {
+    test_map m;
+    m.sea(11, 10, 1);
+    m.at(10, 11).terrain = TERRAIN_WATER;
+    load(m);
+    struct Case {
+        int x1, y1, x2, y2, maximum, steps;
+    };
+    for (Case c : {Case{10, 10, 10, 10, 0, 0}, Case{10, 10, 11, 10, 5, 1}, Case{10, 10, 10, 11, 5, 1},
+                   Case{50, 0, 50, 2, 5, 2}, Case{10, 10, 13, 10, 3, 3}, Case{10, 10, 13, 16, 20, 6},
+                   Case{0, 0, 49, 45, 99, 72}, Case{49, 1, 49, 3, 2, 2}})
+        EXPECT_EQ(hex_grid.walkpath_distance(c.x1, c.y1, c.x2, c.y2, c.maximum, false), c.steps)
+            << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
+}
+
+TEST_F(HexSearch, WalkpathMatchesTheHexStepsEverywhere) {
+    std::srand(7);
+    for (int i = 0; i < 300; ++i) {
+        int x1 = std::rand() % 50, y1 = std::rand() % 46, x2 = std::rand() % 50, y2 = std::rand() % 46;
+        ASSERT_EQ(hex_grid.walkpath_distance(x1, y1, x2, y2, 99, false), hex_steps(x1, y1, x2, y2))
+            << x1 << "," << y1 << " -> " << x2 << "," << y2;
+    }
+}
+
+TEST_F(HexSearch, WalkpathBeyondTheMaximumGivesMoreThanTheMaximum) {
+    EXPECT_GT(hex_grid.walkpath_distance(10, 10, 13, 10, 1, false), 1);
+    EXPECT_EQ(hex_grid.walkpath_distance(10, 10, 13, 10, 2, false), 3);  // nodes at maximum + 1 are still expanded
+    EXPECT_GT(hex_grid.walkpath_distance(10, 10, 20, 10, 4, false), 4);
+    EXPECT_LE(hex_grid.walkpath_distance(10, 10, 20, 10, 4, false), 6);
+}
+
+TEST_F(HexSearch, WalkpathToAHexOffTheMapIsNeverFound) {
+    EXPECT_EQ(hex_grid.walkpath_distance(48, 1, 50, 1, 20, false), 21);
+    EXPECT_EQ(hex_grid.walkpath_distance(0, 0, -1, 0, 5, false), 6);
+}
+
+TEST_F(HexSearch, WalkpathWritesItsTraceIntoTheRuntimeFolder) {
+    std::string path = general_data::runtime_path("Hexulist.txt");
+    std::remove(path.c_str());
+    EXPECT_EQ(hex_grid.walkpath_distance(10, 10, 11, 10, 5, true), 1);
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string t = text.str();
+    EXPECT_EQ(t.rfind("WALKPATH: tx:10 ty:10   tx2:11 ty2:10\nAdded: 10 10 0\ninserting at front! \n"
+                      "add neighbors for: 10 10 \nAdded: 10 9 1\n",
+                      0),
+              0u)
+        << t;
+    EXPECT_NE(t.find("Added: 11 10 1\nFound!:X11 Y10 D1 \n"), std::string::npos);
+    EXPECT_NE(t.find("10  9  1 \n11 10  1 \n"), std::string::npos);
+    EXPECT_NE(t.find("End of queue. \nWALKPATH: hexfound dist=1 \nDeleting all nodes.\nAll nodes removed.\n"),
+              std::string::npos)
+        << t;
+    // No trace without the flag.
+    std::remove(path.c_str());
+    hex_grid.walkpath_distance(10, 10, 11, 10, 5, false);
+    EXPECT_FALSE(std::ifstream(path).good());
+}
+
+// ---------------------------------------------------------------------------
+// Zones of control
+
+TEST_F(HexSearch, ZoneOfControlFollowsDirectionOrder) {
+    const unsigned allied = 1u << ALLIED, axis = 1u << AXIS;
+    // (10,10) even row: direction 0 is (10,9), direction 3 is (9,11).
+    occupants.land = {{{10, 9}, allied}, {{9, 11}, axis}};
+    EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 1);  // enemy first, then an own unit
+    occupants.land = {{{10, 9}, axis}, {{9, 11}, allied}};
+    EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);  // own first: the enemy after it decides
+    occupants.land = {};
+    EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 2);
+    occupants.land = {{{10, 9}, 1u << ALLIED_FRIENDLY}};
+    EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 2);  // friendly codes are not at war
+    occupants.land = {{{10, 9}, allied}};
+    EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS_FRIENDLY), 0);
+    EXPECT_EQ(hex_grid.zoc_state(10, 10, ALLIED), 2);
+    // A plane or ship on the hex with the land unit does not hide it.
+    occupants.other = {{{10, 9}, true}};
+    EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);
+}
+
+TEST_F(HexSearch, ZoneOfControlSkipsWaterAndHexesOffTheMap) {
+    test_map m;
+    m.sea(10, 9, 1);
+    load(m);
+    occupants.land = {{{10, 9}, 1u << ALLIED}, {{-1, -1}, 1u << ALLIED}, {{-1, 0}, 1u << ALLIED}};
+    EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 2);
+    EXPECT_EQ(hex_grid.zoc_state(0, 0, AXIS), 2);
+}
+
+TEST_F(HexSearch, MoveCostAddsOneBetweenTwoContestedHexes) {
+    test_map m;
+    m.at(11, 10).terrain = 5;  // move cost 3
+    load(m);
+    EXPECT_EQ(hex_grid.move_cost(10, 10, 11, 10, AXIS), 3);
+    occupants.land = {{{10, 9}, 1u << ALLIED}};  // next to (10,10) and to (11,10)
+    EXPECT_EQ(hex_grid.move_cost(10, 10, 11, 10, AXIS), 4);
+    EXPECT_EQ(hex_grid.move_cost(10, 10, 11, 10, ALLIED), 3);
+    occupants.land = {{{9, 10}, 1u << ALLIED}};  // next to (10,10) only
+    EXPECT_EQ(hex_grid.move_cost(10, 10, 11, 10, AXIS), 3);
+}
+
+// ---------------------------------------------------------------------------
+// Sea zones, ports and straits
+
+class SeaPassage : public HexSearch {
+protected:
+    void SetUp() override {
+        HexSearch::SetUp();
+        nation_of(GERMANY, AXIS);
+        nation_of(BRITAIN, ALLIED);
+        nation_of(TURKEY, NEUTRAL);
+        test_map m;
+        // Each port's first sea neighbour (direction 0) carries its zone.
+        const int zone_of_port[LAST_PORT + 1] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 2, 1, 2,
+                                                  3, 3, 4, 4, 5, 6, 6, 6, 5, 5, 4, 4, 4};
+        for (int port = FIRST_PORT; port <= LAST_PORT; ++port) {
+            hex_pos p = hex_grid.port_hex(port);
+            hex_pos s = hex_grid.neighbour(0, p.x, p.y);
+            m.sea(s.x, s.y, zone_of_port[port]);
+            m.at(p.x, p.y).controller = BRITAIN;
+        }
+        m.at(30, 30).controller = TURKEY;    // Istanbul
+        m.at(15, 12).controller = GERMANY;   // Kiel
+        m.at(36, 25).controller = BRITAIN;   // Sevastopol
+        m.at(3, 37).controller = GERMANY;    // Gibraltar
+        load(m);
+        game_data.set_side(1);
+    }
+};
+
+TEST_F(SeaPassage, PortsTakeTheZoneOfTheirFirstSeaNeighbour) {
+    EXPECT_EQ(hex_grid.port_sea_zone(PORT_KIEL), NORTH_SEA);
+    EXPECT_EQ(location_sea_zone(21), BLACK_SEA);
+    EXPECT_EQ(location_sea_zone(E_MEDITERRANEAN), E_MEDITERRANEAN);
+    EXPECT_EQ(location_sea_zone(MOVE_STACK), NO_ZONE);
+    EXPECT_EQ(location_sea_zone(-3), NO_ZONE);
+    EXPECT_TRUE(is_port_in_sea_zone(BLACK_SEA, 22));
+    EXPECT_EQ(count_held_ports_in_zone(BLACK_SEA, 1), 2);  // Sevastopol and Rostov, not Istanbul
+    EXPECT_EQ(count_held_ports_in_zone(BLACK_SEA, 0), 0);
+    EXPECT_EQ(first_held_port_in_zone(BLACK_SEA, 1), 21);
+    EXPECT_EQ(first_held_port_in_zone(NORTH_SEA, 0), PORT_KIEL);
+    EXPECT_EQ(first_held_port_in_zone(BALTIC_SEA, 0), NO_LOC);
+    EXPECT_TRUE(is_port_held_by_side(13, 1));
+    EXPECT_FALSE(is_port_held_by_side(NORTH_SEA, 1));  // a sea zone is no port
+}
+
+TEST_F(SeaPassage, SidesOfPortsFollowTheirSeaZone) {
+    EXPECT_TRUE(is_atlantic_side(PORT_BORDEAUX));  // Bordeaux lies on the Atlantic
+    EXPECT_FALSE(is_med_side(PORT_BORDEAUX));
+    EXPECT_TRUE(is_atlantic_side(PORT_LENINGRAD));
+    EXPECT_TRUE(is_med_side(PORT_MALTA));
+    EXPECT_FALSE(is_atlantic_side(PORT_MALTA));
+    EXPECT_TRUE(is_atlantic_side(SOUTH_ATLANTIC));
+    EXPECT_TRUE(is_med_side(W_MEDITERRANEAN));
+    EXPECT_TRUE(is_med_side(NO_LOC));
+    EXPECT_TRUE(is_adjacent_sea_zone(3, 4));
+    EXPECT_FALSE(is_adjacent_sea_zone(3, 5));
+}
+
+TEST_F(SeaPassage, Straits) {
+    // Black Sea: Istanbul is Turkish.
+    EXPECT_TRUE(is_sea_passage_blocked(E_MEDITERRANEAN, 21));
+    EXPECT_TRUE(is_sea_passage_blocked(BLACK_SEA, E_MEDITERRANEAN));
+    EXPECT_FALSE(is_sea_passage_blocked(BLACK_SEA, 21));
+    hex_grid.set_controller(30, 30, BRITAIN);
+    EXPECT_FALSE(is_sea_passage_blocked(E_MEDITERRANEAN, 21));
+    // Baltic: Kiel is German.
+    EXPECT_TRUE(is_sea_passage_blocked(NORTH_SEA, BALTIC_SEA));
+    EXPECT_TRUE(is_sea_passage_blocked(BALTIC_SEA, NORTH_SEA));
+    game_data.set_side(0);
+    EXPECT_FALSE(is_sea_passage_blocked(NORTH_SEA, BALTIC_SEA));
+    EXPECT_FALSE(is_sea_passage_blocked(W_MEDITERRANEAN, NORTH_ATLANTIC));
+    game_data.set_side(1);
+    // Gibraltar is German: the Atlantic and the Mediterranean are cut apart.
+    EXPECT_TRUE(is_sea_passage_blocked(W_MEDITERRANEAN, NORTH_ATLANTIC));
+    EXPECT_TRUE(is_sea_passage_blocked(PORT_BORDEAUX, 18));  // Bordeaux -> Palermo
+    EXPECT_FALSE(is_sea_passage_blocked(NORTH_ATLANTIC, SOUTH_ATLANTIC));
+    // A port the side does not hold is closed.
+    EXPECT_TRUE(is_sea_passage_blocked(NORTH_SEA, PORT_KIEL));
+    EXPECT_EQ(first_reachable_port(BRITAIN, NORTH_ATLANTIC), 11);  // Liverpool
+    EXPECT_EQ(first_reachable_port(GERMANY, NORTH_ATLANTIC), NO_LOC);
+}
+
+// ---------------------------------------------------------------------------
+// Nearest base and the computer's neighbour searches
+
+TEST_F(HexSearch, NearestFriendlyBase) {
+    nation_of(GERMANY, AXIS);
+    nation_of(BRITAIN, ALLIED);
+    test_map m;
+    m.controlled_by(GERMANY);
+    m.at(12, 10).controller = BRITAIN;
+    load(m);
+    int d = 0;
+    EXPECT_EQ(hex_grid.nearest_friendly_base(10, 10, 5, d), nullptr);
+    EXPECT_EQ(d, 99);
+
+    occupants.bases = {{12, 10}, {14, 10}, {10, 13}, {7, 10}};
+    base* b = hex_grid.nearest_friendly_base(10, 10, 5, d);
+    EXPECT_EQ(fixture_occupants::index_of(b), 3);  // (12,10) is British; (10,13) and (7,10) are 3 away, the later wins
+    EXPECT_EQ(d, 3);
+    occupants.bases = {{30, 30}, {40, 40}};
+    b = hex_grid.nearest_friendly_base(10, 10, 5, d);  // beyond the limit: rough distance - 1
+    EXPECT_EQ(fixture_occupants::index_of(b), 0);
+    EXPECT_EQ(d, 39);
+    occupants.bases = {{10, 10}};
+    EXPECT_NE(hex_grid.nearest_friendly_base(10, 10, 0, d), nullptr);
+    EXPECT_EQ(d, 0);
+}
+
+TEST_F(HexSearch, AdjacentSearchesTakeTheFirstNeighbourThatPasses) {
+    nation_of(GERMANY, AXIS);
+    nation_of(BRITAIN, ALLIED);
+    test_map m;
+    m.controlled_by(GERMANY);
+    m.at(10, 9).controller = BRITAIN;  // direction 0 of (10,10)
+    m.sea(9, 11, 3);                   // makes (10,11) and (9,10) coastal
+    load(m);
+    occupants.land = {{{11, 10}, 1u << AXIS}};  // direction 1 is taken
+    int x = 10, y = 10;
+    EXPECT_TRUE(hex_grid.find_adjacent_friendly_hex(x, y, AXIS));
+    EXPECT_EQ(hex_pos(x, y), (hex_pos{10, 11}));
+    x = 10, y = 10;
+    EXPECT_TRUE(hex_grid.find_adjacent_empty_hex(x, y, GERMANY, true));
+    EXPECT_EQ(hex_pos(x, y), (hex_pos{10, 9}));
+    x = 10, y = 10;
+    occupants.land[{10, 9}] = 1u << ALLIED;
+    EXPECT_TRUE(hex_grid.find_adjacent_empty_hex(x, y, GERMANY, false));
+    EXPECT_EQ(hex_pos(x, y), (hex_pos{9, 9}));  // (10,11) and (9,10) are coastal
+    x = 10, y = 10;
+    occupants.bases = {{11, 10}};
+    EXPECT_TRUE(hex_grid.find_adjacent_hex_off_base(x, y, AXIS));
+    EXPECT_EQ(hex_pos(x, y), (hex_pos{9, 10}));  // (11,10) holds the base, (10,11) is next to it
+    x = 0, y = 0;
+    set_map_occupants({});
+    EXPECT_FALSE(hex_grid.find_adjacent_friendly_hex(x, y, AXIS));
+    EXPECT_EQ(hex_pos(x, y), (hex_pos{0, 0}));
+}
+
+// ---------------------------------------------------------------------------
+// Landing hexes
+
+TEST(Landing, WhoMayLandOnWhom) {
+    clear_nations();
+    nation* norway = &model_test::add_nation(NORWAY, ALLIED);
+    EXPECT_TRUE(invader_may_land_on_owner(GERMANY, BRITAIN));
+    EXPECT_TRUE(invader_may_land_on_owner(GERMANY, NORWAY));
+    EXPECT_FALSE(invader_may_land_on_owner(BRITAIN, NORWAY));
+    norway->alliance = AXIS;
+    EXPECT_FALSE(invader_may_land_on_owner(GERMANY, NORWAY));
+    EXPECT_TRUE(invader_may_land_on_owner(USA, NORWAY));
+    for (int owner : {GERMANY, BENELUX, FRANCE, VICHY, SPAIN, ITALY}) EXPECT_TRUE(invader_may_land_on_owner(USA, owner));
+    EXPECT_FALSE(invader_may_land_on_owner(BRITAIN, TURKEY));
+    EXPECT_TRUE(invader_may_land_on_owner(ITALY, BRITAIN));
+    EXPECT_FALSE(invader_may_land_on_owner(ITALY, FRANCE));
+    EXPECT_FALSE(invader_may_land_on_owner(RUSSIA, GERMANY));
+    clear_nations();
+}
+
+TEST_F(HexSearch, LandingHexes) {
+    nation_of(GERMANY, AXIS);
+    nation_of(BRITAIN, ALLIED);
+    nation_of(FRANCE, CONQUERED);
+    nation_of(SPAIN, NEUTRAL);
+    test_map m;
+    for (int x = 0; x < map_columns; ++x) m.sea(x, 0, 1);  // the north coast
+    for (int x = 0; x < map_columns; ++x) m.at(x, 1) = hex_cell{GERMANY, GERMANY, 1, 2, 0};
+    m.at(5, 1).owner = SPAIN;
+    m.at(6, 1).fort = 1;
+    m.at(7, 1).owner = FRANCE;
+    m.at(8, 1).owner = FRANCE;
+    load(m);
+    occupants.units_near = 1;
+    occupants.other = {{{9, 1}, true}};
+    EXPECT_TRUE(hex_grid.is_landing_hex(4, 1, ALLIED));
+    EXPECT_FALSE(hex_grid.is_landing_hex(5, 1, ALLIED));  // neutral owner
+    EXPECT_FALSE(hex_grid.is_landing_hex(6, 1, ALLIED));  // fort
+    EXPECT_TRUE(hex_grid.is_landing_hex(7, 1, ALLIED));   // conquered owner
+    EXPECT_FALSE(hex_grid.is_landing_hex(9, 1, ALLIED));  // a unit on it
+    EXPECT_FALSE(hex_grid.is_landing_hex(4, 2, ALLIED));  // inland
+    EXPECT_FALSE(hex_grid.is_landing_hex(4, 0, ALLIED));  // sea
+    EXPECT_FALSE(hex_grid.is_landing_hex(50, 1, ALLIED));
+    occupants.units_near = 0;
+    EXPECT_FALSE(hex_grid.is_landing_hex(4, 1, ALLIED));  // no enemy able to act near it
+
+    occupants.units_near = 1;
+    game_data.set_side(1);
+    int x = 0, y = 0;
+    EXPECT_TRUE(hex_grid.find_landing_hex(BRITAIN, x, y, NORTH_SEA, false));
+    EXPECT_EQ(hex_pos(x, y), (hex_pos{0, 1}));
+    EXPECT_FALSE(hex_grid.find_landing_hex(BRITAIN, x, y, NORTH_SEA, true));  // none controlled by the Allies
+    x = 8, y = 5;
+    EXPECT_TRUE(hex_grid.find_nearest_landing_hex(BRITAIN, x, y, NORTH_SEA));
+    EXPECT_EQ(hex_pos(x, y), (hex_pos{7, 1}));  // the first of those 4 steps away
+    x = 1, y = 3;  // the box runs off the map
+    EXPECT_TRUE(hex_grid.find_nearest_landing_hex(BRITAIN, x, y, NORTH_SEA));
+    EXPECT_EQ(hex_pos(x, y), (hex_pos{0, 1}));
+    x = 30, y = 30;
+    EXPECT_FALSE(hex_grid.find_nearest_landing_hex(BRITAIN, x, y, NORTH_SEA));
+    EXPECT_EQ(hex_pos(x, y), (hex_pos{30, 30}));
+}
+
+TEST_F(HexSearch, CityCountsListWhatTheyCount) {
+    nation_of(GERMANY, AXIS);
+    nation_of(HUNGARY, AXIS);
+    test_map m;
+    m.at(3, 3) = hex_cell{GERMANY, GERMANY, TERRAIN_CITY, 2, 0};
+    m.at(4, 3) = hex_cell{HUNGARY, HUNGARY, TERRAIN_CITY, 2, 0};
+    load(m);
+    EXPECT_EQ(hex_grid.count_occupied_cities(GERMANY), 1);
+    EXPECT_EQ(model_test::popup_lines(), (std::vector<std::string>{"B3_3:N1"}));
+    EXPECT_EQ(popup().caption(), "Counting occupied cities.");
+    popup().clear_lines();
+    EXPECT_EQ(hex_grid.count_alliance_cities(AXIS), 2);
+    EXPECT_EQ(model_test::popup_lines(), (std::vector<std::string>{"B3_3:N1", "B4_3:N17"}));
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// Shared helpers of the map and nation tests, beside the game-file helpers
+// of game_files.h: nation records made in place, and what the message window
+// holds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game_files.h"
+#include "model/nations.h"
+#include "play/Popup.h"
+
+namespace model_test {
+
+// Puts a nation record of the given id, alliance code and attitude at the
+// head of the nation list; its name is "N" and the id.
+inline nation& add_nation(int id, int alliance, int attitude = 0) {
+    nation* n = new nation;
+    n->id = static_cast<unsigned char>(id);
+    n->alliance = static_cast<unsigned char>(alliance);
+    n->attitude = attitude;
+    n->name = "N" + std::to_string(id);
+    nations.push(n);
+    return *n;
+}
+
+// The lines the message window holds now.
+inline std::vector<std::string> popup_lines() {
+    std::vector<std::string> out;
+    for (int i = 0; i < popup().line_count(); ++i) out.push_back(popup().line(i));
+    return out;
+}
+
+// A test with a scratch folder for its files and a watch on the message
+// window, which starts empty.
+class ModelTest : public ::testing::Test {
+protected:
+    ModelTest() { popup().clear_lines(); }
+    ~ModelTest() override { popup().clear_lines(); }
+    std::string file(const std::string& text) { return dir.write("game" + std::to_string(files_++) + ".sce", text); }
+    std::string missing() const { return dir.file("missing.sce"); }
+    int shown() const { return int(popups.shown.size()); }
+
+    test_files::ScratchDir dir;
+    test_files::PopupWatch popups;
+
+private:
+    int files_ = 0;
+};
+
+}  // namespace model_test
