@@ -915,13 +915,6 @@ Yugoslav       Yugoslavia     19  2 12624032   0   0   0  55   6   10  1  1  1
 Irish          Ireland        20  2 5296208    0   0   0  95   3   10  0  1  1
 Vichy          Vichy          21  5 10510384   0   0   0 100   5    0  0  1 16
 Baltic         BalticStates   22  2 9480392    0   0   0  40   4    0  0  1  1
-BalticSea      BalticSea      23  2 12619856   0   0   0 100   0    0  0  1 16
-NorthSea       NorthSea       24  2 11567168   0   0   0 100   0    0  0  1 16
-NAtlantic      NAtlantic      25  2 10514480   0   0   0 100   0    0  0  1 16
-SAtlantic      SAtlantic      26  2 9461800    0   0   0 100   0    0  0  1 16
-WMed           WMed           27  2 13148256   0   0   0 100   0    0  0  1 16
-EMed           EMed           28  2 13676656   0   0   0 100   0    0  0  1 16
-BlackSea       BlackSea       29  2 8413232    0   0   0 100   0    0  0  1 16
 ENDNATIONS
 
 BOMBER

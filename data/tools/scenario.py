@@ -89,14 +89,6 @@ NATIONS = [
     ("Irish", "Ireland", 20, 2, 0x50D050, 0, 0, 0, 95, 3, 10, 0, 1, 1),
     ("Vichy", "Vichy", 21, 5, 0xA06030, 0, 0, 0, 100, 5, 0, 0, 1, 16),
     ("Baltic", "BalticStates", 22, 2, 0x90A8C8, 0, 0, 0, 40, 4, 0, 0, 1, 1),
-    # Colour records of the seven sea zones (sea codes 23..29), for the sea-zone views.
-    ("BalticSea", "BalticSea", 23, 2, 0xC09050, 0, 0, 0, 100, 0, 0, 0, 1, 16),
-    ("NorthSea", "NorthSea", 24, 2, 0xB08040, 0, 0, 0, 100, 0, 0, 0, 1, 16),
-    ("NAtlantic", "NAtlantic", 25, 2, 0xA07030, 0, 0, 0, 100, 0, 0, 0, 1, 16),
-    ("SAtlantic", "SAtlantic", 26, 2, 0x906028, 0, 0, 0, 100, 0, 0, 0, 1, 16),
-    ("WMed", "WMed", 27, 2, 0xC8A060, 0, 0, 0, 100, 0, 0, 0, 1, 16),
-    ("EMed", "EMed", 28, 2, 0xD0B070, 0, 0, 0, 100, 0, 0, 0, 1, 16),
-    ("BlackSea", "BlackSea", 29, 2, 0x806030, 0, 0, 0, 100, 0, 0, 0, 1, 16),
 ]
 
 

@@ -491,7 +491,7 @@ TEST_F(ScenarioFile, NationsAreThe23Of1939InTheirColumns) {
                          n.name.c_str(), n.id, n.alliance, n.colour, n.purse, n.upgrade_level, n.upgrade_cost,
                          n.break_value, n.politic_value, n.attitude, n.balkan, n.counter_index, n.text_index),
                   l);
-        EXPECT_TRUE(n.id >= 0 && n.id <= 29);
+        EXPECT_TRUE(n.id >= 0 && n.id <= 22) << "the nation reader takes ids 0..22 only";
         EXPECT_TRUE(n.alliance >= 0 && n.alliance <= 5);
         EXPECT_TRUE(n.colour >= 0 && n.colour <= 0xFFFFFF);
         EXPECT_TRUE(n.attitude >= -100 && n.attitude <= 100);
@@ -500,8 +500,7 @@ TEST_F(ScenarioFile, NationsAreThe23Of1939InTheirColumns) {
         EXPECT_TRUE(n.text_index >= 0 && n.text_index <= 17 && n.text_index != 7);
         EXPECT_TRUE(n.break_value >= 0 && n.break_value <= 100);
         // Only nations at war may start at -100 or +100: any other joins at once.
-        if (n.id <= 22 && !at_war(n.alliance) && n.alliance != 5) { EXPECT_LT(std::abs(n.attitude), 100) << n.name; }
-        if (n.id >= 23) { EXPECT_EQ(n.alliance, 2) << "sea colour records stay neutral"; }
+        if (!at_war(n.alliance) && n.alliance != 5) { EXPECT_LT(std::abs(n.attitude), 100) << n.name; }
     }
     for (int id = 0; id <= 22; ++id) EXPECT_EQ(ids.count(id), 1u) << "nation " << id;
     // Germany, Poland, France and Britain at war; Russia and the USA lean to the
@@ -969,6 +968,70 @@ TEST_F(ScenarioFile, BomberAndPoliticsFitTheirColumns) {
         EXPECT_LE(v[1], v[2]) << "a strong garrison deters more";
     }
     EXPECT_EQ(prep[7], "");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The game's own readers, as far as they exist: each reads its sections without
+// a message, and its writer gives the scenario's lines back.
+
+#include "model/general_data.h"
+#include "model/nations.h"
+#include "play/Popup.h"
+#include "tests/model/game_files.h"
+
+namespace {
+
+class ScenarioReaders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        popup().clear_lines();
+        text = scenario().raw;
+        ASSERT_FALSE(text.empty());
+    }
+    void TearDown() override {
+        clear_nations();
+        popup().clear_lines();
+    }
+    void expect_quiet() {
+        EXPECT_TRUE(watch.shown.empty()) << watch.shown.front();
+        EXPECT_EQ(popup().line_count(), 0) << popup().line(0);
+    }
+    const std::string path = std::string(VARNHOLT_SOURCE_DIR) + "/data/Poland.sce";
+    std::string text;
+    test_files::ScratchDir dir;
+    test_files::PopupWatch watch;
+};
+
+TEST_F(ScenarioReaders, NationsReadAndWriteBackAfterTwoLoads) {
+    clear_nations();
+    ASSERT_TRUE(nations.read(path));
+    expect_quiet();
+    EXPECT_EQ(nations.name(6), "Poland");
+    EXPECT_TRUE(nations.is_at_war(1) && nations.is_at_war(2) && nations.is_at_war(5) && nations.is_at_war(6));
+    EXPECT_FALSE(nations.is_at_war(0) || nations.is_at_war(3) || nations.is_at_war(4));
+    std::ostringstream first;
+    nations.write(first);
+    // The list holds the file's lines reversed; a second load restores the order.
+    std::string saved = dir.write("first.vhx", first.str());
+    clear_nations();
+    ASSERT_TRUE(nations.read(saved));
+    std::ostringstream second;
+    nations.write(second);
+    EXPECT_NE(text.find(second.str()), std::string::npos) << second.str();
+    expect_quiet();
+}
+
+TEST_F(ScenarioReaders, GeneralDataAndRuleTablesWriteBackAsTheyStand) {
+    ASSERT_TRUE(game_data.read(path));
+    expect_quiet();
+    EXPECT_EQ(game_data.side(), 0);
+    EXPECT_EQ(game_data.impulse(), 1);
+    EXPECT_TRUE(game_data.is_jul_aug_1939());
+    std::ostringstream out;
+    game_data.write(out);
+    EXPECT_NE(text.find(out.str()), std::string::npos) << out.str();
 }
 
 }  // namespace
