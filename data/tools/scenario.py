@@ -352,7 +352,7 @@ EVENTS = [
     (2, 3, 5, 0, 0, 1, 80, 22, 0, 1, 0),        # France falls: Russia annexes the Baltic States
     (3, 3, 5, 0, 0, 2, 100, 9, -20, -10, 0),    # France falls: Rumania turns to Germany
     (4, 3, 5, 0, 0, 2, 100, 17, -10, -10, 0),   # ... and Hungary
-    (5, 3, 5, 0, 0, 2, 100, 13, -15, -15, 0),   # ... and Spain is tempted
+    (5, 3, 5, 0, 0, 2, 100, 13, -10, -5, 0),     # ... and Spain is tempted
     (6, 3, 5, 0, 0, 2, 100, 3, 15, 10, 0),      # ... while America is shaken
     (7, 0, 8, 0, 0, 2, 100, 19, 10, 10, 0),     # Greece fights: Yugoslavia leans to the Allies
     (8, 3, 11, 0, 0, 2, 100, 14, -10, -10, 0),  # Norway falls: Sweden bends to Germany
