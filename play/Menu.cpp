@@ -193,11 +193,9 @@ void TMenuForm::ScenarioBtnClick() {
     dialog.title = "Select Scenario";
     dialog.filter = "VHX Scenario|*.sce";
     if (!dialog.execute()) return;
-    // The chosen file is started by its full path: the dialog leaves the
-    // current folder as it was.
-    std::string name = file_name_only(dialog.file_name);
-    ScenarioLbl.set_caption(name);
-    if (start_game(dialog.file_name, name)) GameBtn.set_enabled(true);
+    // The chosen file is started by its full path (the dialog leaves the
+    // current folder as it was); the label shows its name once it started.
+    if (start_game(dialog.file_name, file_name_only(dialog.file_name))) GameBtn.set_enabled(true);
 }
 
 void TMenuForm::LoadBtnClick() { load_game(); }
