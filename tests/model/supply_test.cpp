@@ -32,10 +32,6 @@ protected:
         ASSERT_TRUE(game_data.read(
             file(test_files::sections(gamefile::format(" 1 4 %i  3 1 0 2 1 1 0 5 6 50", year)))));
     }
-    void TearDown() override {
-        set_year(1);
-        SupplyWorld::TearDown();
-    }
 };
 
 // ---------------------------------------------------------------------------
@@ -164,6 +160,7 @@ TEST_F(Supply, ArmyGroupsTakeFixedSupplyUnlessCutOffAndNeverFallBelowTheFloor) {
 }
 
 TEST_F(Supply, NorwegianCoastIn1940) {
+    set_year(1);
     test_map m;
     m.sea(10, 11, 1);
     m.at(10, 10).owner = NORWAY;  // next to the sea
@@ -188,6 +185,7 @@ TEST_F(Supply, NorwegianCoastIn1940) {
     EXPECT_EQ(supply_net.unit_supply(10, 10, ALLIED, 4, norwegian), 0);
     set_year(2);
     EXPECT_EQ(supply_net.unit_supply(10, 10, AXIS, 4, corps), 0);
+    set_year(0);
 }
 
 // ---------------------------------------------------------------------------
