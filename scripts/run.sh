@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_TESTS=OFF
-cmake --build build/release -j"$(nproc)"
+cmake --build build/release -j"${JOBS:-$(nproc)}"
 exec build/release/game/varnholt "$@"

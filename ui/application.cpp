@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "ui/dialogs.h"
+#include "ui/menus.h"
 #include "ui/forms_internal.h"
 #include "ui/internal.h"
 
@@ -106,6 +107,20 @@ void unregister_form(Form* f) {
 }
 
 void record_shown(const std::string& name) { state().shown.push_back(name); }
+
+bool press_key(Form* f, bool enter) {
+    if (!f || !f->visible() || !input_allowed(f)) return false;
+    FormImpl* fi = form_impl(f);
+    Control* b = enter ? fi->default_button : fi->cancel_button;
+    return b && b->click();
+}
+
+void auto_popup(Control* c, Point screen) {
+    PopupMenu* m = c->popup_menu();
+    if (!m || !m->auto_popup()) return;
+    m->set_popup_component(c);
+    m->popup(screen.x, screen.y);
+}
 int hint_pause() { return state().hint_pause; }
 
 }  // namespace detail
@@ -152,18 +167,13 @@ protected:
 
 private:
     static bool key(Form* f, QWidget* target, QKeyEvent* k) {
-        FormImpl* fi = form_impl(f);
-        Control* b = nullptr;
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (qobject_cast<QPlainTextEdit*>(target)) return false;
-            if (qobject_cast<QPushButton*>(target)) return false;  // the focused button answers
-            b = fi->default_button;
-        } else if (k->key() == Qt::Key_Escape) {
-            b = fi->cancel_button;
-        }
-        if (!b) return false;
-        detail::dispatch([b] { b->click(); });
-        return true;
+        bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (!enter && k->key() != Qt::Key_Escape) return false;
+        if (enter && (qobject_cast<QPlainTextEdit*>(target) || qobject_cast<QPushButton*>(target)))
+            return false;  // a new line, or the focused button answers
+        bool done = false;
+        detail::dispatch([&] { done = detail::press_key(f, enter); });
+        return done;
     }
 };
 
@@ -221,7 +231,9 @@ int run_application(const std::function<void()>& create_forms) {
         if (!s.terminating) detail::fail("run_application in a test: the main form is still open");
         return 0;
     }
+    s.main_loop = true;
     int rc = QApplication::exec();
+    s.main_loop = false;
     detail::rethrow_pending();
     return rc;
 }
@@ -233,7 +245,9 @@ void terminate_application() {
     if (s.terminating) return;
     s.terminating = true;
     detail::end_all_modal_runs();
-    if (g_app) QCoreApplication::exit(0);
+    // The main loop quits; before it runs, run_application sees the flag and
+    // does not start it.
+    if (g_app && s.main_loop) QCoreApplication::exit(0);
 }
 
 bool terminating() { return state().terminating; }
@@ -281,7 +295,11 @@ void set_cursor(Cursor c) {
 
 Cursor cursor() { return state().cursor; }
 
-void set_hint_hide_pause(int ms) { state().hint_pause = ms; }
+void set_hint_hide_pause(int ms) {
+    state().hint_pause = ms;
+    if (g_app)
+        for (QWidget* w : QApplication::allWidgets()) w->setToolTipDuration(ms);
+}
 
 void process_messages() {
     if (!g_app) return;
@@ -298,7 +316,10 @@ void sleep_ms(int ms) {
         return;
     }
     // What was drawn before the pause is shown during it.
-    if (g_app) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    if (g_app) {
+        flush_updates();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 

@@ -23,6 +23,13 @@ namespace ui {
 
 namespace {
 
+// Lists and edits show their colour behind the text.
+void set_base_colour(QWidget* w, TColor c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, qcolor(c));
+    w->setPalette(p);
+}
+
 QPixmap glyph_pixmap(const Bitmap& b) {
     if (b.empty()) return QPixmap();
     // As on the classic bitmap buttons, the colour of the bottom-left pixel
@@ -156,6 +163,8 @@ public:
         ControlImpl::apply_font(f);
         fit();
     }
+    // An auto-sized label keeps the size of its text whatever it is given.
+    void resized() override { fit(); }
     void fit() {
         if (!auto_size) return;
         QSize old = label->size();
@@ -497,11 +506,7 @@ public:
     bool owner_draw = false;
 
     bool click_on_release() const override { return false; }
-    void apply_color(TColor c) override {
-        QPalette p = list->palette();
-        p.setColor(QPalette::Base, qcolor(c));
-        list->setPalette(p);
-    }
+    void apply_color(TColor c) override { set_base_colour(list, c); }
     void relist() { list->doItemsLayout(); }
 };
 
@@ -631,11 +636,7 @@ public:
         edit->setText(qs(c));
         detail::rethrow_pending();
     }
-    void apply_color(TColor c) override {
-        QPalette p = edit->palette();
-        p.setColor(QPalette::Base, qcolor(c));
-        edit->setPalette(p);
-    }
+    void apply_color(TColor c) override { set_base_colour(edit, c); }
     bool click_on_release() const override { return false; }
 };
 
@@ -772,13 +773,11 @@ public:
                 self->resize(picture.surface()->image.size());
                 geometry_changed();
             }
-            if (stretch)
-                self->update();
-            else
-                self->update(r);
+            pending.add(stretch ? QRect() : r);
         };
     }
     ~ImageImpl() override { picture.surface()->changed = nullptr; }
+    PendingUpdate pending{widget()};
     Bitmap picture;
     bool stretch = false;
     bool auto_size = false;
@@ -862,11 +861,12 @@ public:
         w->resize(105, 105);
         surface = std::make_shared<SurfaceImpl>();
         surface->image = transient_image(w->size());
-        QPointer<QWidget> self(w);
-        surface->changed = [this, self](const QRect& r) {
-            if (self && !painting) self->update(r);
+        surface->changed = [this](const QRect& r) {
+            if (!painting) pending.add(r);
         };
     }
+    ~PaintBoxImpl() override { surface->changed = nullptr; }
+    PendingUpdate pending{widget()};
     std::shared_ptr<SurfaceImpl> surface;
     bool needs_paint = true;
     bool painting = false;
@@ -1005,11 +1005,7 @@ public:
         t.remove(QChar('\r'));
         memo->setPlainText(t);
     }
-    void apply_color(TColor c) override {
-        QPalette p = memo->palette();
-        p.setColor(QPalette::Base, qcolor(c));
-        memo->setPalette(p);
-    }
+    void apply_color(TColor c) override { set_base_colour(memo, c); }
 };
 
 MemoImpl* mi(const Memo* m) { return static_cast<MemoImpl*>(m->impl()); }

@@ -1,6 +1,9 @@
 // Windows and controls. A control is created with its parent container and
-// belongs to it; forms are the top-level windows. Every event handler is a
-// std::function that the layer calls behind its exception barrier.
+// belongs to it: the container deletes the controls still in it (a control
+// may be deleted earlier, or be a member of a form class, destroyed before
+// the form). Forms are the top-level windows. Every event handler is a
+// std::function that the layer calls behind its exception barrier; a handler
+// may delete its own control.
 #pragma once
 
 #include <functional>
@@ -60,6 +63,8 @@ public:
     Font font() const;
     void set_font(const Font& f);
 
+    // The pop-up menu of the control; it pops up on a right press only when
+    // it is set to (PopupMenu::set_auto_popup), otherwise the game pops it.
     PopupMenu* popup_menu() const { return popup_menu_; }
     void set_popup_menu(PopupMenu* m);
 
@@ -217,6 +222,9 @@ public:
     // repaints).
     void repaint() override;
     std::function<void()> on_paint;
+    // After the scroll position changed (by the user or by set_scroll).
+    std::function<void()> on_scroll;
+    // Mouse events of the scroll box come in window coordinates.
 };
 
 class Button : public Control {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -45,7 +46,7 @@ void ControlImpl::do_click() {
 }
 
 void ControlImpl::repaint() {
-    if (QWidget* w = widget()) w->update();
+    if (QWidget* w = widget()) w->repaint();
 }
 
 void ControlImpl::invalidate() {
@@ -78,11 +79,14 @@ void ControlImpl::mouse_press(QMouseEvent* e) {
     pressed_ = e->button() == Qt::LeftButton;
     Control* c = owner;
     MouseButton b = mouse_button(e->button());
-    QPoint p = e->position().toPoint();
+    QPoint p = mouse_point(e->position().toPoint());
+    QPoint g = e->globalPosition().toPoint();
+    QPointer<QWidget> self(widget());
     if (c->on_mouse_down) detail::dispatch([c, b, p] {
             auto fn = c->on_mouse_down;
             fn(b, p.x(), p.y());
         });
+    if (self && b == MouseButton::Right) detail::dispatch([c, g] { detail::auto_popup(c, {g.x(), g.y()}); });
 }
 
 void ControlImpl::mouse_release(QMouseEvent* e) {
@@ -90,8 +94,8 @@ void ControlImpl::mouse_release(QMouseEvent* e) {
     Control* c = owner;
     QPointer<QWidget> self(widget());
     MouseButton b = mouse_button(e->button());
-    QPoint p = e->position().toPoint();
-    bool click = pressed_ && e->button() == Qt::LeftButton && click_on_release() && widget()->rect().contains(p);
+    QPoint local = e->position().toPoint(), p = mouse_point(local);
+    bool click = pressed_ && e->button() == Qt::LeftButton && click_on_release() && widget()->rect().contains(local);
     pressed_ = false;
     if (c->on_mouse_up) detail::dispatch([c, b, p] {
             auto fn = c->on_mouse_up;
@@ -104,7 +108,7 @@ void ControlImpl::mouse_move(QMouseEvent* e) {
     if (!owner || !owner->on_mouse_move) return;
     if (!detail::input_allowed(owner->form())) return;
     Control* c = owner;
-    QPoint p = e->position().toPoint();
+    QPoint p = mouse_point(e->position().toPoint());
     detail::dispatch([c, p] {
         auto fn = c->on_mouse_move;
         fn(p.x(), p.y());
@@ -118,6 +122,50 @@ void ControlImpl::mouse_double(QMouseEvent*) {
         auto fn = c->on_dbl_click;
         fn();
     });
+}
+
+// ================================================================ updates
+
+namespace {
+std::vector<PendingUpdate*>& pending_updates() {
+    static std::vector<PendingUpdate*> v;
+    return v;
+}
+}  // namespace
+
+PendingUpdate::~PendingUpdate() {
+    if (posted_) std::erase(pending_updates(), this);
+}
+
+void PendingUpdate::add(const QRect& r) {
+    // A hidden widget is painted whole when it is shown.
+    if (!w_ || !w_->isVisible()) return;
+    if (r.isEmpty())
+        whole_ = true;
+    else
+        rect_ |= r;
+    if (posted_) return;
+    posted_ = true;
+    pending_updates().push_back(this);
+    QTimer::singleShot(0, w_, [this] { flush(); });
+}
+
+void PendingUpdate::flush() {
+    if (!posted_) return;
+    posted_ = false;
+    std::erase(pending_updates(), this);
+    if (w_) {
+        if (whole_)
+            w_->update();
+        else
+            w_->update(rect_);
+    }
+    rect_ = QRect();
+    whole_ = false;
+}
+
+void flush_updates() {
+    for (PendingUpdate* p : std::vector<PendingUpdate*>(pending_updates())) p->flush();
 }
 
 // ================================================================ compose
@@ -149,11 +197,12 @@ OverlayWidget::OverlayWidget(QWidget* parent, std::shared_ptr<SurfaceImpl> s) : 
     setFocusPolicy(Qt::NoFocus);
     QPointer<OverlayWidget> self(this);
     surface->changed = [self](const QRect& r) {
-        if (self) self->update(r);
+        if (self) self->pending.add(r);
     };
 }
 
 void OverlayWidget::clear() {
+    if (surface->image.isNull()) return;
     if (surface->image.size() != size().expandedTo(QSize(1, 1)))
         surface->image = transient_image(size());
     else
@@ -161,9 +210,15 @@ void OverlayWidget::clear() {
     update();
 }
 
+Canvas OverlayWidget::canvas() {
+    // The picture is made on first use: most windows never draw on theirs.
+    if (surface->image.isNull()) surface->image = transient_image(size());
+    return Canvas(surface);
+}
+
 void OverlayWidget::fit() {
     QSize want = size().expandedTo(QSize(1, 1));
-    if (surface->image.size() == want) return;
+    if (surface->image.isNull() || surface->image.size() == want) return;
     QImage img = transient_image(want);
     if (!surface->image.isNull()) {
         QPainter p(&img);
@@ -174,6 +229,7 @@ void OverlayWidget::fit() {
 }
 
 void OverlayWidget::paintEvent(QPaintEvent* e) {
+    if (surface->image.isNull()) return;
     QPainter p(this);
     p.drawImage(e->rect(), surface->image, e->rect());
 }
@@ -244,7 +300,21 @@ bool Control::visible() const {
     return w->isWindow() ? w->isVisible() : !w->isHidden();
 }
 
-void Control::set_visible(bool v) { d_->widget()->setVisible(v); }
+void Control::set_visible(bool v) {
+    if (auto* f = dynamic_cast<Form*>(this)) {
+        FormImpl* fi = form_impl(f);
+        if (v) {
+            f->show_form();
+        } else if (fi->in_modal) {
+            // A hidden modal form could never be answered: hiding ends its run.
+            f->set_modal_result(ModalResult::Cancel);
+        } else {
+            fi->fw->hide();
+        }
+        return;
+    }
+    d_->widget()->setVisible(v);
+}
 
 bool Control::enabled() const { return !d_->widget()->testAttribute(Qt::WA_ForceDisabled); }
 void Control::set_enabled(bool e) { d_->widget()->setEnabled(e); }
@@ -610,7 +680,11 @@ ModalResult Form::show_modal() {
         if (!answered) {
             QEventLoop loop;
             frame.loop = &loop;
-            while (!fi->run_over()) loop.exec();
+            while (!fi->run_over()) {
+                // A loop that Qt refuses to run (-1) cannot wait for the
+                // result: the run ends as if closed.
+                if (loop.exec() < 0 && !fi->run_over()) fi->result = ModalResult::Cancel;
+            }
             frame.loop = nullptr;
         }
         if (s.terminating) break;
@@ -654,7 +728,7 @@ void Form::repaint() { form_impl(this)->repaint(); }
 void Form::set_default_button(Control* b) { form_impl(this)->default_button = b; }
 void Form::set_cancel_button(Control* b) { form_impl(this)->cancel_button = b; }
 
-Canvas Form::canvas() { return Canvas(form_impl(this)->ov->surface); }
+Canvas Form::canvas() { return form_impl(this)->ov->canvas(); }
 
 Bitmap Form::surface_picture() const {
     FormImpl* fi = form_impl(this);
@@ -681,6 +755,11 @@ public:
     QScrollBar* vbar = nullptr;
 
 protected:
+    // The mouse belongs to the content; the box shows only scroll bars.
+    void mousePressEvent(QMouseEvent* e) override { QWidget::mousePressEvent(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { QWidget::mouseReleaseEvent(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { QWidget::mouseMoveEvent(e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { QWidget::mouseDoubleClickEvent(e); }
     void wheelEvent(QWheelEvent* e) override {
         if (vbar && vbar->isVisible()) QApplication::sendEvent(vbar, e);
     }
@@ -727,6 +806,8 @@ public:
     QWidget* client() const override { return content; }
     QWidget* overlay() const override { return ov; }
     QSize client_size() const override { return viewport->size(); }
+    // Mouse points are in window coordinates, as the surface is.
+    QPoint mouse_point(QPoint p) const override { return p - ov->surface->origin; }
     void apply_color(TColor c) override {
         QPalette p = content->palette();
         p.setColor(QPalette::Window, qcolor(c));
@@ -779,8 +860,14 @@ public:
     }
 
     void scrolled() {
-        content->move(-hbar->value(), -vbar->value());
-        ov->surface->origin = QPoint(hbar->value(), vbar->value());
+        QPoint at(hbar->value(), vbar->value());
+        content->move(-at);
+        if (ov->surface->origin == at) return;
+        ov->surface->origin = at;
+        if (auto* b = dynamic_cast<ScrollBox*>(owner); b && b->on_scroll) detail::dispatch([b] {
+                auto fn = b->on_scroll;
+                fn();
+            });
     }
 };
 
@@ -801,13 +888,18 @@ int ScrollBox::content_height() const { return sb(this)->content->height(); }
 int ScrollBox::scroll_x() const { return sb(this)->hbar->value(); }
 int ScrollBox::scroll_y() const { return sb(this)->vbar->value(); }
 void ScrollBox::set_scroll(int x, int y) {
-    sb(this)->hbar->setValue(x);
-    sb(this)->vbar->setValue(y);
+    {
+        // One move, one on_scroll.
+        QSignalBlocker h(sb(this)->hbar), v(sb(this)->vbar);
+        sb(this)->hbar->setValue(x);
+        sb(this)->vbar->setValue(y);
+    }
     sb(this)->scrolled();
+    detail::rethrow_pending();
 }
 int ScrollBox::view_width() const { return sb(this)->viewport->width(); }
 int ScrollBox::view_height() const { return sb(this)->viewport->height(); }
-Canvas ScrollBox::canvas() { return Canvas(sb(this)->ov->surface); }
+Canvas ScrollBox::canvas() { return sb(this)->ov->canvas(); }
 
 Bitmap ScrollBox::surface_picture() const {
     ScrollBoxImpl* d = sb(this);

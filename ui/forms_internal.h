@@ -20,6 +20,8 @@ public:
     // Clears the picture (a repaint) and sizes it to the widget.
     void clear();
     void fit();
+    Canvas canvas();
+    PendingUpdate pending{this};
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -93,6 +93,8 @@ public:
     // The client area's size (the visible part for scroll boxes).
     virtual QSize client_size() const { return client()->size(); }
 
+    // A mouse point of the widget in the control's own coordinates.
+    virtual QPoint mouse_point(QPoint p) const { return p; }
     virtual std::string caption() const { return caption_; }
     virtual void set_caption(const std::string& c) { caption_ = c; }
     virtual void apply_color(TColor c);
@@ -167,6 +169,27 @@ protected:
     }
 };
 
+// Collects what is drawn on a widget's picture into one rectangle and asks for
+// one repaint at the next chance: a map redraw is thousands of draws.
+class PendingUpdate {
+public:
+    explicit PendingUpdate(QWidget* w) : w_(w) {}
+    ~PendingUpdate();
+    PendingUpdate(const PendingUpdate&) = delete;
+    PendingUpdate& operator=(const PendingUpdate&) = delete;
+    // An empty rectangle stands for the whole widget.
+    void add(const QRect& r);
+    void flush();
+
+private:
+    QPointer<QWidget> w_;
+    QRect rect_;
+    bool whole_ = false;
+    bool posted_ = false;
+};
+// Asks for the repaints that are still collecting.
+void flush_updates();
+
 class FormImpl;
 FormImpl* form_impl(const Form* f);
 // The form a widget belongs to, if it is one of ours.
@@ -192,6 +215,10 @@ bool answer_modal(test::ModalRun& run);
 // Reports a failure in test mode (unanswered modal run ...).
 void fail(const std::string& why);
 bool is_test_failure(const std::exception_ptr& e);
+// Enter and Escape on a form: clicks its default or cancel button.
+bool press_key(Form* f, bool enter);
+// A right press on a control whose pop-up menu pops up by itself.
+void auto_popup(Control* c, Point screen);
 
 struct ModalFrame {
     Form* form = nullptr;
@@ -205,6 +232,7 @@ struct State {
     Form* main = nullptr;
     bool creating = false;  // inside run_application's create_forms
     bool terminating = false;
+    bool main_loop = false;  // run_application's loop is running
     std::vector<Form*> forms;
 
     int busy_depth = 0;

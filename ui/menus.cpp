@@ -224,6 +224,7 @@ void MainMenu::rebuild() {
             connect_item(a, *top);
         }
     }
+    form_impl(form_)->relayout();
 }
 
 // ================================================================ PopupMenu

@@ -114,8 +114,13 @@ public:
     Control* popup_component() const { return component_; }
     void set_popup_component(Control* c) { component_ = c; }
     std::function<void()> on_popup;
+    // A menu that pops up by itself when a control it is attached to (with
+    // set_popup_menu) gets a right press; off by default.
+    void set_auto_popup(bool on) { auto_popup_ = on; }
+    bool auto_popup() const { return auto_popup_; }
 
 private:
+    bool auto_popup_ = false;
     MenuItem root_;
     Control* component_ = nullptr;
     Form* owner_ = nullptr;

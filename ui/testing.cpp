@@ -74,9 +74,15 @@ void click(Control& c) { c.click(); }
 
 void mouse_down(Control& c, MouseButton b, int x, int y) {
     if (!c.clickable()) return;
+    Point screen = c.client_to_screen({x, y});
+    QPointer<QWidget> alive(c.impl()->widget());
     auto fn = c.on_mouse_down;
     if (fn) guarded([&] { fn(b, x, y); });
+    if (alive && b == MouseButton::Right) guarded([&] { detail::auto_popup(&c, screen); });
 }
+
+bool press_enter(Form& f) { return detail::press_key(&f, true); }
+bool press_escape(Form& f) { return detail::press_key(&f, false); }
 
 void right_press(Control& c, int x, int y) { mouse_down(c, MouseButton::Right, x, y); }
 

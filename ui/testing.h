@@ -23,11 +23,17 @@ namespace ui::test {
 enum class ModalKind { Form, FileDialog, PopupMenu, MessageBox };
 
 // One modal run, handed to the handler. The handler answers it:
-// - a form: click its buttons, set its fields, or set `result`; when the run
-//   has not ended when the handler returns, `result` ends it (None: closed by
-//   its frame, which counts as Cancel);
-// - a file dialog: set `file` to the chosen path, or leave it empty to cancel;
-// - a pop-up menu: set `item` to the index of the item chosen (-1 none);
+// - a form: it is shown when the handler runs (on_show has run, then a paint
+//   of the form and its paint boxes); click its buttons, set its fields, or
+//   set `result`; when the run has not ended when the handler returns,
+//   `result` ends it (None: closed by its frame, which counts as Cancel).
+//   on_close runs after the handler; it cannot refuse a test's answer;
+// - a file dialog: set `file` to the chosen path, or leave it empty to cancel
+//   (a relative name lies in the dialog's initial folder; the default
+//   extension is added; a missing file for an open dialog that wants an
+//   existing one calls the failure hook);
+// - a pop-up menu: set `item` to the index of the item chosen (-1 none); the
+//   item's on_click runs as a user's choice would;
 // - a message box: nothing to answer.
 struct ModalRun {
     ModalKind kind = ModalKind::Form;
@@ -56,7 +62,9 @@ const std::vector<ModalRun>& modal_log();
 void clear_modal_log();
 
 // In test mode a modal run that nobody answers calls the failure hook (which
-// should fail the test and throw) instead of waiting for a user.
+// should fail the test and throw) instead of waiting for a user. The
+// exception barrier lets the hook's exception through; when it is thrown in
+// a handler that Qt runs, it comes out of the next process_messages.
 void set_test_mode(bool on);
 bool test_mode();
 void set_failure_hook(std::function<void(const std::string&)> hook);
@@ -67,11 +75,19 @@ void use_virtual_clock(bool on);
 const std::vector<int>& sleeps();
 void clear_sleeps();
 
-// Synthetic input, as a user's.
+// Synthetic input, as a user's: it reaches only enabled, visible controls on
+// a shown form that takes input (not while busy, nor under a modal run).
 void click(Control& c);
+// on_mouse_down at (x, y) of the control; a right press then pops up an
+// attached pop-up menu that pops up by itself.
 void mouse_down(Control& c, MouseButton b, int x, int y);
 void right_press(Control& c, int x = 1, int y = 1);
+// The frame's close box.
 void close_by_frame(Form& f);
+// Enter and Escape: the default and the cancel button. False when no button
+// answered.
+bool press_enter(Form& f);
+bool press_escape(Form& f);
 
 // Inspection.
 Cursor current_cursor();

@@ -229,3 +229,73 @@ TEST_F(ModalTest, ExceptionWhileCreatingFormsIsShownAndEndsWithZero) {
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(shown, "no scenario");
 }
+
+// Outside test mode a modal run is a real loop: here a repaint asked for from
+// inside the run ends it.
+TEST_F(ModalTest, RealModalRunEndsWhenItsResultIsSet) {
+    ui::test::set_test_mode(false);
+    Dialog d;
+    int paints = 0;
+    d.on_paint = [&] {
+        if (++paints == 1)
+            d.invalidate();
+        else
+            d.set_modal_result(ModalResult::Yes);
+    };
+    ModalResult r = d.show_modal();
+    ui::test::set_test_mode(true);
+    EXPECT_EQ(r, ModalResult::Yes);
+    EXPECT_EQ(paints, 2);
+}
+
+TEST_F(ModalTest, OnCloseCanKeepARealModalRunGoing) {
+    ui::test::set_test_mode(false);
+    Dialog d;
+    int closes = 0, paints = 0;
+    d.on_paint = [&] {
+        ++paints;
+        d.set_modal_result(paints < 3 ? ModalResult::Ok : ModalResult::No);
+    };
+    d.on_close = [&](ui::CloseAction& a) {
+        if (++closes == 1) {
+            a = ui::CloseAction::None;  // refused: the run goes on
+            d.invalidate();
+        }
+    };
+    ModalResult r = d.show_modal();
+    ui::test::set_test_mode(true);
+    EXPECT_EQ(r, ModalResult::Ok);
+    EXPECT_EQ(closes, 2);
+}
+
+// The real message loop runs until the main form closes; after it the layer
+// is ready for another run (real modal runs still work).
+TEST_F(ModalTest, RealLoopEndsWhenTheMainFormCloses) {
+    ui::test::set_test_mode(false);
+    Dialog* main = nullptr;
+    int paints = 0;
+    int rc = ui::run_application([&] {
+        main = new Dialog("Main");
+        main->on_paint = [&] {
+            if (++paints == 1)
+                main->invalidate();  // runs from the loop
+            else
+                main->close();
+        };
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(paints, 2);
+    EXPECT_FALSE(main->visible());
+    Dialog later("Later");
+    int later_paints = 0;
+    later.on_paint = [&] {
+        if (++later_paints < 3)
+            later.invalidate();
+        else
+            later.set_modal_result(ModalResult::Ok);
+    };
+    EXPECT_EQ(later.show_modal(), ModalResult::Ok);
+    EXPECT_EQ(later_paints, 3);
+    ui::test::set_test_mode(true);
+    delete main;
+}

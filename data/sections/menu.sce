@@ -1,0 +1,15 @@
+
+OPTIONS
+ 0 1 1
+
+BALANCE
+ 0 0 2 0
+
+HANDICAP
+ 0 0 1 1 1 0 1 0 0
+
+GAMESETTINGS
+ 0 0 0 1 0 0 0 1 0 0 1  2 10 300
+
+DEBUG
+ 0 0 0 0 0 0 0 0   0  0  0  0  0  0  0   0 0 0 0
