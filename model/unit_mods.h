@@ -74,5 +74,5 @@ inline std::vector<std::string> units_cost_increase(int count, int power, bool n
 
 // What the nations need from the developments and the units: the researched
 // developments of an area and owner, and the improvement of a nation's
-// units. The start-up passes it to set_nation_links.
+// units; the nations use it unless a test sets its own.
 nation_links game_nation_links();
