@@ -1,0 +1,427 @@
+#include "model/unit_list.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/hexmap.h"
+#include "model/hexsearch.h"
+#include "model/log_file.h"
+#include "model/nations.h"
+#include "play/Popup.h"
+
+u_list units;
+
+namespace {
+
+// Reads one record line into a new record: the name from the first 12
+// characters, then eighteen integers. A type, nation or status outside its
+// table is reported and the line makes no unit.
+bool parse_record(const std::string& line, unit& u, std::vector<std::string>& problems) {
+    std::string name = line.substr(0, std::min<std::size_t>(line.size(), unit_name_limit));
+    while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ') name.pop_back();
+    if (!line.empty()) u.set_name(name);
+
+    gamefile::Fields f(line);
+    f.seek(unit_name_limit);
+    int v[18] = {u.id(),      u.type(), u.nation(),    u.full_strength_tenths(), u.strength_tenths(), u.ap_max(),
+                 u.aps(),     u.efficiency(), u.morale(), u.cost(), u.base_build_time(), u.status(),
+                 u.x(),       u.y(),    u.supply(),    u.is_used() ? 1 : 0,      u.order(),           u.countdown()};
+    for (int& field : v)
+        if (!f.integer(field)) break;
+    auto [id, type, nation, full, strength, ap_max, aps, eff, morale, cost, build, status, x, y, supply, used, order,
+          countdown] = v;
+
+    const char* bad = nullptr;
+    int value = 0;
+    if (!is_valid_unit_type(type)) bad = "type", value = type;
+    else if (!is_valid_unit_nation(nation)) bad = "nation", value = nation;
+    else if (!is_valid_unit_status(status)) bad = "status", value = status;
+    if (bad) {
+        problems.push_back(gamefile::format("UNITS: %s (id %i) has the unknown %s %i and is left out.",
+                                            u.name().c_str(), id, bad, value));
+        return false;
+    }
+    u.set_id(id);
+    u.set_type(type);
+    u.set_nation(nation);
+    u.set_full_strength_tenths(full);
+    u.set_strength_tenths(strength);
+    u.set_ap_max(ap_max);
+    u.set_ap(aps);
+    u.set_efficiency(eff);
+    u.set_morale(morale < 0 ? 1 : std::min(morale, MORALE_LIMIT));
+    u.set_cost(cost);
+    u.set_build_time(build);
+    u.set_status(status);
+    u.set_position(x, y);
+    u.set_damage(supply);  // as read: a ship's damage may be below 0
+    u.set_used(used != 0);
+    u.set_order(order);
+    u.set_countdown(countdown);
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The list.
+
+u_list::~u_list() {
+    // At exit only the records go; the windows are gone by then.
+    while (head_) {
+        unit* u = head_;
+        head_ = u->next_;
+        delete u;
+    }
+}
+
+void u_list::push(unit* u) {
+    if (!occupants_of_map().land_alliances_at) install_unit_occupants();
+    u->next_ = head_;
+    head_ = u;
+}
+
+void u_list::clear() {
+    const unit_links& links = links_of_units();
+    while (head_) {
+        unit* u = head_;
+        head_ = u->next_;
+        if (u->counter_.made && links.free_counter) links.free_counter(*u);
+        delete u;
+    }
+}
+
+unit* first_unit() { return units.first(); }
+
+void clear_units_and_icons() {
+    units.clear();
+    if (links_of_units().free_unit_icons) links_of_units().free_unit_icons();
+}
+
+// ---------------------------------------------------------------------------
+// The "UNITS" section.
+
+bool u_list::read(const std::string& file_name) {
+    const unit_links& links = links_of_units();
+    if (links.load_counter_strips) links.load_counter_strips();
+    gamefile::LineReader in(file_name);
+    bool found = false;
+    if (!in.is_open()) {
+        popup().add_line(gamefile::format("could not open %s", file_name.c_str()));
+    } else if (general_data::find_section(in, "UNITS")) {
+        found = true;
+        std::vector<std::string> problems;
+        in.read_list("ENDUNITS", [&](const std::string& line) {
+            unit* u = new unit;
+            if (!parse_record(line, *u, problems)) {
+                delete u;
+                return;
+            }
+            push(u);
+            u->create_counter();
+        });
+        if (!problems.empty()) {
+            for (const std::string& p : problems) popup().add_line(p);
+            popup().show_if_not_empty();
+        }
+    }
+    if (links.load_unit_icons) links.load_unit_icons();
+    for (unit& u : *this)
+        if (u.is_on_map() && !u.is_naval()) u.refresh_counter();
+    return found;
+}
+
+void u_list::write(std::ostream& out) const {
+    gamefile::Writer w(out);
+    w.keyword_b("UNITS");
+    for (const unit& u : *this) w.line(u.format());
+    w.closing_b("ENDUNITS");
+}
+
+// ---------------------------------------------------------------------------
+// Finders.
+
+unit* u_list::find_by_id(int id) const {
+    for (unit& u : *this)
+        if (u.id() == id) return &u;
+    return nullptr;
+}
+
+unit* u_list::find_at_hex(int x, int y) const {
+    for (unit& u : *this)
+        if (u.is_on_map() && !u.is_naval() && u.x() == x && u.y() == y) return &u;
+    return nullptr;
+}
+
+unit* u_list::find_free_engineer(int nation) const {
+    for (unit& u : *this) {
+        if (u.type() != ENGINEER || u.nation() != nation || u.aps() < 1 || u.is_fortifying_engineer()) continue;
+        if (u.status() == ON_MAP || u.status() == IN_RESERVE || u.status() == NEW) return &u;
+    }
+    return nullptr;
+}
+
+unit* u_list::find_harbor_unit(int alliance, int status) const {
+    for (unit& u : *this)
+        if (u.type() == HARBOR && u.alliance() == alliance && u.status() == status) return &u;
+    return nullptr;
+}
+
+namespace {
+
+bool is_buildable_status(const unit& u) { return u.status() == BUILDABLE || u.status() == DISSOLVED; }
+
+}  // namespace
+
+unit* u_list::find_cheapest_buildable(int nation, int type) const {
+    unit* best = nullptr;
+    int best_cost = 1000;
+    for (unit& u : *this) {
+        if (!is_buildable_status(u) || u.nation() != nation) continue;
+        bool type_matches = type == ARMY_GROUP ? u.is_army_group() : u.type() == type;
+        if (!type_matches || u.cost() > best_cost) continue;
+        best = &u;
+        best_cost = u.cost();
+    }
+    return best;
+}
+
+unit* u_list::find_buildable(int nation, int type) const {
+    for (unit& u : *this)
+        if (is_buildable_status(u) && u.nation() == nation && u.type() == type) return &u;
+    return nullptr;
+}
+
+unit* u_list::find_new_or_reserve(int nation, int type) const {
+    for (unit& u : *this)
+        if (u.is_new_or_reserve() && u.nation() == nation && u.type() == type) return &u;
+    return nullptr;
+}
+
+bool u_list::has_side_unit_at(int x, int y, int side) const {
+    for (const unit& u : *this)
+        if (u.is_on_map() && !u.is_naval() && u.x() == x && u.y() == y && u.is_on_side(side)) return true;
+    return false;
+}
+
+unsigned u_list::land_alliances_at(int x, int y) const {
+    unsigned mask = 0;
+    for (const unit& u : *this) {
+        if (!u.is_on_map() || !u.is_land() || u.x() != x || u.y() != y) continue;
+        int a = u.alliance();
+        if (a >= 0 && a < 32) mask |= 1u << a;
+    }
+    return mask;
+}
+
+// ---------------------------------------------------------------------------
+// Counts.
+
+namespace {
+
+template <typename Pred>
+int count_if_unit(const u_list& list, Pred pred) {
+    int n = 0;
+    for (const unit& u : list)
+        if (pred(u)) ++n;
+    return n;
+}
+
+bool is_land_on_map_of(const unit& u, int alliance) { return u.alliance() == alliance && u.is_on_map() && u.is_land(); }
+
+}  // namespace
+
+int u_list::count_side_new_reserve_domain(int side, int domain) const {
+    return count_if_unit(*this, [&](const unit& u) {
+        return u.is_on_side(side) && u.is_new_or_reserve() && u.domain() == domain;
+    });
+}
+
+int u_list::count_side_evacuating_in_zone(int side, int location) const {
+    return count_if_unit(*this, [&](const unit& u) {
+        return u.is_on_side(side) && u.status() == EVAC && u.sea_zone() == location;
+    });
+}
+
+int u_list::count_side_status(int side, int status) const {
+    return count_if_unit(*this, [&](const unit& u) { return u.is_on_side(side) && u.status() == status; });
+}
+
+int u_list::count_side_type_status(int side, int type, int status) const {
+    return count_if_unit(*this, [&](const unit& u) {
+        return u.is_on_side(side) && u.type() == type && u.status() == status;
+    });
+}
+
+int u_list::count_nation_status(int nation, int status) const {
+    return count_if_unit(*this, [&](const unit& u) { return u.nation() == nation && u.status() == status; });
+}
+
+int u_list::count_nation_type_status(int nation, int type, int status) const {
+    return count_if_unit(*this, [&](const unit& u) {
+        return u.nation() == nation && u.type() == type && u.status() == status;
+    });
+}
+
+int u_list::count_side_new_reserve_type(int side, int type) const {
+    return count_if_unit(*this, [&](const unit& u) {
+        return u.is_on_side(side) && u.is_new_or_reserve() && u.type() == type;
+    });
+}
+
+int u_list::count_side_new_reserve_land(int side) const {
+    return count_if_unit(*this,
+                         [&](const unit& u) { return u.is_on_side(side) && u.is_new_or_reserve() && !u.is_naval(); });
+}
+
+int u_list::count_power_new_reserve_type(int power, int type) const {
+    return count_if_unit(*this, [&](const unit& u) {
+        return u.is_new_or_reserve() && u.type() == type && nations.major_power(u.nation()) == power;
+    });
+}
+
+int u_list::count_power_new_reserve(int power) const {
+    return count_if_unit(*this,
+                         [&](const unit& u) { return u.is_new_or_reserve() && nations.major_power(u.nation()) == power; });
+}
+
+int u_list::count_nation_new_reserve(int nation) const {
+    return count_if_unit(*this, [&](const unit& u) { return u.is_new_or_reserve() && u.nation() == nation; });
+}
+
+int u_list::count_land_units_in_nation(int owner, int alliance) const {
+    return count_if_unit(*this,
+                         [&](const unit& u) { return is_land_on_map_of(u, alliance) && u.hex_owner() == owner; });
+}
+
+int u_list::count_land_type_in_nation(int owner, int alliance, int type) const {
+    return count_if_unit(*this, [&](const unit& u) {
+        return is_land_on_map_of(u, alliance) && u.hex_owner() == owner && u.type() == type;
+    });
+}
+
+int u_list::count_land_units_in_britain(int alliance) const {
+    return count_if_unit(*this, [&](const unit& u) {
+        return is_land_on_map_of(u, alliance) && hex_grid.is_in_british_isles(u.x(), u.y());
+    });
+}
+
+int u_list::count_units_in_north_africa(int alliance) const {
+    return count_if_unit(*this, [&](const unit& u) {
+        return u.alliance() == alliance && u.is_on_map() && !u.is_naval() && hex_grid.is_in_africa(u.x(), u.y());
+    });
+}
+
+int u_list::axis_strength_on_border() const {
+    double sum = 0.0;
+    for (const unit& u : *this)
+        if (u.alliance() == AXIS && u.is_on_map() && !u.is_naval() && hex_grid.is_in_ggr_area(u.x(), u.y()))
+            sum += u.strength();
+    return static_cast<int>(sum);
+}
+
+int count_units_near_hex(int x, int y, int side, int distance) {
+    return count_if_unit(units, [&](const unit& u) {
+        return u.can_act(side, true) && hex_grid.rough_distance(x, y, u.x(), u.y()) <= distance &&
+               hex_grid.is_same_landmass(x, y, u.x(), u.y());
+    });
+}
+
+int count_ships_at_location(int location, int side) {
+    return count_if_unit(units, [&](const unit& u) {
+        return u.is_naval() && u.is_on_map() && nations.is_at_war(u.nation()) && u.is_on_side(side) &&
+               u.type() != SUB && u.sea_zone() == location;
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Tests on one unit.
+
+bool unit::can_act(int side, bool at_war_test) const {
+    return is_land() && is_on_map() && is_on_side(side) && aps_ >= 1 && (!at_war_test || nations.is_at_war(nation_));
+}
+
+bool unit::can_strike(int side) const {
+    return type_ == PLANE && is_on_side(side) && is_on_map() && !used_ && aps_ >= 1 && nations.is_at_war(nation_);
+}
+
+bool unit::can_be_attacked_by(int side, bool used_test) const {
+    return !is_naval() && is_on_map() && nations.is_at_war(nation_) && !is_on_side(side) && (!used_test || !used_);
+}
+
+bool unit::is_adjacent_to(const unit& other) const {
+    if (!other.is_on_map() || other.is_naval()) return false;
+    for (int d = 0; d < 6; ++d) {
+        hex_pos n = hex_grid.neighbour(d, x_, y_);
+        if (hex_grid.is_on_map(n.x, n.y) && other.x() == n.x && other.y() == n.y) return true;
+    }
+    return false;
+}
+
+bool unit::can_attack_adjacent(int x, int y, const unit& target) const {
+    if (hex_grid.is_sea(x, y) || aps_ < 1) return false;
+    if (hex_grid.walkpath_distance(x_, y_, x, y, 1, false) > 1) return false;
+    if (is_air() || is_naval()) return false;
+    return nations.is_at_war(target.nation()) && !target.is_on_side(game_data.side());
+}
+
+// ---------------------------------------------------------------------------
+// Status changes.
+
+void unit::change_status(int status) {
+    order_ = 0;
+    // A harbour unit that leaves play for a time is buildable again; one
+    // that leaves the game (its nation surrendered) stays gone.
+    if (type_ == HARBOR && status != GONE)
+        set_status(BUILDABLE);
+    else
+        set_status(status);
+    game_log.log_line(gamefile::format("Setting %s location to: %s.\n", name_.c_str(),
+                                       unit_status_name(status_).c_str()));
+    if (status_ == ELIMINATED) countdown_ = COUNTDOWN_ELIMINATED;
+    if (status_ == NEW) countdown_ = 0;
+    hide_counter();
+    x_ = 0;
+    y_ = 0;
+    strength_ = full_strength_;
+    supply_ = 0;
+    const unit_links& links = links_of_units();
+    if ((status_ == NEW || status_ == IN_RESERVE) && links.refresh_unit_strips) links.refresh_unit_strips();
+}
+
+void u_list::remove_nation_units(int nation) {
+    for (unit& u : *this)
+        if (u.nation() == nation) u.change_status(GONE);
+}
+
+void u_list::show_counters(int alliance, bool show) {
+    for (unit& u : *this) {
+        if (!u.is_on_map() || (alliance != 2 && u.alliance() != alliance)) continue;
+        if (show)
+            u.refresh_counter();
+        else
+            u.hide_counter();
+    }
+    if (links_of_units().process_messages) links_of_units().process_messages();
+}
+
+// ---------------------------------------------------------------------------
+// What the map's searches see of the units.
+
+void install_unit_occupants() {
+    map_occupants o = occupants_of_map();
+    o.land_alliances_at = [](int x, int y) { return units.land_alliances_at(x, y); };
+    o.unit_at = [](int x, int y) { return units.has_unit_at(x, y); };
+    o.count_units_near_hex = [](int x, int y, int side, int distance) {
+        return count_units_near_hex(x, y, side, distance);
+    };
+    o.is_free_friendly_hex = [](int x, int y, int alliance, bool empty_test) {
+        return units.is_free_friendly_hex(x, y, alliance, empty_test);
+    };
+    o.is_placement_hex = [](int x, int y, int x0, int y0, int nation, bool empty_test) {
+        return units.is_placement_hex(x, y, x0, y0, nation, empty_test);
+    };
+    set_map_occupants(std::move(o));
+}

@@ -1,0 +1,314 @@
+#include "model/unit_rules.h"
+
+#include <string>
+
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/hexmap.h"
+#include "model/hexsearch.h"
+#include "model/log_file.h"
+#include "model/nations.h"
+#include "model/unit.h"
+#include "model/unit_list.h"
+#include "play/Menu.h"
+
+namespace {
+
+constexpr int weather_dry = 0;
+constexpr int type_home_supply = 0;
+constexpr int type_iso_home_sea = 3;
+constexpr hex_pos berlin_base{19, 14};
+constexpr hex_pos african_base{26, 44};
+constexpr hex_pos rumanian_front{29, 26};
+
+bool russia_at_war() { return nations.is_at_war(RUSSIA); }
+
+bool cut_off(int x, int y, int alliance) {
+    const auto& f = links_of_units().is_cut_off;
+    return f && f(x, y, alliance);
+}
+
+// The partition id of the base the hex traces to, -1 when none.
+int traced_partition(int x, int y, int alliance) {
+    int partition = -1, type = 7;
+    if (const auto& f = links_of_units().trace_to_base) f(x, y, alliance, partition, type);
+    return partition;
+}
+
+void refresh_strips() {
+    if (const auto& f = links_of_units().refresh_unit_strips) f();
+}
+
+// The power whose move allowances a unit uses.
+int commanding_power(const unit& u) { return nations.major_power(u.nation()); }
+
+// The name of a base the map's nearest-base search returned.
+std::string base_name_of(const base* b) {
+    const map_occupants& o = occupants_of_map();
+    if (!b || !o.for_each_base || !o.base_name_at) return std::string();
+    std::string name;
+    o.for_each_base([&](base* each, int x, int y) {
+        if (each == b && name.empty()) name = o.base_name_at(x, y);
+    });
+    return name;
+}
+
+const char* truth(bool ok) { return ok ? "True" : "False"; }
+
+bool walkpath_between(int x0, int y0, int x, int y, int low, int high) {
+    int d = hex_grid.walkpath_distance(x0, y0, x, y, high, false);
+    return d >= low && d <= high;
+}
+
+}  // namespace
+
+bool russian_winter_has_begun() {
+    const auto& f = links_of_units().is_russian_winter;
+    return f && f();
+}
+
+bool russian_front_rule(const unit& u) {
+    if (!u.is_on_side(AXIS) || u.hex_owner() != RUSSIA) return true;
+    return russia_at_war() && russian_winter_has_begun();
+}
+
+bool north_africa_rule(const unit& u) {
+    if (u.alliance() != AXIS || !hex_grid.is_in_africa(u.x(), u.y())) return true;
+    const auto& partition_at = links_of_units().base_partition_at;
+    int a = partition_at ? partition_at(berlin_base.x, berlin_base.y) : -1;
+    int b = partition_at ? partition_at(african_base.x, african_base.y) : -1;
+    // A missing base shares no partition with the other.
+    if (a == -1 || b == -1 || a != b) return true;
+    const auto& african_bases = links_of_units().count_african_bases;
+    return russia_at_war() || !african_bases || african_bases(ALLIED) == 0;
+}
+
+bool valid_new_unit_in_russia(int owner, const unit& u) {
+    if (owner != RUSSIA) return true;
+    if (u.nation() == RUSSIA) return true;
+    if (u.is_on_side(ALLIED)) return false;
+    return russian_winter_has_begun();
+}
+
+// ---------------------------------------------------------------------------
+// Unit tests.
+
+bool unit::can_guard() const {
+    // Off the map a unit stands at (0,0), which is no hex to fly from.
+    if (type_ != PLANE || status_ != ON_MAP) return false;
+    int power = nations.major_power(nation_);
+    if (power == ITALY) power = GERMANY;
+    if (power == USA) power = BRITAIN;
+    int owner = hex_owner();
+    switch (power) {
+    case RUSSIA: return owner == RUSSIA;
+    case GERMANY: return owner == GERMANY || owner == FRANCE || owner == BENELUX;
+    case BRITAIN: return hex_grid.is_in_british_isles(x_, y_);
+    default: return false;
+    }
+}
+
+bool unit::can_rebase(int n) const {
+    return is_air() && is_on_map() && nations.can_cooperate(n, nation_) && has_full_aps() && !is_on_guard() &&
+           weather() == weather_dry && !cut_off(x_, y_, nations.alliance(n));
+}
+
+bool unit::can_operational_move(int side) const {
+    if (!is_on_side(side) || general_data::operational_moves(commanding_power(*this)) < 1) return false;
+    if (aps_ != ap_max_) return false;
+    if (is_air() ? !has_full_aps() : used_) return false;
+    if (is_army_group() || is_prepared_paratroop() || !is_on_map()) return false;
+    if (russia_at_war() && !russian_front_rule(*this)) return false;
+    return !cut_off(x_, y_, alliance());
+}
+
+bool unit::can_move_to_reserve() const {
+    if (supply_ < 3 || morale_ < 26 || general_data::reserve_moves(commanding_power(*this)) < 1) return false;
+    if (aps_ < 1 || used_ || is_prepared_paratroop() || !is_on_map()) return false;
+    if (is_computer_nation(nation_)) {
+        if ((nation_ == FINLAND || nation_ == RUMANIA) && !russia_at_war()) return false;
+        if (nation_ == ITALY && !nations.is_at_war(ITALY)) return false;
+        int owner = hex_owner();
+        if (owner == BRITAIN || owner == NORWAY || owner == SWEDEN) return false;
+        if (!north_africa_rule(*this)) return false;
+        if (nation_ == RUMANIA && x_ == rumanian_front.x && y_ == rumanian_front.y) return false;
+    }
+    if (russia_at_war() && !russian_front_rule(*this)) return false;
+    return !cut_off(x_, y_, alliance());
+}
+
+bool unit::is_insertable(int hex_alliance, int partition, int distance_to_base, bool log) const {
+    auto trace = [&](const std::string& text) {
+        if (log) ai_log.write(text);
+    };
+    const int max_range = is_air() ? 4 : 1;
+    trace(gamefile::format("Checking %s: is insertable. Max Range: %i.\n", name_.c_str(), max_range));
+    bool ok = is_new_or_reserve();
+
+    ok = ok && !is_naval();
+    trace(gamefile::format("Checked naval. aok is %s.\n", truth(ok)));
+
+    ok = ok && same_side(alliance(), game_data.side());
+    trace(ok ? "Checked alliance friend. aok is True.\n" : "Checked alliance. aok is False.\n");
+    if (!ok) return false;
+
+    ok = hex_alliance == alliance();
+    trace(ok ? "Checked hex ally. aok is True.\n" : "Checked hex alliance. aok is False.\n");
+    if (status_ == NEW) {
+        const unit_links& links = links_of_units();
+        int type = links.partition_supply_state ? links.partition_supply_state(partition) : 6;
+        int behind = nations.controlling_nation(nation_);
+        ok = ok && (type == type_home_supply || type == type_iso_home_sea) && links.count_bases_in_partition &&
+             links.count_bases_in_partition(behind, partition) >= 1;
+        trace(gamefile::format("Checked NEW partition. aok is %s.\n", truth(ok)));
+    } else {
+        ok = ok && countdown_ == partition;
+        trace(gamefile::format("Checked IN_RESERVE partition ID:%i. unit PID:%i aok is %s.\n", partition, countdown_,
+                               truth(ok)));
+    }
+    // The check is given the unit's own nation as the hex owner, so it
+    // passes every unit.
+    ok = ok && valid_new_unit_in_russia(nation_, *this);
+    trace(gamefile::format(ok ? "Checked valid_new_unit_in_russia. hex owner:%s aok is True.\n"
+                              : "Checked valid_new_unit_in_russia.  hex owner:%s aok is False.\n",
+                           nations.name(nation_).c_str()));
+    ok = ok && distance_to_base <= max_range;
+    trace(gamefile::format(ok ? "Checked dist_to_base(%i) > max(%i). aok is True.\n"
+                              : "Checked dist_to_base(%i) > max:(%i). aok is False.\n",
+                           distance_to_base, max_range));
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Moves.
+
+bool unit::move_to_reserve() {
+    int partition = traced_partition(x_, y_, alliance());
+    if (partition == -1) return false;
+    countdown_ = partition;
+    set_status(IN_RESERVE);
+    refresh_strips();
+    general_data::use_reserve_move(commanding_power(*this));
+    hide_counter();
+    x_ = 0;
+    y_ = 0;
+    return true;
+}
+
+void unit::send_around_cape() {
+    set_status(IN_PRODUCTION);
+    countdown_ = 1;
+    hide_counter();
+    x_ = 0;
+    y_ = 0;
+    refresh_strips();
+}
+
+void unit::place_on_map(int x, int y, int aps, bool morale_flag, bool log_flag) {
+    const unit_links& links = links_of_units();
+    set_status(ON_MAP);
+    set_ap(aps);
+    supply_ = links.fixed_supply ? links.fixed_supply(0) : 10;
+    if (morale_flag) morale_ = efficiency_ * 6 / 10;
+    used_ = false;
+    place_at_hex(x, y);
+    refresh_counter();
+
+    int distance = 99;
+    const base* b = hex_grid.nearest_friendly_base(x, y, 2, distance);
+    std::string text = b ? gamefile::format("Placed %s near %s.\n", name_.c_str(), base_name_of(b).c_str())
+                         : gamefile::format("Placed %s in %s.\n", name_.c_str(),
+                                            nations.name(hex_grid.owner(x, y)).c_str());
+    if (log_flag) ai_log.write(text);
+    game_log.log_line(text);
+}
+
+void u_list::deploy_nation_units(int nation) {
+    for (unit& u : *this)
+        if (u.nation() == nation && u.status() == BUILDABLE && u.x() > 0) u.set_status(ON_MAP);
+    for (unit& u : *this)
+        if (u.nation() == nation && u.is_on_map() && !u.is_naval()) u.place_on_map(u.x(), u.y(), u.ap_max(), false, false);
+}
+
+int u_list::collect_interceptors(int raided_nation, std::array<int, 6>& counts, std::string& names) const {
+    names.clear();
+    const int side = nations.alliance(raided_nation);
+    const bool auto_defend = game_menu().auto_defend_england_air() != 0;
+    int total = 0;
+    for (const unit& u : *this) {
+        const int n = u.nation();
+        if (!u.is_on_side(side)) continue;
+        if (raided_nation == RUSSIA && n != RUSSIA) continue;
+        if (raided_nation == BRITAIN && n == RUSSIA) continue;
+        if (!u.can_guard()) continue;
+        if (!u.is_on_guard() && !(auto_defend && (n == BRITAIN || n == USA))) continue;
+        ++total;
+        if (n >= 0 && n < int(counts.size())) ++counts[std::size_t(n)];
+        names += u.name() + "  ";
+    }
+    return total;
+}
+
+// ---------------------------------------------------------------------------
+// Hex tests.
+
+bool u_list::is_free_friendly_hex(int x, int y, int alliance, bool empty_test) const {
+    if (!hex_grid.is_on_map(x, y) || hex_grid.is_sea(x, y)) return false;
+    if (hex_grid.zoc_state(x, y, alliance) != 2) return false;
+    const int controller = hex_grid.controller_alliance(x, y);
+    if (!same_side(controller, alliance)) return false;
+    if (empty_test && has_unit_at(x, y)) return false;
+    return !cut_off(x, y, controller);
+}
+
+bool u_list::is_amphib_landing_hex(int x, int y) const {
+    if (hex_grid.coast_type(x, y) != 2) return false;
+    const int side = game_data.side();
+    if (has_side_unit_at(x, y, side)) return false;
+    const int controller = hex_grid.controller_alliance(x, y);
+    if (controller == NEUTRAL) return false;
+    if (side == AXIS && controller == ALLIED_FRIENDLY) return false;
+    if (side == ALLIED && controller == AXIS_FRIENDLY) return false;
+    return true;
+}
+
+bool u_list::is_free_friendly_coast_hex(int x, int y, int alliance) const {
+    if (has_unit_at(x, y) || hex_grid.coast_type(x, y) != 2) return false;
+    const int controller = hex_grid.controller(x, y);
+    return nations.is_at_war(controller) && nations.is_on_side(controller, alliance);
+}
+
+bool u_list::can_rebase_to(int x0, int y0, int x, int y, int alliance) const {
+    return is_free_friendly_hex(x, y, alliance, true) && hex_grid.controller_alliance(x, y) == alliance &&
+           walkpath_between(x0, y0, x, y, 1, 4);
+}
+
+bool u_list::can_operational_move_to(int x0, int y0, int x, int y, int alliance) const {
+    if (hex_grid.is_sea(x, y) || !same_side(hex_grid.controller_alliance(x, y), alliance)) return false;
+    if (has_unit_at(x, y) || !walkpath_between(x0, y0, x, y, 1, 10)) return false;
+    if (hex_grid.zoc_state(x, y, alliance) != 2) return false;
+    if (russia_at_war() && !russian_winter_has_begun() &&
+        (hex_grid.owner(x0, y0) == RUSSIA || hex_grid.owner(x, y) == RUSSIA))
+        return false;
+    const int from = traced_partition(x0, y0, alliance);
+    return from != -1 && from == traced_partition(x, y, alliance);
+}
+
+bool u_list::is_placement_hex(int x, int y, int x0, int y0, int nation, bool empty_test) const {
+    if (hex_grid.is_sea(x, y)) return false;
+    if (hex_grid.walkpath_distance(x0, y0, x, y, 2, false) > 1) return false;
+    if (empty_test && has_unit_at(x, y)) return false;
+    const int owner = hex_grid.owner(x, y);
+    if (nations.is_at_war(nation)) return nations.is_at_war(owner) || nations.alliance(owner) == CONQUERED;
+    return owner == nation;
+}
+
+bool u_list::has_insertable_unit(int hex_alliance, int partition, int distance, int status) const {
+    for (const unit& u : *this) {
+        if (u.status() != status) continue;
+        if (u.is_insertable(hex_alliance, partition, distance, false)) return true;
+        ai_log.write(gamefile::format("NEW/RES:%s is %s, but not a valid unit.\n", u.name().c_str(),
+                                      unit_status_name(u.status()).c_str()));
+    }
+    return false;
+}
