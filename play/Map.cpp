@@ -10,6 +10,7 @@
 #include "model/log_file.h"
 #include "model/nations.h"
 #include "play/Menu.h"
+#include "play/counters.h"
 #include "play/mousemap.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -17,7 +18,10 @@
 TMapForm* MapForm = nullptr;
 
 TMapForm& map_window() {
-    if (!MapForm) MapForm = new TMapForm();
+    if (!MapForm) {
+        MapForm = new TMapForm();
+        install_counter_links();
+    }
     return *MapForm;
 }
 
@@ -67,7 +71,8 @@ TMapForm::TMapForm()
       StarsImageList(8, 8, transparent),
       CoastImageList(40, 60, transparent),
       OverrunPopup(this),
-      DeclareWarPopup(this) {
+      DeclareWarPopup(this),
+      counters_(std::make_unique<unit_counters>(*this)) {
     set_caption("Map");
     set_color(ui::clBtnFace);
     set_border_style(ui::BorderStyle::Sizeable);

@@ -7,6 +7,7 @@
 // picture as controls of their own (play/counters.h).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "ui/controls.h"
@@ -15,6 +16,7 @@
 
 class base;
 class unit;
+class unit_counters;
 
 class TMapForm : public ui::Form {
 public:
@@ -82,6 +84,9 @@ public:
     bool save_picture(const std::string& file_name);
     void update_caption();
 
+    // The unit counters laid over the picture.
+    unit_counters& counters() { return *counters_; }
+
     ui::ScrollBox MapBox;
     ui::Image MapImage;
     ui::ImageList ClearHexImageList, MudHexImageList, SnowHexImageList, FortImageList, BorderImageList,
@@ -93,6 +98,9 @@ public:
     ui::MenuItem* Exit2 = nullptr;
 
 private:
+    // Declared after the controls: the counters go before the area they lie on.
+    std::unique_ptr<unit_counters> counters_;
+
     ui::Canvas picture_canvas();
     void draw_layer(const ui::ImageList& list, int column, int row, int dx, int dy, int image);
     void draw_city_marks_of_every_base();
@@ -108,5 +116,6 @@ private:
 extern TMapForm* MapForm;
 
 // The map window as the rules reach it: created on first use when the
-// start-up has not created it yet (tests, tools).
+// start-up has not created it yet (tests, tools); the unit records then drive
+// its counters.
 TMapForm& map_window();

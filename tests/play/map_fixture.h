@@ -10,6 +10,9 @@
 
 #include "model/hexmap.h"
 #include "model/nations.h"
+#include "model/unit.h"
+#include "model/unit_list.h"
+#include "play/MainForm.h"
 #include "play/Map.h"
 #include "tests/model/game_files.h"
 #include "ui/graphics.h"
@@ -32,8 +35,16 @@ inline void plain_map(int terrain = 1, int owner = 6) {
         }
 }
 
+// The main window exists before the test's program folder is set (its
+// constructor takes the executable's folder as the program folder).
+struct MainWindowFirst {
+    MainWindowFirst() {
+        if (!Form1) Form1 = new TForm1();
+    }
+};
+
 // A test whose program folder is a scratch folder with the game's pictures.
-class MapTest : public ::testing::Test {
+class MapTest : public ::testing::Test, protected MainWindowFirst {
 protected:
     MapTest() {
         std::filesystem::create_directory_symlink(game_file("bmp"), dir.file("bmp"));
@@ -44,10 +55,31 @@ protected:
     ~MapTest() override {
         ui::test::clear_modal_handler();
         ui::test::clear_answers();
+        units.clear();
         nations.clear();
     }
     test_files::ScratchDir dir;
 };
+
+// A land or air unit ON MAP at the hex with its counter, strength in tenths
+// and morale 100.
+inline unit& add_unit(int id, int type, int nation, int x, int y, int strength = 80, int aps = 4) {
+    unit* u = new unit;
+    u->set_id(id);
+    u->set_name("U" + std::to_string(id));
+    u->set_type(type);
+    u->set_nation(nation);
+    u->set_full_strength_tenths(strength);
+    u->set_strength_tenths(strength);
+    u->set_morale(100);
+    u->set_ap_max(aps);
+    u->set_ap(aps);
+    u->set_status(ON_MAP);
+    u->set_position(x, y);
+    units.push(u);
+    u->create_counter();
+    return *u;
+}
 
 // Flat-colour strips: every image paints the probe pixel (20, 30) of its hex,
 // its own direction pixel (8 + 5 i, 22) and the tag pixel (1, 1) of the image
