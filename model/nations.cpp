@@ -1,5 +1,7 @@
 #include "model/nations.h"
 
+#include "model/unit_mods.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -12,7 +14,8 @@ n_list nations;
 
 namespace {
 
-nation_links the_links;
+// The game's own techs and units unless a test puts its own in place.
+nation_links the_links = game_nation_links();
 
 // Fallbacks of the queries for an id that no record holds.
 constexpr int unknown_alliance = NEUTRAL;

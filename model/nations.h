@@ -148,8 +148,8 @@ bool is_human_side(int side);
 bool is_computer_side(int side);
 
 // What the nations need from the technologies and the units, which are
-// built on top of them. Each part of the game that provides one sets it at
-// start-up; an empty one counts no techs and improves nothing.
+// built on top of them: the game's own by default; tests may set their own
+// (an empty one counts no techs and improves nothing).
 struct nation_links {
     // t_list::count (category, owner, researched only).
     std::function<int(int category, int owner)> researched_techs;

@@ -1,0 +1,204 @@
+#include "model/events.h"
+
+#include <climits>
+
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/hexmap.h"
+#include "model/nations.h"
+#include "play/Popup.h"
+
+ev_list events;
+
+namespace {
+
+event_actions the_actions;
+
+// The year comparison codes of "WAR (DATE)"; 3 and above mean any year.
+constexpr int year_before = 0;
+constexpr int year_equal = 1;
+constexpr int year_after = 2;
+constexpr int any_year = 3;
+
+bool year_matches(int comparison, int year) {
+    int now = game_data.year();
+    switch (comparison) {
+    case year_before: return now < year;
+    case year_equal: return now == year;
+    case year_after: return now > year;
+    default: return comparison >= any_year;
+    }
+}
+
+// The nation controlling a hex read from the file; none off the map, so an
+// off-map hex never satisfies a hex trigger.
+bool hex_controller(int x, int y, int& controller) {
+    if (!hex_grid.is_on_map(x, y)) return false;
+    controller = hex_grid.controller(x, y);
+    return true;
+}
+
+// A draw of 0..|b| with the sign of b (b 0 draws nothing).
+int signed_random(int b) {
+    if (b == 0) return 0;
+    int range = b < 0 ? (b == INT_MIN ? INT_MAX : -b) : b;
+    int r = general_data::random(range);
+    return b < 0 ? -r : r;
+}
+
+void fire(const event& e) {
+    if (!general_data::chance(e.chance)) return;
+    std::string text = gamefile::format("%s Event Triggered(%i).", event_trigger_name(e.trigger_type).c_str(), e.id);
+    switch (e.action_type) {
+    case ACTION_GO_TO_WAR:
+        if (the_actions.nation_joins_war) the_actions.nation_joins_war(e.action_nation, e.action_a, true, true, text);
+        break;
+    case ACTION_SURRENDER:
+        if (the_actions.nation_surrenders)
+            the_actions.nation_surrenders(e.action_nation, e.action_a, e.action_b != 0, text);
+        break;
+    case ACTION_REACTS: {
+        long long change = static_cast<long long>(e.action_a) + signed_random(e.action_b);
+        if (change > INT_MAX) change = INT_MAX;
+        if (change < INT_MIN) change = INT_MIN;
+        if (the_actions.add_politic_value) the_actions.add_politic_value(e.action_nation, int(change), text);
+        break;
+    }
+    default: break;
+    }
+}
+
+}  // namespace
+
+void set_event_actions(event_actions actions) { the_actions = std::move(actions); }
+
+std::string event_trigger_name(int type) {
+    static const char* const names[] = {"AT WAR",   "WAR (DATE)", "WAR (SIDE)", "HAS SURRENDERED",
+                                        "HEX Ctrl", "Hex CTRL",   "DATE",       "NO_TRIGGER"};
+    return type >= 0 && type <= 7 ? names[type] : "NOT DEFINED";
+}
+
+std::string event_action_name(int type) {
+    static const char* const names[] = {"GO TO WAR", "WILL SURRENDER", "REACTS", "NO_FIRE"};
+    return type >= 0 && type <= 3 ? names[type] : "NOT DEFINED";
+}
+
+// --- The record ---------------------------------------------------------------------------
+
+void event::parse(const std::string& line) {
+    gamefile::Fields f(line);
+    int fired_flag = 0;
+    f.integer(id);
+    f.integer_as(trigger_type);
+    f.integer(trigger_nation);
+    f.integer(trigger_a);
+    f.integer(trigger_b);
+    f.integer_as(action_type);
+    f.integer(chance);
+    f.integer(action_nation);
+    f.integer(action_a);
+    f.integer(action_b);
+    if (f.integer(fired_flag)) fired = fired_flag != 0;
+}
+
+std::string event::line() const {
+    return gamefile::format("%2i %2i %2i %2i %2i %2i %3i %2i %3i %3i %2i", id, int(trigger_type), trigger_nation,
+                            trigger_a, trigger_b, int(action_type), chance, action_nation, action_a, action_b,
+                            fired ? 1 : 0);
+}
+
+bool event::trigger_holds() const {
+    int controller = 0;
+    switch (trigger_type) {
+    case TRIGGER_WAR_DATE: return nations.is_at_war(trigger_nation) && year_matches(trigger_a, trigger_b);
+    case TRIGGER_WAR_SIDE: return nations.is_at_war(trigger_nation) && nations.alliance(trigger_nation) == trigger_a;
+    case TRIGGER_SURRENDERED: return nations.alliance(trigger_nation) == CONQUERED;
+    case TRIGGER_HEX_ALLIANCE:
+        return hex_controller(trigger_a, trigger_b, controller) &&
+               nations.alliance(controller) == nations.alliance(trigger_nation);
+    case TRIGGER_HEX_NATION: return hex_controller(trigger_a, trigger_b, controller) && controller == trigger_nation;
+    default: return false;  // "AT WAR" and "DATE" fire only by id
+    }
+}
+
+std::string event::if_line() const {
+    std::string subject = nations.name(trigger_nation);
+    std::string parameters = "n/a";
+    switch (trigger_type) {
+    case TRIGGER_AT_WAR:
+    case TRIGGER_SURRENDERED: break;
+    case TRIGGER_WAR_DATE: {
+        static const char* const comparisons[] = {"LT ", "EQ ", "GT "};
+        if (trigger_a >= year_before && trigger_a <= year_after)
+            parameters = comparisons[trigger_a] + general_data::year_name(trigger_b);
+        else if (trigger_a != any_year)
+            parameters.clear();
+        break;
+    }
+    case TRIGGER_WAR_SIDE: parameters = general_data::alliance_name(trigger_a, true); break;
+    case TRIGGER_HEX_ALLIANCE:
+        subject = general_data::alliance_name(nations.alliance(trigger_nation), true);
+        parameters = gamefile::format("X:%i Y:%i", trigger_a, trigger_b);
+        break;
+    case TRIGGER_HEX_NATION: parameters = gamefile::format("X:%i Y:%i", trigger_a, trigger_b); break;
+    case TRIGGER_DATE:
+        subject = general_data::date_name(trigger_nation);
+        parameters = general_data::year_name(trigger_a);
+        break;
+    default: subject = "TTYPE NOT FOUND"; break;
+    }
+    return gamefile::format("%i IF %s %s %s (%i%%)", id, subject.c_str(), parameters.c_str(),
+                            event_trigger_name(trigger_type).c_str(), chance);
+}
+
+std::string event::then_line() const {
+    std::string subject = nations.name(action_nation);
+    std::string parameters;
+    switch (action_type) {
+    case ACTION_GO_TO_WAR: parameters = gamefile::format("for the %s", general_data::alliance_name(action_a).c_str()); break;
+    case ACTION_SURRENDER:
+        parameters = gamefile::format(" to %s", nations.name(action_a).c_str());
+        if (action_b != 0) parameters += " mod HexOwner";
+        break;
+    case ACTION_REACTS: parameters = gamefile::format("%i + random %i pts.", action_a, action_b); break;
+    default:
+        subject = "FTYPE NOT FOUND";
+        parameters = "n/a";
+        break;
+    }
+    return gamefile::format("%i THEN %s %s %s %s", id, subject.c_str(), event_action_name(action_type).c_str(),
+                            parameters.c_str(), fired ? "  (T)" : "  (F)");
+}
+
+// --- The list -------------------------------------------------------------------------------
+
+void clear_events() { events.clear(); }
+
+bool ev_list::read(const std::string& file_name) {
+    TPopupForm& window = popup();
+    window.set_caption("Loading Events.");
+    bool found = read_records(file_name, "EVENTS", "ENDEVENTS");
+    for (const event* e = head_; e; e = e->next) {
+        window.add_line(e->if_line());
+        window.add_line(e->then_line());
+    }
+    return found;
+}
+
+void ev_list::write(std::ostream& out) const { write_records(out, "EVENTS", "ENDEVENTS"); }
+
+void ev_list::check_triggers() {
+    for (event* e = head_; e; e = e->next) {
+        if (e->fired || !e->trigger_holds()) continue;
+        // Used up before the roll: an event whose roll fails never fires later.
+        e->fired = true;
+        fire(*e);
+    }
+}
+
+void ev_list::fire_by_id(int id) {
+    event* e = find_by_id(id);
+    if (!e) return;
+    e->fired = true;
+    fire(*e);
+}

@@ -1,0 +1,96 @@
+// The scripted political events: when a trigger holds (a nation at war in a
+// given year, a nation surrendered, a hex held by some nation), a chance is
+// rolled and on success a nation goes to war, surrenders or changes its
+// attitude. The "EVENTS" section, the impulse check and firing by id.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "model/record_list.h"
+
+enum event_trigger : int {
+    TRIGGER_AT_WAR = 0,
+    TRIGGER_WAR_DATE = 1,
+    TRIGGER_WAR_SIDE = 2,
+    TRIGGER_SURRENDERED = 3,
+    TRIGGER_HEX_ALLIANCE = 4,  // the hex's controller has the nation's alliance code
+    TRIGGER_HEX_NATION = 5,    // the hex's controller is the nation
+    TRIGGER_DATE = 6,
+    NO_TRIGGER = 7,
+};
+
+enum event_action : int {
+    ACTION_GO_TO_WAR = 0,
+    ACTION_SURRENDER = 1,
+    ACTION_REACTS = 2,
+    ACTION_NO_FIRE = 3,
+};
+
+// The event fired by id when Greece enters the war.
+constexpr int greek_war_event = 7;
+
+class event {
+public:
+    int id = 0;
+    unsigned char trigger_type = NO_TRIGGER;
+    int trigger_nation = 0;  // for "DATE": the date index
+    int trigger_a = 0;
+    int trigger_b = 0;
+    unsigned char action_type = ACTION_NO_FIRE;
+    int chance = 100;  // percent
+    int action_nation = 0;
+    int action_a = 0;
+    int action_b = 0;
+    bool fired = false;
+    event* next = nullptr;
+
+    // Fills the record from one "EVENTS" line (eleven separated integers).
+    void parse(const std::string& line);
+    std::string line() const;
+    // Whether the trigger holds at an impulse start.
+    bool trigger_holds() const;
+    // The two lines that describe the event ("IF ..." and "THEN ...").
+    std::string if_line() const;
+    std::string then_line() const;
+};
+
+// The politics operations the actions go through. The politics window
+// provides them at start-up; an action whose operation is not set does nothing.
+struct event_actions {
+    // TPoliticForm::nation_joins_war (nation, side, clear, show, caption).
+    std::function<void(int nation, int side, bool clear, bool show, const std::string& caption)> nation_joins_war;
+    // TPoliticForm::nation_surrenders (nation, winner, owner flag, caption).
+    std::function<void(int nation, int winner, bool owner_flag, const std::string& caption)> nation_surrenders;
+    // TPoliticForm::add_politic_value (nation, points, caption).
+    std::function<void(int nation, int points, const std::string& caption)> add_politic_value;
+};
+void set_event_actions(event_actions actions);
+
+class ev_list : public record_list<event> {
+public:
+    // The "EVENTS" section. A file that cannot be opened is noted in the
+    // message window (not shown); a missing keyword is reported. The two
+    // description lines of every event listed are added in every case.
+    bool read(const std::string& file_name);
+    void write(std::ostream& out) const;
+
+    event* find_by_id(int id) const {
+        return find_first([id](const event& e) { return e.id == id; });
+    }
+
+    // At every impulse start: each event in list order that has not fired and
+    // whose trigger holds is marked fired, then rolls its chance.
+    void check_triggers();
+    // Marks the first event with the id fired and fires it, fired before or not.
+    void fire_by_id(int id);
+};
+
+extern ev_list events;
+
+void clear_events();
+
+// "NOT DEFINED" above 7 and above 3.
+std::string event_trigger_name(int type);
+std::string event_action_name(int type);

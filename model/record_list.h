@@ -1,0 +1,63 @@
+// The singly linked lists of game-file records (developments, effects,
+// events): new records go to the head, the list owns them.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "model/gamefile.h"
+#include "model/list_section.h"
+
+template <typename Record>
+class record_list {
+public:
+    record_list() = default;
+    ~record_list() { clear(); }
+    record_list(const record_list&) = delete;
+    record_list& operator=(const record_list&) = delete;
+
+    Record* first() const { return head_; }
+    // Puts a record at the head of the list; the list owns it.
+    void push(Record* record) {
+        record->next = head_;
+        head_ = record;
+    }
+    // Deletes every record and leaves the list empty.
+    void clear() {
+        while (head_) {
+            Record* r = head_;
+            head_ = r->next;
+            delete r;
+        }
+    }
+    // The first record in list order that passes the test; none when no record does.
+    template <typename Test>
+    Record* find_first(Test test) const {
+        for (Record* r = head_; r; r = r->next)
+            if (test(*r)) return r;
+        return nullptr;
+    }
+
+protected:
+    // Reads a list section of records that parse their own line: each line up
+    // to the closing line makes a new record at the head, then fills it.
+    bool read_records(const std::string& file_name, const char* keyword, const char* closing) {
+        gamefile::LineReader in;
+        if (!open_list_section(in, file_name, keyword)) return false;
+        in.read_list(closing, [this](const std::string& line) {
+            Record* r = new Record;
+            push(r);
+            r->parse(line);
+        });
+        return true;
+    }
+    // Writes the section in list order (form B).
+    void write_records(std::ostream& out, const char* keyword, const char* closing) const {
+        gamefile::Writer w(out);
+        w.keyword_b(keyword);
+        for (const Record* r = head_; r; r = r->next) w.line(r->line());
+        w.closing_b(closing);
+    }
+
+    Record* head_ = nullptr;
+};

@@ -1,0 +1,120 @@
+#include "model/skills.h"
+
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/list_section.h"
+#include "play/Popup.h"
+
+skill_slots skills;
+
+void clear_skills() { skills.clear(); }
+
+void skill_slots::clear() {
+    for (skill_slot& s : slots_) {
+        s.kind = NO_SKILL;
+        s.chance = 0;
+    }
+}
+
+bool skill_slots::read(const std::string& file_name) {
+    TPopupForm& window = popup();
+    window.clear_lines();
+    window.set_caption("Loading Skill Records.");
+    clear();
+    gamefile::LineReader in;
+    if (!open_list_section(in, file_name, "SKILLS")) return false;
+    int next = 0;
+    in.read_list("ENDSKILLS", [&](const std::string& line) {
+        if (next >= slot_count) return;
+        skill_slot& s = slots_[static_cast<std::size_t>(next++)];
+        // A line of five characters or fewer takes its slot and leaves it cleared.
+        if (line.size() <= 5) return;
+        gamefile::Fields f(line);
+        f.integer(s.kind);
+        f.integer(s.chance);
+        f.integer_as(s.owner);
+        f.integer_as(s.start_date);
+        f.integer_as(s.start_year);
+        f.integer_as(s.end_date);
+        f.integer_as(s.end_year);
+    });
+    return true;
+}
+
+void skill_slots::write(std::ostream& out) const {
+    gamefile::Writer w(out);
+    w.keyword_b("SKILLS");
+    for (const skill_slot& s : slots_)
+        if (s.kind != NO_SKILL)
+            w.line(gamefile::format("%2i %3i %2i %2i %2i %2i %2i", s.kind, s.chance, int(s.owner), int(s.start_date),
+                                    int(s.start_year), int(s.end_date), int(s.end_year)));
+    w.closing_b("ENDSKILLS");
+}
+
+int skill_slots::slot_of(int kind) const {
+    if (kind == NO_SKILL) return -1;
+    for (int i = 0; i < slot_count; ++i)
+        if (slots_[static_cast<std::size_t>(i)].kind == kind) return i;
+    return -1;
+}
+
+const skill_slot* skill_slots::find(int kind) const {
+    int i = slot_of(kind);
+    return i < 0 ? nullptr : &slots_[static_cast<std::size_t>(i)];
+}
+
+int skill_slots::chance(int kind) const {
+    const skill_slot* s = find(kind);
+    return s ? s->chance : 0;
+}
+
+int skill_slots::owner(int kind) const {
+    const skill_slot* s = find(kind);
+    return s ? s->owner : no_owner;
+}
+
+int skill_slots::start_date(int kind) const {
+    const skill_slot* s = find(kind);
+    return s ? s->start_date : 0;
+}
+
+int skill_slots::start_year(int kind) const {
+    const skill_slot* s = find(kind);
+    return s ? s->start_year : 0;
+}
+
+int skill_slots::end_date(int kind) const {
+    const skill_slot* s = find(kind);
+    return s ? s->end_date : 0;
+}
+
+int skill_slots::end_year(int kind) const {
+    const skill_slot* s = find(kind);
+    return s ? s->end_year : 0;
+}
+
+std::string skill_slots::describe(int kind, bool first_half) const {
+    if (kind == NO_SKILL) return "No skill effect.";
+    if (first_half)
+        return gamefile::format("%i: Starting in %s %s, %i%c chance", kind,
+                                general_data::date_name(start_date(kind)).c_str(),
+                                general_data::year_name(start_year(kind)).c_str(), chance(kind), '%');
+    std::string end_date_name = general_data::date_name(end_date(kind));
+    std::string end_year_name = general_data::year_name(end_year(kind));
+    const char* date = end_date_name.c_str();
+    const char* year = end_year_name.c_str();
+    switch (kind) {
+    case SKILL_IGNORE_LOSS: return gamefile::format("to ignore str pt loss.  Ends %s %s", date, year);
+    case SKILL_IGNORE_RETREAT: return gamefile::format("to ignore retreat.  Ends %s %s", date, year);
+    case SKILL_OVERRUN_AP_LOSS: return gamefile::format("to lose random overrun APs.  Ends %s %s", date, year);
+    case SKILL_DEFENDER_LOSS: return gamefile::format("defender loses 20%c strength.  Ends %s %s", '%', date, year);
+    default: return "unknown skill effect.";
+    }
+}
+
+std::string combat_skill_name(int code) {
+    static const char* const names[] = {"INFILTRATION", "PARA_SHATTER",  "MRLS_SHATTER", "KAMPFGRUPPE",
+                                        "PANZER_BATTLE", "AT_BARRIER",   "MOBILE_DEF",   "EXPLOITATION",
+                                        "RIVER DEF",     "FORT_DEFENSE", "MAX COMBAT SKILL"};
+    return code >= 0 && code <= 10 ? names[code] : "??";
+}

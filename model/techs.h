@@ -1,0 +1,94 @@
+// The developments of research: one record per technology with its research
+// area, research owner, prerequisites, researched flag and effect id, the
+// "TECHS" section, and the queries research, production and combat make.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "model/record_list.h"
+
+class tech {
+public:
+    static constexpr int name_length = 15;
+
+    // The name keeps the blanks it was read with (a name read from a file is
+    // its first 15 characters, padding included).
+    const std::string& name() const { return name_; }
+    void set_name(const std::string& text) { name_ = text.substr(0, name_length); }
+    int id() const { return id_; }
+    void set_id(int v) { id_ = v; }
+    // Research area 1..8, 9 for the dated combat-skill developments.
+    int category() const { return category_; }
+    void set_category(int v) { category_ = static_cast<unsigned char>(v); }
+    // Research owner: 0 Russia, 1 Axis, 2 Allies.
+    int owner() const { return owner_; }
+    void set_owner(int v) { owner_ = static_cast<unsigned char>(v); }
+    int prereq1() const { return prereq1_; }
+    int prereq2() const { return prereq2_; }
+    void set_prereqs(int first, int second) { prereq1_ = first, prereq2_ = second; }
+    bool is_researched() const { return researched_; }
+    void set_researched(bool flag) { researched_ = flag; }
+    // The effect records applied when it is researched; for area 9 the skill kind.
+    int effect_id() const { return effect_id_; }
+    void set_effect_id(int v) { effect_id_ = v; }
+    bool has_effect() const { return effect_id_ != 0; }
+
+    // Fills the record from one "TECHS" line: the first 15 characters are the
+    // name, then seven integers from the 16th character on. An empty line
+    // keeps the start values; a missing field keeps its value.
+    void parse(const std::string& line);
+    // The record's "TECHS" line, without line end.
+    std::string line() const;
+
+    tech* next = nullptr;
+
+private:
+    std::string name_ = "NO TECH";
+    int id_ = 0;
+    unsigned char category_ = 10;
+    unsigned char owner_ = 30;
+    int prereq1_ = 0;
+    int prereq2_ = 0;
+    bool researched_ = false;
+    int effect_id_ = 0;
+};
+
+class t_list : public record_list<tech> {
+public:
+    // What lowest_id answers for an area without developments.
+    static constexpr int no_id = 999;
+
+    // The "TECHS" section. A file that cannot be opened is noted in the
+    // message window (not shown); a missing keyword is reported.
+    bool read(const std::string& file_name);
+    void write(std::ostream& out) const;
+
+    tech* find_by_id(int id) const {
+        return find_first([id](const tech& t) { return t.id() == id; });
+    }
+
+    // Queries by id; an id held by no record answers "NO TECH", false, 0.
+    std::string name(int id) const;
+    bool is_researched(int id) const;
+    void set_researched(int id, bool flag);
+    int effect_id(int id) const;
+
+    // Each prerequisite is 0 or names a researched development (an id that
+    // names no development is never met).
+    bool prereqs_met(const tech& t) const;
+    // The first development in list order of that area and owner that is not
+    // researched and whose prerequisites are met; none when there is none.
+    tech* next_to_research(int category, int owner) const;
+    bool has_researched_with_effect(int category, int owner) const;
+    int count(int category, int owner, bool researched_only) const;
+    int level_difference(int category_a, int owner_a, int category_b, int owner_b) const;
+    int lowest_id(int category, int owner) const;
+    // The id of that area and owner nearest above (upward) or below id; id
+    // itself when there is none.
+    int adjacent_id(int category, int owner, int id, bool upward) const;
+};
+
+extern t_list techs;
+
+void clear_techs();

@@ -1,0 +1,422 @@
+#include "model/unit_mods.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/hexmap.h"
+#include "model/techs.h"
+#include "model_fixture.h"
+#include "play/Menu.h"
+#include "unit_records.h"
+
+namespace {
+
+using model_test::add_nation;
+using model_test::add_unit;
+using model_test::popup_lines;
+using lines = std::vector<std::string>;
+
+class UnitMods : public model_test::ModelTest {
+protected:
+    void SetUp() override {
+        units.clear();
+        clear_nations();
+    }
+    void TearDown() override {
+        units.clear();
+        clear_nations();
+        clear_techs();
+        set_unit_links({});
+        TMenuForm& menu = game_menu();
+        menu.AxisChk.set_checked(false);
+        menu.AlliedChk.set_checked(false);
+        menu.RussiaChk.set_checked(false);
+        menu.set_debug_unit_upgrade(0);
+        menu.set_debug_blitz(0);
+        for (auto [x, y] : painted) hex_grid.set_owner(x, y, 0);
+    }
+    // Every hex the units of a test trace from reaches a home base.
+    static void supplied_everywhere() {
+        unit_links links;
+        links.trace_to_base = [](int, int, int, int& partition, int& type) {
+            partition = 1;
+            type = 0;
+        };
+        set_unit_links(links);
+    }
+    // A power with its names, money and upgrade level.
+    static nation& power(int id, int alliance, const char* adjective, const char* name, int purse, int level = 0) {
+        nation& n = add_nation(id, alliance);
+        n.adjective = adjective;
+        n.name = name;
+        n.purse = purse;
+        n.upgrade_level = level;
+        return n;
+    }
+    void own(int x, int y, int nation) {
+        hex_grid.set_owner(x, y, nation);
+        painted.emplace_back(x, y);
+    }
+    std::vector<std::pair<int, int>> painted;
+};
+
+// --- modify_unit -----------------------------------------------------------------------------
+
+TEST_F(UnitMods, ModifyUnitChangesOneValueAndReportsIt) {
+    game_menu().set_debug_unit_upgrade(1);
+    unit& u = add_unit("Pz1", 1, AFV);
+    u.set_ap_max(2);
+    u.set_ap(1);
+
+    modify_unit(u, MOD_EFFICIENCY, -100);
+    EXPECT_EQ(u.efficiency(), 0);
+    modify_unit(u, MOD_FULL_STRENGTH, 15);
+    EXPECT_EQ(u.full_strength_tenths(), 115);
+    modify_unit(u, MOD_COST, 2);
+    EXPECT_EQ(u.cost(), 12);
+    modify_unit(u, MOD_APS, -3);
+    EXPECT_EQ(u.ap_max(), 1);
+    EXPECT_EQ(u.aps(), 0);
+    modify_unit(u, MOD_STRENGTH, -150);
+    EXPECT_EQ(u.strength_tenths(), 0);
+    modify_unit(u, 9, 5);
+    EXPECT_EQ(popup_lines(), (lines{"Mod Pz1 EFF by -100", "Mod Pz1 STR by 1.5", "Mod Pz1 CST by 2", "Mod Pz1 APS by -3",
+                                    "Mod Pz1 CSTR by -15.0", "Mod unknown."}));
+
+    // A name is text, never a format.
+    unit& odd = add_unit("50%s %n Div", 1, CORPS);
+    popup().clear_lines();
+    modify_unit(odd, MOD_EFFICIENCY, 5);
+    EXPECT_EQ(popup_lines(), lines{"Mod 50%s %n Div EFF by 5"});
+
+    game_menu().set_debug_unit_upgrade(0);
+    popup().clear_lines();
+    modify_unit(odd, MOD_EFFICIENCY, 5);
+    EXPECT_TRUE(popup_lines().empty());
+    EXPECT_EQ(odd.efficiency(), 90);
+}
+
+TEST_F(UnitMods, ModifyUnitRefreshesTheCounterOfAnOnMapUnitOnly) {
+    int refreshed = 0;
+    unit_links links;
+    links.counter_changed = [&](unit&) { ++refreshed; };
+    set_unit_links(links);
+    add_nation(GERMANY, AXIS);
+    unit& on_map = add_unit("Pz1", GERMANY, AFV);
+    unit& reserve = add_unit("Pz2", GERMANY, AFV);
+    on_map.create_counter();
+    reserve.create_counter();
+    reserve.set_status(IN_RESERVE);
+    refreshed = 0;
+    modify_unit(reserve, MOD_COST, 1);
+    EXPECT_EQ(refreshed, 0);
+    modify_unit(on_map, MOD_COST, 1);
+    EXPECT_EQ(refreshed, 1);
+}
+
+// --- Balance and improvement ----------------------------------------------------------------------
+
+TEST_F(UnitMods, BalanceAppliedTwiceCompoundsOnTheNewFullStrength) {
+    add_nation(GERMANY, AXIS);
+    add_nation(BRITAIN, ALLIED);
+    game_menu().AxisChk.set_checked(true);
+    unit& panzer = add_unit("Pz1", GERMANY, AFV, 100);
+    panzer.set_strength_tenths(50);
+    unit& plane = add_unit("Lw1", GERMANY, PLANE, 35);
+    unit& ship = add_unit("Bismarck", GERMANY, ESCORT, 100);
+    unit& british = add_unit("Br1", BRITAIN, CORPS, 100);
+
+    apply_balance(10);
+    EXPECT_EQ(popup().caption(), "Applying 10% balance.");
+    // List order: Br1, Bismarck, Lw1, Pz1.
+    EXPECT_EQ(popup_lines(), (lines{"Lw1 added 0.30. Now:3.80(3.50)", "Pz1 added 1.00. Now:11.00(10.00)"}));
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(panzer.full_strength_tenths(), 110);
+    EXPECT_EQ(panzer.strength_tenths(), 60);
+
+    apply_balance(10);
+    EXPECT_EQ(popup_lines(), (lines{"Lw1 added 0.30. Now:4.10(3.80)", "Pz1 added 1.10. Now:12.10(11.00)"}));
+    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(panzer.full_strength_tenths(), 121);
+    EXPECT_EQ(panzer.strength_tenths(), 71);
+    EXPECT_EQ(plane.full_strength_tenths(), 41);
+    EXPECT_EQ(ship.full_strength_tenths(), 100);
+    EXPECT_EQ(british.full_strength_tenths(), 100);
+
+    // A negative balance takes away alike.
+    apply_balance(-50);
+    EXPECT_EQ(panzer.full_strength_tenths(), 61);
+    EXPECT_EQ(panzer.strength_tenths(), 11);
+}
+
+TEST_F(UnitMods, BalanceOfZeroListsEveryUnitAndChangesNothing) {
+    add_nation(GERMANY, AXIS);
+    game_menu().AxisChk.set_checked(true);
+    unit& panzer = add_unit("Pz1", GERMANY, AFV, 100);
+    apply_balance(0);
+    EXPECT_EQ(popup_lines(), lines{"Pz1 added 0.00. Now:10.00(10.00)"});
+    EXPECT_EQ(panzer.full_strength_tenths(), 100);
+
+    // Nobody computer-played: no lines, nothing shown.
+    game_menu().AxisChk.set_checked(false);
+    apply_balance(25);
+    EXPECT_TRUE(popup_lines().empty());
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(panzer.full_strength_tenths(), 100);
+}
+
+TEST_F(UnitMods, ImprovementRaisesOneNationsLandAndAirUnitsSilently) {
+    add_nation(GERMANY, AXIS);
+    add_nation(ITALY, AXIS);
+    unit& panzer = add_unit("Pz1", GERMANY, AFV, 100);
+    unit& ship = add_unit("Bismarck", GERMANY, ESCORT, 100);
+    unit& italian = add_unit("It1", ITALY, CORPS, 100);
+    improve_nation_units(GERMANY, 20);
+    EXPECT_EQ(panzer.full_strength_tenths(), 120);
+    EXPECT_EQ(panzer.strength_tenths(), 120);
+    EXPECT_EQ(ship.full_strength_tenths(), 100);
+    EXPECT_EQ(italian.full_strength_tenths(), 100);
+    EXPECT_TRUE(popup_lines().empty());
+}
+
+TEST_F(UnitMods, TheNationsReachDevelopmentsAndImprovementThroughTheirLinks) {
+    add_nation(GERMANY, AXIS);
+    unit& panzer = add_unit("Pz1", GERMANY, AFV, 100);
+    tech* t = new tech;
+    t->set_category(7);
+    t->set_owner(1);
+    t->set_researched(true);
+    techs.push(t);
+    nation_links links = game_nation_links();
+    EXPECT_EQ(links.researched_techs(7, 1), 1);
+    EXPECT_EQ(links.researched_techs(8, 1), 0);
+    links.improve_units(GERMANY, 10);
+    EXPECT_EQ(panzer.full_strength_tenths(), 110);
+}
+
+// --- Efficiency loss --------------------------------------------------------------------------------
+
+TEST_F(UnitMods, EfficiencyLossTakesUpToTwentyPercent) {
+    add_nation(RUSSIA, ALLIED);
+    unit& corps = add_unit("Ru1", RUSSIA, CORPS);
+    unit& ship = add_unit("Marat", RUSSIA, ESCORT);
+    for (std::uint32_t s = 1; s < 60; ++s) {
+        corps.set_efficiency(90);
+        general_data::seed(s);
+        int pct = general_data::random(20);
+        general_data::seed(s);
+        popup().clear_lines();
+        unit_efficiency_loss(RUSSIA, true);
+        int expected = 90 - 90 * pct / 100;
+        EXPECT_EQ(corps.efficiency(), expected);
+        EXPECT_EQ(popup_lines(), lines{gamefile::format("Ru1 old E:90 new E:%i (-%i%%)", expected, pct)});
+    }
+    EXPECT_EQ(ship.efficiency(), 80);
+
+    popup().clear_lines();
+    unit_efficiency_loss(RUSSIA, false);
+    EXPECT_TRUE(popup_lines().empty());
+}
+
+// --- Reorganization -----------------------------------------------------------------------------------
+
+TEST_F(UnitMods, AReorganizedPlaneCostsDoubleAndIsPaidOnce) {
+    supplied_everywhere();
+    nation& germany = power(GERMANY, AXIS, "German", "Germany", 20, 1);
+    unit& plane = add_unit("Lw1", GERMANY, PLANE, 60);
+    plane.set_strength_tenths(40);
+
+    reorganize_side(0);
+    EXPECT_EQ(popup().caption(), "AXIS Reorganization.");
+    EXPECT_EQ(popup_lines(), (lines{"German Reorganization.  Upg. level is 1.", "Lw1             cost 8.0 (Germany)",
+                                    "                SUM: 8.0", " "}));
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(plane.strength_tenths(), 60);
+    EXPECT_EQ(germany.purse, 12);
+}
+
+TEST_F(UnitMods, ReorganizationStopsWhenTheMoneyRunsOutAndRoundsThePayment) {
+    supplied_everywhere();
+    nation& britain = power(BRITAIN, ALLIED, "British", "Britain", 10);
+    add_nation(POLAND, ALLIED).name = "Poland";
+    add_nation(RUSSIA, ALLIED).purse = 0;  // on the side, without money
+    unit& c = add_unit("Br3", BRITAIN, CORPS, 73);
+    unit& b = add_unit("Pl1", POLAND, CORPS, 73);
+    unit& a = add_unit("Br1", BRITAIN, CORPS, 73);
+    add_unit("Ru1", RUSSIA, CORPS, 73).set_strength_tenths(10);
+    for (unit* u : {&a, &b, &c}) u->set_strength_tenths(40);  // 3.3 points missing each
+
+    EXPECT_EQ(reorganize_units(BRITAIN), 6);
+    EXPECT_EQ(popup_lines(), (lines{"British Reorganization.  Upg. level is 0.", "Br1             cost 3.3 (Britain)",
+                                    "Pl1             cost 3.3 (Poland)", "Br3             cost 3.3  no $$! No Reorg.",
+                                    "                SUM: 6.6", " "}));
+    // Back at full strength to the tenth.
+    EXPECT_EQ(a.strength_tenths(), 73);
+    EXPECT_EQ(b.strength_tenths(), 73);
+    EXPECT_EQ(c.strength_tenths(), 40);
+    EXPECT_EQ(britain.purse, 3);
+
+    // Russia has no money: no line of its own.
+    popup().clear_lines();
+    reorganize_side(1);
+    EXPECT_EQ(popup_lines(), (lines{"British Reorganization.  Upg. level is 0.",
+                                    "Br3             cost 3.3  no $$! No Reorg.", "None."}));
+    EXPECT_EQ(shown(), 0);  // nothing spent: not shown
+    EXPECT_EQ(popup().caption(), "ALLIES Reorganization.");
+}
+
+TEST_F(UnitMods, IsolatedUnitsAreNotReorganized) {
+    nation& germany = power(GERMANY, AXIS, "German", "Germany", 50);
+    unit& cut_off = add_unit("Pz1", GERMANY, AFV, 60);
+    cut_off.set_strength_tenths(30);
+    unit& ship = add_unit("Bismarck", GERMANY, ESCORT, 60);
+    ship.set_strength_tenths(30);
+    int traced_type = 0;
+    unit_links links;
+    links.trace_to_base = [&](int, int, int, int& partition, int& type) {
+        partition = 2;
+        type = traced_type;
+    };
+    for (int type : {4, 6, 7}) {
+        traced_type = type;
+        set_unit_links(links);
+        popup().clear_lines();
+        EXPECT_EQ(reorganize_units(GERMANY), 0) << type;
+        EXPECT_EQ(popup_lines(), (lines{"German Reorganization.  Upg. level is 0.",
+                                        "Pz1             cost 3.0  Isolated! No Reorg.", "None."}));
+    }
+    // No base reached at all, or no supply rules to ask.
+    links.trace_to_base = [](int, int, int, int& partition, int& type) {
+        partition = -1;
+        type = 0;
+    };
+    for (const unit_links& l : {links, unit_links{}}) {
+        set_unit_links(l);
+        EXPECT_EQ(reorganize_units(GERMANY), 0);
+    }
+    EXPECT_EQ(cut_off.strength_tenths(), 30);
+    EXPECT_EQ(ship.strength_tenths(), 30);
+    EXPECT_EQ(germany.purse, 50);
+}
+
+// --- Blitzkrieg -------------------------------------------------------------------------------------------
+
+TEST_F(UnitMods, BlitzkriegStrikesOnlyAlliedLandUnitsInTheBox) {
+    add_nation(FRANCE, ALLIED);
+    add_nation(BENELUX, ALLIED);
+    add_nation(GERMANY, AXIS);
+    game_menu().set_debug_blitz(1);
+    own(12, 10, FRANCE);
+    own(14, 10, BENELUX);
+    own(12, 21, FRANCE);
+    own(9, 10, FRANCE);
+    own(15, 10, GERMANY);
+    unit& french = add_unit("Fr1", FRANCE, CORPS, 100, 12, 10);
+    unit& dutch = add_unit("Bx1", BENELUX, CORPS, 100, 14, 10);
+    unit& south = add_unit("Fr2", FRANCE, CORPS, 100, 12, 21);
+    unit& west = add_unit("Fr3", FRANCE, CORPS, 100, 9, 10);
+    unit& outside = add_unit("Fr4", FRANCE, CORPS, 100, 15, 10);
+    unit& plane = add_unit("Fr5", FRANCE, PLANE, 100, 12, 10);
+    unit& ship = add_unit("Fr6", FRANCE, ESCORT, 100, 12, 10);  // location 12, role 10
+    unit& german = add_unit("Pz1", GERMANY, AFV, 100, 12, 10);
+    unit& reserve = add_unit("Fr7", FRANCE, CORPS, 100, 12, 10);
+    reserve.set_status(IN_RESERVE);
+
+    std::set<int> morale, supply;
+    bool dutch_struck = false;
+    for (std::uint32_t s = 1; s <= 40; ++s) {
+        for (unit& u : units) {
+            u.set_morale(100);
+            u.set_supply(10);
+        }
+        general_data::seed(s);
+        popup().clear_lines();
+        apply_blitzkrieg(25, s > 20);
+        EXPECT_EQ(popup().caption(), "Blitzkrieg!");
+        for (unit* u : {&south, &west, &outside, &plane, &ship, &german, &reserve}) {
+            EXPECT_EQ(u->morale(), 100) << u->name();
+            EXPECT_EQ(u->supply(), 10) << u->name();
+        }
+        if (s <= 20) {
+            EXPECT_EQ(dutch.morale(), 100);
+        }
+        dutch_struck = dutch_struck || dutch.morale() != 100;
+        if (french.morale() != 100) {
+            morale.insert(french.morale());
+            supply.insert(french.supply());
+            lines shown_lines = popup_lines();
+            EXPECT_NE(std::find(shown_lines.begin(), shown_lines.end(),
+                                gamefile::format("Fr1 new M: %i S:%i", french.morale(), french.supply())),
+                      shown_lines.end());
+        }
+    }
+    EXPECT_TRUE(dutch_struck);
+    ASSERT_FALSE(morale.empty());
+    EXPECT_GE(*morale.begin(), 10);
+    EXPECT_LE(*morale.rbegin(), 35);
+    EXPECT_EQ(supply, (std::set<int>{1, 2}));
+}
+
+// --- Bombing damage ---------------------------------------------------------------------------------------
+
+TEST_F(UnitMods, BombingWithoutCandidatesSaysSoEveryRound) {
+    add_nation(GERMANY, AXIS);
+    add_unit("Bismarck", GERMANY, ESCORT);
+    EXPECT_EQ(unit_ap_loss(3, GERMANY), (lines{"no unit found.", "no unit found.", "no unit found."}));
+    EXPECT_EQ(unit_cost_increase(1, RUSSIA, true), lines{"no unit found."});
+    EXPECT_TRUE(unit_ap_loss(0, GERMANY).empty());
+}
+
+TEST_F(UnitMods, ApLossLeavesLowUnitsAloneAndNeverTakesShips) {
+    add_nation(GERMANY, AXIS);
+    unit& low = add_unit("Inf1", GERMANY, CORPS);
+    low.set_ap_max(2);
+    EXPECT_EQ(unit_ap_loss(2, GERMANY), (lines{"Inf1 APs at 2.", "Inf1 APs at 2."}));
+    EXPECT_EQ(low.ap_max(), 2);
+    low.set_ap_max(3);
+    EXPECT_EQ(unit_ap_loss(1, GERMANY), lines{"Inf1 AP loss."});
+    EXPECT_EQ(low.ap_max(), 2);
+}
+
+TEST_F(UnitMods, BombingCandidatesAreThePowersSideAtWar) {
+    add_nation(RUSSIA, ALLIED);
+    add_nation(BRITAIN, ALLIED);
+    add_nation(POLAND, ALLIED);
+    add_nation(USA, ALLIED_FRIENDLY);  // not at war
+    add_nation(GERMANY, AXIS);
+    add_unit("Ru1", RUSSIA, CORPS);
+    add_unit("Br1", BRITAIN, CORPS);
+    add_unit("Pl1", POLAND, PLANE);
+    add_unit("Us1", USA, CORPS);
+    add_unit("Ge1", GERMANY, CORPS);
+    add_unit("Hood", BRITAIN, ESCORT);
+    unit& marat = add_unit("Marat", RUSSIA, ESCORT);
+
+    auto picked = [](const lines& result) {
+        std::set<std::string> names;
+        for (const std::string& l : result) names.insert(l.substr(0, l.find(' ')));
+        return names;
+    };
+    general_data::seed(7);
+    EXPECT_EQ(picked(unit_cost_increase(60, BRITAIN, false)), (std::set<std::string>{"Br1", "Pl1"}));
+    EXPECT_EQ(picked(unit_cost_increase(10, BRITAIN, true)), std::set<std::string>{"Hood"});
+    EXPECT_EQ(picked(unit_cost_increase(10, RUSSIA, false)), std::set<std::string>{"Ru1"});
+    EXPECT_EQ(picked(unit_cost_increase(10, RUSSIA, true)), std::set<std::string>{"Marat"});
+    EXPECT_EQ(unit_cost_increase(1, RUSSIA, true), lines{"Marat cost increase."});
+    EXPECT_EQ(marat.cost(), 21);
+}
+
+TEST_F(UnitMods, EffectKindZeroChangesNothing) {
+    add_nation(GERMANY, AXIS);
+    unit& panzer = add_unit("Pz1", GERMANY, AFV);
+    apply_effect_to_units(0, 0, 30, 5, 0, 13, 2, true, 0);
+    EXPECT_EQ(panzer.efficiency(), 80);
+    apply_effect_to_units(MOD_EFFICIENCY, 0, 30, 5, 0, 13, 2, true, 0);
+    EXPECT_EQ(panzer.efficiency(), 85);
+}
+
+}  // namespace
