@@ -84,9 +84,9 @@ TMenuForm::TMenuForm()
     // with another setting than it was shown with.
     on_show = [this] { hex_grid_at_show_ = show_hex_grid_; };
     on_close = [this](ui::CloseAction&) {
-        if (show_hex_grid_ != hex_grid_at_show_ && links_of_game_road().redraw_map) {
+        if (show_hex_grid_ != hex_grid_at_show_) {
             hex_grid_at_show_ = show_hex_grid_;
-            links_of_game_road().redraw_map(true);
+            redraw_map(true);
         }
     };
 }

@@ -26,6 +26,6 @@ find tests/play/data -type f -exec cp {} "$corpus"/ \;
 workers=$(nproc)
 if ((workers > 4)); then workers=4; fi
 QT_LOGGING_RULES="*.debug=false;default.warning=false" QT_QPA_PLATFORM=offscreen \
-  build/fuzz/game/fuzz_load_road -fork="$workers" -max_total_time="${FUZZ_SECONDS:-60}" -timeout=30 -rss_limit_mb=4096 \
+  build/fuzz/game/fuzz_load_road -fork="$workers" -ignore_timeouts=0 -ignore_ooms=0 -max_total_time="${FUZZ_SECONDS:-60}" -timeout=30 -rss_limit_mb=4096 \
   -dict=tests/fuzz/game_file.dict -artifact_prefix=build/fuzz/crashes/ -print_final_stats=1 "$corpus"
 echo "fuzz: the load road survived ${FUZZ_SECONDS:-60} s of fuzzing"
