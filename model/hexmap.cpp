@@ -1,6 +1,7 @@
 #include "model/hexmap.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -377,7 +378,12 @@ const hex_pos neighbour_offset[2][6] = {
 hex_pos hex_map::neighbour(int d, int x, int y) const {
     if (d < 0 || d > 5) return {x, y};
     const hex_pos& o = neighbour_offset[is_odd_row(y) ? 1 : 0][d];
-    return {x + o.x, y + o.y};
+    // A position read from a file may lie at the end of the int range: its
+    // neighbour stays there (off the map) instead of overflowing.
+    auto step = [](int v, int by) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(v) + by, INT_MIN, INT_MAX));
+    };
+    return {step(x, o.x), step(y, o.y)};
 }
 
 int direction_between(int x1, int y1, int x2, int y2) {

@@ -10,7 +10,10 @@
 #include <string>
 
 #include "model/general_data.h"
+#include "model/hexmap.h"
+#include "model/supply.h"
 #include "play/GameFile.h"
+#include "play/Menu.h"
 #include "play/Popup.h"
 #include "tests/tools/headless.h"
 #include "ui/testing.h"
@@ -50,6 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream file(in, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
+    // Every input starts from the state of a program just started, so that
+    // an input that breaks the road breaks it again on its own.
+    delete MenuForm;
+    MenuForm = nullptr;
+    game_data = general_data();
+    hex_grid = hex_map();
+    supply_net = supply_data();
+
     std::string reason;
     check_game_file(in, reason);
     // The readers run whatever the check says: each must survive any file.
