@@ -1,0 +1,399 @@
+#include "model/bases.h"
+
+#include "model/gamefile.h"
+#include "model/hexsearch.h"
+#include "model/nations.h"
+#include "model/supply.h"
+#include "model/unit_list.h"
+#include "play/Menu.h"
+#include "play/Popup.h"
+
+b_list bases;
+
+namespace {
+
+base_links the_links;
+
+bool on_grid(int x, int y) { return x >= 0 && x < map_columns && y >= 0 && y < map_rows; }
+
+// The capitals, seeded in this order with the partition ids 1..4: Russia,
+// Germany, Britain, Italy.
+struct capital_seed {
+    hex_pos hex;
+    int id;
+};
+constexpr capital_seed capital_seeds[] = {{{39, 9}, 1}, {{19, 14}, 2}, {{8, 15}, 3}, {{17, 29}, 4}};
+constexpr int first_free_partition = 5;
+
+constexpr hex_pos malta_hex{18, 38};
+
+bool debug_base_supply() { return game_menu().debug_supply_messages() != 0; }
+
+// Reading a base makes its hex a city hex; the map window then draws it.
+void place_on_map(base& b) {
+    hex_grid.set_terrain(b.x(), b.y(), TERRAIN_CITY);
+    if (the_links.place_base) the_links.place_base(b);
+}
+
+// Hexes whose control may pass without combat. The hex map's capture rules
+// own this test; the control around bases is its only user so far.
+bool can_change_control(int x, int y) {
+    if (hex_grid.is_sea(x, y)) return false;
+    int a = nations.alliance(hex_grid.owner(x, y));
+    if (a == NEUTRAL || a == AXIS_FRIENDLY || a == ALLIED_FRIENDLY) return false;
+    if (hex_grid.has_fort(x, y)) return false;
+    return !bases.find_at_hex(x, y) && !units.has_unit_at(x, y);
+}
+
+// Installs the links once for the lists that need them.
+void ensure_links() {
+    if (!occupants_of_map().for_each_base || !links_of_units().fixed_supply) install_base_and_supply_links();
+}
+
+}  // namespace
+
+void set_base_links(base_links links) { the_links = std::move(links); }
+const base_links& links_of_bases() { return the_links; }
+
+// ---------------------------------------------------------------------------
+// The record.
+
+bool base::is_controlled_by_side(const base* b, int code) {
+    return b && nations.is_on_side(hex_grid.controller(b->x_, b->y_), code);
+}
+
+bool base::is_captured(const base* b) {
+    if (!b) return false;
+    return nations.alliance(hex_grid.owner(b->x_, b->y_)) != nations.alliance(hex_grid.controller(b->x_, b->y_));
+}
+
+int base::effective_bmod(const base* b) {
+    if (!b) return 0;
+    if (b->bmod_ == 2 && is_captured(b)) return 1;
+    return b->bmod_;
+}
+
+void base::add_priority(base* b, int n) {
+    if (!b) return;
+    if (b->priority_ == AI_NO_THREAT)
+        b->priority_ = 0;
+    else if (b->priority_ == AI_AMPHIB_THREAT)
+        b->priority_ = 2;
+    b->priority_ += n;
+}
+
+std::string base::format() const {
+    return gamefile::format("%-12s %3i %3i %3i %3i %3i %3i %3i %3i %3i %3i %3i", name_.c_str(), x_, y_, supply_value_,
+                            port_ ? 1 : 0, critical_ ? 1 : 0, int(bmod_), value_, int(supply_state_), partition_,
+                            priority_, enemy_count_);
+}
+
+// ---------------------------------------------------------------------------
+// The list.
+
+b_list::~b_list() { clear(); }
+
+void b_list::clear() {
+    while (head_) {
+        base* b = head_;
+        head_ = b->next_;
+        delete b;
+    }
+    for (auto& column : at_)
+        for (base*& b : column) b = nullptr;
+}
+
+void b_list::push(base* b) {
+    ensure_links();
+    b->next_ = head_;
+    head_ = b;
+    // The new head is the first base in list order on its hex.
+    if (on_grid(b->x_, b->y_)) at_[b->x_][b->y_] = b;
+}
+
+base* b_list::find_at_hex(int x, int y) const { return on_grid(x, y) ? at_[x][y] : nullptr; }
+
+base* first_base() { return bases.first(); }
+void clear_bases() { bases.clear(); }
+
+std::string base_name_at_hex(int x, int y) {
+    const base* b = bases.find_at_hex(x, y);
+    return b ? b->name() : std::string();
+}
+
+// ---------------------------------------------------------------------------
+// The "BASES" section.
+
+// One word (cut to 15 characters, so a long word never shifts the later
+// fields), then eleven integers; an empty line leaves the start values. A
+// hex off the map makes no base; a supply state outside the table keeps the
+// start value. Both are reported.
+bool b_list::parse_record(const std::string& line, base& b, std::vector<std::string>& problems) {
+    gamefile::Fields f(line);
+    std::string word;
+    if (f.word(word)) b.name_ = word.substr(0, base_name_limit);
+    int port = b.port_, critical = b.critical_, bmod = b.bmod_, state = b.supply_state_;
+    int x = b.x_, y = b.y_;
+    f.integer(x);
+    f.integer(y);
+    f.integer(b.supply_value_);
+    f.integer(port);
+    f.integer(critical);
+    f.integer(bmod);
+    f.integer(b.value_);
+    f.integer(state);
+    f.integer(b.partition_);
+    f.integer(b.priority_);
+    f.integer(b.enemy_count_);
+    if (!hex_grid.is_on_map(x, y)) {
+        problems.push_back(
+            gamefile::format("BASES: %s stands on the hex %i,%i off the map and is left out.", b.name_.c_str(), x, y));
+        return false;
+    }
+    b.x_ = x;
+    b.y_ = y;
+    b.port_ = port != 0;
+    b.critical_ = critical != 0;
+    b.set_bmod(bmod);
+    if (state >= 0 && state < MAX_PARTITION)
+        b.set_supply_state(state);
+    else
+        problems.push_back(gamefile::format("BASES: %s has the unknown supply state %i.", b.name_.c_str(), state));
+    return true;
+}
+
+bool b_list::read(const std::string& file_name) {
+    gamefile::LineReader in(file_name);
+    if (!in.is_open()) {
+        popup().add_line(gamefile::format("could not open %s", file_name.c_str()));
+        popup().show_if_not_empty();
+        return false;
+    }
+    if (!in.find_keyword("BASES")) return false;
+    std::vector<std::string> problems;
+    in.read_list("ENDBASES", [&](const std::string& line) {
+        base* b = new base;
+        if (!parse_record(line, *b, problems)) {
+            delete b;
+            return;
+        }
+        push(b);
+        place_on_map(*b);
+    });
+    if (!problems.empty()) {
+        for (const std::string& p : problems) popup().add_line(p);
+        popup().show_if_not_empty();
+    }
+    return true;
+}
+
+void b_list::write(std::ostream& out) const {
+    gamefile::Writer w(out);
+    w.keyword_a("BASES");
+    for (const base& b : *this) w.line(b.format());
+    w.closing_a("ENDBASES");
+}
+
+void b_list::draw_on_map() const {
+    if (!the_links.draw_base) return;
+    for (base& b : *this) the_links.draw_base(b);
+}
+
+// ---------------------------------------------------------------------------
+// Queries.
+
+void b_list::set_critical_at(int x, int y, bool flag) {
+    if (base* b = find_at_hex(x, y)) b->set_critical(flag);
+}
+
+int b_list::count_cities(int n) const {
+    int count = 0;
+    for (const base& b : *this)
+        if (b.value() > 0 && hex_grid.controller(b.x(), b.y()) == n) ++count;
+    return count;
+}
+
+int b_list::count_alliance_cities(int code) const {
+    int count = 0;
+    for (const base& b : *this) {
+        int c = hex_grid.controller(b.x(), b.y());
+        if (b.value() > 0 && nations.alliance(c) == code && c != RUSSIA && c != USA && c != ITALY) ++count;
+    }
+    return count;
+}
+
+void b_list::mark_nation_conquered(int n) {
+    for (base& b : *this) {
+        if (hex_grid.owner(b.x(), b.y()) != n) continue;
+        if (b.bmod() == 2) b.set_bmod(1);
+        b.set_critical(false);
+    }
+}
+
+int b_list::count_lost_bases(int n, bool critical_only) const {
+    int count = 0;
+    for (const base& b : *this) {
+        if (hex_grid.owner(b.x(), b.y()) != n || !base::is_captured(&b)) continue;
+        if (critical_only && !b.is_critical()) continue;
+        ++count;
+        // Only a critical base is called critical.
+        popup().add_line(gamefile::format(b.is_critical() ? "%s critical and lost." : "%s lost.", b.name().c_str()));
+    }
+    return count;
+}
+
+base* b_list::nth_critical_base(int n, int k) const {
+    if (k < 1) return nullptr;
+    for (base& b : *this) {
+        int owner = hex_grid.owner(b.x(), b.y());
+        bool owned = owner == n || (n == USA && owner == BRITAIN);
+        if (!owned || !b.is_critical() || base::is_captured(&b)) continue;
+        if (--k == 0) return &b;
+    }
+    return nullptr;
+}
+
+int b_list::count_open_russian_cities() const {
+    int count = 0;
+    for (const base& b : *this)
+        if (hex_grid.owner(b.x(), b.y()) == RUSSIA && base::is_captured(&b) && !units.has_unit_at(b.x(), b.y()))
+            ++count;
+    return count;
+}
+
+int count_bases_in_partition(int n, int p) {
+    int count = 0;
+    for (const base& b : bases)
+        if (hex_grid.owner(b.x(), b.y()) == n && b.partition() == p) ++count;
+    return count;
+}
+
+int partition_supply_state(int p) {
+    for (const base& b : bases)
+        if (b.partition() == p) return b.supply_state();
+    return ISO_NOHOME_NOSEA;
+}
+
+int count_african_bases(int code) {
+    int count = 0;
+    for (const base& b : bases)
+        if (hex_grid.is_in_africa(b.x(), b.y()) && hex_grid.controller_alliance(b.x(), b.y()) == code) ++count;
+    return count;
+}
+
+// ---------------------------------------------------------------------------
+// Supply partitions.
+
+void b_list::reset_base_supply() {
+    for (base& b : *this) {
+        b.set_supply_state(INITIALIZED);
+        b.set_port(supply_net.has_sea_link(b.x(), b.y(), hex_grid.controller_alliance(b.x(), b.y())));
+    }
+}
+
+void b_list::compute_supply_partitions() {
+    supply_pass pass;
+    reset_base_supply();
+    // A missing or captured capital leaves its id without bases.
+    for (const capital_seed& seed : capital_seeds) {
+        base* b = find_at_hex(seed.hex.x, seed.hex.y);
+        if (b && !base::is_captured(b)) do_1_partition(b, seed.id);
+    }
+    int id = first_free_partition;
+    for (base& b : *this)
+        if (b.supply_state() == INITIALIZED) id = do_1_partition(&b, id);
+}
+
+int b_list::do_1_partition(base* b, int id) {
+    if (!b) return id;
+    TPopupForm& p = popup();
+    const bool debug = debug_base_supply();
+    p.set_caption(gamefile::format("do_1_partition - id:%i.", id));
+    p.clear_lines();
+    int result = id;
+    if (b->supply_state() == INITIALIZED) {
+        if (debug) p.add_line(gamefile::format("Check %s supply.", b->name().c_str()));
+        b->set_supply_state(CALCULATING);
+        int type = supply_net.base_partition_type(b->x(), b->y(), hex_grid.controller_alliance(b->x(), b->y()));
+        set_partition_bases(type, id);
+        p.add_line(gamefile::format("Setting partition %i to %s.", id, partition_type_name(type).c_str()));
+        result = id + 1;
+    }
+    if (p.has_lines() && debug) p.show_if_not_empty();
+    return result;
+}
+
+void b_list::set_partition_bases(int type, int id) {
+    const bool debug = debug_base_supply();
+    for (base& b : *this) {
+        if (b.supply_state() != CALCULATING) continue;
+        b.set_supply_state(type);
+        b.set_partition(id);
+        b.set_supply_value(supply_net.partition_supply_value(type, b.is_port(), base::is_captured(&b)));
+        if (debug) popup().add_line(gamefile::format("Setting %s:pid%i", b.name().c_str(), id));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Malta and the control around bases.
+
+void b_list::apply_malta_interdiction() {
+    TPopupForm& p = popup();
+    p.clear_lines();
+    p.set_caption("Malta interdiction.");
+    for (base& b : *this) {
+        const int x = b.x(), y = b.y();
+        if (hex_grid.coast_type(x, y) != 2 || hex_grid.controller_alliance(x, y) != AXIS) continue;
+        if (hex_pos{x, y} == malta_hex || x < 10 || x > 26 || y < 38) continue;
+        int zone = hex_grid.adjacent_sea_zone(x, y);
+        if (zone != W_MEDITERRANEAN && zone != E_MEDITERRANEAN) continue;
+        switch (b.supply_state()) {
+        case HOME_SUPPLY: b.set_supply_state(ISO_HOME_NOSEA); break;
+        case LIMITED_SEA: b.set_supply_state(LIMITED_NOSEA); break;
+        case ISO_HOME_SEA: b.set_supply_state(ISO_HOME_NOSEA); break;
+        case ISO_NOHOME_SEA: b.set_supply_state(ISO_NOHOME_NOSEA); break;
+        default: break;
+        }
+        p.add_line(gamefile::format("Malta interdicts %s supply.", b.name().c_str()));
+    }
+    p.show_if_not_empty();
+}
+
+void b_list::project_control() {
+    supply_pass pass;
+    for (const base& b : *this) {
+        const int controller = hex_grid.controller(b.x(), b.y());
+        if (!nations.is_at_war(controller)) continue;
+        const int code = nations.alliance(controller);
+        for (int d = 0; d < 6; ++d) {
+            hex_pos n = hex_grid.neighbour(d, b.x(), b.y());
+            if (!hex_grid.is_on_map(n.x, n.y) || !can_change_control(n.x, n.y)) continue;
+            if (hex_grid.zoc_state(n.x, n.y, code) == 2) hex_grid.set_controller(n.x, n.y, controller);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Links.
+
+void install_base_and_supply_links() {
+    map_occupants o = occupants_of_map();
+    o.for_each_base = [](const std::function<void(base* b, int x, int y)>& visit) {
+        for (base& b : bases) visit(&b, b.x(), b.y());
+    };
+    o.base_name_at = [](int x, int y) { return base_name_at_hex(x, y); };
+    set_map_occupants(std::move(o));
+
+    unit_links l = links_of_units();
+    l.is_cut_off = [](int x, int y, int code) { return supply_net.is_cut_off(x, y, code); };
+    l.trace_to_base = [](int x, int y, int code, int& id, int& type) { supply_net.trace_to_base(x, y, code, id, type); };
+    l.fixed_supply = [](int flag) { return supply_net.fixed_supply(flag); };
+    l.partition_supply_state = [](int p) { return partition_supply_state(p); };
+    l.count_bases_in_partition = [](int n, int p) { return count_bases_in_partition(n, p); };
+    l.count_african_bases = [](int code) { return count_african_bases(code); };
+    l.base_partition_at = [](int x, int y) {
+        const base* b = bases.find_at_hex(x, y);
+        return b ? b->partition() : -1;
+    };
+    set_unit_links(std::move(l));
+}

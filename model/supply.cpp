@@ -1,0 +1,635 @@
+#include "model/supply.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/hexsearch.h"
+#include "model/nations.h"
+#include "model/unit_list.h"
+#include "play/Menu.h"
+#include "play/Popup.h"
+
+supply_data supply_net;
+
+namespace {
+
+supply_links the_links;
+
+constexpr int cells = map_columns * map_rows;
+constexpr int no_entry = NO_LOC;
+constexpr int flood_limit = 300;
+constexpr int loose_limit = 50;
+constexpr int nearest_base_cost = 15;
+constexpr int harbor_supply = 10;
+constexpr hex_pos short_limit_hex{13, 17};  // the supply limit there is one less
+constexpr hex_pos convoy_2_hex{23, 4};
+constexpr hex_pos convoy_1_hex{17, 42};
+constexpr int convoy_usa = 5;
+constexpr int convoy_closed_colour = 0x0000FF;
+constexpr int convoy_open_colour = 0xFFFFFF;
+constexpr ui::TColor convoy_list_colour = 0x804818;
+constexpr int sea_zone_count = 7;
+
+const char* const type_names[] = {"HOME_SUPPLY",      "LIMITED_SEA", "LIMITED_NOSEA", "ISO_HOME_SEA",
+                                  "ISO_HOME_NOSEA",   "ISO_NOHOME_SEA", "ISO_NOHOME_NOSEA", "ISOLATED",
+                                  "NO PARTITION",     "INITIALIZED", "CALCULATING",   "MAX_PARTITION"};
+
+int cell_index(int x, int y) { return x * map_rows + y; }
+bool on_grid(int x, int y) { return x >= 0 && x < map_columns && y >= 0 && y < map_rows; }
+
+// Where the units stand while a supply pass lives.
+struct unit_snapshot {
+    std::array<unsigned, cells> land{};     // bit c: an ON MAP land unit of alliance code c
+    std::array<bool, cells> occupied{};     // an ON MAP land or air unit
+    std::array<int, cells> first_land{};    // the hex's first land unit in `chain`, -1 none
+    struct link {
+        const unit* u;
+        int next;
+    };
+    std::vector<link> chain;  // land units in list order, linked by hex
+    // Route ships by sea zone and alliance code, -1 until counted.
+    std::array<std::array<int, MAX_ALLIANCE>, sea_zone_count> ships{};
+
+    unit_snapshot() {
+        first_land.fill(-1);
+        for (auto& zone : ships) zone.fill(-1);
+        std::array<int, cells> last{};
+        last.fill(-1);
+        for (const unit& u : units) {
+            if (!u.is_on_map() || u.is_naval() || !on_grid(u.x(), u.y())) continue;
+            const int i = cell_index(u.x(), u.y());
+            occupied[std::size_t(i)] = true;
+            if (!u.is_land()) continue;
+            int a = u.alliance();
+            if (a >= 0 && a < 32) land[std::size_t(i)] |= 1u << a;
+            chain.push_back({&u, -1});
+            const int k = int(chain.size()) - 1;
+            if (last[std::size_t(i)] < 0)
+                first_land[std::size_t(i)] = k;
+            else
+                chain[std::size_t(last[std::size_t(i)])].next = k;
+            last[std::size_t(i)] = k;
+        }
+    }
+};
+
+std::unique_ptr<unit_snapshot> the_snapshot;
+map_occupants saved_occupants;
+
+bool unit_on_hex(int x, int y) {
+    if (the_snapshot && on_grid(x, y)) return the_snapshot->occupied[std::size_t(cell_index(x, y))];
+    return units.has_unit_at(x, y);
+}
+
+// Visits the ON MAP land units on the hex in list order.
+template <typename Visit>
+void for_land_units_at(int x, int y, Visit visit) {
+    if (the_snapshot) {
+        if (!on_grid(x, y)) return;
+        for (int k = the_snapshot->first_land[std::size_t(cell_index(x, y))]; k >= 0;
+             k = the_snapshot->chain[std::size_t(k)].next)
+            visit(*the_snapshot->chain[std::size_t(k)].u);
+        return;
+    }
+    for (const unit& u : units)
+        if (u.is_on_map() && u.is_land() && u.x() == x && u.y() == y) visit(u);
+}
+
+// Ships that keep a route or sea link open (`count_ships_at_location`).
+int route_ships(int zone, int code) {
+    if (the_snapshot && zone >= 0 && zone < sea_zone_count && code >= 0 && code < MAX_ALLIANCE) {
+        int& n = the_snapshot->ships[std::size_t(zone)][std::size_t(code)];
+        if (n < 0) n = count_ships_at_location(zone, code);
+        return n;
+    }
+    return count_ships_at_location(zone, code);
+}
+
+bool debug_unit_supply() { return game_menu().debug_unit_supply() != 0; }
+
+bool usable_type(int type) { return type != ISO_HOME_NOSEA && type != ISO_NOHOME_NOSEA; }
+
+// Expands a search node: every valid neighbour, in direction order 0..5, is
+// added to the search at its path cost and then visited.
+template <typename Visit>
+void expand_node(const supply_data& net, const hex_node& node, int code, int limit, bool loose, HexNODE_list& search,
+                 Visit visit) {
+    const int nx = node.x, ny = node.y, cost = node.dist;
+    for (int d = 0; d < 6; ++d) {
+        hex_pos n = hex_grid.neighbour(d, nx, ny);
+        int c = cost + supply_data::terrain_trace_cost(hex_grid.terrain(n.x, n.y));
+        if (!net.trace_hex_valid(n.x, n.y, code, c, limit, search, loose)) continue;
+        search.add_node(n.x, n.y, c);
+        visit(n, c);
+    }
+}
+
+}  // namespace
+
+void set_supply_links(supply_links links) { the_links = std::move(links); }
+const supply_links& links_of_supply() { return the_links; }
+
+std::string partition_type_name(int type) {
+    if (type < 0 || type > MAX_PARTITION) return "??";
+    return type_names[type];
+}
+
+// ---------------------------------------------------------------------------
+// The supply pass.
+
+supply_pass::supply_pass() {
+    if (the_snapshot) return;
+    owner_ = true;
+    the_snapshot = std::make_unique<unit_snapshot>();
+    // The zones of control of the map read the same picture.
+    map_occupants o = occupants_of_map();
+    saved_occupants.land_alliances_at = o.land_alliances_at;
+    saved_occupants.unit_at = o.unit_at;
+    // A copy of these kept beyond the pass reads the unit list again.
+    o.land_alliances_at = [](int x, int y) {
+        if (!the_snapshot) return units.land_alliances_at(x, y);
+        return on_grid(x, y) ? the_snapshot->land[std::size_t(cell_index(x, y))] : 0u;
+    };
+    o.unit_at = [](int x, int y) { return unit_on_hex(x, y); };
+    set_map_occupants(std::move(o));
+}
+
+supply_pass::~supply_pass() {
+    if (!owner_) return;
+    map_occupants o = occupants_of_map();
+    o.land_alliances_at = std::move(saved_occupants.land_alliances_at);
+    o.unit_at = std::move(saved_occupants.unit_at);
+    saved_occupants = {};
+    set_map_occupants(std::move(o));
+    the_snapshot.reset();
+}
+
+// ---------------------------------------------------------------------------
+// Walking searches.
+
+int supply_data::terrain_trace_cost(int terrain) { return hex_grid.terrain_move_cost(terrain); }
+
+bool supply_data::trace_hex_valid(int x, int y, int code, int cost, int limit, const HexNODE_list& search,
+                                  bool loose) const {
+    if (hex_pos{x, y} == short_limit_hex) --limit;
+    if (!hex_grid.is_on_map(x, y) || hex_grid.is_sea(x, y)) return false;
+    // The exact code: an AXIS_FRIENDLY hex carries no AXIS supply.
+    if (hex_grid.controller_alliance(x, y) != code) return false;
+    if (cost > limit || search.contains(x, y)) return false;
+    // A base or a unit on the hex holds it whatever stands next to it.
+    int zoc = bases.find_at_hex(x, y) || unit_on_hex(x, y) ? 2 : hex_grid.zoc_state(x, y, code);
+    return loose ? zoc != 0 : zoc == 2;
+}
+
+// Every land unit on the hex is a possible source, so a plane listed first
+// does not hide an army group or HARBOR under it.
+int supply_data::source_value_at(int x, int y, int cost, HexNODE_list& search, bool unit_sources) const {
+    const bool debug = debug_unit_supply();
+    auto examined = [&](const char* fmt, const std::string& name, int v) {
+        std::string line = gamefile::format(fmt, name.c_str(), v);
+        if (debug) popup().add_line(line);
+        if (search.logging()) search.write_log(line + "\n");
+    };
+    int base_value = 0;
+    if (const base* b = bases.find_at_hex(x, y)) {
+        int v = b->supply_value() - cost;
+        examined("src:%s, supply:%i", b->name(), v);
+        base_value = std::max(v, 0);
+    }
+    int unit_value = 0;
+    bool harbor = false;
+    for_land_units_at(x, y, [&](const unit& u) {
+        if (unit_sources && u.is_ag_or_harbor()) {
+            int v = u.supply() - cost;
+            examined("src:%s, supply:%i", u.name(), v);
+            unit_value = std::max(unit_value, std::max(v, 0));
+        }
+        if (u.type() == HARBOR && !harbor) {
+            harbor = true;
+            int v = harbor_supply - cost;
+            examined("HARBOR:src:%s, supply:%i", u.name(), v);
+            base_value = std::max(v, 0);
+        }
+    });
+    return std::max(base_value, unit_value);
+}
+
+int supply_data::unit_supply_trace(int x, int y, int code, int limit) const {
+    supply_pass pass;
+    const unit* first = units.find_at_hex(x, y);
+    const bool log = first && first->id() == game_menu().debug_supply_unit();
+    HexNODE_list search(log, UNIT_SEARCH);
+    if (log) search.write_log(gamefile::format("Unit supply: %i %i alliance:%i limit:%i\n", x, y, code, limit));
+    search.add_node(x, y, 0);
+    // A supply unit does not supply itself.
+    int best = source_value_at(x, y, 0, search, false);
+    const int home = home_supply();
+    if (best == home) return best;
+    while (hex_node* node = search.front()) {
+        const bool last_round = node->dist > limit;
+        // No source further away can do better.
+        if (home - best <= node->dist) break;
+        expand_node(*this, *node, code, limit, false, search, [&](hex_pos n, int c) {
+            best = std::max(best, source_value_at(n.x, n.y, c, search, true));
+        });
+        search.pop_front();
+        if (last_round) break;
+    }
+    if (log) search.write_log(gamefile::format("Best supply: %i\n", best));
+    return best;
+}
+
+int supply_data::unit_supply(int x, int y, int code, int limit, const unit& u) const {
+    if (hex_grid.owner(x, y) == NORWAY && u.nation() != NORWAY && game_data.year() == 1 &&
+        hex_grid.coast_type(x, y) == 2) {
+        if (route_ships(NORTH_SEA, code) < 1) return 1;
+        if (nations.is_at_war(NORWAY)) {
+            popup().set_caption("Special Norway supply.");
+            popup().add_line(gamefile::format("Supply for %s set to %i.", u.name().c_str(), norway_));
+        }
+        return norway_;
+    }
+    if (u.is_ag_or_harbor()) {
+        int value = 0;
+        if (is_cut_off(x, y, code))
+            value = std::max(unit_supply_trace(x, y, code, limit), min_traced_);
+        else
+            value = fixed_supply(u.type() == ARMY_GROUP ? 0 : 1);
+        if (debug_unit_supply()) popup().add_line(gamefile::format("%s supply is %i", u.name().c_str(), value));
+        return value;
+    }
+    return unit_supply_trace(x, y, code, limit);
+}
+
+int supply_data::partition_supply_value(int type, bool port, bool captured) const {
+    if (type < 0 || type >= partition_values) return 0;
+    if (type == HOME_SUPPLY && captured) return partition_values_[LIMITED_NOSEA];
+    int v = partition_values_[std::size_t(type)];
+    if (port && (type == LIMITED_SEA || type == LIMITED_NOSEA)) v += 2;
+    return v;
+}
+
+int supply_data::base_partition_type(int x, int y, int code) const {
+    const base* start = bases.find_at_hex(x, y);
+    if (!start) return ISOLATED;
+    supply_pass pass;
+    int home = 0, occupied = 0, ports = 0;
+    if (base::is_captured(start))
+        ++occupied;
+    else
+        home += start->bmod();
+    if (start->is_port()) ++ports;
+
+    const TMenuForm& menu = game_menu();
+    const bool log = x == menu.debug_base_x() && y == menu.debug_base_y();
+    HexNODE_list search(log, BASE_SEARCH);
+    if (log) search.write_log(gamefile::format("Partition of %s for alliance %i\n", start->name().c_str(), code));
+    search.add_node(x, y, 0);
+    while (hex_node* node = search.front()) {
+        expand_node(*this, *node, code, flood_limit, false, search, [&](hex_pos n, int) {
+            base* b = bases.find_at_hex(n.x, n.y);
+            if (!b || b->supply_state() != INITIALIZED) return;
+            (base::is_captured(b) ? occupied : home) += base::effective_bmod(b);
+            if (b->is_port()) ++ports;
+            b->set_supply_state(CALCULATING);
+            if (log) search.write_log(gamefile::format("Joins: %s\n", b->name().c_str()));
+        });
+        search.pop_front();
+    }
+    const int total = home + occupied;
+    const bool sea = ports > 0;
+    int type = HOME_SUPPLY;
+    if (total < 2)
+        type = home > 0 ? (sea ? ISO_HOME_SEA : ISO_HOME_NOSEA) : (sea ? ISO_NOHOME_SEA : ISO_NOHOME_NOSEA);
+    else if (home <= 0)
+        type = sea ? LIMITED_SEA : LIMITED_NOSEA;
+    if (log)
+        search.write_log(gamefile::format("home:%i occupied:%i ports:%i type:%s\n", home, occupied, ports,
+                                          partition_type_name(type).c_str()));
+    return type;
+}
+
+bool supply_data::trace_to_base(int x, int y, int code, int& id, int& type) const {
+    id = -1;
+    type = ISOLATED;
+    if (const base* b = bases.find_at_hex(x, y)) {
+        id = b->partition();
+        type = b->supply_state();
+        if (usable_type(type) && base::is_controlled_by_side(b, code)) return true;
+    }
+    supply_pass pass;
+    const TMenuForm& menu = game_menu();
+    const bool log = x == menu.debug_trace_x() && y == menu.debug_trace_y();
+    HexNODE_list search(log, TRACE_SEARCH);
+    if (log) search.write_log(gamefile::format("Trace to base: %i %i alliance:%i\n", x, y, code));
+    search.add_node(x, y, 0);
+    const int stop = 2 * trace_limit_;
+    bool found = false;
+    while (hex_node* node = search.front()) {
+        const bool last_round = node->dist > stop;
+        // The base met last in direction order decides.
+        id = -1;
+        expand_node(*this, *node, code, loose_limit, true, search, [&](hex_pos n, int) {
+            if (const base* b = bases.find_at_hex(n.x, n.y)) {
+                id = b->partition();
+                type = b->supply_state();
+            }
+        });
+        if (id != -1 && usable_type(type)) {
+            found = true;
+            break;
+        }
+        search.pop_front();
+        if (last_round) break;
+    }
+    if (log) search.write_log(gamefile::format("Result: id:%i type:%s\n", id, partition_type_name(type).c_str()));
+    return found;
+}
+
+bool supply_data::is_cut_off(int x, int y, int code) const {
+    int id = -1, type = ISOLATED;
+    trace_to_base(x, y, code, id, type);
+    if (id == -1) type = ISOLATED;
+    return type == LIMITED_NOSEA || type == ISO_HOME_NOSEA || type == ISO_NOHOME_NOSEA || type == ISOLATED;
+}
+
+bool supply_data::has_supply_path(int x, int y, int code) const {
+    int id = -1, type = ISOLATED;
+    trace_to_base(x, y, code, id, type);
+    if (id == -1) type = ISOLATED;
+    return type != ISO_HOME_NOSEA && type != ISO_NOHOME_NOSEA && type != ISOLATED;
+}
+
+bool supply_data::trace_to_nearest_base(int& x, int& y, int code) const {
+    if (bases.find_at_hex(x, y)) return true;
+    supply_pass pass;
+    HexNODE_list search(false, TRACE_SEARCH);
+    search.add_node(x, y, 0);
+    while (hex_node* node = search.front()) {
+        const bool last_round = node->dist > nearest_base_cost;
+        const base* found = nullptr;
+        expand_node(*this, *node, code, loose_limit, true, search, [&](hex_pos n, int) {
+            if (const base* b = bases.find_at_hex(n.x, n.y)) found = b;
+        });
+        if (found) {
+            x = found->x();
+            y = found->y();
+            return true;
+        }
+        search.pop_front();
+        if (last_round) break;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Sea links.
+
+bool supply_data::other_supplied_base_in_region(int x, int y, int code, int zone) const {
+    const int home = partition_supply_value(HOME_SUPPLY, false, false);
+    for (const base& b : bases) {
+        if (b.x() == x && b.y() == y) continue;
+        if (hex_grid.coast_type(b.x(), b.y()) != 2 || !base::is_controlled_by_side(&b, code)) continue;
+        if (b.supply_value() >= home && hex_grid.adjacent_sea_zone(b.x(), b.y()) == zone) return true;
+    }
+    return false;
+}
+
+bool supply_data::sea_link_search(int x, int y, int code, int zone, int step) const {
+    for (int z = zone; z >= 0 && z < sea_zone_count; z += step) {
+        if (route_ships(z, code) < 1) return false;
+        if (other_supplied_base_in_region(x, y, code, z)) return true;
+    }
+    return false;
+}
+
+bool supply_data::has_sea_link(int x, int y, int code) const {
+    const int zone = hex_grid.adjacent_sea_zone(x, y);
+    if (zone < 0 || zone >= sea_zone_count) return false;
+    supply_pass pass;
+    return sea_link_search(x, y, code, zone, 1) || sea_link_search(x, y, code, zone, -1);
+}
+
+// ---------------------------------------------------------------------------
+// Convoys.
+
+const convoy* supply_data::convoy_at(int c) const {
+    return c >= 0 && c < convoy_count ? &convoys_[std::size_t(c)] : nullptr;
+}
+
+std::string supply_data::convoy_name(int c) const { return convoy_at(c) ? convoy_at(c)->name : std::string(); }
+int supply_data::convoy_owner(int c) const { return convoy_at(c) ? int(convoy_at(c)->owner) : int(NO_NATION); }
+int supply_data::convoy_base_points(int c) const { return convoy_at(c) ? convoy_at(c)->base_points : 0; }
+int supply_data::convoy_current_points(int c) const { return convoy_at(c) ? convoy_at(c)->current_points : 0; }
+bool supply_data::convoy_war_only(int c) const { return convoy_at(c) && convoy_at(c)->war_only; }
+
+int supply_data::convoy_route_zone(int c, int k) const {
+    if (!convoy_at(c) || k < 0 || k >= convoy_route_length) return no_entry;
+    return convoy_at(c)->route[std::size_t(k)];
+}
+
+bool supply_data::is_convoy_active(int c) const {
+    const convoy* cv = convoy_at(c);
+    if (!cv) return false;
+    if (nations.alliance(cv->owner) == CONQUERED) return false;
+    return !cv->war_only || nations.is_at_war(cv->owner);
+}
+
+bool supply_data::is_route_entry_passable(int entry, int code) const {
+    if (entry == no_entry) return true;
+    if (entry >= 0 && entry < sea_zone_count) return route_ships(entry, code) > 0;
+    return is_port_held_by_side(entry, code);
+}
+
+bool supply_data::is_route_open(int c) const {
+    const convoy* cv = convoy_at(c);
+    if (!cv) return false;
+    if (c == convoy_usa && nations.alliance(USA) == AXIS) return true;
+    if (!is_convoy_active(c)) return false;
+    if (c == 2 && hex_grid.controller_alliance(convoy_2_hex.x, convoy_2_hex.y) == ALLIED) return false;
+    if (c == 1 && hex_grid.controller_alliance(convoy_1_hex.x, convoy_1_hex.y) == ALLIED) return false;
+    supply_pass pass;
+    const int code = nations.alliance(cv->owner);
+    for (int entry : cv->route)
+        if (!is_route_entry_passable(entry, code)) return false;
+    return true;
+}
+
+void supply_data::apply_convoy_raiding() {
+    TPopupForm& p = popup();
+    p.set_caption("All Convoy Raiding Info.");
+    p.clear_lines();
+    supply_pass pass;
+    for (int c = 0; c < convoy_count; ++c) {
+        convoy& cv = convoys_[std::size_t(c)];
+        const std::string owner = nations.name(cv.owner);
+        cv.current_points = cv.base_points;
+        p.add_line("--------------------");
+        p.add_line(gamefile::format("%s owner:%s   Pts:%i", cv.name.c_str(), owner.c_str(), cv.base_points));
+        if (!nations.is_at_war(cv.owner)) {
+            p.add_line(gamefile::format("%s not at war. No Interdiction.", owner.c_str()));
+            continue;
+        }
+        if (!is_route_open(c)) {
+            cv.current_points = 0;
+            p.add_line("Convoy is closed.");
+            continue;
+        }
+        const int raiders = enemy_side(nations.alliance(cv.owner));
+        for (int zone : cv.route) {
+            if (zone < 0 || zone >= sea_zone_count) continue;
+            int points = the_links.total_raid_points ? the_links.total_raid_points(zone, raiders) : 0;
+            cv.current_points = std::max(cv.current_points - points, 0);
+            p.add_line(gamefile::format("%s: Total Szone Pts Lost:%i", location_name(zone).c_str(), points));
+        }
+    }
+    if (game_menu().debug_convoy_info()) {
+        p.set_list_colour(convoy_list_colour);
+        p.show_if_not_empty();
+    }
+}
+
+int supply_data::convoy_points_delivered(int n) const {
+    int sum = 0;
+    for (int c = 0; c < convoy_count; ++c)
+        if (convoys_[std::size_t(c)].owner == n && is_convoy_active(c)) sum += convoys_[std::size_t(c)].current_points;
+    return sum;
+}
+
+int supply_data::convoy_points_lost(int n) const {
+    int sum = 0;
+    for (int c = 0; c < convoy_count; ++c)
+        if (convoys_[std::size_t(c)].owner == n && !is_convoy_active(c)) sum += convoys_[std::size_t(c)].base_points;
+    return sum;
+}
+
+int supply_data::convoy_colour(int c) const {
+    if (!is_convoy_active(c)) return 0;
+    return is_route_open(c) ? convoy_open_colour : convoy_closed_colour;
+}
+
+int supply_data::zone_needing_escort(int code) const {
+    supply_pass pass;
+    for (int c = 0; c < convoy_count; ++c) {
+        const convoy& cv = convoys_[std::size_t(c)];
+        if (!nations.is_on_side(cv.owner, code) || (is_convoy_active(c) && is_route_open(c))) continue;
+        for (int zone : cv.route)
+            if (zone >= 0 && zone < sea_zone_count && route_ships(zone, code) < 1) return zone;
+    }
+    return no_entry;
+}
+
+bool supply_data::is_on_friendly_convoy_route(int z, int code) const {
+    if (z == no_entry) return false;  // 30 marks an unused route entry, not a place
+    for (const convoy& cv : convoys_) {
+        if (!nations.is_on_side(cv.owner, code)) continue;
+        if (std::find(cv.route.begin(), cv.route.end(), z) != cv.route.end()) return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// The "SUPPLY" section.
+
+namespace {
+
+// A convoy line: seven route entries, base points, current points, owner,
+// war only and the name. The fields are read one after the other, as the
+// writer separates them, so a value wider than its column still reads back.
+// A route entry or owner outside its table loses the line, which keeps the
+// convoy as it was.
+bool parse_convoy(const std::string& line, convoy& cv, int c, std::vector<std::string>& problems) {
+    gamefile::Fields f(line);
+    convoy read = cv;
+    int entries[convoy_route_length];
+    for (int k = 0; k < convoy_route_length; ++k) {
+        entries[k] = read.route[std::size_t(k)];
+        f.integer(entries[k]);
+    }
+    int owner = read.owner, war_only = read.war_only;
+    f.integer(read.base_points);
+    f.integer(read.current_points);
+    f.integer(owner);
+    if (f.integer(war_only)) read.war_only = war_only != 0;
+    std::string word;
+    if (f.word(word)) read.name = word.substr(0, convoy_name_limit);
+    for (int k = 0; k < convoy_route_length; ++k) {
+        if (entries[k] >= 0 && entries[k] <= no_entry) {
+            read.route[std::size_t(k)] = static_cast<signed char>(entries[k]);
+            continue;
+        }
+        problems.push_back(gamefile::format("SUPPLY: convoy %i has the unknown route entry %i and is left as it was.",
+                                            c, entries[k]));
+        return false;
+    }
+    if (owner < 0 || owner >= NATION_COUNT) {
+        problems.push_back(
+            gamefile::format("SUPPLY: convoy %i has the unknown owner %i and is left as it was.", c, owner));
+        return false;
+    }
+    read.owner = static_cast<unsigned char>(owner);
+    cv = read;
+    return true;
+}
+
+}  // namespace
+
+bool supply_data::read_supply(const std::string& file_name) {
+    TPopupForm& p = popup();
+    p.set_caption("Loading Supply values.");
+    gamefile::LineReader in(file_name);
+    bool found = false;
+    if (!in.is_open()) {
+        p.add_line(gamefile::format("could not open %s", file_name.c_str()));
+        p.show();
+    } else {
+        p.add_line(gamefile::format("%s opened ok (Supply).", file_name.c_str()));
+        found = general_data::find_section(in, "SUPPLY");
+    }
+    if (!found) {
+        p.add_line("No Convoy Header");
+        p.show();
+        return false;
+    }
+    std::vector<std::string> problems;
+    for (int c = 0; c < convoy_count; ++c) {
+        std::string line = in.read_line();
+        if (in.at_end() && line.empty()) break;
+        parse_convoy(line, convoys_[std::size_t(c)], c, problems);
+    }
+    std::string line = in.read_line();
+    if (!(in.at_end() && line.empty())) {
+        gamefile::Fields f(line);
+        for (int& v : partition_values_) f.integer(v);
+        f.integer(fixed_[0]);
+        f.integer(fixed_[1]);
+        f.integer(min_traced_);
+        f.integer(trace_limit_);
+        f.integer(norway_);
+    }
+    if (!problems.empty()) {
+        for (const std::string& problem : problems) p.add_line(problem);
+        p.show_if_not_empty();
+    }
+    install_base_and_supply_links();
+    return true;
+}
+
+void supply_data::write_supply(std::ostream& out) const {
+    gamefile::Writer w(out);
+    w.keyword_b("SUPPLY");
+    for (const convoy& cv : convoys_) {
+        std::string line;
+        for (int entry : cv.route) line += gamefile::format("%2i ", entry);
+        line += gamefile::format("%2i %2i %2i %2i %s ", cv.base_points, cv.current_points, int(cv.owner),
+                                 cv.war_only ? 1 : 0, cv.name.c_str());
+        w.line(line);
+    }
+    std::string line;
+    for (int v : partition_values_) line += gamefile::format("%2i ", v);
+    line += gamefile::format("%2i %2i %2i %2i %2i ", fixed_[0], fixed_[1], min_traced_, trace_limit_, norway_);
+    w.line(line);
+}

@@ -1,0 +1,381 @@
+#include "model/bases.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "supply_fixture.h"
+
+using namespace model_test;
+
+namespace {
+
+class Bases : public SupplyWorld {};
+
+// ---------------------------------------------------------------------------
+// The "BASES" section.
+
+const std::vector<std::string> three_bases = {
+    "Alpha          3   4  10   1   0   2   5   0   7 -49   3",
+    "Beta           6   7   8   0   1   1   0   2   9 -39   0",
+    "Gamma          9  10   6   1   1   0   4  10  12   5  11",
+};
+
+TEST_F(Bases, ReadPushesAtTheHeadAndEverySaveReversesTheLines) {
+    load(test_map(), three_bases);
+    ASSERT_NE(bases.first(), nullptr);
+    EXPECT_EQ(bases.first()->name(), "Gamma");
+
+    const base& g = *bases.first();
+    EXPECT_EQ(g.x(), 9);
+    EXPECT_EQ(g.y(), 10);
+    EXPECT_EQ(g.supply_value(), 6);
+    EXPECT_TRUE(g.is_port());
+    EXPECT_TRUE(g.is_critical());
+    EXPECT_EQ(g.bmod(), 0);
+    EXPECT_EQ(g.value(), 4);
+    EXPECT_EQ(g.supply_state(), CALCULATING);
+    EXPECT_EQ(g.partition(), 12);
+    EXPECT_EQ(g.priority(), 5);
+    EXPECT_EQ(g.enemy_count(), 11);
+
+    const std::string once = written_bases();
+    EXPECT_EQ(once,
+              "BASES\r\n"
+              "Gamma          9  10   6   1   1   0   4  10  12   5  11\r\n"
+              "Beta           6   7   8   0   1   1   0   2   9 -39   0\r\n"
+              "Alpha          3   4  10   1   0   2   5   0   7 -49   3\r\n"
+              "ENDBASES\r\n\r\n");
+    bases.clear();
+    ASSERT_TRUE(bases.read(file(once)));
+    EXPECT_EQ(written_bases(), bases_text(three_bases));
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(Bases, EveryBaseReadMakesItsHexACityHexAndReachesTheMapWindow) {
+    test_map m;
+    m.at(6, 7).terrain = 5;
+    std::vector<std::string> placed;
+    set_base_links({[&](base& b) { placed.push_back(b.name()); }, nullptr});
+    load(m, three_bases);
+    set_base_links({});
+    EXPECT_EQ(hex_grid.terrain(6, 7), TERRAIN_CITY);
+    EXPECT_EQ(hex_grid.terrain(6, 8), 1);
+    EXPECT_EQ(placed, (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+
+    std::vector<std::string> drawn;
+    set_base_links({nullptr, [&](base& b) { drawn.push_back(b.name()); }});
+    bases.draw_on_map();
+    set_base_links({});
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Gamma", "Beta", "Alpha"}));
+}
+
+TEST_F(Bases, ABadLineLosesOnlyItselfAndIsReported) {
+    load(test_map());
+    const std::string text = bases_text({
+        "Offmap        50  11  10   0   0   0   0   8   0   0   0",  // column 50 of an odd row
+        "Far           -1   4  10   0   0   0   0   8   0   0   0",
+        "Odd            4   5   6   0   0   1   0  42   3   0   0",
+        "Averyveryverylongname 7 8 5 0 0 1 0 8 0 0 0",
+        "",
+        "Good           2   2  10   0   0   0   0   8   0   0   0",
+    });
+    ASSERT_TRUE(bases.read(file(text)));
+    std::vector<std::string> names;
+    for (const base& b : bases) names.push_back(b.name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Good", "NOINIT", "Averyveryverylo", "Odd"}));
+    // The long name is cut and its fields are read in their places.
+    const base* cut = bases.find_at_hex(7, 8);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->name(), "Averyveryverylo");
+    EXPECT_EQ(cut->supply_value(), 5);
+    // An unknown supply state keeps the start value.
+    EXPECT_EQ(bases.find_at_hex(4, 5)->supply_state(), NO_PARTITION);
+    EXPECT_EQ(bases.find_at_hex(4, 5)->partition(), 3);
+    // An empty line makes a base with the start values.
+    const base* blank = bases.find_at_hex(0, 0);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->name(), "NOINIT");
+    EXPECT_EQ(blank->supply_state(), NO_PARTITION);
+
+    EXPECT_EQ(popup_lines(), (std::vector<std::string>{
+                                 "BASES: Offmap stands on the hex 50,11 off the map and is left out.",
+                                 "BASES: Far stands on the hex -1,4 off the map and is left out.",
+                                 "BASES: Odd has the unknown supply state 42.",
+                             }));
+    EXPECT_EQ(shown(), 1);
+}
+
+TEST_F(Bases, AMissingKeywordIsSilentAndAMissingFileIsReported) {
+    load(test_map());
+    EXPECT_FALSE(bases.read(file("NATIONS\r\nENDNATIONS\r\n")));
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(bases.read(missing()));
+    ASSERT_EQ(shown(), 1);
+    EXPECT_EQ(popups.shown[0], "could not open " + missing());
+}
+
+// ---------------------------------------------------------------------------
+// Queries.
+
+TEST_F(Bases, FindersAnswerTheFirstBaseInListOrderOnTheHex) {
+    load(test_map(), {"Older 5 5 1 0 0 0 0 8 0 0 0", "Newer 5 5 2 0 0 0 0 8 0 0 0"});
+    EXPECT_EQ(bases.find_at_hex(5, 5)->name(), "Newer");
+    EXPECT_EQ(base_name_at_hex(5, 5), "Newer");
+    EXPECT_EQ(base_name_at_hex(5, 6), "");
+    EXPECT_EQ(bases.find_at_hex(-3, 99), nullptr);
+    // The map's searches see the bases in list order.
+    std::vector<std::string> seen;
+    occupants_of_map().for_each_base([&](base* b, int, int) { seen.push_back(b->name()); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"Newer", "Older"}));
+    EXPECT_EQ(occupants_of_map().base_name_at(5, 5), "Newer");
+}
+
+TEST_F(Bases, CaptureSidesAndEffectiveWeight) {
+    test_map m;
+    m.at(3, 3).controller = RUSSIA;  // a German hex held by the Allies
+    m.at(4, 4).controller = ITALY;   // held by an ally: the same alliance code
+    load(m, {"Held 2 2 0 0 0 2 0 8 0 0 0", "Taken 3 3 0 0 0 2 0 8 0 0 0", "Ally 4 4 0 0 0 2 0 8 0 0 0"});
+    const base* held = bases.find_at_hex(2, 2);
+    const base* taken = bases.find_at_hex(3, 3);
+    const base* ally = bases.find_at_hex(4, 4);
+    EXPECT_FALSE(base::is_captured(held));
+    EXPECT_TRUE(base::is_captured(taken));
+    EXPECT_FALSE(base::is_captured(ally));
+    EXPECT_FALSE(base::is_captured(nullptr));
+    EXPECT_EQ(base::effective_bmod(held), 2);
+    EXPECT_EQ(base::effective_bmod(taken), 1);
+    EXPECT_TRUE(base::is_controlled_by_side(held, AXIS_FRIENDLY));
+    EXPECT_TRUE(base::is_controlled_by_side(taken, ALLIED));
+    EXPECT_FALSE(base::is_controlled_by_side(taken, AXIS));
+    EXPECT_FALSE(base::is_controlled_by_side(nullptr, AXIS));
+}
+
+TEST_F(Bases, AddPriorityLeavesTheThreatMarksFirst) {
+    load(test_map(), {"A 1 1 0 0 0 0 0 8 0 -49 0", "B 2 2 0 0 0 0 0 8 0 -39 0", "C 3 3 0 0 0 0 0 8 0 3 0"});
+    const int expected[][2] = {{1, 5}, {2, 7}, {3, 8}};
+    for (const auto& [x, priority] : expected) {
+        base* b = bases.find_at_hex(x, x);
+        base::add_priority(b, 5);
+        EXPECT_EQ(b->priority(), priority) << b->name();
+    }
+    base::add_priority(nullptr, 5);
+}
+
+TEST_F(Bases, CityCountsConquestAndLostBases) {
+    test_map m;
+    m.at(3, 3).controller = RUSSIA;
+    m.at(4, 4).controller = RUSSIA;
+    m.at(6, 6).controller = ITALY;
+    m.at(7, 7).owner = m.at(7, 7).controller = BRITAIN;
+    m.at(8, 8).owner = m.at(8, 8).controller = BRITAIN;
+    load(m, {
+                "Berlin 2 2 0 0 1 2 5 8 0 0 0",
+                "Lostcrit 3 3 0 0 1 2 3 8 0 0 0",
+                "Lostplain 4 4 0 0 0 1 2 8 0 0 0",
+                "Novalue 5 5 0 0 0 1 0 8 0 0 0",
+                "Rome 6 6 0 0 0 1 4 8 0 0 0",
+                "London 7 7 0 0 1 2 4 8 0 0 0",
+                "Dover 8 8 0 0 1 1 4 8 0 0 0",
+            });
+    EXPECT_EQ(bases.count_cities(GERMANY), 1);
+    EXPECT_EQ(bases.count_cities(RUSSIA), 2);
+    // Italian and Russian controllers do not count for their alliance.
+    EXPECT_EQ(bases.count_alliance_cities(AXIS), 1);
+    EXPECT_EQ(bases.count_alliance_cities(ALLIED), 2);
+
+    EXPECT_EQ(bases.count_lost_bases(GERMANY, true), 1);
+    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Lostcrit critical and lost."}));
+    popup().clear_lines();
+    // Every lost base counts; only a critical one is called critical.
+    EXPECT_EQ(bases.count_lost_bases(GERMANY, false), 2);
+    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Lostplain lost.", "Lostcrit critical and lost."}));
+
+    // The k-th critical base held by its owner; the USA counts Britain's.
+    EXPECT_EQ(bases.nth_critical_base(GERMANY, 1)->name(), "Berlin");
+    EXPECT_EQ(bases.nth_critical_base(GERMANY, 2), nullptr);
+    EXPECT_EQ(bases.nth_critical_base(USA, 1)->name(), "Dover");
+    EXPECT_EQ(bases.nth_critical_base(USA, 2)->name(), "London");
+    EXPECT_EQ(bases.nth_critical_base(BRITAIN, 0), nullptr);
+
+    bases.mark_nation_conquered(GERMANY);
+    EXPECT_EQ(bases.find_at_hex(2, 2)->bmod(), 1);
+    EXPECT_FALSE(bases.find_at_hex(2, 2)->is_critical());
+    EXPECT_TRUE(bases.find_at_hex(7, 7)->is_critical());
+    EXPECT_EQ(bases.find_at_hex(7, 7)->bmod(), 2);
+
+    bases.set_critical_at(7, 7, false);
+    bases.set_critical_at(30, 30, true);  // no base: nothing
+    EXPECT_FALSE(bases.find_at_hex(7, 7)->is_critical());
+}
+
+TEST_F(Bases, OpenRussianCitiesAndAfricanBases) {
+    test_map m;
+    for (int x = 0; x < map_columns; ++x)
+        for (int y = 0; y < 10; ++y) m.at(x, y).owner = RUSSIA;
+    m.at(2, 2).controller = RUSSIA;
+    m.sea(20, 40, 4);
+    m.at(10, 40).controller = BRITAIN;
+    m.at(11, 41).controller = BRITAIN;
+    m.at(18, 38).controller = BRITAIN;  // Malta is not Africa
+    m.at(12, 37).controller = BRITAIN;  // north of Africa
+    load(m, {"Kept 2 2 0 0 0 1 0 8 0 0 0", "Open 3 3 0 0 0 1 0 8 0 0 0", "Held 4 4 0 0 0 1 0 8 0 0 0",
+             "Tobruk 10 40 0 0 0 1 0 8 0 0 0", "Derna 11 41 0 0 0 1 0 8 0 0 0", "Malta 18 38 0 0 0 1 0 8 0 0 0",
+             "North 12 37 0 0 0 1 0 8 0 0 0", "Tripoli 14 42 0 0 0 1 0 8 0 0 0"});
+    add_unit(CORPS, GERMANY, 4, 4);
+    EXPECT_EQ(bases.count_open_russian_cities(), 1);
+    EXPECT_EQ(count_african_bases(ALLIED), 2);
+    EXPECT_EQ(count_african_bases(AXIS), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Supply partitions.
+
+// Britain west of column 11, Germany east of it down to row 24, a sea row,
+// Italy below it, Russia from column 30 on.
+test_map europe() {
+    test_map m;
+    for (int x = 0; x < map_columns; ++x)
+        for (int y = 0; y < map_rows; ++y) {
+            int n = x <= 10 ? BRITAIN : x >= 30 ? RUSSIA : y >= 26 ? ITALY : GERMANY;
+            m.at(x, y).owner = m.at(x, y).controller = static_cast<unsigned char>(n);
+        }
+    for (int x = 11; x < 30; ++x) m.sea(x, 25, 4);
+    return m;
+}
+
+const std::vector<std::string> europe_bases = {
+    "Island 45 40 0 0 0 1 0 8 0 0 0",  // German-held, cut off in Russia
+    "Pocket 40 30 0 0 0 1 0 8 0 0 0",  // German-held, cut off in Russia
+    "Dover 5 5 0 0 0 1 0 8 0 0 0",    "Hamburg 15 10 0 0 0 1 0 8 0 0 0", "Kiev 35 20 0 0 0 1 0 8 0 0 0",
+    "Naples 20 33 0 0 0 1 0 8 0 0 0", "Rome 17 29 0 0 1 2 0 8 0 0 0",     "London 8 15 0 0 1 2 0 8 0 0 0",
+    "Berlin 19 14 0 0 1 2 0 8 0 0 0", "Moscow 39 9 0 0 1 2 0 8 0 0 0",
+};
+
+std::vector<std::string> partition_lines(const std::vector<std::string>& shown) {
+    std::vector<std::string> out;
+    for (const std::string& s : shown)
+        if (s.rfind("Setting partition", 0) == 0) out.push_back(s);
+    return out;
+}
+
+TEST_F(Bases, CapitalsTakeIdsOneToFourAndTheRestFollowTheListOrder) {
+    test_map m = europe();
+    m.at(40, 30).controller = m.at(45, 40).controller = GERMANY;
+    load(m, europe_bases);
+    game_menu().set_debug_supply_messages(1);
+    bases.compute_supply_partitions();
+    EXPECT_EQ(partition_lines(popups.shown), (std::vector<std::string>{
+                                                 "Setting partition 1 to HOME_SUPPLY.",
+                                                 "Setting partition 2 to HOME_SUPPLY.",
+                                                 "Setting partition 3 to HOME_SUPPLY.",
+                                                 "Setting partition 4 to HOME_SUPPLY.",
+                                                 "Setting partition 5 to ISO_NOHOME_NOSEA.",
+                                                 "Setting partition 6 to ISO_NOHOME_NOSEA.",
+                                             }));
+    struct expect {
+        const char* name;
+        int partition, state, supply;
+    };
+    const expect table[] = {{"Moscow", 1, HOME_SUPPLY, 10}, {"Kiev", 1, HOME_SUPPLY, 10},
+                            {"Berlin", 2, HOME_SUPPLY, 10}, {"Hamburg", 2, HOME_SUPPLY, 10},
+                            {"London", 3, HOME_SUPPLY, 10}, {"Dover", 3, HOME_SUPPLY, 10},
+                            {"Rome", 4, HOME_SUPPLY, 10},   {"Naples", 4, HOME_SUPPLY, 10},
+                            {"Pocket", 5, ISO_NOHOME_NOSEA, 3}, {"Island", 6, ISO_NOHOME_NOSEA, 3}};
+    for (const expect& e : table) {
+        const base* b = nullptr;
+        for (const base& c : bases)
+            if (c.name() == e.name) b = &c;
+        ASSERT_NE(b, nullptr) << e.name;
+        EXPECT_EQ(b->partition(), e.partition) << e.name;
+        EXPECT_EQ(b->supply_state(), e.state) << e.name;
+        EXPECT_EQ(b->supply_value(), e.supply) << e.name;
+    }
+    EXPECT_EQ(partition_supply_state(5), ISO_NOHOME_NOSEA);
+    EXPECT_EQ(partition_supply_state(99), ISO_NOHOME_NOSEA);
+    EXPECT_EQ(count_bases_in_partition(GERMANY, 2), 2);
+    EXPECT_EQ(count_bases_in_partition(RUSSIA, 5), 1);
+}
+
+TEST_F(Bases, ACapturedCapitalLeavesItsIdUnused) {
+    test_map m = europe();
+    m.at(39, 9).controller = GERMANY;
+    load(m, europe_bases);
+    game_menu().set_debug_supply_messages(1);
+    bases.compute_supply_partitions();
+    // Id 1 is never given; the Russian bases take ids in list order from 5.
+    EXPECT_EQ(partition_lines(popups.shown), (std::vector<std::string>{
+                                                 "Setting partition 2 to HOME_SUPPLY.",
+                                                 "Setting partition 3 to HOME_SUPPLY.",
+                                                 "Setting partition 4 to HOME_SUPPLY.",
+                                                 "Setting partition 5 to ISO_NOHOME_NOSEA.",
+                                                 "Setting partition 6 to HOME_SUPPLY.",
+                                             }));
+    EXPECT_EQ(bases.find_at_hex(39, 9)->partition(), 5);   // Moscow, alone for the Axis
+    EXPECT_EQ(bases.find_at_hex(35, 20)->partition(), 6);  // Kiev, with the two Russian bases
+    EXPECT_EQ(bases.find_at_hex(45, 40)->partition(), 6);
+    EXPECT_EQ(count_bases_in_partition(RUSSIA, 1), 0);
+    EXPECT_EQ(partition_supply_state(1), ISO_NOHOME_NOSEA);
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Malta and the control around bases.
+
+TEST_F(Bases, MaltaInterdictsTheAxisCoastOfTheCentralMediterranean) {
+    test_map m;
+    for (int x = 8; x <= 28; ++x) m.sea(x, 39, 4);
+    m.sea(21, 39, 3);
+    m.sea(22, 39, 3);
+    m.sea(26, 37, 5);
+    m.at(20, 38).controller = SPAIN;
+    load(m, {
+                "S0 11 38 0 0 0 1 0 0 0 0 0", "S1 12 38 0 0 0 1 0 1 0 0 0", "S2 13 38 0 0 0 1 0 2 0 0 0",
+                "S3 14 38 0 0 0 1 0 3 0 0 0", "S5 15 38 0 0 0 1 0 5 0 0 0", "S7 16 38 0 0 0 1 0 7 0 0 0",
+                "Malta 18 38 0 0 0 1 0 0 0 0 0",     // Malta itself
+                "West 9 38 0 0 0 1 0 0 0 0 0",       // x below 10
+                "Spanish 20 38 0 0 0 1 0 0 0 0 0",   // AXIS_FRIENDLY, not AXIS
+                "Atlantic 22 38 0 0 0 1 0 0 0 0 0",  // next to sea zone 3
+                "Inland 25 41 0 0 0 1 0 0 0 0 0",    // not on the coast
+                "Northern 26 36 0 0 0 1 0 0 0 0 0",  // y below 38
+            });
+    bases.apply_malta_interdiction();
+    const int expected[][2] = {{11, ISO_HOME_NOSEA}, {12, LIMITED_NOSEA},  {13, LIMITED_NOSEA}, {14, ISO_HOME_NOSEA},
+                               {15, ISO_NOHOME_NOSEA}, {16, ISOLATED},    {18, HOME_SUPPLY},   {9, HOME_SUPPLY},
+                               {20, HOME_SUPPLY},      {22, HOME_SUPPLY}};
+    for (const auto& [x, state] : expected) EXPECT_EQ(bases.find_at_hex(x, 38)->supply_state(), state) << x;
+    EXPECT_EQ(bases.find_at_hex(25, 41)->supply_state(), HOME_SUPPLY);
+    EXPECT_EQ(bases.find_at_hex(26, 36)->supply_state(), HOME_SUPPLY);
+    EXPECT_EQ(popup().caption(), "Malta interdiction.");
+    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Malta interdicts S7 supply.", "Malta interdicts S5 supply.",
+                                                       "Malta interdicts S3 supply.", "Malta interdicts S2 supply.",
+                                                       "Malta interdicts S1 supply.", "Malta interdicts S0 supply."}));
+    EXPECT_EQ(shown(), 1);
+}
+
+TEST_F(Bases, ABaseAtWarTakesTheFreeHexesAroundItAndTheLaterBaseWins) {
+    test_map m;
+    auto russian = [&](int x, int y) { m.at(x, y).owner = m.at(x, y).controller = RUSSIA; };
+    // Around Berlin (10,10): NE (10,9), E (11,10), SE (10,11), SW (9,11), W (9,10), NW (9,9).
+    for (hex_pos p : {hex_pos{10, 9}, {11, 10}, {10, 11}, {9, 11}, {9, 10}, {9, 9}, {31, 30}}) russian(p.x, p.y);
+    m.at(10, 9).owner = USA;  // a neutral owner keeps its controller
+    m.at(11, 10).fort = 1;
+    m.at(30, 30).owner = m.at(30, 30).controller = USA;
+    load(m, {"London 9 8 0 0 0 1 0 8 0 0 0", "Berlin 10 10 0 0 0 1 0 8 0 0 0", "Neutral 30 30 0 0 0 1 0 8 0 0 0"});
+    hex_grid.set_controller(9, 8, BRITAIN);
+    add_unit(CORPS, GERMANY, 10, 11, 0, 1);  // a unit on the hex
+    add_unit(CORPS, RUSSIA, 9, 12, 0, 2);    // next to (9,11): no control without combat
+    bases.project_control();
+    EXPECT_EQ(hex_grid.controller(10, 9), RUSSIA);
+    EXPECT_EQ(hex_grid.controller(11, 10), RUSSIA);
+    EXPECT_EQ(hex_grid.controller(10, 11), RUSSIA);
+    EXPECT_EQ(hex_grid.controller(9, 11), RUSSIA);
+    EXPECT_EQ(hex_grid.controller(9, 10), GERMANY);
+    EXPECT_EQ(hex_grid.controller(9, 9), BRITAIN);  // London comes later in the list
+    EXPECT_EQ(hex_grid.controller(31, 30), RUSSIA);  // the USA is not at war
+}
+
+}  // namespace
