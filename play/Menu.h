@@ -3,6 +3,7 @@
 // scenario or saved game and written back with every save.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -114,18 +115,44 @@ public:
     bool allied_computer() const { return AlliedChk.checked(); }
     bool russia_computer() const { return RussiaChk.checked(); }
 
-    // The five option sections, read as a chain: a missing one skips the rest.
+    // The five option sections, read as a chain in the order OPTIONS,
+    // HANDICAP, BALANCE, GAMESETTINGS, DEBUG: a missing one skips the rest.
+    // True when all five were read.
     bool read_settings(const std::string& file_name);
+    // Writes OPTIONS, BALANCE, HANDICAP, GAMESETTINGS, DEBUG; nothing when
+    // there is no file.
     void write_settings(std::ostream* out);
+    // A game was started or loaded: the game buttons work; RUSSIA and ALLIED
+    // stay locked when Russia, or Britain, is conquered.
     void enable_game_buttons();
+    // The game was closed ("GAME" keeps its state).
     void disable_game_buttons();
+
+    // The buttons.
+    void GameBtnClick();
+    void ScenarioBtnClick();
+    void LoadBtnClick();
+    void SaveBtnClick();
+    void EndBtnClick();
+
+    // The four option dialogs open through these; a dialog button works only
+    // while its dialog is there to open.
+    std::function<void()> open_handicap_dialog, open_balance_dialog, open_settings_dialog, open_debug_dialog;
 
     ui::Button GameBtn, ScenarioBtn, LoadBtn, SaveBtn, AxisBtn, AlliedBtn, RussiaBtn, HandicapBtn, BalanceBtn,
         EditBtn, DebugBtn, EndBtn;
     ui::Label ScenarioLbl;
     ui::CheckBox AxisChk, AlliedChk, RussiaChk;
+    ui::Label ContinueLbl, AxisLbl, AlliedLbl, RussiaLbl, HandicapLbl, BalanceLbl, SettingsLbl, DebugLbl, EndLbl;
 
 private:
+    bool read_options(const std::string& file_name);
+    bool read_handicap(const std::string& file_name);
+    bool read_balance(const std::string& file_name);
+    bool read_game_settings(const std::string& file_name);
+    bool read_debug(const std::string& file_name);
+    void layout();
+
     unsigned char hex_grid_at_show_ = 0;
     unsigned char chaos_at_okw_ = 0;
     unsigned char hold_stand_and_die_ = 0;

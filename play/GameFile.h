@@ -1,0 +1,101 @@
+// The roads between game files and the game state: starting a game from a
+// scenario, loading a saved game, saving, closing the running game, and the
+// game log that travels with every saved game. The roads own the order of the
+// section readers and writers; each section belongs to its own class.
+//
+// The main window's commands call these: "New (Poland)" `new_game`, "Load"
+// `load_game`, "Save" `save_game`; its close and the end of the game
+// `close_game`; the end of every impulse `auto_save`.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What the roads need from the windows that are built on top of them. Each
+// window sets its own at start-up; an empty member is skipped.
+struct game_road_links {
+    // TForm1::disable_commands / enable_commands. Empty: only the game
+    // menu's buttons are switched (TMenuForm::disable_game_buttons /
+    // enable_game_buttons); they are switched in any case.
+    std::function<void()> disable_commands;
+    std::function<void()> enable_commands;
+    // TForm1::arrange_windows: the first layout of the map and the panel.
+    std::function<void()> arrange_windows;
+    // TMapForm::redraw_map: composes the map picture; false with a fresh
+    // background, true to recompose it in full.
+    std::function<void(bool keep_background)> redraw_map;
+    // TMapForm::update_caption: the status text in the map window's caption.
+    std::function<void()> update_map_caption;
+    // TGinfoForm::setup, draw_minimap, update_panel, refresh_unit_strips.
+    std::function<void()> panel_setup;
+    std::function<void()> draw_minimap;
+    std::function<void()> update_panel;
+    std::function<void()> refresh_unit_strips;
+};
+void set_game_road_links(game_road_links links);
+const game_road_links& links_of_game_road();
+
+// --- The commands -----------------------------------------------------------
+
+// "New (Poland)": starts the scenario beside the program, whatever the current
+// folder is.
+void new_game();
+// "Load": the load dialog in the program folder's "save/"; a cancel does
+// nothing. Then `load_saved_game` with the chosen file.
+void load_game();
+// "Save": the save dialog in "save/"; a cancel does nothing. Then
+// `save_to_file` and `save_game_log` with the chosen name.
+void save_game();
+
+// --- The roads ----------------------------------------------------------------
+
+// Starts a game from a scenario: close, load, show, then the game log opened
+// anew. The label shows `display_name` (the full path for "New (Poland)").
+// A file that is missing or is no game file is reported and the running game
+// goes on. True when the game was started.
+bool start_game(const std::string& path, const std::string& display_name);
+bool start_game(const std::string& path);
+// Loads a saved game: close, load, show with the name without folder, then
+// its log copy becomes the game log, reopened for appending. Checked first,
+// as start_game.
+bool load_saved_game(const std::string& path);
+
+// Checks that the file can be read and holds the sections of a game ("GDATA"
+// and "NATIONS"). On a failure `reason` tells why.
+bool check_game_file(const std::string& path, std::string& reason);
+
+// Closes the running game: commands disabled, the game log closed, the lists
+// emptied, the strategic map's picture deleted. The options keep their values.
+void close_game();
+// Runs every section reader in its fixed order, with the window steps between
+// them. A reader that fails reports it itself; the road goes on.
+void load_game_file(const std::string& path);
+// Shows the loaded game: commands enabled, the map caption, the panel, and
+// the game menu's label with the name.
+void show_game_ui(const std::string& display_name);
+
+// Writes every section in its fixed order into a temporary file beside the
+// target, then puts it in the target's place, so that a failed save never
+// leaves a truncated file where a good save stood. A save that cannot be
+// written is reported ("could not create %s", "could not write %s"). On
+// success the game menu's label shows the name without folder.
+bool save_to_file(const std::string& path);
+// The automatic save at the end of an impulse: "save/Imp<impulse>.vhx" in the
+// program folder (no log copy). The path written, empty when it failed.
+std::string auto_save(int impulse);
+
+// Keeps the game log with a save: "Saving game log file.\n", the log copied
+// to `log_name_for_save`, then reopened for appending. Runs after every
+// save_to_file of the Save command, also a failed one.
+void save_game_log(const std::string& saved_name);
+// The log copy of a saved game: "runtime/" in the program folder, the saved
+// name without folder and extension, ".log" ("save/game1.vhx" -> game1.log).
+std::string log_name_for_save(const std::string& saved_name);
+// Copies a text file byte for byte; nothing when both name the same file. A
+// missing source leaves the destination empty. False when the copy failed.
+bool copy_text_file(const std::string& source, const std::string& destination);
+
+// The program folder's "save/" (with a trailing '/'), created when missing.
+std::string save_folder();
+// The name without its folder.
+std::string file_name_only(const std::string& path);

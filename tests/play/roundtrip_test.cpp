@@ -1,0 +1,83 @@
+// The headless round-trip program and hostile game files: every file in
+// tests/play/data (the fuzzer's finds among them) goes through the load road
+// and the save road, and the save reads back the same.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game_road_fixture.h"
+#include "play/GameFile.h"
+
+using namespace road_test;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string output;  // standard error
+};
+
+// Runs the round-trip program; what it writes to standard error comes back.
+ToolRun roundtrip(const std::string& in, const std::string& out) {
+    std::string command = "'" VARNHOLT_ROUNDTRIP "' '" + in + "' '" + out + "' 2>&1 >/dev/null";
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, pipe)) run.output += buf;
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class RoundTripProgram : public GameRoadTest {};
+
+TEST_F(RoundTripProgram, WritesWhatTheSaveRoadWritesAndExitsZero) {
+    ToolRun run = roundtrip(scenario(), dir.file("out.vhx"));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("not found"), std::string::npos) << run.output;
+    close_game();
+    load_game_file(scenario());
+    ASSERT_TRUE(save_to_file(dir.file("here.vhx")));
+    EXPECT_EQ(read_file(dir.file("out.vhx")), read_file(dir.file("here.vhx")));
+}
+
+TEST_F(RoundTripProgram, GivesAOneLineReasonWhenItCannotLoadOrSave) {
+    struct Case {
+        std::string in, out, reason;
+    };
+    std::string missing = dir.file("missing.vhx"), unwritable = dir.file("no/folder/out.vhx");
+    std::string notes = dir.write("notes.vhx", "hello\n");
+    for (const Case& c : {Case{missing, dir.file("a.vhx"), "gamefile-roundtrip: could not open " + missing + "\n"},
+                          Case{notes, dir.file("a.vhx"), "gamefile-roundtrip: " + notes + " is not a game file\n"},
+                          Case{scenario(), unwritable, "gamefile-roundtrip: could not create " + unwritable + "\n"}}) {
+        ToolRun run = roundtrip(c.in, c.out);
+        EXPECT_EQ(run.status, 1);
+        ASSERT_GE(run.output.size(), c.reason.size());
+        EXPECT_EQ(run.output.substr(run.output.size() - c.reason.size()), c.reason) << run.output;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("a.vhx")));
+    }
+}
+
+// Files that once broke a reader, or that hold what no writer writes: the
+// roads get through them, and once the defaults of records read from them
+// have settled (a record's default name may hold a blank, which reads back
+// as two words), further loads and saves give the same file.
+TEST_F(RoundTripProgram, HostileFilesLoadAndSaveBackStably) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(VARNHOLT_SOURCE_DIR "/tests/play/data")) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        SCOPED_TRACE(entry.path().string());
+        std::vector<std::string> saves = save_rounds(entry.path().string(), 5);
+        EXPECT_EQ(saves[4], saves[2]);
+    }
+    EXPECT_GE(files, 3);
+}
+
+}  // namespace

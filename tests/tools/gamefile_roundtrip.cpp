@@ -1,0 +1,36 @@
+// gamefile-roundtrip IN OUT: loads IN through the game's load road and saves
+// OUT through its save road, headless. Exit 0 when IN was loaded and OUT
+// written; otherwise 1 with a one-line reason. What the message window shows
+// goes to standard error.
+#include <cstdio>
+#include <string>
+
+#include "model/general_data.h"
+#include "play/GameFile.h"
+#include "tests/tools/headless.h"
+
+#ifdef VARNHOLT_LSAN_SUPPRESSIONS
+extern "C" const char* __lsan_default_options() { return "suppressions=" VARNHOLT_LSAN_SUPPRESSIONS ":print_suppressions=0"; }
+#endif
+
+int main(int argc, char** argv) {
+    headless::start(argc, argv, true);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: gamefile-roundtrip IN OUT\n");
+        return 2;
+    }
+    const std::string in = argv[1], out = argv[2];
+    std::string reason;
+    if (!check_game_file(in, reason)) {
+        std::fprintf(stderr, "gamefile-roundtrip: %s\n", reason.c_str());
+        return 1;
+    }
+    close_game();
+    load_game_file(in);
+    if (!save_to_file(out)) {
+        std::fprintf(stderr, "gamefile-roundtrip: %s\n", headless::last_message().c_str());
+        return 1;
+    }
+    close_game();
+    return 0;
+}
