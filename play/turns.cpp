@@ -129,19 +129,21 @@ bool impulse_sequence_running() { return sequence_running; }
 
 void end_impulse() {
     if (sequence_running) return;
-    sequence_running = true;
-    {
-        // Only the dialogs the sequence opens take the player's input while it
-        // runs: no second "Impulse", no load or close under the computer's moves.
-        ui::BusyGuard busy;
-        // Impulses of wholly computer-played sides follow one another here, in
-        // a loop, however long both sides are played by the computer.
-        bool game_ended = false;
-        do {
-            run_one_impulse_end(game_ended);
-        } while (!game_ended && is_computer_side(game_data.side()));
-    }
-    sequence_running = false;
+    // Cleared however the sequence is left, also by an error a phase raised,
+    // so that the next "Impulse" works again.
+    struct running_mark {
+        running_mark() { sequence_running = true; }
+        ~running_mark() { sequence_running = false; }
+    } running;
+    // Only the dialogs the sequence opens take the player's input while it
+    // runs: no second "Impulse", no load or close under the computer's moves.
+    ui::BusyGuard busy;
+    // Impulses of wholly computer-played sides follow one another here, in a
+    // loop, however long both sides are played by the computer.
+    bool game_ended = false;
+    do {
+        run_one_impulse_end(game_ended);
+    } while (!game_ended && is_computer_side(game_data.side()));
 }
 
 void finish_unit_action() { call(hooks.finish_unit_action); }

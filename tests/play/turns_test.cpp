@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -466,6 +467,38 @@ TEST_F(TurnSequence, TheJulAug1939TurnHasNoNavalPhaseNoProductionAndNoConvoysInI
         production_phase(ALLIED);
         EXPECT_EQ(calls, c.production ? production(1) : strings{});
     }
+}
+
+TEST_F(TurnSequence, AWeatherChangeRedrawsTheMapBeforeTheMinimap) {
+    // MUD everywhere; the tables roll DRY.
+    build_game(gamefile::format("%2i %i %i %2i 1 1 1 1 1 0 5 6 50", 0, 4, 1, 1));
+    start_of_impulse();
+    EXPECT_TRUE(in_order(calls, {"redraw_map", "draw_minimap", "check_italy_entry"}));
+    EXPECT_EQ(general_data::zone_weather(2), 0);
+    calls.clear();
+    start_of_impulse();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "redraw_map"), 0);
+}
+
+TEST_F(TurnSequence, AnAutomaticSaveThatFailsIsReportedAndTheImpulseStillEnds) {
+    std::filesystem::create_directories(save(1));
+    impulse_command();
+    // A folder stands where the save should go.
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "MainForm->save_to_file | could not write " + save(1));
+    EXPECT_TRUE(std::filesystem::is_directory(save(1)));
+    EXPECT_EQ(calls, strings{"check_bomber_target_change 0"} + impulse_end(0, 1) + impulse_start(1, 2));
+    EXPECT_EQ(game_data.impulse(), 2);
+}
+
+TEST_F(TurnSequence, AnErrorInAPhaseLeavesTheImpulseCommandWorking) {
+    turn_phase_hooks().escape_lost_ports = [](int) { throw std::runtime_error("phase failed"); };
+    EXPECT_THROW(end_impulse(), std::runtime_error);
+    EXPECT_FALSE(impulse_sequence_running());
+    EXPECT_FALSE(ui::busy());
+    turn_phase_hooks().escape_lost_ports = {};
+    end_impulse();
+    EXPECT_EQ(game_data.side(), 1);
 }
 
 TEST_F(TurnSequence, AComputerPlayedSideBuysWithoutThePurchaseWindow) {
