@@ -1,11 +1,317 @@
 #include "play/MainForm.h"
 
+#include <filesystem>
+
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/nations.h"
+#include "model/unit.h"
+#include "model/unit_list.h"
+#include "play/Map.h"
+#include "play/Menu.h"
+#include "play/Popup.h"
+#include "play/mousemap.h"
+#include "ui/application.h"
+
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : ui::Form("Form1") {
+namespace {
+
+attack_links the_attack_links;
+
+constexpr int hint_hide_pause_ms = 5000;
+constexpr int row_top = 8;
+constexpr int row_step = 34;
+constexpr int button_height = 27;
+constexpr int panel_bottom_margin = 27;
+// The hex the map window shows first.
+constexpr int home_column = 19;
+constexpr int home_row = 14;
+constexpr int small_map_size = 200;
+constexpr int sea_zones_seconds = 4;
+
+ui::MenuItem* add_item(ui::MenuItem* menu, const char* caption, const char* name,
+                       std::function<void()> handler = nullptr) {
+    ui::MenuItem* item = menu->add(caption, std::move(handler));
+    item->set_name(name);
+    return item;
+}
+
+// The information panel's height in the layout; the game has no panel yet.
+int information_panel_height() { return 0; }
+
+}  // namespace
+
+void set_attack_links(attack_links links) { the_attack_links = std::move(links); }
+const attack_links& links_of_attacks() { return the_attack_links; }
+
+void enable_wired(ui::Control& c, bool on) { c.set_enabled(on && c.on_click != nullptr); }
+void enable_wired(ui::MenuItem& m, bool on) { m.set_enabled(on && (m.on_click != nullptr || m.count() > 0)); }
+
+TForm1::TForm1()
+    : ui::Form("Form1"),
+      Panel1(this),
+      MenuBtn(&Panel1), EndBtn(&Panel1), AssaultBtn(&Panel1), StrikeBtn(&Panel1), BombardBtn(&Panel1),
+      NewBtn(&Panel1), AmphibBtn(&Panel1), EvacBtn(&Panel1), NavyBtn(&Panel1), ProductBtn(&Panel1),
+      StratMapBtn(&Panel1), InfoBtn(&Panel1), ControlBtn(&Panel1), ClearBtn(&Panel1), OOPSBtn(&Panel1),
+      DumpWeatherBtn(&Panel1), BitBtn1(&Panel1) {
     set_caption("Menu");
     set_bounds(1, 1, 123, 522);
     set_color(ui::clTeal);
     set_stay_on_top(true);
     set_system_menu_only(true);
+    set_show_hints(true);
+    ui::set_hint_hide_pause(hint_hide_pause_ms);
+    general_data::set_exe_dir(ui::exe_dir());
+    for (const char* folder : {"save", "runtime"}) {
+        std::error_code ignored;
+        std::filesystem::create_directories(general_data::exe_dir() + folder, ignored);
+    }
+
+    // The commands in one column.
+    Panel1.set_color(ui::clBtnFace);
+    Panel1.set_bevel_outer(ui::Bevel::Lowered);
+    Panel1.set_bounds(6, 6, button_width + 2 * button_left + 2, row_top + 13 * row_step + 2);
+    ui::Font bold;
+    bold.bold = true;
+    struct Row {
+        ui::Button* button;
+        const char* name;
+        const char* caption;
+        const char* hint;
+        int row;
+    };
+    const Row rows[] = {
+        {&MenuBtn, "MenuBtn", "Menu", "Show Game Menu.", 0},
+        {&EndBtn, "EndBtn", "Impulse", "Click to End Turn", 1},
+        {&AssaultBtn, "AssaultBtn", "Assault", "Assault currently selected  unit.", 2},
+        {&StrikeBtn, "StrikeBtn", "Strike", "(#) shows best effective plane attack strength", 3},
+        {&BombardBtn, "BombardBtn", "Bombard", "(#) = number of bombarding ships", 3},
+        {&NewBtn, "NewBtn", "New", "Place a new/reserve unit on the map.", 4},
+        {&AmphibBtn, "AmphibBtn", "Amph", "", 5},
+        {&EvacBtn, "EvacBtn", "Evac", "", 5},
+        {&NavyBtn, "NavyBtn", "Navy", "Show the Naval Form.", 6},
+        {&ProductBtn, "ProductBtn", "Production", "Show units in production.", 7},
+        {&StratMapBtn, "StratMapBtn", "Strat. Map", "Show Strategic Map.", 8},
+        {&InfoBtn, "InfoBtn", "Info", "Shows sub menu.", 9},
+        {&ControlBtn, "ControlBtn", "Hex Control", "Show hex control (alliance) on map.", 10},
+        {&ClearBtn, "ClearBtn", "Clear Units", "Hide/Show units on map.", 11},
+        {&OOPSBtn, "OOPSBtn", "OOPS", "", 12},
+        {&DumpWeatherBtn, "DumpWeatherBtn", "Dump Weather", "", 12},
+        {&BitBtn1, "BitBtn1", "", "", 12},
+    };
+    for (const Row& r : rows) {
+        r.button->set_name(r.name);
+        r.button->set_caption(r.caption);
+        r.button->set_hint(r.hint);
+        r.button->set_font(bold);
+        r.button->set_bounds(button_left, row_top + r.row * row_step, button_width, button_height);
+        r.button->set_enabled(false);
+    }
+    AmphibBtn.set_width(narrow_width);
+    EvacBtn.set_bounds(narrow_right_left, EvacBtn.top(), narrow_width, button_height);
+    BombardBtn.hide();
+    DumpWeatherBtn.hide();
+    BitBtn1.hide();
+
+    MenuBtn.on_click = [this] { MenuBtnClick(); };
+    ControlBtn.on_click = [this] { ControlBtnClick(); };
+    ClearBtn.on_click = [this] { ClearBtnClick(); };
+    DumpWeatherBtn.on_click = [this] { DumpWeatherBtnClick(); };
+    BitBtn1.on_click = [this] { BitBtn1Click(); };
+    MenuBtn.set_enabled(true);
+    DumpWeatherBtn.set_enabled(true);
+    BitBtn1.set_enabled(true);
+
+    MainMenu1 = new ui::MainMenu(this);
+    File1 = MainMenu1->add("File");
+    New1 = add_item(File1, "New (Poland)", "New1");
+    New1->set_hint("Load Poland Scenario");
+    Load1 = add_item(File1, "Load", "Load1");
+    Save1 = add_item(File1, "Save", "Save1");
+    Exit1 = add_item(File1, "Exit", "Exit1", [this] { Exit1Click(); });
+    Show1 = MainMenu1->add("Show");
+    Show1->set_name("Show1");
+    ShowGinfo = add_item(Show1, "Show Game Info", "ShowGinfo");
+    ShowStratMap = add_item(Show1, "Show Strat Map", "ShowStratMap");
+    ShowSeaZones1 = add_item(Show1, "Show SeaZones", "ShowSeaZones1", [this] { ShowSeaZones1Click(); });
+    ShowMouseMap1 = add_item(Show1, "Show MouseMap", "ShowMouseMap1", [this] { ShowMouseMap1Click(); });
+    ShowMap1 = add_item(Show1, "Show Map", "ShowMap1", [this] { ShowMap1Click(); });
+    ResearchAxis = add_item(Show1, "Axis Technology", "ResearchAxis");
+    ResearchAllied = add_item(Show1, "Allied Technology", "ResearchAllied");
+    ResearchRussian = add_item(Show1, "Russian Technology", "ResearchRussian");
+    Convoys1 = add_item(Show1, "Convoys", "Convoys1");
+    Info1 = MainMenu1->add("Info");
+    Info1->set_name("Info1");
+
+    // Items whose windows the game does not have stay disabled.
+    for (ui::MenuItem* m : {New1, Load1, Save1, ShowGinfo, ShowStratMap, ResearchAxis, ResearchAllied,
+                            ResearchRussian, Convoys1, Info1})
+        enable_wired(*m);
+    ShowSeaZones1->set_enabled(false);
+    Show1->set_enabled(false);
 }
+
+TForm1::~TForm1() {
+    if (Form1 == this) Form1 = nullptr;
+}
+
+// --- layout ------------------------------------------------------------------------
+
+void TForm1::arrange_windows() { arrange_windows(ui::params()); }
+
+void TForm1::arrange_windows(const std::vector<std::string>& params) {
+    TMapForm& map = map_window();
+    if (map.visible()) return;
+    const int map_left = left() + width();
+    if (!params.empty()) {
+        map.set_top(1);
+        map.set_left(map_left);
+        if (params[0].rfind('1', 0) == 0) {
+            map.set_bounds(map.left(), map.top(), small_map_size, small_map_size);
+            map.scroll_to_hex(home_column, home_row, true);
+            map.show_form();
+            ShowSeaZones1->set_enabled(true);
+        }
+        return;
+    }
+    map.set_bounds(map_left, 1, ui::screen_width() - map_left,
+                   ui::screen_height() - (information_panel_height() + panel_bottom_margin));
+    map.scroll_to_hex(home_column, home_row, true);
+    map.show_form();
+    ShowSeaZones1->set_enabled(true);
+}
+
+// --- command states ---------------------------------------------------------------
+
+void TForm1::disable_commands() {
+    for (ui::Button* b : {&EndBtn, &AssaultBtn, &StrikeBtn, &BombardBtn, &NavyBtn, &NewBtn, &AmphibBtn, &EvacBtn,
+                          &ProductBtn, &StratMapBtn, &InfoBtn, &ControlBtn, &ClearBtn})
+        b->set_enabled(false);
+    Save1->set_enabled(false);
+    Show1->set_enabled(false);
+    ShowSeaZones1->set_enabled(false);
+}
+
+void TForm1::enable_commands() {
+    for (ui::Button* b : {&EndBtn, &NavyBtn, &ProductBtn, &StratMapBtn, &InfoBtn, &ControlBtn, &ClearBtn})
+        enable_wired(*b);
+    enable_wired(*Save1);
+    Show1->set_enabled(true);
+    if (EndBtn.enabled()) EndBtn.set_focus();
+}
+
+void TForm1::reset_attack_buttons() {
+    StrikeBtn.set_enabled(false);
+    StrikeBtn.set_width(button_width);
+    StrikeBtn.set_caption("Strike");
+    BombardBtn.set_left(button_left);
+    BombardBtn.set_width(button_width);
+    BombardBtn.set_caption("Bombard");
+    BombardBtn.set_enabled(false);
+    BombardBtn.hide();
+}
+
+void TForm1::set_attack_buttons(int x, int y) {
+    const attack_links& links = the_attack_links;
+    const int side = game_data.side();
+    unit* target = units.find_at_hex(x, y);
+    const bool assault = target && target->can_be_attacked_by(side, true) && links.can_attack_selected_unit &&
+                         links.can_attack_selected_unit() && !is_computer_side(side);
+    enable_wired(AssaultBtn, assault);
+    if (!target || !target->can_be_attacked_by(side, false)) return;
+    const int strike = links.best_strike_value ? links.best_strike_value(*target) : 0;
+    const int bombard = links.count_bombard_ships ? links.count_bombard_ships(*target) : 0;
+    show_attack_values(strike, bombard);
+}
+
+void TForm1::show_attack_values(int strike, int bombard) {
+    if (strike > 0) {
+        enable_wired(StrikeBtn);
+        StrikeBtn.show();
+        StrikeBtn.set_caption(gamefile::format("Strike(%i)", strike));
+    } else {
+        StrikeBtn.set_caption("Strike");
+    }
+    if (bombard > 0) {
+        enable_wired(BombardBtn);
+        BombardBtn.show();
+        BombardBtn.set_caption(gamefile::format("Bombard(%i)", bombard));
+    } else {
+        BombardBtn.hide();
+    }
+    if (StrikeBtn.enabled() && BombardBtn.enabled()) {
+        StrikeBtn.set_width(narrow_width);
+        StrikeBtn.set_caption(gamefile::format("S(%i)", strike));
+        BombardBtn.set_left(narrow_right_left);
+        BombardBtn.set_width(narrow_width);
+        BombardBtn.set_caption(gamefile::format("B(%i)", bombard));
+    }
+}
+
+void TForm1::set_oops_enabled(bool enable, bool force_off) {
+    enable_wired(OOPSBtn, enable);
+    if (force_off) OOPSBtn.set_enabled(false);
+}
+
+// --- the message window ------------------------------------------------------------
+
+void TForm1::show_message(const std::string& text) { ::show_message(text); }
+unsigned char TForm1::confirm_continue(const std::string& text) { return ::confirm_continue(text); }
+
+// --- handlers ----------------------------------------------------------------------
+
+void TForm1::MenuBtnClick() {
+    TMenuForm& menu = game_menu();
+    menu.set_left(40);
+    menu.set_top(30);
+    menu.show_modal();
+}
+
+void TForm1::ControlBtnClick() {
+    const int side = game_data.side();
+    TMapForm& map = map_window();
+    if (ControlBtn.caption() == "Hex Control") {
+        units.show_counters(side, false);
+        map.mark_side_hexes(side);
+        ControlBtn.set_caption("Units");
+    } else {
+        map.repaint_picture();
+        units.show_counters(side, true);
+        ControlBtn.set_caption("Hex Control");
+    }
+}
+
+void TForm1::ClearBtnClick() {
+    if (ClearBtn.caption() == "Clear Units") {
+        units.show_counters(2, false);
+        ClearBtn.set_caption("Show");
+    } else {
+        units.show_counters(2, true);
+        ClearBtn.set_caption("Clear Units");
+    }
+}
+
+void TForm1::ShowSeaZones1Click() {
+    TMapForm& map = map_window();
+    if (!map.visible()) return;
+    const int side = game_data.side();
+    units.show_counters(side, false);
+    map.show_sea_zones();
+    ui::sleep_s(sea_zones_seconds);
+    map.repaint_picture();
+    units.show_counters(side, true);
+}
+
+void TForm1::ShowMouseMap1Click() { mouse_map().show_form(); }
+
+void TForm1::ShowMap1Click() {
+    map_window().scroll_to_hex(home_column, home_row, true);
+    ShowSeaZones1->set_enabled(true);
+}
+
+void TForm1::DumpWeatherBtnClick() { general_data::dump_weather_table(); }
+
+void TForm1::BitBtn1Click() { popup().show_form(); }
+
+void TForm1::Exit1Click() { close(); }

@@ -1,11 +1,86 @@
-// The main command window, captioned "Menu".
+// The main command window, captioned "Menu": a narrow column of command
+// buttons at the top left of the screen with the File, Show and Info menus.
+// It lays out the map window, keeps the commands' states and answers them.
+// A command whose handler is not part of the game yet stays disabled.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "ui/controls.h"
+#include "ui/menus.h"
+
+class unit;
+
+// What the attack buttons ask of the combat rules; an empty member answers
+// no attack, no strike and no ship.
+struct attack_links {
+    // Some unit of the side to move can assault the selected unit (land units
+    // only, without asking).
+    std::function<bool()> can_attack_selected_unit;
+    // The best strike value of a plane able to strike the unit.
+    std::function<int(unit& target)> best_strike_value;
+    // The ships able to bombard the unit (without marking them).
+    std::function<int(unit& target)> count_bombard_ships;
+};
+void set_attack_links(attack_links links);
+const attack_links& links_of_attacks();
 
 class TForm1 : public ui::Form {
 public:
+    static constexpr int button_left = 8;
+    static constexpr int button_width = 75;
+    static constexpr int narrow_width = 35;
+    static constexpr int narrow_right_left = 48;
+
     TForm1();
+    ~TForm1() override;
+
+    // --- layout and command states ---------------------------------------------
+    // The map window's size and place by the command line; nothing when the
+    // map window is already visible.
+    void arrange_windows();
+    void arrange_windows(const std::vector<std::string>& params);
+    void disable_commands();
+    void enable_commands();
+    void reset_attack_buttons();
+    void set_attack_buttons(int x, int y);
+    // "OOPS" enabled by `enable`, then disabled again by `force_off`.
+    void set_oops_enabled(bool enable, bool force_off);
+
+    // --- the message window's services -------------------------------------------
+    void show_message(const std::string& text);
+    unsigned char confirm_continue(const std::string& text);
+
+    // --- handlers ------------------------------------------------------------------
+    void MenuBtnClick();
+    void ControlBtnClick();
+    void ClearBtnClick();
+    void ShowSeaZones1Click();
+    void ShowMouseMap1Click();
+    void ShowMap1Click();
+    void DumpWeatherBtnClick();
+    void BitBtn1Click();
+    void Exit1Click();
+
+    ui::Panel Panel1;
+    ui::Button MenuBtn, EndBtn, AssaultBtn, StrikeBtn, BombardBtn, NewBtn, AmphibBtn, EvacBtn, NavyBtn, ProductBtn,
+        StratMapBtn, InfoBtn, ControlBtn, ClearBtn, OOPSBtn, DumpWeatherBtn;
+    ui::BitButton BitBtn1;
+    ui::MainMenu* MainMenu1 = nullptr;
+    ui::MenuItem *File1 = nullptr, *New1 = nullptr, *Load1 = nullptr, *Save1 = nullptr, *Exit1 = nullptr;
+    ui::MenuItem *Show1 = nullptr, *ShowGinfo = nullptr, *ShowStratMap = nullptr, *ShowSeaZones1 = nullptr,
+                 *ShowMouseMap1 = nullptr, *ShowMap1 = nullptr, *ResearchAxis = nullptr, *ResearchAllied = nullptr,
+                 *ResearchRussian = nullptr, *Convoys1 = nullptr;
+    ui::MenuItem* Info1 = nullptr;
+
+private:
+    void show_attack_values(int strike, int bombard);
 };
 
 extern TForm1* Form1;
+
+// Enables a command only when it answers its click.
+void enable_wired(ui::Control& c, bool on = true);
+void enable_wired(ui::MenuItem& m, bool on = true);

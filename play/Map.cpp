@@ -1,0 +1,368 @@
+#include "play/Map.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/hexmap.h"
+#include "model/log_file.h"
+#include "model/nations.h"
+#include "play/Menu.h"
+#include "play/counters.h"
+#include "play/mousemap.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+TMapForm* MapForm = nullptr;
+
+TMapForm& map_window() {
+    if (!MapForm) {
+        MapForm = new TMapForm();
+        install_counter_links();
+    }
+    return *MapForm;
+}
+
+namespace {
+
+constexpr ui::TColor transparent = ui::clLime;
+// The picture's ground when the background picture cannot be read.
+constexpr ui::TColor plain_background = ui::clGray;
+constexpr int weather_mud = 1;
+constexpr int weather_snow = 2;
+// A sea hex with an odd sea code takes this terrain image, so that
+// neighbouring sea areas alternate two shades.
+constexpr int odd_sea_image = 7;
+
+void load_layer(ui::ImageList& list, const char* file) {
+    const std::string path = general_data::bmp_path(file);
+    if (!list.load_strip(path)) throw std::runtime_error(gamefile::format("Cannot read the picture %s.", path.c_str()));
+}
+
+bool in_grid(hex_pos p) { return p.x >= 0 && p.x < map_columns && p.y >= 0 && p.y < map_rows; }
+
+bool is_conquered(int nation) { return nations.alliance(nation) == CONQUERED; }
+
+// The hourglass for the length of a long drawing, the normal cursor after it
+// (also when the drawing is left by an exception).
+struct Hourglass {
+    Hourglass() { ui::set_cursor(ui::Cursor::Hourglass); }
+    ~Hourglass() { ui::set_cursor(ui::Cursor::Normal); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+}  // namespace
+
+TMapForm::TMapForm()
+    : ui::Form("MapForm"),
+      MapBox(this),
+      MapImage(&MapBox),
+      ClearHexImageList(40, 60, transparent),
+      MudHexImageList(40, 60, transparent),
+      SnowHexImageList(40, 60, transparent),
+      FortImageList(40, 40, transparent),
+      BorderImageList(40, 60, transparent),
+      GridImageList(40, 60, transparent),
+      RiverImageList(40, 60, transparent),
+      CapitalsImageList(27, 24, transparent),
+      StarsImageList(8, 8, transparent),
+      CoastImageList(40, 60, transparent),
+      OverrunPopup(this),
+      DeclareWarPopup(this),
+      counters_(std::make_unique<unit_counters>(*this)) {
+    set_caption("Map");
+    set_color(ui::clBtnFace);
+    set_border_style(ui::BorderStyle::Sizeable);
+    set_bounds(0, 0, 366, 211);
+    MapBox.set_fill_parent(true);
+    MapBox.set_color(ui::clBtnFace);
+    MapBox.set_content_size(picture_width, picture_height);
+    MapImage.set_bounds(0, 0, picture_width, picture_height);
+
+    load_layer(ClearHexImageList, "hexesclr.bmp");
+    load_layer(MudHexImageList, "hexesmud.bmp");
+    load_layer(SnowHexImageList, "hexesnow.bmp");
+    load_layer(FortImageList, "fort.bmp");
+    load_layer(BorderImageList, "borders.bmp");
+    load_layer(GridImageList, "hexgrids.bmp");
+    load_layer(RiverImageList, "rivers.bmp");
+    load_layer(CapitalsImageList, "capitals.bmp");
+    load_layer(StarsImageList, "stars.bmp");
+    load_layer(CoastImageList, "coasts.bmp");
+
+    Exit1 = OverrunPopup.add("Exit");
+    Exit1->set_name("Exit1");
+    Overrun1 = OverrunPopup.add("Overrun!");
+    Overrun1->set_name("Overrun1");
+    Overrun1->set_tag(1);
+    Exit2 = DeclareWarPopup.add("Exit");
+    Exit2->set_name("Exit2");
+}
+
+TMapForm::~TMapForm() {
+    if (MapForm == this) MapForm = nullptr;
+}
+
+// --- geometry -------------------------------------------------------------
+
+void TMapForm::hex_to_pixel(int column, int row, int& x, int& y, bool centre, bool window_origin) const {
+    x = hex_step * column + (is_odd_row(row) ? odd_row_shift : 0);
+    y = hex_step * row;
+    if (window_origin) {
+        x -= MapBox.scroll_x();
+        y -= MapBox.scroll_y();
+    }
+    if (centre) {
+        x += counter_dx;
+        y += counter_dy;
+    }
+}
+
+void TMapForm::pixel_to_hex(int x, int y) {
+    x = std::max(0, x);
+    y = std::max(0, y);
+    TMouseMapForm& mask = mouse_map();
+    const int tile_column = x / TMouseMapForm::tile_width;
+    const int tile_row = y / TMouseMapForm::tile_height;
+    const ui::TColor colour = mask.colour_at(x % TMouseMapForm::tile_width, y % TMouseMapForm::tile_height);
+    hex_x_ = std::clamp(tile_column + TMouseMapForm::column_offset(colour), 0, max_column);
+    hex_y_ = std::clamp(2 * tile_row + TMouseMapForm::row_offset(colour), 0, max_row);
+}
+
+void TMapForm::set_clicked_hex(int column, int row) {
+    hex_x_ = column;
+    hex_y_ = row;
+}
+
+void TMapForm::scroll_to_hex(int column, int row, bool centre) {
+    int x = hex_step * column, y = hex_step * row;
+    if (centre) {
+        x -= MapBox.view_width() / 2;
+        y -= MapBox.view_height() / 2;
+    }
+    MapBox.set_scroll(x, y);
+    show_form();
+    // Clicks made meanwhile are not handled in the middle of the caller's work.
+    ui::BusyGuard busy;
+    ui::process_messages();
+}
+
+// --- the layers of one hex ---------------------------------------------------
+
+ui::Canvas TMapForm::picture_canvas() { return MapImage.canvas(); }
+
+void TMapForm::draw_layer(const ui::ImageList& list, int column, int row, int dx, int dy, int image) {
+    int x, y;
+    hex_to_pixel(column, row, x, y, false, false);
+    ui::Canvas c = picture_canvas();
+    list.draw(c, x + dx, y + dy, image);
+}
+
+void TMapForm::draw_terrain(int column, int row) {
+    int image = hex_grid.terrain(column, row);
+    if (image == TERRAIN_SEA && general_data::is_odd(hex_grid.owner(column, row))) image = odd_sea_image;
+    const int weather = hex_grid.weather_at_hex(column, row);
+    const ui::ImageList& list =
+        weather == weather_mud ? MudHexImageList : weather == weather_snow ? SnowHexImageList : ClearHexImageList;
+    draw_layer(list, column, row, 0, 0, image);
+}
+
+void TMapForm::draw_fort(int column, int row) {
+    if (hex_grid.has_fort(column, row)) draw_layer(FortImageList, column, row, 3, 10, 0);
+}
+
+void TMapForm::draw_grid(int column, int row) {
+    if (!game_menu().show_hex_grid()) return;
+    for (int d = 0; d < 3; ++d) draw_layer(GridImageList, column, row, 0, 0, d);
+}
+
+void TMapForm::draw_hex_base_layers(int column, int row) {
+    draw_terrain(column, row);
+    draw_fort(column, row);
+    draw_grid(column, row);
+}
+
+void TMapForm::remove_fort(int column, int row) {
+    hex_grid.set_fort(column, row, false);
+    draw_hex_base_layers(column, row);
+    game_log.log_line(gamefile::format("FORT removed from %i %i\n", column, row));
+}
+
+// A neighbour off the map counts as no river, no coast and no border: the
+// grid holds nothing for it.
+void TMapForm::draw_rivers(int column, int row) {
+    for (int d = 0; d < 3; ++d) {
+        const hex_pos n = hex_grid.neighbour(d, column, row);
+        if (hex_grid.is_on_map(n.x, n.y) && hex_grid.has_river_between(column, row, n.x, n.y))
+            draw_layer(RiverImageList, column, row, 6, 2, d);
+    }
+}
+
+void TMapForm::draw_coasts(int column, int row) {
+    for (int d = 0; d < 6; ++d) {
+        const hex_pos n = hex_grid.neighbour(d, column, row);
+        if (hex_grid.is_on_map(n.x, n.y) && hex_grid.is_sea(n.x, n.y)) draw_layer(CoastImageList, column, row, 0, 0, d);
+    }
+}
+
+void TMapForm::draw_rivers_and_coasts() {
+    for (int r = 0; r < map_rows; ++r)
+        for (int c = 0; c < map_columns; ++c) draw_rivers(c, r);
+    for (int r = 0; r < map_rows; ++r)
+        for (int c = 0; c < map_columns; ++c)
+            if (!hex_grid.is_sea(c, r)) draw_coasts(c, r);
+    repaint_picture();
+    ui::process_messages();
+}
+
+bool TMapForm::has_border_toward(int column, int row, int d) const {
+    if (!hex_grid.is_on_map(column, row) || hex_grid.is_sea(column, row)) return false;
+    const hex_pos n = hex_grid.neighbour(d, column, row);
+    if (!hex_grid.is_on_map(n.x, n.y) || hex_grid.is_sea(n.x, n.y)) return false;
+    const int o = hex_grid.owner(column, row), m = hex_grid.owner(n.x, n.y);
+    if (o == m) return false;
+    // Germany, a belligerent Italy and every conquered country form one block.
+    const bool italy_at_war = nations.is_at_war(ITALY);
+    auto one_each = [&](bool (*first)(int), bool (*second)(int)) {
+        return (first(o) && second(m)) || (first(m) && second(o));
+    };
+    auto conquered = [](int n) { return is_conquered(n); };
+    auto germany = [](int n) { return n == GERMANY; };
+    auto italy = [](int n) { return n == ITALY; };
+    if (one_each(conquered, conquered) || one_each(conquered, germany)) return false;
+    if (italy_at_war && (one_each(conquered, italy) || one_each(germany, italy))) return false;
+    return true;
+}
+
+void TMapForm::draw_borders(int column, int row) {
+    for (int d = 0; d < 6; ++d)
+        if (has_border_toward(column, row, d)) draw_layer(BorderImageList, column, row, 0, 0, d);
+}
+
+void TMapForm::draw_all_borders() {
+    for (int r = 0; r < map_rows; ++r)
+        for (int c = 0; c < map_columns; ++c) draw_borders(c, r);
+    MapImage.invalidate();
+}
+
+void TMapForm::draw_city_marks(int column, int row, int controller, bool critical, int effective_bmod) {
+    const int k = controller > 5 ? 6 : controller;
+    draw_layer(CapitalsImageList, column, row, 8, 16, k);
+    if (critical) draw_layer(StarsImageList, column, row, 17, 25, k == 6 ? 1 : 0);
+    if (effective_bmod == 2) {
+        draw_layer(StarsImageList, column, row, 13, 38, 0);
+        draw_layer(StarsImageList, column, row, 21, 38, 0);
+    }
+}
+
+// --- whole pictures ------------------------------------------------------------
+
+void TMapForm::warn_once(bool& warned, const std::string& text) {
+    if (warned) return;
+    warned = true;
+    ui::message_box(text);
+}
+
+void TMapForm::redraw_map(bool keep_background) {
+    // Clicks are not handled in the middle of the composition.
+    ui::BusyGuard busy;
+    Hourglass hourglass;
+    if (!keep_background) {
+        // A missing background leaves a plain ground under the hexes rather
+        // than stopping the load that asked for the picture.
+        const std::string path = general_data::bmp_path("blankmap.bmp");
+        ui::Bitmap background;
+        if (background.load(path)) {
+            MapImage.set_picture(background);
+            warned_background_ = false;
+        } else {
+            MapImage.set_picture(ui::Bitmap(picture_width, picture_height, plain_background));
+            warn_once(warned_background_,
+                      gamefile::format("Cannot read the map background %s; the map is drawn without it.",
+                                       path.c_str()));
+        }
+    }
+    MapImage.picture().set_size(picture_width, picture_height);
+    MapImage.set_bounds(0, 0, picture_width, picture_height);
+    for (int r = 0; r < map_rows; ++r)
+        for (int c = 0; c < map_columns; ++c) draw_hex_base_layers(c, r);
+    draw_city_marks_of_every_base();
+    draw_rivers_and_coasts();
+    draw_all_borders();
+    // The strategic map reads the saved picture; a failed save only warns.
+    const std::string stratmap = general_data::stratmap_path();
+    general_data::make_runtime_dir();
+    if (save_picture(stratmap))
+        warned_stratmap_ = false;
+    else
+        warn_once(warned_stratmap_,
+                  gamefile::format("Cannot write %s; the strategic map shows the last picture saved.",
+                                   stratmap.c_str()));
+}
+
+void TMapForm::redraw_owner_hexes(int nation) {
+    for (int r = 0; r < map_rows; ++r)
+        for (int c = 0; c < map_columns; ++c) {
+            if (hex_grid.owner(c, r) != nation) continue;
+            draw_hex_base_layers(c, r);
+            for (int d = 0; d < 6; ++d) {
+                const hex_pos n = hex_grid.neighbour(d, c, r);
+                if (in_grid(n) && hex_grid.owner(n.x, n.y) != nation) draw_hex_base_layers(n.x, n.y);
+            }
+        }
+    draw_city_marks_of_every_base();
+    draw_rivers_and_coasts();
+}
+
+// --- temporary marks ----------------------------------------------------------
+
+void TMapForm::mark_hex(int column, int row, ui::TColor colour) {
+    int x, y;
+    hex_to_pixel(column, row, x, y, true, true);
+    ui::Canvas c = MapBox.canvas();
+    c.set_pen_color(ui::clBlack);
+    c.set_pen_width(1);
+    c.set_brush_clear(false);
+    c.set_brush_color(colour);
+    c.rectangle(x + 5, y + 5, x + 25, y + 25);
+}
+
+void TMapForm::mark_side_hexes(int alliance) {
+    for (int r = 0; r < map_rows; ++r)
+        for (int c = 0; c < map_columns; ++c)
+            if (hex_grid.is_on_map(c, r) && hex_grid.controller_alliance(c, r) == alliance)
+                mark_hex(c, r, ui::clWhite);
+}
+
+void TMapForm::show_sea_zones() {
+    for (int r = 0; r < map_rows; ++r)
+        for (int c = 0; c < map_columns; ++c)
+            if (hex_grid.is_on_map(c, r) && hex_grid.coast_type(c, r) == 2)
+                mark_hex(c, r, ui::TColor(nations.colour(hex_grid.adjacent_sea_code(c, r))));
+}
+
+void TMapForm::repaint_picture() {
+    MapBox.repaint();
+    MapImage.invalidate();
+}
+
+bool TMapForm::save_picture(const std::string& file_name) { return MapImage.save(file_name); }
+
+void TMapForm::update_caption() {
+    std::array<int, general_data::powers> purse{};
+    for (int p = 0; p < general_data::powers; ++p) purse[std::size_t(p)] = nations.purse(p);
+    set_caption(game_data.status_text(purse));
+}
+
+void TMapForm::redraw_hex(int column, int row) {
+    draw_hex_base_layers(column, row);
+    draw_rivers(column, row);
+    draw_borders(column, row);
+    redraw_base_at(column, row);
+}
+
+void TMapForm::redraw_base_at(int, int) {}
+void TMapForm::draw_city_marks_of_every_base() {}

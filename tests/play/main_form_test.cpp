@@ -1,0 +1,325 @@
+// The main window: its commands at start, the layout of the map window by
+// the command line, the command states and the commands of the map.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/general_data.h"
+#include "model/hexmap.h"
+#include "model/nations.h"
+#include "model/unit.h"
+#include "model/unit_list.h"
+#include "play/MainForm.h"
+#include "play/Map.h"
+#include "play/Menu.h"
+#include "play/Popup.h"
+#include "play/counters.h"
+#include "play/mousemap.h"
+#include "tests/model/model_fixture.h"
+#include "tests/play/map_fixture.h"
+#include "ui/application.h"
+#include "ui/testing.h"
+
+namespace {
+
+using map_test::add_unit;
+using map_test::MapTest;
+
+class MainWindow : public MapTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game_data.read(dir.write("gdata.sce", test_files::sections(" 0 4 1  3 0 0 0 0 0 0 5 6 50"))));
+        map_test::plain_map(1, POLAND);
+        model_test::add_nation(GERMANY, AXIS);
+        model_test::add_nation(POLAND, ALLIED);
+        map.hide();
+        ui::test::set_screen_size(1024, 768);
+        ui::test::clear_sleeps();
+        ui::test::clear_shown_log();
+        w.reset_attack_buttons();
+        w.disable_commands();
+    }
+    void TearDown() override {
+        map.hide();
+        set_attack_links({});
+        ui::test::set_screen_size(0, 0);
+        for (ui::Button* b : {&w.StrikeBtn, &w.BombardBtn, &w.AssaultBtn}) b->on_click = nullptr;
+        w.ControlBtn.set_caption("Hex Control");
+        w.ClearBtn.set_caption("Clear Units");
+    }
+    TForm1& w = *Form1;
+    TMapForm& map = map_window();
+};
+
+TEST(MainWindowAtStart, CommandsCaptionsAndMenus) {
+    TForm1 f;
+    EXPECT_EQ(f.caption(), "Menu");
+    EXPECT_EQ(f.left(), 1);
+    EXPECT_EQ(f.top(), 1);
+    EXPECT_EQ(f.width(), 123);
+    EXPECT_EQ(f.height(), 522);
+    EXPECT_EQ(f.color(), ui::clTeal);
+    EXPECT_TRUE(f.stay_on_top());
+    EXPECT_TRUE(std::filesystem::is_directory(general_data::exe_dir() + "save"));
+    EXPECT_TRUE(std::filesystem::is_directory(general_data::exe_dir() + "runtime"));
+    struct Row {
+        ui::Button* b;
+        const char* caption;
+        const char* hint;
+        bool enabled, visible;
+    };
+    const std::vector<Row> rows = {
+        {&f.MenuBtn, "Menu", "Show Game Menu.", true, true},
+        {&f.EndBtn, "Impulse", "Click to End Turn", false, true},
+        {&f.AssaultBtn, "Assault", "Assault currently selected  unit.", false, true},
+        {&f.StrikeBtn, "Strike", "(#) shows best effective plane attack strength", false, true},
+        {&f.BombardBtn, "Bombard", "(#) = number of bombarding ships", false, false},
+        {&f.NewBtn, "New", "Place a new/reserve unit on the map.", false, true},
+        {&f.AmphibBtn, "Amph", "", false, true},
+        {&f.EvacBtn, "Evac", "", false, true},
+        {&f.NavyBtn, "Navy", "Show the Naval Form.", false, true},
+        {&f.ProductBtn, "Production", "Show units in production.", false, true},
+        {&f.StratMapBtn, "Strat. Map", "Show Strategic Map.", false, true},
+        {&f.InfoBtn, "Info", "Shows sub menu.", false, true},
+        {&f.ControlBtn, "Hex Control", "Show hex control (alliance) on map.", false, true},
+        {&f.ClearBtn, "Clear Units", "Hide/Show units on map.", false, true},
+        {&f.OOPSBtn, "OOPS", "", false, true},
+        {&f.DumpWeatherBtn, "Dump Weather", "", true, false},
+        {&f.BitBtn1, "", "", true, false},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.b->caption(), r.caption);
+        EXPECT_EQ(r.b->hint(), r.hint) << r.caption;
+        EXPECT_EQ(r.b->enabled(), r.enabled) << r.caption;
+        EXPECT_EQ(r.b->visible(), r.visible) << r.caption;
+        EXPECT_EQ(r.b->parent(), &f.Panel1);
+    }
+    EXPECT_EQ(f.AmphibBtn.width(), 35);
+    EXPECT_EQ(f.EvacBtn.left(), 48);
+    EXPECT_EQ(f.StrikeBtn.left(), f.BombardBtn.left());
+    EXPECT_EQ(f.StrikeBtn.top(), f.BombardBtn.top());
+    // Each button on its own row, in the order of the table.
+    for (std::size_t i = 1; i + 3 < rows.size(); ++i) {
+        if (rows[i].b == &f.BombardBtn || rows[i].b == &f.EvacBtn) continue;
+        EXPECT_GT(rows[i].b->top(), rows[i - 1].b->top()) << rows[i].caption;
+    }
+
+    ASSERT_EQ(f.MainMenu1->count(), 3);
+    EXPECT_EQ(f.File1->caption(), "File");
+    std::vector<std::string> file;
+    for (int i = 0; i < f.File1->count(); ++i) file.push_back(f.File1->item(i)->caption());
+    EXPECT_EQ(file, (std::vector<std::string>{"New (Poland)", "Load", "Save", "Exit"}));
+    EXPECT_EQ(f.New1->hint(), "Load Poland Scenario");
+    EXPECT_FALSE(f.Save1->enabled());
+    EXPECT_TRUE(f.Exit1->enabled());
+    EXPECT_FALSE(f.Show1->enabled());
+    std::vector<std::string> show;
+    for (int i = 0; i < f.Show1->count(); ++i) show.push_back(f.Show1->item(i)->caption());
+    EXPECT_EQ(show, (std::vector<std::string>{"Show Game Info", "Show Strat Map", "Show SeaZones", "Show MouseMap",
+                                              "Show Map", "Axis Technology", "Allied Technology",
+                                              "Russian Technology", "Convoys"}));
+    EXPECT_EQ(f.Info1->caption(), "Info");
+    EXPECT_TRUE(f.ShowMap1->enabled());
+    EXPECT_TRUE(f.ShowMouseMap1->enabled());
+    EXPECT_FALSE(f.ShowSeaZones1->enabled());
+}
+
+TEST_F(MainWindow, LayoutWithoutParametersFillsTheScreenRightOfTheMenu) {
+    w.arrange_windows({});
+    EXPECT_TRUE(map.visible());
+    EXPECT_EQ(map.left(), w.left() + w.width());
+    EXPECT_EQ(map.top(), 1);
+    EXPECT_EQ(map.width(), 1024 - (w.left() + w.width()));
+    EXPECT_EQ(map.height(), 768 - 27);
+    EXPECT_EQ(map.MapBox.scroll_x(), 40 * 19 - map.MapBox.view_width() / 2);
+    EXPECT_EQ(map.MapBox.scroll_y(), 40 * 14 - map.MapBox.view_height() / 2);
+    EXPECT_TRUE(w.ShowSeaZones1->enabled());
+    // A second load keeps the layout of the first.
+    map.set_bounds(300, 200, 400, 300);
+    w.arrange_windows({"1"});
+    EXPECT_EQ(map.left(), 300);
+    EXPECT_EQ(map.width(), 400);
+}
+
+TEST_F(MainWindow, LayoutByTheFirstParameter) {
+    map.set_bounds(0, 0, 366, 211);
+    w.arrange_windows({"0"});
+    EXPECT_FALSE(map.visible());
+    EXPECT_EQ(map.left(), w.left() + w.width());
+    EXPECT_EQ(map.top(), 1);
+    EXPECT_EQ(map.width(), 366);
+    EXPECT_FALSE(w.ShowSeaZones1->enabled());
+    w.arrange_windows({"1x", "more"});
+    EXPECT_TRUE(map.visible());
+    EXPECT_EQ(map.width(), 200);
+    EXPECT_EQ(map.height(), 200);
+    EXPECT_EQ(map.left(), w.left() + w.width());
+    EXPECT_TRUE(w.ShowSeaZones1->enabled());
+}
+
+TEST_F(MainWindow, CommandStatesFollowTheGame) {
+    w.enable_commands();
+    EXPECT_TRUE(w.ControlBtn.enabled());
+    EXPECT_TRUE(w.ClearBtn.enabled());
+    EXPECT_TRUE(w.Show1->enabled());
+    // Commands whose windows the game does not have stay disabled.
+    for (ui::Button* b : {&w.EndBtn, &w.NavyBtn, &w.ProductBtn, &w.StratMapBtn, &w.InfoBtn})
+        EXPECT_FALSE(b->enabled()) << b->caption();
+    w.disable_commands();
+    for (ui::Button* b : {&w.EndBtn, &w.AssaultBtn, &w.StrikeBtn, &w.BombardBtn, &w.NavyBtn, &w.NewBtn, &w.AmphibBtn,
+                          &w.EvacBtn, &w.ProductBtn, &w.StratMapBtn, &w.InfoBtn, &w.ControlBtn, &w.ClearBtn})
+        EXPECT_FALSE(b->enabled()) << b->caption();
+    EXPECT_FALSE(w.Save1->enabled());
+    EXPECT_FALSE(w.Show1->enabled());
+    EXPECT_FALSE(w.ShowSeaZones1->enabled());
+    EXPECT_TRUE(w.MenuBtn.enabled());
+
+    w.OOPSBtn.on_click = [] {};
+    w.set_oops_enabled(true, false);
+    EXPECT_TRUE(w.OOPSBtn.enabled());
+    w.set_oops_enabled(true, true);
+    EXPECT_FALSE(w.OOPSBtn.enabled());
+    w.OOPSBtn.on_click = nullptr;
+    w.set_oops_enabled(true, false);
+    EXPECT_FALSE(w.OOPSBtn.enabled());
+}
+
+TEST_F(MainWindow, AttackButtonsShareTheirRow) {
+    for (ui::Button* b : {&w.StrikeBtn, &w.BombardBtn, &w.AssaultBtn}) b->on_click = [] {};
+    unit& pole = add_unit(1, ARMY, POLAND, 10, 10);
+    int strike = 0, ships = 0;
+    attack_links links;
+    links.best_strike_value = [&](unit& u) {
+        EXPECT_EQ(&u, &pole);
+        return strike;
+    };
+    links.count_bombard_ships = [&](unit&) { return ships; };
+    links.can_attack_selected_unit = [] { return true; };
+    set_attack_links(links);
+    struct Case {
+        int s, b;
+        const char *strike, *bombard;
+        bool strike_on, bombard_on, bombard_shown;
+        int strike_width, bombard_left, bombard_width;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, "Strike", "Bombard", false, false, false, 75, 8, 75},
+        {7, 0, "Strike(7)", "Bombard", true, false, false, 75, 8, 75},
+        {0, 3, "Strike", "Bombard(3)", false, true, true, 75, 8, 75},
+        {12, 2, "S(12)", "B(2)", true, true, true, 35, 48, 35},
+    };
+    for (const Case& c : cases) {
+        strike = c.s;
+        ships = c.b;
+        w.reset_attack_buttons();
+        w.set_attack_buttons(10, 10);
+        EXPECT_EQ(w.StrikeBtn.caption(), c.strike);
+        EXPECT_EQ(w.BombardBtn.caption(), c.bombard);
+        EXPECT_EQ(w.StrikeBtn.enabled(), c.strike_on) << c.strike;
+        EXPECT_EQ(w.BombardBtn.enabled(), c.bombard_on) << c.bombard;
+        EXPECT_EQ(w.BombardBtn.visible(), c.bombard_shown) << c.bombard;
+        EXPECT_EQ(w.StrikeBtn.width(), c.strike_width);
+        EXPECT_EQ(w.BombardBtn.left(), c.bombard_left);
+        EXPECT_EQ(w.BombardBtn.width(), c.bombard_width);
+        EXPECT_TRUE(w.AssaultBtn.enabled());
+    }
+    w.reset_attack_buttons();
+    EXPECT_EQ(w.StrikeBtn.caption(), "Strike");
+    EXPECT_EQ(w.StrikeBtn.width(), 75);
+    EXPECT_FALSE(w.BombardBtn.visible());
+    // A wholly computer-played side never assaults; an own unit is no target.
+    game_menu().AxisChk.set_checked(true);
+    w.set_attack_buttons(10, 10);
+    EXPECT_FALSE(w.AssaultBtn.enabled());
+    game_menu().AxisChk.set_checked(false);
+    add_unit(2, ARMY, GERMANY, 12, 12);
+    strike = 5;
+    w.reset_attack_buttons();
+    w.set_attack_buttons(12, 12);
+    EXPECT_FALSE(w.AssaultBtn.enabled());
+    EXPECT_FALSE(w.StrikeBtn.enabled());
+    w.set_attack_buttons(30, 30);  // no unit there
+    EXPECT_FALSE(w.AssaultBtn.enabled());
+}
+
+TEST_F(MainWindow, HexControlAndClearUnitsToggleTheirViews) {
+    for (int c = 0; c < 5; ++c) hex_grid.set_controller(c, 3, GERMANY);
+    unit& german = add_unit(1, ARMY, GERMANY, 3, 3);
+    unit& pole = add_unit(2, ARMY, POLAND, 8, 3);
+    map.set_bounds(0, 0, 600, 400);
+    map.MapBox.set_scroll(0, 0);
+    map.show_form();
+    w.show_form();
+    w.enable_commands();
+    auto window_pixel = [&](int c, int r) {
+        int x, y;
+        map.hex_to_pixel(c, r, x, y, true, true);
+        return map.MapBox.surface_picture().pixel(x + 15, y + 15) & 0xFFFFFF;
+    };
+    ui::test::click(w.ControlBtn);
+    EXPECT_EQ(w.ControlBtn.caption(), "Units");
+    EXPECT_FALSE(german.counter().shown);
+    EXPECT_TRUE(pole.counter().shown);
+    EXPECT_EQ(window_pixel(1, 3), ui::clWhite);
+    ui::test::click(w.ControlBtn);
+    EXPECT_EQ(w.ControlBtn.caption(), "Hex Control");
+    EXPECT_TRUE(german.counter().shown);
+    EXPECT_NE(window_pixel(1, 3), ui::clWhite);
+
+    ui::test::click(w.ClearBtn);
+    EXPECT_EQ(w.ClearBtn.caption(), "Show");
+    EXPECT_FALSE(german.counter().shown);
+    EXPECT_FALSE(pole.counter().shown);
+    EXPECT_FALSE(map.counters().view(pole)->panel.visible());
+    ui::test::click(w.ClearBtn);
+    EXPECT_EQ(w.ClearBtn.caption(), "Clear Units");
+    EXPECT_TRUE(pole.counter().shown);
+    EXPECT_TRUE(map.counters().view(pole)->panel.visible());
+    w.hide();
+}
+
+TEST_F(MainWindow, ShowMenuCommands) {
+    unit& german = add_unit(1, ARMY, GERMANY, 3, 3);
+    w.enable_commands();
+    w.show_form();
+    // Sea zones only while the map is shown.
+    EXPECT_TRUE(w.ShowMap1->click());
+    EXPECT_TRUE(map.visible());
+    EXPECT_EQ(map.MapBox.scroll_x(), 40 * 19 - map.MapBox.view_width() / 2);
+    ASSERT_TRUE(w.ShowSeaZones1->enabled());
+    EXPECT_TRUE(w.ShowSeaZones1->click());
+    EXPECT_EQ(ui::test::sleeps(), std::vector<int>{4000});
+    EXPECT_TRUE(german.counter().shown);
+    map.hide();
+    w.ShowSeaZones1Click();
+    EXPECT_EQ(ui::test::sleeps().size(), 1u);
+
+    EXPECT_TRUE(w.ShowMouseMap1->click());
+    ASSERT_FALSE(ui::test::shown_log().empty());
+    EXPECT_EQ(ui::test::shown_log().back(), "MouseMapForm");
+    mouse_map().hide();
+    w.hide();
+}
+
+TEST_F(MainWindow, MenuButtonShowsTheGameMenuAndTheMessageServicesForward) {
+    w.show_form();
+    ui::test::push_answer([](ui::test::ModalRun& run) {
+        EXPECT_EQ(run.form_name, "MenuForm");
+        EXPECT_EQ(run.form->left(), 40);
+        EXPECT_EQ(run.form->top(), 30);
+    });
+    ui::test::click(w.MenuBtn);
+    EXPECT_EQ(ui::test::modal_log().size(), 1u);
+
+    ui::test::push_answer([](ui::test::ModalRun&) { ui::test::click(popup().YesButton); });
+    EXPECT_EQ(w.confirm_continue("Go on?"), 1);
+    EXPECT_EQ(popup().line(0), "Go on?");
+    ui::test::push_answer([](ui::test::ModalRun&) { ui::test::click(popup().CloseBtn); });
+    w.show_message("Done.");
+    EXPECT_EQ(popup().line(0), "Done.");
+    w.hide();
+}
+
+}  // namespace
