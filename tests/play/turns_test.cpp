@@ -844,3 +844,40 @@ TEST_F(TurnSequence, RussianPartisansStrikeWhenOpenCitiesTimesTheYearBeatTheDie)
 }
 
 }  // namespace
+
+namespace {
+
+// The scenario beside the program plays through its first turn.
+TEST(TurnSequenceOnTheScenario, PolandPlaysItsFirstTurn) {
+    test_files::ScratchDir dir;
+    std::filesystem::copy_file(VARNHOLT_SOURCE_DIR "/data/Poland.sce", dir.file("Poland.sce"));
+    test_files::PopupWatch popups;
+    ui::test::set_modal_handler([&](ui::test::ModalRun& run) {
+        if (run.form_name == "ImpulseForm") {
+            auto& form = static_cast<TImpulseForm&>(*run.form);
+            if (form.RollBtn.enabled()) ui::test::click(form.RollBtn);
+            ui::test::click(form.ExitBtn);
+        } else if (popup().YesButton.visible()) {
+            ui::test::click(popup().YesButton);
+        }
+    });
+    ASSERT_TRUE(start_game(dir.file("Poland.sce")));
+    const int date = game_data.date();
+    int presses = 0;
+    while (presses < 12 && game_data.date() == date) {
+        impulse_command();
+        ++presses;
+    }
+    EXPECT_EQ(general_data::next_date(date), game_data.date());
+    EXPECT_GE(presses, 3);
+    EXPECT_EQ(game_data.impulse(), 1);
+    for (const unit& u : units) {
+        if (u.is_on_map() && !u.is_naval()) {
+            EXPECT_LE(u.aps(), u.ap_max()) << u.name();
+        }
+    }
+    ui::test::clear_modal_handler();
+    close_game();
+}
+
+}  // namespace
