@@ -868,9 +868,11 @@ TEST(TurnSequenceOnTheScenario, PolandPlaysItsFirstTurn) {
         impulse_command();
         ++presses;
     }
+    // A side the scenario gives the computer moves without a press.
     EXPECT_EQ(general_data::next_date(date), game_data.date());
-    EXPECT_GE(presses, 3);
-    EXPECT_EQ(game_data.impulse(), 1);
+    EXPECT_GE(presses, 2);
+    EXPECT_TRUE(game_data.impulse() == 1 || game_data.impulse() == 2);
+    EXPECT_FALSE(is_computer_side(game_data.side()));
     for (const unit& u : units) {
         if (u.is_on_map() && !u.is_naval()) {
             EXPECT_LE(u.aps(), u.ap_max()) << u.name();
@@ -878,6 +880,8 @@ TEST(TurnSequenceOnTheScenario, PolandPlaysItsFirstTurn) {
     }
     ui::test::clear_modal_handler();
     close_game();
+    for (ui::CheckBox* box : {&game_menu().AxisChk, &game_menu().AlliedChk, &game_menu().RussiaChk})
+        box->set_checked(false);
 }
 
 }  // namespace
