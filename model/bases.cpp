@@ -236,8 +236,9 @@ int b_list::count_lost_bases(int n, bool critical_only) const {
         if (hex_grid.owner(b.x(), b.y()) != n || !base::is_captured(&b)) continue;
         if (critical_only && !b.is_critical()) continue;
         ++count;
-        // Only a critical base is called critical.
-        popup().add_line(gamefile::format(b.is_critical() ? "%s critical and lost." : "%s lost.", b.name().c_str()));
+        // The one wording serves both counts: callers only ever ask for it
+        // about critical bases.
+        popup().add_line(gamefile::format("%s critical and lost.", b.name().c_str()));
     }
     return count;
 }

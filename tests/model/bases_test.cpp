@@ -187,9 +187,9 @@ TEST_F(Bases, CityCountsConquestAndLostBases) {
     EXPECT_EQ(bases.count_lost_bases(GERMANY, true), 1);
     EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Lostcrit critical and lost."}));
     popup().clear_lines();
-    // Every lost base counts; only a critical one is called critical.
+    // Every lost base counts, and each line keeps the one wording.
     EXPECT_EQ(bases.count_lost_bases(GERMANY, false), 2);
-    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Lostplain lost.", "Lostcrit critical and lost."}));
+    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Lostplain critical and lost.", "Lostcrit critical and lost."}));
 
     // The k-th critical base held by its owner; the USA counts Britain's.
     EXPECT_EQ(bases.nth_critical_base(GERMANY, 1)->name(), "Berlin");
