@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/bases.h"
 #include "model/effects.h"
 #include "model/events.h"
 #include "model/gamefile.h"
@@ -16,9 +17,11 @@
 #include "model/log_file.h"
 #include "model/nations.h"
 #include "model/skills.h"
+#include "model/supply.h"
 #include "model/techs.h"
 #include "model/unit_list.h"
 #include "play/MainForm.h"
+#include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
 #include "ui/application.h"
@@ -32,6 +35,38 @@ constexpr ui::TColor standard_list_colour = 0x804818;
 
 void call(const std::function<void()>& f) {
     if (f) f();
+}
+
+// The windows' steps: a link that is set, else the window itself once it has
+// been created.
+void disable_commands() {
+    if (road_links.disable_commands)
+        road_links.disable_commands();
+    else if (Form1)
+        Form1->disable_commands();
+    game_menu().disable_game_buttons();
+}
+
+void enable_commands() {
+    if (road_links.enable_commands)
+        road_links.enable_commands();
+    else if (Form1)
+        Form1->enable_commands();
+    game_menu().enable_game_buttons();
+}
+
+void arrange_windows() {
+    if (road_links.arrange_windows)
+        road_links.arrange_windows();
+    else if (Form1)
+        Form1->arrange_windows();
+}
+
+void update_map_caption() {
+    if (road_links.update_map_caption)
+        road_links.update_map_caption();
+    else if (MapForm)
+        MapForm->update_caption();
 }
 
 // Hourglass while a road runs, and the waiting messages handled around it.
@@ -81,6 +116,13 @@ bool write_file_durably(const std::string& path, const std::string& text, bool& 
 
 void set_game_road_links(game_road_links links) { road_links = std::move(links); }
 const game_road_links& links_of_game_road() { return road_links; }
+
+void redraw_map(bool keep_background) {
+    if (road_links.redraw_map)
+        road_links.redraw_map(keep_background);
+    else if (MapForm)
+        MapForm->redraw_map(keep_background);
+}
 
 std::string file_name_only(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
@@ -179,11 +221,11 @@ bool load_saved_game(const std::string& path) {
 
 void close_game() {
     BusyCursor busy;
-    call(road_links.disable_commands);
-    game_menu().disable_game_buttons();
+    disable_commands();
     game_log.write("Closing game log file.\n");
     game_log.close();
-    // The lists, in their order. Still to join: b_list (bases) first.
+    // The lists, in their order.
+    clear_bases();
     clear_nations();
     clear_units_and_icons();
     clear_techs();
@@ -202,14 +244,14 @@ void load_game_file(const std::string& path) {
     game_menu().read_settings(path);  // 1
     nations.read(path);               // 2
     hex_grid.read_map(path);          // 3
-    // 4: to add: b_list::read ("BASES").
+    bases.read(path);                // 4
     game_data.read(path);            // 5, reseeds the dice
     call(road_links.panel_setup);    // 6
-    if (road_links.redraw_map) road_links.redraw_map(false);  // 7
+    redraw_map(false);               // 7
     units.read(path);                // 8
     call(road_links.draw_minimap);   // 9
     // 10: to add: combat::read_tables ("PANZERBATTLE" .. "SMORALEDATA").
-    // 11: to add: supply_data::read_supply ("SUPPLY").
+    supply_net.read_supply(path);  // 11
     techs.read(path);    // 12
     effects.read(path);  // 13
     skills.read(path);   // 14
@@ -217,15 +259,14 @@ void load_game_file(const std::string& path) {
     events.read(path);  // 16
     // 17: to add: TBomberForm::read_bomber ("BOMBER").
     // 18: to add: TPoliticForm::read_politics ("POLITICS", "MOREPOLITICS", "RUSSIA_PREP").
-    call(road_links.arrange_windows);                // 19
+    arrange_windows();                               // 19
     popup().set_list_colour(standard_list_colour);  // 20
 }
 
 void show_game_ui(const std::string& display_name) {
     ui::set_cursor(ui::Cursor::Hourglass);
-    call(road_links.enable_commands);
-    game_menu().enable_game_buttons();
-    call(road_links.update_map_caption);
+    enable_commands();
+    update_map_caption();
     call(road_links.update_panel);
     call(road_links.refresh_unit_strips);
     game_menu().ScenarioLbl.set_caption(display_name);
@@ -238,14 +279,15 @@ void show_game_ui(const std::string& display_name) {
 bool save_to_file(const std::string& path) {
     std::ostringstream out;
     nations.write(out);
-    // to add: b_list::write ("BASES").
+    bases.write(out);
     units.write(out);
     techs.write(out);
     effects.write(out);
     skills.write(out);
     events.write(out);
     game_data.write(out);
-    // to add: supply_data::write_supply, combat::write_tables.
+    supply_net.write_supply(out);
+    // to add: combat::write_tables.
     game_menu().write_settings(&out);
     // to add: TResearchForm::write_research, TBomberForm::write_bomber,
     // TPoliticForm::write_politics.

@@ -11,12 +11,13 @@
 #include <functional>
 #include <string>
 
-// What the roads need from the windows that are built on top of them. Each
-// window sets its own at start-up; an empty member is skipped.
+// The windows' steps of the roads. An empty member calls the window itself
+// once it has been created (Form1, MapForm) and is skipped before; a member
+// that is set takes its place (the information panel's, tests' spies).
 struct game_road_links {
-    // TForm1::disable_commands / enable_commands. Empty: only the game
-    // menu's buttons are switched (TMenuForm::disable_game_buttons /
-    // enable_game_buttons); they are switched in any case.
+    // TForm1::disable_commands / enable_commands; the game menu's buttons
+    // (TMenuForm::disable_game_buttons / enable_game_buttons) are switched
+    // in any case.
     std::function<void()> disable_commands;
     std::function<void()> enable_commands;
     // TForm1::arrange_windows: the first layout of the map and the panel.
@@ -34,6 +35,9 @@ struct game_road_links {
 };
 void set_game_road_links(game_road_links links);
 const game_road_links& links_of_game_road();
+// Composes the map picture (TMapForm::redraw_map): false with a fresh
+// background, true to recompose it in full.
+void redraw_map(bool keep_background);
 
 // --- The commands -----------------------------------------------------------
 

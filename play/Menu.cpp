@@ -84,9 +84,9 @@ TMenuForm::TMenuForm()
     // with another setting than it was shown with.
     on_show = [this] { hex_grid_at_show_ = show_hex_grid_; };
     on_close = [this](ui::CloseAction&) {
-        if (show_hex_grid_ != hex_grid_at_show_ && links_of_game_road().redraw_map) {
+        if (show_hex_grid_ != hex_grid_at_show_) {
             hex_grid_at_show_ = show_hex_grid_;
-            links_of_game_road().redraw_map(true);
+            redraw_map(true);
         }
     };
 }
@@ -193,11 +193,9 @@ void TMenuForm::ScenarioBtnClick() {
     dialog.title = "Select Scenario";
     dialog.filter = "VHX Scenario|*.sce";
     if (!dialog.execute()) return;
-    // The chosen file is started by its full path: the dialog leaves the
-    // current folder as it was.
-    std::string name = file_name_only(dialog.file_name);
-    ScenarioLbl.set_caption(name);
-    if (start_game(dialog.file_name, name)) GameBtn.set_enabled(true);
+    // The chosen file is started by its full path (the dialog leaves the
+    // current folder as it was); the label shows its name once it started.
+    if (start_game(dialog.file_name, file_name_only(dialog.file_name))) GameBtn.set_enabled(true);
 }
 
 void TMenuForm::LoadBtnClick() { load_game(); }

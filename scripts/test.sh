@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a debug build with AddressSanitizer and
-# UBSan, and runs every test headless.
+# UBSan, fuzzes the load road for a minute, and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh clang libclang-rt-14-dev
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON -DVARNHOLT_BENCH=ON
 cmake --build build/test -j"${JOBS:-$(nproc)}"
+# The load road's fuzz run (clang, its own build folder; FUZZ_SECONDS=0 skips it).
+scripts/fuzz.sh
 cd build/test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${JOBS:-$(nproc)}" "$@"

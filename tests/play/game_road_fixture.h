@@ -38,8 +38,8 @@ inline const std::vector<std::string> all_keywords = {
 inline const std::vector<std::string> read_keywords = {
     "OPTIONS", "HANDICAP", "BALANCE", "GAMESETTINGS", "DEBUG", "NATIONS", "TERRAIN", "RIVER", "AXISFORTS",
     "RUSSFORTS", "HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE", "HEXFORTS", "GDATA", "ADATA", "ORDATA",
-    "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE", "MED", "IMPULSE", "INITIATIVE", "UNITS", "TECHS",
-    "EFFECTS", "SKILLS", "EVENTS"};
+    "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE", "MED", "IMPULSE", "INITIATIVE", "BASES", "UNITS",
+    "SUPPLY", "TECHS", "EFFECTS", "SKILLS", "EVENTS"};
 inline bool is_reversed_list(const std::string& keyword) {
     return keyword == "NATIONS" || keyword == "BASES" || keyword == "UNITS" || keyword == "TECHS" ||
            keyword == "EFFECTS" || keyword == "EVENTS";
@@ -82,6 +82,16 @@ inline std::string read_file(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The roads' window steps as no-ops: the roads run without the windows that
+// earlier tests of the program may have created.
+inline game_road_links no_windows() {
+    game_road_links links;
+    links.disable_commands = links.enable_commands = links.arrange_windows = links.update_map_caption =
+        links.panel_setup = links.draw_minimap = links.update_panel = links.refresh_unit_strips = [] {};
+    links.redraw_map = [](bool) {};
+    return links;
+}
+
 // A test with its own program folder holding the scenario; the running game
 // is closed at the end through the close road.
 class GameRoadTest : public ::testing::Test {
@@ -90,11 +100,13 @@ protected:
         std::filesystem::copy_file(poland, dir.file("Poland.sce"));
         popup().clear_lines();
         ui::test::clear_answers();
+        set_game_road_links(no_windows());
     }
     ~GameRoadTest() override {
         ui::test::clear_answers();
-        set_game_road_links({});
+        set_game_road_links(no_windows());
         close_game();
+        set_game_road_links({});
         game_log.close();
         popup().clear_lines();
         popup().set_caption("Information");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game_road_fixture.h"
+#include "model/bases.h"
 #include "model/effects.h"
 #include "model/events.h"
 #include "model/general_data.h"
@@ -39,12 +40,13 @@ class GameRoad : public GameRoadTest {};
 
 TEST_F(GameRoad, ThePolandScenarioLoadsWithoutAMissingSectionOrAnUnreadableFile) {
     ASSERT_TRUE(start_game(scenario()));
-    EXPECT_TRUE(popups.shown.empty()) << popups.shown.front();
+    EXPECT_EQ(popups.shown, std::vector<std::string>{});
     for (const std::string& line : popup_lines()) {
         EXPECT_EQ(line.find("not found"), std::string::npos) << line;
         EXPECT_EQ(line.find("could not open"), std::string::npos) << line;
     }
     EXPECT_NE(first_nation(), nullptr);
+    EXPECT_NE(first_base(), nullptr);
     EXPECT_GT(unit_count(), 100);
     EXPECT_NE(techs.first(), nullptr);
     EXPECT_NE(effects.first(), nullptr);
@@ -78,6 +80,7 @@ TEST_F(GameRoad, ReadersRunInTheirOrderWithTheWindowStepsBetweenThem) {
     links.panel_setup = [&] {
         steps.push_back("setup");
         EXPECT_NE(first_nation(), nullptr);        // nations before
+        EXPECT_NE(first_base(), nullptr);          // bases before
         EXPECT_TRUE(game_data.is_jul_aug_1939());  // general data before
         EXPECT_TRUE(units.is_empty());
     };
@@ -115,6 +118,7 @@ TEST_F(GameRoad, ClosingEmptiesTheListsAndKeepsTheOptions) {
     dir.write("runtime/stratmap.bmp", "picture");
 
     close_game();
+    EXPECT_EQ(first_base(), nullptr);
     EXPECT_EQ(first_nation(), nullptr);
     EXPECT_TRUE(units.is_empty());
     EXPECT_EQ(techs.first(), nullptr);
