@@ -154,17 +154,6 @@ TForm1::TForm1()
 
     // Closing the main window closes the game; the program then ends.
     on_close = [](ui::CloseAction&) { close_game(); };
-    game_road_links road = links_of_game_road();
-    road.disable_commands = [] {
-        if (Form1) Form1->disable_commands();
-    };
-    road.enable_commands = [] {
-        if (Form1) Form1->enable_commands();
-    };
-    road.arrange_windows = [] {
-        if (Form1) Form1->arrange_windows();
-    };
-    set_game_road_links(std::move(road));
 }
 
 TForm1::~TForm1() {

@@ -10,7 +10,6 @@
 #include "model/hexmap.h"
 #include "model/log_file.h"
 #include "model/nations.h"
-#include "play/GameFile.h"
 #include "play/Menu.h"
 #include "play/counters.h"
 #include "play/mousemap.h"
@@ -31,14 +30,6 @@ TMapForm& map_window() {
             if (MapForm) MapForm->draw_base(&b);
         };
         set_base_links(std::move(links));
-        game_road_links road = links_of_game_road();
-        road.redraw_map = [](bool keep_background) {
-            if (MapForm) MapForm->redraw_map(keep_background);
-        };
-        road.update_map_caption = [] {
-            if (MapForm) MapForm->update_caption();
-        };
-        set_game_road_links(std::move(road));
     }
     return *MapForm;
 }

@@ -136,11 +136,7 @@ TEST_F(PolandMap, BordersLieBetweenTheNations) {
 }
 
 TEST_F(PolandMap, CityMarksOfTheBases) {
-    // The bases of the scenario, composed in their place in the order.
-    if (bases.is_empty()) {
-        ASSERT_TRUE(bases.read(map_test::scenario()));
-    }
-    map.redraw_map(false);
+    ASSERT_FALSE(bases.is_empty());
     int count = 0, critical = 0;
     double sum = 0;
     for (const base& b : bases) {
