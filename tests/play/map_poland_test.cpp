@@ -191,3 +191,22 @@ TEST_F(PolandMap, CountersStandAtTheirCounterPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PolandMap, ASecondNewGameKeepsOneCounterPerUnit) {
+    const int counters = map.counters().count();
+    int bases_before = 0;
+    for (const base& b : bases) (void)b, ++bases_before;
+    map.set_bounds(300, 200, 500, 400);
+    ASSERT_TRUE(Form1->New1->click());
+    EXPECT_TRUE(popups.shown.empty());
+    EXPECT_EQ(map.counters().count(), counters);
+    int bases_after = 0;
+    for (const base& b : bases) (void)b, ++bases_after;
+    EXPECT_EQ(bases_after, bases_before);
+    EXPECT_EQ(map.left(), 300);  // the layout of the first game stays
+    EXPECT_EQ(map.width(), 500);
+}
+
+}  // namespace
