@@ -7,6 +7,7 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
+#include "play/GameFile.h"
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
@@ -125,10 +126,10 @@ TForm1::TForm1()
 
     MainMenu1 = new ui::MainMenu(this);
     File1 = MainMenu1->add("File");
-    New1 = add_item(File1, "New (Poland)", "New1");
+    New1 = add_item(File1, "New (Poland)", "New1", [] { new_game(); });
     New1->set_hint("Load Poland Scenario");
-    Load1 = add_item(File1, "Load", "Load1");
-    Save1 = add_item(File1, "Save", "Save1");
+    Load1 = add_item(File1, "Load", "Load1", [] { load_game(); });
+    Save1 = add_item(File1, "Save", "Save1", [] { save_game(); });
     Exit1 = add_item(File1, "Exit", "Exit1", [this] { Exit1Click(); });
     Show1 = MainMenu1->add("Show");
     Show1->set_name("Show1");
@@ -145,11 +146,14 @@ TForm1::TForm1()
     Info1->set_name("Info1");
 
     // Items whose windows the game does not have stay disabled.
-    for (ui::MenuItem* m : {New1, Load1, Save1, ShowGinfo, ShowStratMap, ResearchAxis, ResearchAllied,
-                            ResearchRussian, Convoys1, Info1})
+    for (ui::MenuItem* m : {ShowGinfo, ShowStratMap, ResearchAxis, ResearchAllied, ResearchRussian, Convoys1, Info1})
         enable_wired(*m);
+    Save1->set_enabled(false);
     ShowSeaZones1->set_enabled(false);
     Show1->set_enabled(false);
+
+    // Closing the main window closes the game; the program then ends.
+    on_close = [](ui::CloseAction&) { close_game(); };
 }
 
 TForm1::~TForm1() {

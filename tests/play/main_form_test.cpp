@@ -126,6 +126,27 @@ TEST(MainWindowAtStart, CommandsCaptionsAndMenus) {
     EXPECT_FALSE(f.ShowSeaZones1->enabled());
 }
 
+TEST_F(MainWindow, DisabledCommandsLookDisabled) {
+    w.show_form();
+    const ui::Bitmap shown = w.grab();
+    // Dark caption pixels inside a button, as the window shows it.
+    auto dark_pixels = [&](const ui::Button& b) {
+        const ui::Point at = b.client_to_screen({0, 0});
+        int n = 0;
+        for (int y = 4; y < b.height() - 4; ++y)
+            for (int x = 4; x < b.width() - 4; ++x) {
+                const ui::TColor c = shown.pixel(at.x - w.left() + x, at.y - w.top() + y);
+                n += ui::red_of(c) < 0x50 && ui::green_of(c) < 0x50 && ui::blue_of(c) < 0x50;
+            }
+        return n;
+    };
+    ASSERT_TRUE(w.MenuBtn.enabled());
+    ASSERT_FALSE(w.EndBtn.enabled());
+    EXPECT_GT(dark_pixels(w.MenuBtn), 10);
+    EXPECT_EQ(dark_pixels(w.EndBtn), 0);
+    w.hide();
+}
+
 TEST_F(MainWindow, LayoutWithoutParametersFillsTheScreenRightOfTheMenu) {
     w.arrange_windows({});
     EXPECT_TRUE(map.visible());
