@@ -11,6 +11,8 @@
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
+#include "play/counters.h"
+#include "play/turns.h"
 #include "play/mousemap.h"
 #include "ui/application.h"
 
@@ -45,6 +47,22 @@ int information_panel_height() { return 0; }
 
 void set_attack_links(attack_links links) { the_attack_links = std::move(links); }
 const attack_links& links_of_attacks() { return the_attack_links; }
+
+// The turn sequence's steps that belong to the main and map windows.
+void install_turn_hooks() {
+    turn_phases& hooks = turn_phase_hooks();
+    hooks.disable_amph_evac = [] {
+        if (!Form1) return;
+        Form1->AmphibBtn.set_enabled(false);
+        Form1->EvacBtn.set_enabled(false);
+    };
+    hooks.focus_impulse_button = [] {
+        if (Form1 && Form1->EndBtn.enabled()) Form1->EndBtn.set_focus();
+    };
+    hooks.finish_unit_action = [] {
+        if (MapForm && MapForm->selected_unit()) end_selection(*MapForm->selected_unit());
+    };
+}
 
 void enable_wired(ui::Control& c, bool on) { c.set_enabled(on && c.on_click != nullptr); }
 void enable_wired(ui::MenuItem& m, bool on) { m.set_enabled(on && (m.on_click != nullptr || m.count() > 0)); }
@@ -116,6 +134,8 @@ TForm1::TForm1()
     BitBtn1.hide();
 
     MenuBtn.on_click = [this] { MenuBtnClick(); };
+    EndBtn.on_click = [this] { EndBtnClick(); };
+    install_turn_hooks();
     ControlBtn.on_click = [this] { ControlBtnClick(); };
     ClearBtn.on_click = [this] { ClearBtnClick(); };
     DumpWeatherBtn.on_click = [this] { DumpWeatherBtnClick(); };
@@ -264,6 +284,9 @@ void TForm1::show_message(const std::string& text) { ::show_message(text); }
 unsigned char TForm1::confirm_continue(const std::string& text) { return ::confirm_continue(text); }
 
 // --- handlers ----------------------------------------------------------------------
+
+// "Impulse": the end of the player's impulse and what follows it.
+void TForm1::EndBtnClick() { impulse_command(); }
 
 void TForm1::MenuBtnClick() {
     TMenuForm& menu = game_menu();

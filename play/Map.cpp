@@ -1,5 +1,7 @@
 #include "play/Map.h"
 
+#include "model/upkeep.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -30,6 +32,11 @@ TMapForm& map_window() {
             if (MapForm) MapForm->draw_base(&b);
         };
         set_base_links(std::move(links));
+        upkeep_links upkeep = links_of_upkeep();
+        upkeep.draw_fort = [](int x, int y) {
+            if (MapForm) MapForm->draw_fort(x, y);
+        };
+        set_upkeep_links(std::move(upkeep));
     }
     return *MapForm;
 }
