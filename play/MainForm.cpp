@@ -7,9 +7,12 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
+#include "play/GameFile.h"
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
+#include "play/counters.h"
+#include "play/turns.h"
 #include "play/mousemap.h"
 #include "ui/application.h"
 
@@ -44,6 +47,22 @@ int information_panel_height() { return 0; }
 
 void set_attack_links(attack_links links) { the_attack_links = std::move(links); }
 const attack_links& links_of_attacks() { return the_attack_links; }
+
+// The turn sequence's steps that belong to the main and map windows.
+void install_turn_hooks() {
+    turn_phases& hooks = turn_phase_hooks();
+    hooks.disable_amph_evac = [] {
+        if (!Form1) return;
+        Form1->AmphibBtn.set_enabled(false);
+        Form1->EvacBtn.set_enabled(false);
+    };
+    hooks.focus_impulse_button = [] {
+        if (Form1 && Form1->EndBtn.enabled()) Form1->EndBtn.set_focus();
+    };
+    hooks.finish_unit_action = [] {
+        if (MapForm && MapForm->selected_unit()) end_selection(*MapForm->selected_unit());
+    };
+}
 
 void enable_wired(ui::Control& c, bool on) { c.set_enabled(on && c.on_click != nullptr); }
 void enable_wired(ui::MenuItem& m, bool on) { m.set_enabled(on && (m.on_click != nullptr || m.count() > 0)); }
@@ -115,6 +134,8 @@ TForm1::TForm1()
     BitBtn1.hide();
 
     MenuBtn.on_click = [this] { MenuBtnClick(); };
+    EndBtn.on_click = [this] { EndBtnClick(); };
+    install_turn_hooks();
     ControlBtn.on_click = [this] { ControlBtnClick(); };
     ClearBtn.on_click = [this] { ClearBtnClick(); };
     DumpWeatherBtn.on_click = [this] { DumpWeatherBtnClick(); };
@@ -125,10 +146,10 @@ TForm1::TForm1()
 
     MainMenu1 = new ui::MainMenu(this);
     File1 = MainMenu1->add("File");
-    New1 = add_item(File1, "New (Poland)", "New1");
+    New1 = add_item(File1, "New (Poland)", "New1", [] { new_game(); });
     New1->set_hint("Load Poland Scenario");
-    Load1 = add_item(File1, "Load", "Load1");
-    Save1 = add_item(File1, "Save", "Save1");
+    Load1 = add_item(File1, "Load", "Load1", [] { load_game(); });
+    Save1 = add_item(File1, "Save", "Save1", [] { save_game(); });
     Exit1 = add_item(File1, "Exit", "Exit1", [this] { Exit1Click(); });
     Show1 = MainMenu1->add("Show");
     Show1->set_name("Show1");
@@ -145,11 +166,14 @@ TForm1::TForm1()
     Info1->set_name("Info1");
 
     // Items whose windows the game does not have stay disabled.
-    for (ui::MenuItem* m : {New1, Load1, Save1, ShowGinfo, ShowStratMap, ResearchAxis, ResearchAllied,
-                            ResearchRussian, Convoys1, Info1})
+    for (ui::MenuItem* m : {ShowGinfo, ShowStratMap, ResearchAxis, ResearchAllied, ResearchRussian, Convoys1, Info1})
         enable_wired(*m);
+    Save1->set_enabled(false);
     ShowSeaZones1->set_enabled(false);
     Show1->set_enabled(false);
+
+    // Closing the main window closes the game; the program then ends.
+    on_close = [](ui::CloseAction&) { close_game(); };
 }
 
 TForm1::~TForm1() {
@@ -260,6 +284,9 @@ void TForm1::show_message(const std::string& text) { ::show_message(text); }
 unsigned char TForm1::confirm_continue(const std::string& text) { return ::confirm_continue(text); }
 
 // --- handlers ----------------------------------------------------------------------
+
+// "Impulse": the end of the player's impulse and what follows it.
+void TForm1::EndBtnClick() { impulse_command(); }
 
 void TForm1::MenuBtnClick() {
     TMenuForm& menu = game_menu();

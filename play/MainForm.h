@@ -55,6 +55,7 @@ public:
 
     // --- handlers ------------------------------------------------------------------
     void MenuBtnClick();
+    void EndBtnClick();
     void ControlBtnClick();
     void ClearBtnClick();
     void ShowSeaZones1Click();

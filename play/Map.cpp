@@ -1,9 +1,12 @@
 #include "play/Map.h"
 
+#include "model/upkeep.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 
+#include "model/bases.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
@@ -21,6 +24,19 @@ TMapForm& map_window() {
     if (!MapForm) {
         MapForm = new TMapForm();
         install_counter_links();
+        base_links links = links_of_bases();
+        links.place_base = [](base& b) {
+            if (MapForm) MapForm->place_base(&b);
+        };
+        links.draw_base = [](base& b) {
+            if (MapForm) MapForm->draw_base(&b);
+        };
+        set_base_links(std::move(links));
+        upkeep_links upkeep = links_of_upkeep();
+        upkeep.draw_fort = [](int x, int y) {
+            if (MapForm) MapForm->draw_fort(x, y);
+        };
+        set_upkeep_links(std::move(upkeep));
     }
     return *MapForm;
 }
@@ -30,6 +46,7 @@ namespace {
 constexpr ui::TColor transparent = ui::clLime;
 // The picture's ground when the background picture cannot be read.
 constexpr ui::TColor plain_background = ui::clGray;
+constexpr const char* background_file = "blankmap.bmp";
 constexpr int weather_mud = 1;
 constexpr int weather_snow = 2;
 // A sea hex with an odd sea code takes this terrain image, so that
@@ -92,6 +109,13 @@ TMapForm::TMapForm()
     load_layer(CapitalsImageList, "capitals.bmp");
     load_layer(StarsImageList, "stars.bmp");
     load_layer(CoastImageList, "coasts.bmp");
+
+    // The background is read at every composition; a missing one is told now,
+    // while nothing is under way.
+    ui::Bitmap background;
+    if (!background.load(general_data::bmp_path(background_file)))
+        ui::message_box(gamefile::format("Cannot read the map background %s; the map is drawn without it.",
+                                         general_data::bmp_path(background_file).c_str()));
 
     Exit1 = OverrunPopup.add("Exit");
     Exit1->set_name("Exit1");
@@ -271,19 +295,13 @@ void TMapForm::redraw_map(bool keep_background) {
     ui::BusyGuard busy;
     Hourglass hourglass;
     if (!keep_background) {
-        // A missing background leaves a plain ground under the hexes rather
-        // than stopping the load that asked for the picture.
-        const std::string path = general_data::bmp_path("blankmap.bmp");
+        // A missing background (told at start-up) leaves a plain ground under
+        // the hexes rather than stopping the load that asked for the picture.
         ui::Bitmap background;
-        if (background.load(path)) {
+        if (background.load(general_data::bmp_path(background_file)))
             MapImage.set_picture(background);
-            warned_background_ = false;
-        } else {
+        else
             MapImage.set_picture(ui::Bitmap(picture_width, picture_height, plain_background));
-            warn_once(warned_background_,
-                      gamefile::format("Cannot read the map background %s; the map is drawn without it.",
-                                       path.c_str()));
-        }
     }
     MapImage.picture().set_size(picture_width, picture_height);
     MapImage.set_bounds(0, 0, picture_width, picture_height);
@@ -364,5 +382,23 @@ void TMapForm::redraw_hex(int column, int row) {
     redraw_base_at(column, row);
 }
 
-void TMapForm::redraw_base_at(int, int) {}
-void TMapForm::draw_city_marks_of_every_base() {}
+void TMapForm::redraw_base_at(int column, int row) { draw_base(bases.find_at_hex(column, row)); }
+
+void TMapForm::draw_base(const base* b) {
+    if (!b) return;
+    draw_city_marks(b->x(), b->y(), hex_grid.controller(b->x(), b->y()), b->is_critical(), base::effective_bmod(b));
+}
+
+void TMapForm::draw_city_marks_of_every_base() { bases.draw_on_map(); }
+
+void TMapForm::place_base(base* b) {
+    if (!b) return;
+    hex_grid.set_terrain(b->x(), b->y(), TERRAIN_CITY);
+    draw_terrain(b->x(), b->y());
+    draw_base(b);
+    draw_grid(b->x(), b->y());
+    MapImage.invalidate();
+    // Clicks are not handled in the middle of the load that reads the bases.
+    ui::BusyGuard busy;
+    ui::process_messages();
+}

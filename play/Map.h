@@ -109,7 +109,6 @@ private:
     int hex_x_ = 0;
     int hex_y_ = 0;
     unit* selected_ = nullptr;
-    bool warned_background_ = false;
     bool warned_stratmap_ = false;
 };
 

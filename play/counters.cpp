@@ -40,8 +40,8 @@ counter_view::counter_view(ui::Container* parent, ui::PopupMenu* popup) : panel(
     panel.set_popup_menu(popup);
     panel.set_visible(false);
     picture.set_bounds(2, 1, 26, 15);
-    label.set_bounds(1, 17, 26, 13);
     label.set_auto_size(false);
+    label.set_bounds(1, 17, 26, 13);
     label.set_transparent(true);
     ui::Font f;
     f.name = "Arial Black";

@@ -35,8 +35,10 @@ void ControlImpl::apply_font(const Font& f) {
     QWidget* w = widget();
     w->setFont(qfont(f));
     QPalette p = w->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, qcolor(f.color));
+    // Disabled controls keep the style's greyed text.
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(group, role, qcolor(f.color));
     w->setPalette(p);
 }
 

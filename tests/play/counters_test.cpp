@@ -69,6 +69,12 @@ TEST_F(Counters, StandAtTheirCounterPointsWithTheirLabels) {
     EXPECT_EQ(view(a).panel.top(), 40 * 7 + 12);
     EXPECT_EQ(view(a).panel.width(), 30);
     EXPECT_EQ(view(a).panel.height(), 32);
+    EXPECT_EQ(view(a).label.left(), 1);
+    EXPECT_EQ(view(a).label.top(), 17);
+    EXPECT_EQ(view(a).label.width(), 26);  // the whole label shows, not only its first figure
+    EXPECT_EQ(view(a).label.height(), 13);
+    EXPECT_EQ(view(a).picture.left(), 2);
+    EXPECT_EQ(view(a).picture.width(), 26);
     EXPECT_EQ(view(b).panel.left(), 40 * 6 + 6);
     EXPECT_EQ(view(b).panel.top(), 40 * 8 + 12);
     EXPECT_TRUE(view(a).panel.visible());

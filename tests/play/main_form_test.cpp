@@ -15,6 +15,8 @@
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
+#include "play/GameFile.h"
+#include "play/ImpForm.h"
 #include "play/counters.h"
 #include "play/mousemap.h"
 #include "tests/model/model_fixture.h"
@@ -126,6 +128,27 @@ TEST(MainWindowAtStart, CommandsCaptionsAndMenus) {
     EXPECT_FALSE(f.ShowSeaZones1->enabled());
 }
 
+TEST_F(MainWindow, DisabledCommandsLookDisabled) {
+    w.show_form();
+    const ui::Bitmap shown = w.grab();
+    // Dark caption pixels inside a button, as the window shows it.
+    auto dark_pixels = [&](const ui::Button& b) {
+        const ui::Point at = b.client_to_screen({0, 0});
+        int n = 0;
+        for (int y = 4; y < b.height() - 4; ++y)
+            for (int x = 4; x < b.width() - 4; ++x) {
+                const ui::TColor c = shown.pixel(at.x - w.left() + x, at.y - w.top() + y);
+                n += ui::red_of(c) < 0x50 && ui::green_of(c) < 0x50 && ui::blue_of(c) < 0x50;
+            }
+        return n;
+    };
+    ASSERT_TRUE(w.MenuBtn.enabled());
+    ASSERT_FALSE(w.EndBtn.enabled());
+    EXPECT_GT(dark_pixels(w.MenuBtn), 10);
+    EXPECT_EQ(dark_pixels(w.EndBtn), 0);
+    w.hide();
+}
+
 TEST_F(MainWindow, LayoutWithoutParametersFillsTheScreenRightOfTheMenu) {
     w.arrange_windows({});
     EXPECT_TRUE(map.visible());
@@ -164,8 +187,9 @@ TEST_F(MainWindow, CommandStatesFollowTheGame) {
     EXPECT_TRUE(w.ControlBtn.enabled());
     EXPECT_TRUE(w.ClearBtn.enabled());
     EXPECT_TRUE(w.Show1->enabled());
+    EXPECT_TRUE(w.EndBtn.enabled());
     // Commands whose windows the game does not have stay disabled.
-    for (ui::Button* b : {&w.EndBtn, &w.NavyBtn, &w.ProductBtn, &w.StratMapBtn, &w.InfoBtn})
+    for (ui::Button* b : {&w.NavyBtn, &w.ProductBtn, &w.StratMapBtn, &w.InfoBtn})
         EXPECT_FALSE(b->enabled()) << b->caption();
     w.disable_commands();
     for (ui::Button* b : {&w.EndBtn, &w.AssaultBtn, &w.StrikeBtn, &w.BombardBtn, &w.NavyBtn, &w.NewBtn, &w.AmphibBtn,
@@ -320,6 +344,39 @@ TEST_F(MainWindow, MenuButtonShowsTheGameMenuAndTheMessageServicesForward) {
     w.show_message("Done.");
     EXPECT_EQ(popup().line(0), "Done.");
     w.hide();
+}
+
+TEST(MainWindowImpulse, TheImpulseButtonEndsTheImpulse) {
+    test_files::ScratchDir dir;
+    std::filesystem::copy_file(VARNHOLT_SOURCE_DIR "/data/Poland.sce", dir.file("Poland.sce"));
+    ui::test::set_modal_handler([&](ui::test::ModalRun& run) {
+        if (run.form_name == "ImpulseForm") {
+            auto& form = static_cast<TImpulseForm&>(*run.form);
+            if (form.RollBtn.enabled()) ui::test::click(form.RollBtn);
+            ui::test::click(form.ExitBtn);
+        } else if (popup().YesButton.visible()) {
+            ui::test::click(popup().YesButton);
+        }
+    });
+    if (!Form1) Form1 = new TForm1();
+    TForm1& w = *Form1;
+    ASSERT_TRUE(start_game(dir.file("Poland.sce")));
+    w.show_form();
+    // The Axis moves first and is played by a human in the scenario.
+    ASSERT_FALSE(is_computer_side(game_data.side()));
+    ASSERT_TRUE(w.EndBtn.enabled());
+    const int impulse = game_data.impulse();
+    const std::string save = game_data.exe_dir() + "save/Imp1.vhx";
+    std::filesystem::remove(save);
+    ui::test::click(w.EndBtn);
+    // The impulse ended (the computer's side then moved at once).
+    EXPECT_NE(game_data.impulse(), impulse);
+    EXPECT_TRUE(std::filesystem::exists(save));
+    ui::test::clear_modal_handler();
+    close_game();
+    w.hide();
+    for (ui::CheckBox* box : {&game_menu().AxisChk, &game_menu().AlliedChk, &game_menu().RussiaChk})
+        box->set_checked(false);
 }
 
 }  // namespace

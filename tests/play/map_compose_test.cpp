@@ -234,21 +234,33 @@ TEST_F(Composition, StratmapIsTheComposedPicture) {
     EXPECT_TRUE(ui::test::modal_log().empty());
 }
 
-TEST_F(Composition, MissingBackgroundFallsBackToAPlainGroundAndWarnsOnce) {
+TEST_F(Composition, MissingBackgroundFallsBackToAPlainGround) {
     test_files::ScratchDir bare;  // no bmp/ here: the layers are already loaded
-    map.redraw_map(true);         // a kept background reads no file
-    EXPECT_TRUE(ui::test::modal_log().empty());
-    ui::test::push_answer([](ui::test::ModalRun&) {});
     map.redraw_map(false);
+    EXPECT_TRUE(ui::test::modal_log().empty());
+    // The composition went on to the end.
+    EXPECT_EQ(map.MapImage.picture().width(), 2040);
+    EXPECT_EQ(map.MapImage.picture().pixel(5, 1830) & 0xFFFFFF, ui::clGray);  // a corner no hex covers
+    EXPECT_EQ(at_direction(map, hx, hy, DIR_W), colour(BORDERS, DIR_W));
+    EXPECT_TRUE(std::filesystem::exists(general_data::stratmap_path()));
+}
+
+TEST_F(Composition, MissingBackgroundIsToldWhenTheWindowIsMade) {
+    std::filesystem::create_directories(dir.file("bmp2"));
+    for (const auto& e : std::filesystem::directory_iterator(map_test::game_file("bmp")))
+        if (e.path().filename() != "blankmap.bmp")
+            std::filesystem::create_symlink(e.path(), dir.file("bmp2/" + e.path().filename().string()));
+    test_files::ScratchDir other;
+    std::filesystem::create_directory_symlink(dir.file("bmp2"), other.file("bmp"));
+    ui::test::push_answer([](ui::test::ModalRun&) {});
+    TMapForm fresh;
     ASSERT_EQ(ui::test::modal_log().size(), 1u);
     EXPECT_EQ(ui::test::modal_log()[0].kind, ui::test::ModalKind::MessageBox);
     EXPECT_NE(ui::test::modal_log()[0].text.find("blankmap.bmp"), std::string::npos);
-    // The composition went on to the end.
-    EXPECT_EQ(map.MapImage.picture().width(), 2040);
-    EXPECT_EQ(at_direction(map, hx, hy, DIR_W), colour(BORDERS, DIR_W));
-    EXPECT_TRUE(std::filesystem::exists(general_data::stratmap_path()));
-    map.redraw_map(false);
-    EXPECT_EQ(ui::test::modal_log().size(), 1u);
+    // A missing layer ends the making of the window.
+    std::filesystem::remove(dir.file("bmp2/coasts.bmp"));
+    ui::test::push_answer([](ui::test::ModalRun&) {});
+    EXPECT_THROW(TMapForm broken, std::runtime_error);
 }
 
 TEST_F(Composition, UnwritableStratmapOnlyWarns) {

@@ -1,0 +1,55 @@
+// The map window on the 1939 scenario: the full composition of the picture
+// (`TMapForm::redraw_map`, background read afresh or kept) and the redraw of
+// one hex, with the map window shown as after "New (Poland)".
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "model/general_data.h"
+#include "model/hexmap.h"
+#include "play/GameFile.h"
+#include "play/MainForm.h"
+#include "play/Map.h"
+#include "ui/application.h"
+
+namespace {
+
+void BM_FullComposition(benchmark::State& state) {
+    TMapForm& map = map_window();
+    const bool keep_background = state.range(0) != 0;
+    for (auto _ : state) {
+        map.redraw_map(keep_background);
+        ui::process_messages();
+    }
+    state.SetItemsProcessed(state.iterations() * map_columns * map_rows);
+}
+BENCHMARK(BM_FullComposition)->Arg(0)->Arg(1)->ArgNames({"keep_background"})->Unit(benchmark::kMillisecond);
+
+// Warsaw's neighbourhood: a land hex with rivers and borders near by.
+void BM_RedrawOneHex(benchmark::State& state) {
+    TMapForm& map = map_window();
+    int i = 0;
+    for (auto _ : state) {
+        map.redraw_hex(27 + i % 3, 15 + i % 2);
+        ++i;
+    }
+    ui::process_messages();
+}
+BENCHMARK(BM_RedrawOneHex)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ui::init_application(argc, argv);
+    Form1 = new TForm1();
+    map_window();
+    if (!start_game(general_data::exe_dir() + general_data::default_scenario())) return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    close_game();
+    return 0;
+}

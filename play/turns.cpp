@@ -1,0 +1,404 @@
+#include "play/turns.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/bases.h"
+#include "model/events.h"
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/hexmap.h"
+#include "model/log_file.h"
+#include "model/nations.h"
+#include "model/supply.h"
+#include "model/unit.h"
+#include "model/unit_list.h"
+#include "model/unit_mods.h"
+#include "model/upkeep.h"
+#include "play/GameFile.h"
+#include "play/ImpForm.h"
+#include "play/MainForm.h"
+#include "play/Menu.h"
+#include "play/Popup.h"
+#include "ui/application.h"
+
+namespace {
+
+turn_phases hooks;
+bool sequence_running = false;
+
+constexpr ui::TColor standard_list_colour = 0x804818;
+constexpr ui::TColor game_over_colour = 0x503eda;
+constexpr int game_goes_on = 5;
+// Research sides.
+constexpr int russian_research = 0;
+constexpr int axis_research = 1;
+constexpr int allied_research = 2;
+// Fixed hexes of the rules.
+constexpr hex_pos moscow{39, 9};
+constexpr hex_pos malta{18, 38};
+
+template <typename... Args>
+void call(const std::function<void(Args...)>& hook, Args... args) {
+    if (hook) hook(args...);
+}
+
+int other_side(int side) { return side == general_data::axis_side ? general_data::allied_side : general_data::axis_side; }
+
+bool russian_winter_has_begun() {
+    const auto& winter = links_of_units().is_russian_winter;
+    return winter && winter();
+}
+
+// The information panel's title and purses and the map window's caption.
+void refresh_title_and_caption() {
+    call(hooks.update_title_and_purses);
+    call(links_of_game_road().update_map_caption);
+}
+
+// A "Continue"/"Stop" question of the end-of-impulse checks, asked only when
+// its condition holds; false when the player stopped.
+bool go_on_after(bool condition, const char* question) { return !condition || confirm_continue(question) != 0; }
+
+bool has_spare_bulbs(int research_side) { return hooks.spare_bulbs && hooks.spare_bulbs(research_side) > 0; }
+
+void run_one_impulse_end(bool& game_ended) {
+    ui::set_cursor(ui::Cursor::Normal);
+    // A save that cannot be written is reported by the save itself; the
+    // impulse ends all the same.
+    auto_save(game_data.impulse());
+    finish_unit_action();
+    game_ended = end_impulse_phase();
+    if (game_ended) return;
+    if (game_data.impulse() == 0) start_of_turn();
+    start_of_impulse();
+}
+
+}  // namespace
+
+void set_turn_phases(turn_phases phases) { hooks = std::move(phases); }
+turn_phases& turn_phase_hooks() { return hooks; }
+
+// ---------------------------------------------------------------------------
+// The "Impulse" command.
+
+void impulse_command() {
+    if (end_of_impulse_checks()) end_impulse();
+}
+
+bool end_of_impulse_checks() {
+    const int side = game_data.side();
+    if (is_computer_side(side) || game_data.impulse() > 2) return true;
+    popup().set_caption("Performing End of Impulse checks.");
+    // The checks stop at the first "Stop": what the player wants to see to
+    // stands, whatever a later question would have been answered.
+    if (!go_on_after(units.count_side_new_reserve_domain(side, LAND_DOMAIN) > 0 ||
+                         units.count_side_new_reserve_domain(side, AIR_DOMAIN) > 0,
+                     "You have new LAND/AIR units to place."))
+        return false;
+    if (!go_on_after(units.count_side_new_reserve_domain(side, NAVAL_DOMAIN) > 0, "You have new SHIPS to place."))
+        return false;
+    if (side == general_data::axis_side) {
+        if (!go_on_after(has_spare_bulbs(axis_research), "You have unused Research bulbs.")) return false;
+        if (!go_on_after(nations.can_upgrade(GERMANY), "You have enough $$ left to upgrade GERMAN units."))
+            return false;
+        if (!go_on_after(nations.can_upgrade(ITALY), "You have enough $$ left to upgrade ITALIAN units."))
+            return false;
+        call(hooks.check_bomber_target_change, int(AXIS));
+        return true;
+    }
+    if (!go_on_after(has_spare_bulbs(allied_research), "You have unused Allied Research bulbs.")) return false;
+    if (!go_on_after(!is_computer_nation(RUSSIA) && has_spare_bulbs(russian_research),
+                     "You have unused Russian Research bulbs."))
+        return false;
+    struct upgrade_question {
+        int power;
+        const char* text;
+    };
+    static constexpr upgrade_question upgrades[] = {
+        {RUSSIA, "You have enough $$ left to upgrade RUSSIAN units."},
+        {BRITAIN, "You have enough $$ left to upgrade BRITISH units."},
+        {USA, "You have enough $$ left to upgrade AMERICAN units."},
+    };
+    for (const upgrade_question& q : upgrades)
+        if (!go_on_after(!is_computer_nation(q.power) && nations.can_upgrade(q.power), q.text)) return false;
+    return true;
+}
+
+bool impulse_sequence_running() { return sequence_running; }
+
+void end_impulse() {
+    if (sequence_running) return;
+    // Cleared however the sequence is left, also by an error a phase raised,
+    // so that the next "Impulse" works again.
+    struct running_mark {
+        running_mark() { sequence_running = true; }
+        ~running_mark() { sequence_running = false; }
+    } running;
+    // Only the dialogs the sequence opens take the player's input while it
+    // runs: no second "Impulse", no load or close under the computer's moves.
+    ui::BusyGuard busy;
+    // Impulses of wholly computer-played sides follow one another here, in a
+    // loop, however long both sides are played by the computer.
+    bool game_ended = false;
+    do {
+        run_one_impulse_end(game_ended);
+    } while (!game_ended && is_computer_side(game_data.side()));
+}
+
+void finish_unit_action() { call(hooks.finish_unit_action); }
+
+// ---------------------------------------------------------------------------
+// The end of an impulse.
+
+bool end_impulse_phase() {
+    const int side = game_data.side();
+    call(hooks.disable_amph_evac);
+    if (hooks.check_surrenders && hooks.check_surrenders(side) > 0) {
+        call(hooks.ai_change_bomber_target, side);
+        call(hooks.check_bomber_target_change, side);
+    }
+    if (game_data.impulse() > 2) eliminate_reserve_units();
+    call(hooks.escape_lost_ports, other_side(side));
+    naval_phase();
+    impulse_end_dialog();
+    game_data.advance();
+    return check_game_over();
+}
+
+void naval_phase() {
+    const int impulse = game_data.impulse();
+    if (game_data.is_jul_aug_1939() || (impulse != 1 && impulse != 2)) return;
+    const int side = game_data.side();
+    call(hooks.naval_combat_phase, side);
+    call(hooks.repair_ships, side);
+    call(hooks.ai_send_ships_for_repair, side);
+    call(hooks.damage_ships_without_harbor, side);
+    call(hooks.reset_transports, side);
+    call(hooks.ai_move_computer_ships, side);
+}
+
+namespace {
+
+// The impulse dialog at its remembered position, shown modally.
+void run_impulse_dialog(TImpulseForm& form, int impulse, int value, bool automatic) {
+    form.setup(impulse, value, automatic);
+    form.set_top(general_data::impulse_form_top());
+    form.set_left(general_data::impulse_form_left());
+    form.show_modal();
+}
+
+}  // namespace
+
+void impulse_end_dialog() {
+    ai_log.close();
+    ui::process_messages();
+    int next = 0;
+    {
+        TImpulseForm form(Form1);
+        run_impulse_dialog(form, game_data.impulse(), game_data.impulse_value(), true);
+        next = form.next_impulse();
+    }
+    ui::process_messages();
+    game_data.set_impulse(next);
+}
+
+bool check_game_over() {
+    const int code = hooks.victory_level ? hooks.victory_level() : game_goes_on;
+    if (code == game_goes_on) return false;
+    game_over(code);
+    return true;
+}
+
+void game_over(int code) {
+    static const char* const texts[] = {
+        "The AXIS powers have won!",
+        "The AXIS dictates the new world order!",
+        "Both sides agree to end hostilities.",
+        "The ALLIED powers have won!",
+        "The ALLIED powers dictate peace terms.",
+    };
+    TPopupForm& window = popup();
+    window.set_list_colour(game_over_colour);
+    window.set_caption("The War is Over!");
+    show_message(code >= 0 && code < 5 ? texts[code] : "");
+    close_game();
+    window.set_list_colour(standard_list_colour);
+}
+
+// ---------------------------------------------------------------------------
+// The start of a turn.
+
+void write_ai_turn_header() {
+    ai_log.open_new(ai_log_name);
+    ai_log.write(gamefile::format("%s Turn.  %s %s  Impulse .%i\n",
+                                  general_data::alliance_name(game_data.side(), true).c_str(),
+                                  general_data::date_name(game_data.date()).c_str(),
+                                  general_data::year_name(game_data.year()).c_str(), game_data.impulse()));
+}
+
+void start_of_turn() {
+    write_ai_turn_header();
+    if (hooks.check_russian_collapse && hooks.check_russian_collapse()) {
+        call(hooks.ai_change_bomber_target, int(AXIS));
+        call(hooks.check_bomber_target_change, int(AXIS));
+    }
+    german_dissolution();
+    call(hooks.side_turn_politics, int(AXIS));
+    call(hooks.side_turn_politics, int(ALLIED));
+    call(hooks.set_first_russian_war_turn, 0);
+    call(hooks.strategic_bombing, int(AXIS));
+    call(hooks.strategic_bombing, int(ALLIED));
+    supply_net.apply_convoy_raiding();
+    convoy_dialog(1);
+    add_turn_income();
+    refresh_title_and_caption();
+    reorganize_side(AXIS);
+    refresh_title_and_caption();
+    reorganize_side(ALLIED);
+    refresh_title_and_caption();
+    call(hooks.research_phase, int(AXIS));
+    call(hooks.research_phase, int(ALLIED));
+    complete_forts();
+    count_down_eliminated(AXIS);
+    count_down_eliminated(ALLIED);
+    clear_stand_and_die();
+    call(hooks.check_artificial_harbors);
+    production_phase(AXIS);
+    production_phase(ALLIED);
+    call(hooks.ai_allocate_research, int(AXIS));
+    call(hooks.ai_allocate_research, int(ALLIED));
+    make_dissolved_buildable();
+    count_down_production(AXIS);
+    count_down_production(ALLIED);
+    call(hooks.free_idle_transports);
+    game_data.clear_turn_flags();
+    initiative_dialog();
+}
+
+void add_turn_income() {
+    for (int power = 0; power < general_data::powers; ++power)
+        nations.add_purse(power, hooks.modified_production ? hooks.modified_production(power) : 0);
+}
+
+void production_phase(int side) {
+    if (game_data.is_jul_aug_1939()) return;
+    production_dialog(side);
+    for (const auto* purchase : {&hooks.ai_buy_engineers, &hooks.ai_buy_harbor, &hooks.ai_buy_army_groups,
+                                 &hooks.ai_upgrade_units, &hooks.ai_buy_bombers, &hooks.ai_change_bomber_target,
+                                 &hooks.ai_buy_research, &hooks.ai_buy_units})
+        call(*purchase, side);
+    refresh_title_and_caption();
+    start_production();
+}
+
+void production_dialog(int side) {
+    if (!is_computer_side(side)) call(hooks.purchase_window, side);
+    refresh_title_and_caption();
+}
+
+void convoy_dialog(int mode) { call(hooks.convoy_window, mode); }
+
+void initiative_dialog() {
+    bool axis_first = false;
+    {
+        TImpulseForm form(Form1);
+        run_impulse_dialog(form, 0, general_data::initiative_value(game_data.date(), game_data.year()), false);
+        axis_first = form.has_axis_initiative();
+    }
+    game_data.set_side(axis_first ? general_data::axis_side : general_data::allied_side);
+    game_data.set_impulse(1);
+}
+
+void german_dissolution() {
+    TPopupForm& window = popup();
+    window.clear_lines();
+    // Each lost critical base adds its line.
+    const int lost = bases.count_lost_bases(GERMANY, true);
+    const int chance = lost * game_data.dissolution_chance(general_data::axis_side);
+    const int die = general_data::roll_d100();
+    if (lost < 1) return;
+    window.set_caption(
+        gamefile::format("German dissolution. %i cities lost. Dissolution chance: %i pct. Die:%i", lost, chance, die));
+    if (die < chance) units_efficiency_loss(GERMANY, game_menu().debug_dissolution() != 0);
+    window.show_if_not_empty();
+}
+
+// ---------------------------------------------------------------------------
+// The start of an impulse.
+
+void start_of_impulse() {
+    const int side = game_data.side();
+    const int impulse = game_data.impulse();
+    const game_road_links& windows = links_of_game_road();
+    game_data.clear_impulse_flags();
+    if (impulse == 2 && !game_data.is_jul_aug_1939()) convoy_dialog(0);
+    if (general_data::is_odd(impulse)) {
+        if (game_data.update_weather() && windows.redraw_map) windows.redraw_map(true);
+        call(windows.draw_minimap);
+    }
+    events.check_triggers();
+    call(hooks.check_italy_entry);
+    bases.compute_supply_partitions();
+    malta_check();
+    call(windows.refresh_unit_strips);
+    if (impulse == 1) refresh_friendly_units(other_side(side));
+    refresh_friendly_units(side);
+    russian_partisans();
+    russian_dissolution();
+    reset_for_impulse();
+    call(hooks.reset_transports, side);
+    call(hooks.update_blitzkrieg, side);
+    call(hooks.check_russian_winter);
+    call(windows.update_map_caption);
+    call(windows.update_panel);
+    bases.project_control();
+    ai_impulse();
+    call(windows.refresh_unit_strips);
+    call(hooks.update_research_buttons);
+}
+
+void ai_impulse() {
+    const int side = game_data.side();
+    if (is_human_side(side)) return;
+    ui::set_cursor(ui::Cursor::Hourglass);
+    if (game_data.impulse() > 1) write_ai_turn_header();
+    call(hooks.computer_impulse, side);
+    ui::set_cursor(ui::Cursor::Normal);
+    call(hooks.focus_impulse_button);
+}
+
+void malta_check() {
+    if (game_data.side() != general_data::axis_side || !nations.is_at_war(ITALY) ||
+        hex_grid.controller_alliance(malta.x, malta.y) != ALLIED)
+        return;
+    if (general_data::roll_d100() < 33) bases.apply_malta_interdiction();
+}
+
+void russian_partisans() {
+    if (!game_menu().partisans() || game_data.side() != general_data::axis_side || !nations.is_at_war(RUSSIA) ||
+        !russian_winter_has_begun())
+        return;
+    const int open_cities = bases.count_open_russian_cities();
+    const int year_factor = std::max(1, game_data.year() - 2);
+    const int value = open_cities * year_factor;
+    const int die = general_data::random(game_data.partisan_range(general_data::allied_side));
+    if (value <= die) return;
+    popup().set_caption(game_menu().debug_russian_winter()
+                            ? gamefile::format("Partisan effects. Die:%i open cities:%i val:%i year:%s", die,
+                                               open_cities, value,
+                                               general_data::year_name(game_data.year()).c_str())
+                            : std::string("Russain Partisan effects:"));
+    apply_partisan_effects();
+}
+
+void russian_dissolution() {
+    if (!base::is_captured(bases.find_at_hex(moscow.x, moscow.y)) || is_computer_nation(RUSSIA) ||
+        nations.alliance(RUSSIA) != game_data.side())
+        return;
+    TPopupForm& window = popup();
+    window.clear_lines();
+    window.set_caption("Russian Dissolution - Moscow Axis Controlled!");
+    units_efficiency_loss(RUSSIA, game_menu().debug_dissolution() != 0);
+    window.show_if_not_empty();
+}

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Takes the picture of the main window and the map after "New (Poland)",
+# headless, and writes it to docs/screenshot.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build/screenshot -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_TESTS=ON
+cmake --build build/screenshot -j"${JOBS:-$(nproc)}" --target tests_play art scenario
+out="$PWD/docs/screenshot.png"
+mkdir -p docs
+cd build/screenshot/tests
+VARNHOLT_SCREENSHOT="$out" QT_QPA_PLATFORM=offscreen ../game/tests_play --gtest_filter='NewPoland.Screenshot*'
+echo "wrote $out"
