@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <vector>
 
 namespace gamefile {
@@ -27,7 +27,12 @@ bool LineReader::open(const std::string& path) {
     end_ = false;
     std::ifstream in(path, std::ios::binary);
     open_ = bool(in);
-    if (open_) text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (open_) {
+        // One block read: every reader opens the whole file anew.
+        std::ostringstream all;
+        all << in.rdbuf();
+        text_ = std::move(all).str();
+    }
     return open_;
 }
 
