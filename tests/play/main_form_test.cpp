@@ -22,6 +22,7 @@
 #include "tests/model/model_fixture.h"
 #include "tests/play/map_fixture.h"
 #include "ui/application.h"
+#include "tests/play/answers.h"
 #include "ui/testing.h"
 
 namespace {
@@ -349,15 +350,7 @@ TEST_F(MainWindow, MenuButtonShowsTheGameMenuAndTheMessageServicesForward) {
 TEST(MainWindowImpulse, TheImpulseButtonEndsTheImpulse) {
     test_files::ScratchDir dir;
     std::filesystem::copy_file(VARNHOLT_SOURCE_DIR "/data/Poland.sce", dir.file("Poland.sce"));
-    ui::test::set_modal_handler([&](ui::test::ModalRun& run) {
-        if (run.form_name == "ImpulseForm") {
-            auto& form = static_cast<TImpulseForm&>(*run.form);
-            if (form.RollBtn.enabled()) ui::test::click(form.RollBtn);
-            ui::test::click(form.ExitBtn);
-        } else if (popup().YesButton.visible()) {
-            ui::test::click(popup().YesButton);
-        }
-    });
+    ui::test::set_modal_handler(play_test::play_on);
     if (!Form1) Form1 = new TForm1();
     TForm1& w = *Form1;
     ASSERT_TRUE(start_game(dir.file("Poland.sce")));

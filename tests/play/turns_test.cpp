@@ -35,6 +35,7 @@
 #include "tests/model/map_fixture.h"
 #include "tests/model/model_fixture.h"
 #include "ui/application.h"
+#include "tests/play/answers.h"
 #include "ui/testing.h"
 
 namespace {
@@ -852,15 +853,7 @@ TEST(TurnSequenceOnTheScenario, PolandPlaysItsFirstTurn) {
     test_files::ScratchDir dir;
     std::filesystem::copy_file(VARNHOLT_SOURCE_DIR "/data/Poland.sce", dir.file("Poland.sce"));
     test_files::PopupWatch popups;
-    ui::test::set_modal_handler([&](ui::test::ModalRun& run) {
-        if (run.form_name == "ImpulseForm") {
-            auto& form = static_cast<TImpulseForm&>(*run.form);
-            if (form.RollBtn.enabled()) ui::test::click(form.RollBtn);
-            ui::test::click(form.ExitBtn);
-        } else if (popup().YesButton.visible()) {
-            ui::test::click(popup().YesButton);
-        }
-    });
+    ui::test::set_modal_handler(play_test::play_on);
     ASSERT_TRUE(start_game(dir.file("Poland.sce")));
     const int date = game_data.date();
     int presses = 0;
