@@ -30,7 +30,6 @@ constexpr hex_pos convoy_1_hex{17, 42};
 constexpr int convoy_usa = 5;
 constexpr int convoy_closed_colour = 0x0000FF;
 constexpr int convoy_open_colour = 0xFFFFFF;
-constexpr ui::TColor convoy_list_colour = 0x804818;
 constexpr int sea_zone_count = 7;
 
 const char* const type_names[] = {"HOME_SUPPLY",      "LIMITED_SEA", "LIMITED_NOSEA", "ISO_HOME_SEA",
@@ -487,7 +486,7 @@ void supply_data::apply_convoy_raiding() {
         }
     }
     if (game_menu().debug_convoy_info()) {
-        p.set_list_colour(convoy_list_colour);
+        p.set_list_colour(standard_list_colour);
         p.show_if_not_empty();
     }
 }

@@ -22,7 +22,6 @@ constexpr int weather_mud = 1;
 constexpr int weather_snow = 2;
 constexpr int zone_arctic_circle = 0;
 constexpr int zone_arctic = 1;
-constexpr ui::TColor standard_list_colour = 0x804818;
 // The column from which the attrition in Russia starts to bite.
 constexpr int attrition_column = 26;
 

@@ -31,8 +31,6 @@ namespace {
 
 game_road_links road_links;
 
-constexpr ui::TColor standard_list_colour = 0x804818;
-
 void call(const std::function<void()>& f) {
     if (f) f();
 }

@@ -12,8 +12,6 @@ TPopupForm& popup() {
 
 namespace {
 
-constexpr ui::TColor standard_list_colour = 0x804818;
-
 void make_button(ui::BitButton& b, int left, const std::string& caption, bool visible) {
     b.set_bounds(left, 111, 75, 25);
     b.set_caption(caption);

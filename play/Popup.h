@@ -7,6 +7,9 @@
 
 #include "ui/controls.h"
 
+// The message window's usual list colour, which it starts with.
+constexpr ui::TColor standard_list_colour = 0x804818;
+
 class TPopupForm : public ui::Form {
 public:
     TPopupForm();

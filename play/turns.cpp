@@ -27,7 +27,6 @@ namespace {
 turn_phases hooks;
 bool sequence_running = false;
 
-constexpr ui::TColor standard_list_colour = 0x804818;
 constexpr ui::TColor game_over_colour = 0x503eda;
 constexpr int game_goes_on = 5;
 // Research sides.
