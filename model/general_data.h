@@ -45,8 +45,15 @@ public:
     static constexpr int axis_side = 0;
     static constexpr int allied_side = 1;
     static constexpr int powers = 5;         // 0 Russia, 1 Germany, 2 Britain, 3 USA, 4 Italy
-    static constexpr int weather_zones = 4;  // 0 ARCTIC CIRCLE, 1 ARCTIC, 2 TEMPERATE, 3 MEDITERRANEAN
-    static constexpr int weather_codes = 3;  // 0 DRY, 1 MUD, 2 SNOW
+    static constexpr int weather_zones = 4;
+    static constexpr int zone_arctic_circle = 0;
+    static constexpr int zone_arctic = 1;
+    static constexpr int zone_temperate = 2;
+    static constexpr int zone_mediterranean = 3;
+    static constexpr int weather_codes = 3;
+    static constexpr int weather_dry = 0;
+    static constexpr int weather_mud = 1;
+    static constexpr int weather_snow = 2;
     static constexpr int dates = 6;          // 0 Jan/Feb .. 5 Nov/Dec
     static constexpr int years = 8;          // 0 1939 .. 7 1946
     static constexpr int impulse_columns = 10;

@@ -60,7 +60,7 @@ struct grid_section {
 bool valid_terrain(int v) { return v >= 0 && v < terrain_rows_used; }
 bool valid_owner(int v) { return (v >= 0 && v <= last_sea_code) || v == NO_NATION; }
 bool valid_controller(int v) { return (v >= 0 && v < NATION_COUNT) || v == NO_NATION; }
-bool valid_zone(int v) { return v >= 0 && v <= 3; }
+bool valid_zone(int v) { return v >= 0 && v < general_data::weather_zones; }
 bool valid_any(int) { return true; }
 
 const grid_section grids[] = {
@@ -181,11 +181,8 @@ int hex_map::terrain_defense_mod(int x, int y) const {
     return terrain_row(terrain(x, y)).defence;
 }
 
-int hex_map::weather_at_hex(int x, int y) const {
-    int zone = weather_zone(x, y);
-    if (zone < 0 || zone > 3) return 0;
-    return int(game_data.zone_weather(zone));
-}
+// A zone outside the weather table is DRY, as general_data::zone_weather answers.
+int hex_map::weather_at_hex(int x, int y) const { return general_data::zone_weather(weather_zone(x, y)); }
 
 bool hex_map::is_in_british_isles(int x, int y) const { return x <= 9 && y <= 17 && !is_sea(x, y); }
 

@@ -83,7 +83,7 @@ int general_data::initiative_value(int date, int year) {
 }
 
 int general_data::impulse_value() const {
-    int weather = std::clamp(zone_weather(2), 0, weather_codes - 1);
+    int weather = std::clamp(zone_weather(zone_temperate), 0, weather_codes - 1);
     return impulse_table_[std::size_t(weather)][std::size_t(std::clamp(impulse_, 0, impulse_columns))];
 }
 
@@ -112,7 +112,7 @@ bool general_data::roll_weather(int date) {
     bool changed = false;
     for (int zone = 0; zone < weather_zones; ++zone) {
         int weather = weather_entry(zone, die, date);
-        if (year_ == 0 && date == 4) weather = 0;  // Sep/Oct 1939 is always dry
+        if (year_ == 0 && date == 4) weather = weather_dry;  // Sep/Oct 1939 is always dry
         if (weather != zone_weather_[std::size_t(zone)]) changed = true;
         zone_weather_[std::size_t(zone)] = weather;
         if (weather != 0)

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/gamefile.h"
+#include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/nations.h"
 #include "play/Menu.h"
@@ -21,8 +22,6 @@ constexpr std::array<const char*, UNIT_STATUS_COUNT> status_names = {
 constexpr const char* status_letters = "MBPRDESVGINTX";
 constexpr std::array<const char*, MAX_SHIP_ROLE + 1> role_names = {
     "1st FLEET", "2nd FLEET", "TRANSPORTER", "RAIDER", "SHIP MOVING", "ANY_ROLE", "MAX_SHIP_ROLE"};
-
-constexpr int weather_mud = 1;
 
 int at_least(int v, int floor) { return v < floor ? floor : v; }
 
@@ -169,7 +168,7 @@ bool unit::is_british_home_defender() const {
 bool unit::is_allied_on_british_hex() const { return alliance() == ALLIED && hex_owner() == BRITAIN; }
 
 bool unit::has_full_aps() const {
-    if (weather() == weather_mud) return aps_ == 2;
+    if (weather() == general_data::weather_mud) return aps_ == 2;
     return aps_ == ap_max_;
 }
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int weather_dry = 0;
 constexpr int type_home_supply = 0;
 constexpr int type_iso_home_sea = 3;
 constexpr hex_pos berlin_base{19, 14};
@@ -110,7 +109,7 @@ bool unit::can_guard() const {
 
 bool unit::can_rebase(int n) const {
     return is_air() && is_on_map() && nations.can_cooperate(n, nation_) && has_full_aps() && !is_on_guard() &&
-           weather() == weather_dry && !cut_off(x_, y_, nations.alliance(n));
+           weather() == general_data::weather_dry && !cut_off(x_, y_, nations.alliance(n));
 }
 
 bool unit::can_operational_move(int side) const {

@@ -18,10 +18,6 @@ namespace {
 
 upkeep_links the_links;
 
-constexpr int weather_mud = 1;
-constexpr int weather_snow = 2;
-constexpr int zone_arctic_circle = 0;
-constexpr int zone_arctic = 1;
 // The column from which the attrition in Russia starts to bite.
 constexpr int attrition_column = 26;
 
@@ -56,7 +52,7 @@ void ap_line(bool debug, const char* fmt, const unit& u) {
 // The action points of one land or air unit after the reset to its maximum.
 void reset_unit_aps(unit& u, bool debug) {
     const int weather = u.weather();
-    const bool mud = weather == weather_mud;
+    const bool mud = weather == general_data::weather_mud;
     const bool in_russia = u.hex_owner() == RUSSIA;
     int aps = u.ap_max();
     if (mud) ap_line(debug, "%s is in MUD. 2AP Max.", u);
@@ -74,10 +70,10 @@ void reset_unit_aps(unit& u, bool debug) {
         aps = 1;
         ap_line(debug, "%s Army Group in Mud. Get 1 AP.", u);
     }
-    if (u.type() == PLANE && (mud || weather == weather_snow)) aps = 1;
+    if (u.type() == PLANE && (mud || weather == general_data::weather_snow)) aps = 1;
     const int zone = hex_grid.weather_zone(u.x(), u.y());
-    if (u.alliance() == AXIS && in_russia && weather == weather_snow &&
-        (zone == zone_arctic_circle || zone == zone_arctic))
+    if (u.alliance() == AXIS && in_russia && weather == general_data::weather_snow &&
+        (zone == general_data::zone_arctic_circle || zone == general_data::zone_arctic))
         aps = general_data::half(aps, true);
     u.set_ap(aps);
     // "Chaos at OKW": the coin is flipped only for the units the handicap reaches.

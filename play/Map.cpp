@@ -47,8 +47,6 @@ constexpr ui::TColor transparent = ui::clLime;
 // The picture's ground when the background picture cannot be read.
 constexpr ui::TColor plain_background = ui::clGray;
 constexpr const char* background_file = "blankmap.bmp";
-constexpr int weather_mud = 1;
-constexpr int weather_snow = 2;
 // A sea hex with an odd sea code takes this terrain image, so that
 // neighbouring sea areas alternate two shades.
 constexpr int odd_sea_image = 7;
@@ -189,8 +187,9 @@ void TMapForm::draw_terrain(int column, int row) {
     int image = hex_grid.terrain(column, row);
     if (image == TERRAIN_SEA && general_data::is_odd(hex_grid.owner(column, row))) image = odd_sea_image;
     const int weather = hex_grid.weather_at_hex(column, row);
-    const ui::ImageList& list =
-        weather == weather_mud ? MudHexImageList : weather == weather_snow ? SnowHexImageList : ClearHexImageList;
+    const ui::ImageList& list = weather == general_data::weather_mud    ? MudHexImageList
+                                : weather == general_data::weather_snow ? SnowHexImageList
+                                                                        : ClearHexImageList;
     draw_layer(list, column, row, 0, 0, image);
 }
 
