@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "model/bases.h"
 #include "model/effects.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
@@ -14,11 +15,6 @@
 #include "play/Popup.h"
 
 namespace {
-
-// Partition types that leave a unit cut off from reorganization.
-constexpr int iso_home_nosea = 4;
-constexpr int iso_nohome_nosea = 6;
-constexpr int isolated = 7;
 
 // The Blitzkrieg box on the French and Low Countries front.
 constexpr int blitz_first_column = 10;
@@ -42,10 +38,12 @@ int current_value(const unit& u, int kind) {
     }
 }
 
+// The partition types that leave a unit cut off from reorganization: no
+// supply path to a base.
 bool is_cut_off_for_reorganization(const unit& u) {
-    int partition = -1, type = isolated;
+    int partition = -1, type = ISOLATED;
     if (const auto& trace = links_of_units().trace_to_base) trace(u.x(), u.y(), u.alliance(), partition, type);
-    return partition == -1 || type == iso_home_nosea || type == iso_nohome_nosea || type == isolated;
+    return partition == -1 || type == ISO_HOME_NOSEA || type == ISO_NOHOME_NOSEA || type == ISOLATED;
 }
 
 // Balance and improvement: the percent of the full strength, in tenths,

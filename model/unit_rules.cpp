@@ -8,14 +8,13 @@
 #include "model/hexsearch.h"
 #include "model/log_file.h"
 #include "model/nations.h"
+#include "model/supply.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "play/Menu.h"
 
 namespace {
 
-constexpr int type_home_supply = 0;
-constexpr int type_iso_home_sea = 3;
 constexpr hex_pos berlin_base{19, 14};
 constexpr hex_pos african_base{26, 44};
 constexpr hex_pos rumanian_front{29, 26};
@@ -29,7 +28,7 @@ bool cut_off(int x, int y, int alliance) {
 
 // The partition id of the base the hex traces to, -1 when none.
 int traced_partition(int x, int y, int alliance) {
-    int partition = -1, type = 7;
+    int partition = -1, type = ISOLATED;
     if (const auto& f = links_of_units().trace_to_base) f(x, y, alliance, partition, type);
     return partition;
 }
@@ -155,9 +154,9 @@ bool unit::is_insertable(int hex_alliance, int partition, int distance_to_base, 
     trace(ok ? "Checked hex ally. aok is True.\n" : "Checked hex alliance. aok is False.\n");
     if (status_ == NEW) {
         const unit_links& links = links_of_units();
-        int type = links.partition_supply_state ? links.partition_supply_state(partition) : 6;
+        int type = links.partition_supply_state ? links.partition_supply_state(partition) : ISO_NOHOME_NOSEA;
         int behind = nations.controlling_nation(nation_);
-        ok = ok && (type == type_home_supply || type == type_iso_home_sea) && links.count_bases_in_partition &&
+        ok = ok && supply_data::is_home_type(type) && links.count_bases_in_partition &&
              links.count_bases_in_partition(behind, partition) >= 1;
         trace(gamefile::format("Checked NEW partition. aok is %s.\n", truth(ok)));
     } else {
