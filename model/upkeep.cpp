@@ -10,6 +10,7 @@
 #include "model/supply.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
+#include "model/unit_rules.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
 #include "ui/application.h"
@@ -27,11 +28,6 @@ TPopupForm& start_report(const std::string& title) {
     window.clear_lines();
     window.set_caption(title);
     return window;
-}
-
-bool winter_has_begun() {
-    const auto& winter = links_of_units().is_russian_winter;
-    return winter && winter();
 }
 
 bool is_land_or_air_on_map(const unit& u) { return u.is_on_map() && !u.is_naval(); }
@@ -56,7 +52,7 @@ void reset_unit_aps(unit& u, bool debug) {
     const bool in_russia = u.hex_owner() == RUSSIA;
     int aps = u.ap_max();
     if (mud) ap_line(debug, "%s is in MUD. 2AP Max.", u);
-    if (u.type() == ARMY_GROUP && aps == 3 && in_russia && !winter_has_begun()) {
+    if (u.type() == ARMY_GROUP && aps == 3 && in_russia && !russian_winter_has_begun()) {
         aps = 2;
         ap_line(debug, "%s reduced to 2 (in Russia).", u);
     }
@@ -162,7 +158,7 @@ void reset_for_impulse() {
 
 bool apply_hold_handicap(unit& u, int target_x, int target_y) {
     if (!nations.is_at_war(RUSSIA) || !game_menu().hold_stand_and_die() || u.hex_owner() != RUSSIA ||
-        !winter_has_begun() || target_x >= u.x() || target_y > 22 || u.alliance() != AXIS)
+        !russian_winter_has_begun() || target_x >= u.x() || target_y > 22 || u.alliance() != AXIS)
         return false;
     if (general_data::roll_d100() >= 33) return false;
     const int loss = general_data::random(3);

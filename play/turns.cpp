@@ -14,6 +14,7 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "model/unit_mods.h"
+#include "model/unit_rules.h"
 #include "model/upkeep.h"
 #include "play/GameFile.h"
 #include "play/ImpForm.h"
@@ -43,11 +44,6 @@ void call(const std::function<void(Args...)>& hook, Args... args) {
 }
 
 int other_side(int side) { return side == general_data::axis_side ? general_data::allied_side : general_data::axis_side; }
-
-bool russian_winter_has_begun() {
-    const auto& winter = links_of_units().is_russian_winter;
-    return winter && winter();
-}
 
 // The information panel's title and purses and the map window's caption.
 void refresh_title_and_caption() {
