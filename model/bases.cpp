@@ -25,8 +25,6 @@ struct capital_seed {
 constexpr capital_seed capital_seeds[] = {{{39, 9}, 1}, {{19, 14}, 2}, {{8, 15}, 3}, {{17, 29}, 4}};
 constexpr int first_free_partition = 5;
 
-constexpr hex_pos malta_hex{18, 38};
-
 bool debug_base_supply() { return game_menu().debug_supply_messages() != 0; }
 
 // Reading a base makes its hex a city hex; the map window then draws it.

@@ -35,8 +35,6 @@ const location_entry location_table[MAX_SHIP_LOC + 1] = {
     {"NO LOC", {0, 0}},           {"MAX Ship Loc", {0, 0}},
 };
 
-const hex_pos malta{18, 38};
-
 const terrain_record no_terrain{};
 
 std::string base_name_at(int x, int y) {
@@ -186,13 +184,13 @@ int hex_map::weather_at_hex(int x, int y) const { return general_data::zone_weat
 
 bool hex_map::is_in_british_isles(int x, int y) const { return x <= 9 && y <= 17 && !is_sea(x, y); }
 
-bool hex_map::is_in_africa(int x, int y) const { return y >= 38 && !(hex_pos{x, y} == malta) && !is_sea(x, y); }
+bool hex_map::is_in_africa(int x, int y) const { return y >= 38 && !(hex_pos{x, y} == malta_hex) && !is_sea(x, y); }
 
 bool hex_map::is_in_ggr_area(int x, int y) const { return x >= 21 && x <= 26 && y >= 10 && y <= 18; }
 
 bool hex_map::is_same_landmass(int x1, int y1, int x2, int y2) const {
     if (is_in_british_isles(x1, y1) != is_in_british_isles(x2, y2)) return false;
-    return !(hex_pos{x2, y2} == malta);
+    return !(hex_pos{x2, y2} == malta_hex);
 }
 
 // ---------------------------------------------------------------------------

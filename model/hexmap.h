@@ -61,6 +61,10 @@ struct hex_pos {
     friend bool operator==(const hex_pos&, const hex_pos&) = default;
 };
 
+// The island of Malta, which the rules set apart from Africa and the Axis
+// supply.
+constexpr hex_pos malta_hex{18, 38};
+
 struct hex_cell {
     unsigned char owner = 0;
     unsigned char controller = 0;

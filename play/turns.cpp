@@ -34,9 +34,6 @@ constexpr int game_goes_on = 5;
 constexpr int russian_research = 0;
 constexpr int axis_research = 1;
 constexpr int allied_research = 2;
-// Fixed hexes of the rules.
-constexpr hex_pos moscow{39, 9};
-constexpr hex_pos malta{18, 38};
 
 template <typename... Args>
 void call(const std::function<void(Args...)>& hook, Args... args) {
@@ -365,7 +362,7 @@ void ai_impulse() {
 
 void malta_check() {
     if (game_data.side() != general_data::axis_side || !nations.is_at_war(ITALY) ||
-        hex_grid.controller_alliance(malta.x, malta.y) != ALLIED)
+        hex_grid.controller_alliance(malta_hex.x, malta_hex.y) != ALLIED)
         return;
     if (general_data::roll_d100() < 33) bases.apply_malta_interdiction();
 }
@@ -388,6 +385,7 @@ void russian_partisans() {
 }
 
 void russian_dissolution() {
+    const hex_pos moscow = capital_hex(RUSSIA);
     if (!base::is_captured(bases.find_at_hex(moscow.x, moscow.y)) || is_computer_nation(RUSSIA) ||
         nations.alliance(RUSSIA) != game_data.side())
         return;
