@@ -14,8 +14,6 @@ namespace {
 
 base_links the_links;
 
-bool on_grid(int x, int y) { return x >= 0 && x < map_columns && y >= 0 && y < map_rows; }
-
 // The capitals, seeded in this order with the partition ids 1..4: Russia,
 // Germany, Britain, Italy.
 struct capital_seed {

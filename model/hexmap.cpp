@@ -87,8 +87,7 @@ int read_records(gamefile::LineReader& in, std::string_view closing, int max,
 // Cells.
 
 const hex_cell* hex_map::cell(int x, int y) const {
-    if (x < 0 || x >= map_columns || y < 0 || y >= map_rows) return nullptr;
-    return &cells_[x][y];
+    return on_grid(x, y) ? &cells_[x][y] : nullptr;
 }
 
 hex_cell* hex_map::cell(int x, int y) {

@@ -13,6 +13,9 @@ class base;
 
 constexpr int map_columns = 51;  // x 0..50; column 50 does not exist on odd rows
 constexpr int map_rows = 46;     // y 0..45
+// Within the array of cells, column 50 of the odd rows included (a hex that
+// is_on_map leaves out).
+constexpr bool on_grid(int x, int y) { return x >= 0 && x < map_columns && y >= 0 && y < map_rows; }
 constexpr int terrain_table_size = 12;
 constexpr int terrain_rows_used = 11;
 constexpr int max_rivers = 200;

@@ -9,8 +9,6 @@ namespace {
 
 map_occupants the_occupants;
 
-bool on_grid(int x, int y) { return x >= 0 && x < map_columns && y >= 0 && y < map_rows; }
-
 }  // namespace
 
 void set_map_occupants(map_occupants occupants) { the_occupants = std::move(occupants); }

@@ -37,7 +37,6 @@ const char* const type_names[] = {"HOME_SUPPLY",      "LIMITED_SEA", "LIMITED_NO
                                   "NO PARTITION",     "INITIALIZED", "CALCULATING",   "MAX_PARTITION"};
 
 int cell_index(int x, int y) { return x * map_rows + y; }
-bool on_grid(int x, int y) { return x >= 0 && x < map_columns && y >= 0 && y < map_rows; }
 
 // Where the units stand while a supply pass lives.
 struct unit_snapshot {

@@ -56,8 +56,6 @@ void load_layer(ui::ImageList& list, const char* file) {
     if (!list.load_strip(path)) throw std::runtime_error(gamefile::format("Cannot read the picture %s.", path.c_str()));
 }
 
-bool in_grid(hex_pos p) { return p.x >= 0 && p.x < map_columns && p.y >= 0 && p.y < map_rows; }
-
 bool is_conquered(int nation) { return nations.alliance(nation) == CONQUERED; }
 
 // The hourglass for the length of a long drawing, the normal cursor after it
@@ -327,7 +325,7 @@ void TMapForm::redraw_owner_hexes(int nation) {
             draw_hex_base_layers(c, r);
             for (int d = 0; d < 6; ++d) {
                 const hex_pos n = hex_grid.neighbour(d, c, r);
-                if (in_grid(n) && hex_grid.owner(n.x, n.y) != nation) draw_hex_base_layers(n.x, n.y);
+                if (on_grid(n.x, n.y) && hex_grid.owner(n.x, n.y) != nation) draw_hex_base_layers(n.x, n.y);
             }
         }
     draw_city_marks_of_every_base();
