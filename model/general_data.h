@@ -166,6 +166,9 @@ public:
     // Searches the keyword line from the reader's position. On a miss: adds
     // "%s not found!" to the message window and shows it modally.
     static bool find_section(gamefile::LineReader& in, std::string_view keyword);
+    // Opens the file and searches the section from the top: an unreadable file
+    // is passed over without a word, a missing keyword is reported.
+    static bool open_section(gamefile::LineReader& in, const std::string& file_name, std::string_view keyword);
     // Reseeds the dice, reads "GDATA", then always "ADATA" and the rule
     // tables. True when "GDATA" was found and read.
     bool read(const std::string& file_name);
@@ -260,9 +263,6 @@ public:
     static const char* weather_keyword(int zone);
 
 private:
-    // Opens the file and searches the section from the top: an unreadable file
-    // is passed over without a word, a missing keyword is reported.
-    static bool open_section(gamefile::LineReader& in, const std::string& file_name, std::string_view keyword);
     const side_data& sd(int side) const { return sides_[side == allied_side ? 1 : 0]; }
     side_data& sd(int side) { return sides_[side == allied_side ? 1 : 0]; }
     void write_gdata(std::ostream& out) const;

@@ -33,7 +33,7 @@ short clamped(int v, int high) { return static_cast<short>(std::clamp(v, 0, high
 // is reported.
 bool setting_line(const std::string& file_name, const char* keyword, std::string& line) {
     gamefile::LineReader in;
-    if (!in.open(file_name) || !general_data::find_section(in, keyword)) return false;
+    if (!general_data::open_section(in, file_name, keyword)) return false;
     line = in.read_line();
     return true;
 }
