@@ -2,6 +2,7 @@
 
 #include "model/gamefile.h"
 #include "model/hexsearch.h"
+#include "model/list_section.h"
 #include "model/nations.h"
 #include "model/supply.h"
 #include "model/unit_list.h"
@@ -159,13 +160,8 @@ bool b_list::parse_record(const std::string& line, base& b, std::vector<std::str
 }
 
 bool b_list::read(const std::string& file_name) {
-    gamefile::LineReader in(file_name);
-    if (!in.is_open()) {
-        popup().add_line(gamefile::format("could not open %s", file_name.c_str()));
-        popup().show_if_not_empty();
-        return false;
-    }
-    if (!in.find_keyword("BASES")) return false;
+    gamefile::LineReader in;
+    if (!open_or_report(in, file_name) || !in.find_keyword("BASES")) return false;
     std::vector<std::string> problems;
     in.read_list("ENDBASES", [&](const std::string& line) {
         base* b = new base;

@@ -9,6 +9,7 @@
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexsearch.h"
+#include "model/list_section.h"
 #include "model/nations.h"
 #include "play/Popup.h"
 
@@ -40,12 +41,6 @@ const terrain_record no_terrain{};
 std::string base_name_at(int x, int y) {
     const auto& name = occupants_of_map().base_name_at;
     return name ? name(x, y) : std::string();
-}
-
-// Opens the file for one reader; a file that cannot be opened is reported.
-void report_cannot_open(const std::string& file_name) {
-    popup().add_line(gamefile::format("could not open %s", file_name.c_str()));
-    popup().show_if_not_empty();
 }
 
 // The five grids, in file order, with the values each may hold.
@@ -467,12 +462,8 @@ int hex_map::count_alliance_cities(int alliance) const {
 // Sections.
 
 bool hex_map::read_terrain(const std::string& file_name) {
-    gamefile::LineReader in(file_name);
-    if (!in.is_open()) {
-        report_cannot_open(file_name);
-        return false;
-    }
-    if (!in.find_keyword("TERRAIN")) return false;
+    gamefile::LineReader in;
+    if (!open_or_report(in, file_name) || !in.find_keyword("TERRAIN")) return false;
     read_records(in, "ENDTERRAIN", terrain_rows_used, [&](int i, const std::string& line) {
         gamefile::Fields f(line);
         terrain_record& t = terrain_[i];
@@ -485,11 +476,8 @@ bool hex_map::read_terrain(const std::string& file_name) {
 }
 
 bool hex_map::read_rivers(const std::string& file_name) {
-    gamefile::LineReader in(file_name);
-    if (!in.is_open()) {
-        report_cannot_open(file_name);
-        return false;
-    }
+    gamefile::LineReader in;
+    if (!open_or_report(in, file_name)) return false;
     river_count_ = 0;
     if (!in.find_keyword("RIVER")) return false;
     river_count_ = read_records(in, "ENDRIVER", max_rivers, [&](int i, const std::string& line) {
@@ -507,11 +495,8 @@ bool hex_map::read_rivers(const std::string& file_name) {
 }
 
 bool hex_map::read_forts(const std::string& file_name, const char* keyword, fort_site_list& list) {
-    gamefile::LineReader in(file_name);
-    if (!in.is_open()) {
-        report_cannot_open(file_name);
-        return false;
-    }
+    gamefile::LineReader in;
+    if (!open_or_report(in, file_name)) return false;
     list.count = 0;
     if (!in.find_keyword(keyword)) return false;
     list.count = read_records(in, "ENDFORTS", max_fort_sites, [&](int i, const std::string& line) {
@@ -529,11 +514,8 @@ bool hex_map::read_map(const std::string& file_name) {
     read_rivers(file_name);
     read_forts(file_name, "AXISFORTS", axis_forts_);
     read_forts(file_name, "RUSSFORTS", russian_forts_);
-    gamefile::LineReader in(file_name);
-    if (!in.is_open()) {
-        report_cannot_open(file_name);
-        return false;
-    }
+    gamefile::LineReader in;
+    if (!open_or_report(in, file_name)) return false;
     std::vector<std::string> problems;
     for (const grid_section& g : grids) {
         gamefile::LineReader grid = in;

@@ -10,3 +10,10 @@ bool open_list_section(gamefile::LineReader& in, const std::string& file_name, s
     }
     return general_data::find_section(in, keyword);
 }
+
+bool open_or_report(gamefile::LineReader& in, const std::string& file_name) {
+    if (in.open(file_name)) return true;
+    popup().add_line(gamefile::format("could not open %s", file_name.c_str()));
+    popup().show_if_not_empty();
+    return false;
+}

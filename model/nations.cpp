@@ -7,6 +7,7 @@
 
 #include "model/gamefile.h"
 #include "model/general_data.h"
+#include "model/list_section.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
 
@@ -85,13 +86,8 @@ nation* first_nation() { return nations.first(); }
 void clear_nations() { nations.clear(); }
 
 bool n_list::read(const std::string& file_name) {
-    gamefile::LineReader in(file_name);
-    if (!in.is_open()) {
-        popup().add_line(gamefile::format("could not open %s", file_name.c_str()));
-        popup().show_if_not_empty();
-        return false;
-    }
-    if (!in.find_keyword("NATIONS")) return false;
+    gamefile::LineReader in;
+    if (!open_or_report(in, file_name) || !in.find_keyword("NATIONS")) return false;
     std::vector<std::string> problems;
     in.read_list("ENDNATIONS", [&](const std::string& line) {
         nation* r = new nation;

@@ -7,6 +7,7 @@
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/hexsearch.h"
+#include "model/list_section.h"
 #include "model/log_file.h"
 #include "model/nations.h"
 #include "play/Popup.h"
@@ -106,11 +107,9 @@ void clear_units_and_icons() {
 bool u_list::read(const std::string& file_name) {
     const unit_links& links = links_of_units();
     if (links.load_counter_strips) links.load_counter_strips();
-    gamefile::LineReader in(file_name);
+    gamefile::LineReader in;
     bool found = false;
-    if (!in.is_open()) {
-        popup().add_line(gamefile::format("could not open %s", file_name.c_str()));
-    } else if (general_data::find_section(in, "UNITS")) {
+    if (open_list_section(in, file_name, "UNITS")) {
         found = true;
         std::vector<std::string> problems;
         in.read_list("ENDUNITS", [&](const std::string& line) {
