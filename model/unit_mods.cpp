@@ -1,6 +1,5 @@
 #include "model/unit_mods.h"
 
-#include <climits>
 #include <cmath>
 
 #include "model/bases.h"
@@ -20,11 +19,6 @@ namespace {
 constexpr int blitz_first_column = 10;
 constexpr int blitz_row_limit = 21;
 constexpr int blitz_chance = 40;
-
-int clamp_to_int(long long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : int(v); }
-
-// q percent of a value in whole units, truncated toward zero.
-int percent_of(int value, int percent) { return clamp_to_int(static_cast<long long>(value) * percent / 100); }
 
 // The value of a unit that a kind changes.
 int current_value(const unit& u, int kind) {
@@ -49,7 +43,7 @@ bool is_cut_off_for_reorganization(const unit& u) {
 // Balance and improvement: the percent of the full strength, in tenths,
 // added to full and current strength alike. Returns the amount.
 int raise_strength(unit& u, int percent) {
-    int amount = percent_of(u.full_strength_tenths(), percent);
+    int amount = general_data::percent_of_int(u.full_strength_tenths(), percent);
     modify_unit(u, MOD_FULL_STRENGTH, amount);
     modify_unit(u, MOD_STRENGTH, amount);
     return amount;
@@ -192,7 +186,7 @@ void unit_efficiency_loss(int nation, bool show) {
         if (u.is_naval() || u.nation() != nation) continue;
         int pct = general_data::random(20);
         int old_efficiency = u.efficiency();
-        int loss = percent_of(old_efficiency, pct);
+        int loss = general_data::percent_of_int(old_efficiency, pct);
         modify_unit(u, MOD_EFFICIENCY, -loss);
         u.refresh_counter();
         if (show)
@@ -249,7 +243,7 @@ void apply_effect_to_units(int kind, int side, int nation, int points, int domai
     effect_filter filter(side, nation, domain, type, type_mode, minors);
     for (unit& u : units) {
         if (!filter.passes(u.domain(), u.type(), u.nation())) continue;
-        int amount = points > 0 ? points : percent_of(current_value(u, kind), percent);
+        int amount = points > 0 ? points : general_data::percent_of_int(current_value(u, kind), percent);
         modify_unit(u, kind, amount);
     }
 }
