@@ -60,13 +60,6 @@ void arrange_windows() {
         Form1->arrange_windows();
 }
 
-void update_map_caption() {
-    if (road_links.update_map_caption)
-        road_links.update_map_caption();
-    else if (MapForm)
-        MapForm->update_caption();
-}
-
 // Hourglass while a road runs, and the waiting messages handled around it.
 class BusyCursor {
 public:
@@ -120,6 +113,13 @@ void redraw_map(bool keep_background) {
         road_links.redraw_map(keep_background);
     else if (MapForm)
         MapForm->redraw_map(keep_background);
+}
+
+void update_map_caption() {
+    if (road_links.update_map_caption)
+        road_links.update_map_caption();
+    else if (MapForm)
+        MapForm->update_caption();
 }
 
 std::string file_name_only(const std::string& path) { return std::filesystem::path(path).filename().string(); }

@@ -38,6 +38,8 @@ const game_road_links& links_of_game_road();
 // Composes the map picture (TMapForm::redraw_map): false with a fresh
 // background, true to recompose it in full.
 void redraw_map(bool keep_background);
+// The status text in the map window's caption (TMapForm::update_caption).
+void update_map_caption();
 
 // --- The commands -----------------------------------------------------------
 

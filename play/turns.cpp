@@ -45,7 +45,7 @@ int other_side(int side) { return side == general_data::axis_side ? general_data
 // The information panel's title and purses and the map window's caption.
 void refresh_title_and_caption() {
     call(hooks.update_title_and_purses);
-    call(links_of_game_road().update_map_caption);
+    update_map_caption();
 }
 
 // A "Continue"/"Stop" question of the end-of-impulse checks, asked only when
@@ -326,7 +326,7 @@ void start_of_impulse() {
     game_data.clear_impulse_flags();
     if (impulse == 2 && !game_data.is_jul_aug_1939()) convoy_dialog(0);
     if (general_data::is_odd(impulse)) {
-        if (game_data.update_weather() && windows.redraw_map) windows.redraw_map(true);
+        if (game_data.update_weather()) redraw_map(true);
         call(windows.draw_minimap);
     }
     events.check_triggers();
@@ -342,7 +342,7 @@ void start_of_impulse() {
     call(hooks.reset_transports, side);
     call(hooks.update_blitzkrieg, side);
     call(hooks.check_russian_winter);
-    call(windows.update_map_caption);
+    update_map_caption();
     call(windows.update_panel);
     bases.project_control();
     ai_impulse();

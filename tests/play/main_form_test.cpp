@@ -19,6 +19,7 @@
 #include "play/ImpForm.h"
 #include "play/counters.h"
 #include "play/mousemap.h"
+#include "play/turns.h"
 #include "tests/model/model_fixture.h"
 #include "tests/play/map_fixture.h"
 #include "ui/application.h"
@@ -345,6 +346,15 @@ TEST_F(MainWindow, MenuButtonShowsTheGameMenuAndTheMessageServicesForward) {
     w.show_message("Done.");
     EXPECT_EQ(popup().line(0), "Done.");
     w.hide();
+}
+
+// The turn sequence reaches the map window's caption through the game road,
+// which calls the window itself when no link stands in for it.
+TEST_F(MainWindow, TheTurnSequenceRefreshesTheMapCaptionWithoutALink) {
+    set_game_road_links({});
+    map.set_caption("before");
+    production_dialog(AXIS);
+    EXPECT_EQ(map.caption(), "   AXIS(0)  ITALY(99)      ALLIED(99)  RUSSIA(99)  US(99)      Sep/Oct 1940    Impulse .3");
 }
 
 TEST(MainWindowImpulse, TheImpulseButtonEndsTheImpulse) {
