@@ -36,6 +36,7 @@ TMapForm& map_window() {
         upkeep.draw_fort = [](int x, int y) {
             if (MapForm) MapForm->draw_fort(x, y);
         };
+        upkeep.show_unit_info = [](unit& u, bool stand_and_die) { show_info(u, true, stand_and_die); };
         set_upkeep_links(std::move(upkeep));
     }
     return *MapForm;

@@ -10,6 +10,7 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
+#include "model/upkeep.h"
 #include "play/MainForm.h"
 #include "play/Map.h"
 #include "play/Menu.h"
@@ -308,6 +309,21 @@ TEST_F(Counters, InformationLines) {
     EXPECT_EQ(sad.lines.front(), "Stand & Die!");
     EXPECT_EQ(unit_info_lines(u, false, false).lines,
               std::vector<std::string>{"10 / 10    Army Group C "});
+}
+
+// The upkeep's unit information (the "HOLD - Stand and Die" handicap) goes to
+// the panel as the counters give it.
+TEST_F(Counters, TheUpkeepShowsUnitsThroughTheCounters) {
+    unit& u = add_unit(1, ARMY, GERMANY, 10, 10);
+    std::vector<std::string> shown;
+    counter_links links;
+    links.show_unit_info = [&](const unit_info& info) { shown = info.lines; };
+    set_counter_links(links);
+    ASSERT_TRUE(links_of_upkeep().show_unit_info);
+    links_of_upkeep().show_unit_info(u, true);
+    EXPECT_EQ(shown, unit_info_lines(u, true, true).lines);
+    EXPECT_EQ(shown.front(), "Stand & Die!");
+    set_counter_links({});
 }
 
 }  // namespace
