@@ -61,27 +61,6 @@ void parse_record(const std::string& line, nation& r, std::vector<std::string>& 
 
 }  // namespace
 
-n_list::~n_list() { clear(); }
-
-void n_list::clear() {
-    while (head_) {
-        nation* n = head_;
-        head_ = n->next;
-        delete n;
-    }
-}
-
-void n_list::push(nation* record) {
-    record->next = head_;
-    head_ = record;
-}
-
-nation* n_list::find_by_id(int n) const {
-    for (nation* p = head_; p; p = p->next)
-        if (p->id == n) return p;
-    return nullptr;
-}
-
 nation* first_nation() { return nations.first(); }
 void clear_nations() { nations.clear(); }
 

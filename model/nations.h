@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "model/record_list.h"
+
 // Nation ids.
 enum nation_id : int {
     RUSSIA = 0,
@@ -70,23 +72,18 @@ public:
     nation* next = nullptr;
 };
 
-class n_list {
+// The nation records, new ones at the head (`first`, `push`, `clear` as
+// every list of records).
+class n_list : public record_list<nation> {
 public:
-    n_list() = default;
-    ~n_list();
-    n_list(const n_list&) = delete;
-    n_list& operator=(const n_list&) = delete;
-
     // The "NATIONS" section. A missing keyword gives false silently; a file
     // that cannot be opened is reported in the message window.
     bool read(const std::string& file_name);
     void write(std::ostream& out) const;
 
-    nation* find_by_id(int n) const;
-    nation* first() const { return head_; }
-    // Puts a record at the head of the list; the list owns it.
-    void push(nation* record);
-    void clear();
+    nation* find_by_id(int n) const {
+        return find_first([n](const nation& p) { return p.id == n; });
+    }
 
     // Queries by id; an id held by no record answers the fixed fallback.
     std::string adjective(int n) const;
@@ -122,9 +119,6 @@ public:
     bool can_upgrade(int n) const;
     // The "Improve Allied Units" balance command.
     void improve_allied_neutral_units();
-
-private:
-    nation* head_ = nullptr;
 };
 
 extern n_list nations;

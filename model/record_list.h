@@ -1,4 +1,4 @@
-// The singly linked lists of game-file records (developments, effects,
+// The singly linked lists of game-file records (nations, developments, effects,
 // events): new records go to the head, the list owns them.
 #pragma once
 
