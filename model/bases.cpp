@@ -209,7 +209,7 @@ int b_list::count_alliance_cities(int code) const {
     int count = 0;
     for (const base& b : *this) {
         int c = hex_grid.controller(b.x(), b.y());
-        if (b.value() > 0 && nations.alliance(c) == code && c != RUSSIA && c != USA && c != ITALY) ++count;
+        if (b.value() > 0 && nations.alliance(c) == code && !is_independent_major(c)) ++count;
     }
     return count;
 }

@@ -30,7 +30,7 @@ bool effect_filter::passes_type(int unit_type) const {
 bool effect_filter::passes_nation(int unit_nation) const {
     if (nation != effect_all_nations) return unit_nation == nation;
     if (!nations.is_on_side(unit_nation, side)) return false;
-    return minors || (unit_nation != RUSSIA && unit_nation != USA && unit_nation != ITALY);
+    return minors || !is_independent_major(unit_nation);
 }
 
 // --- The record ---------------------------------------------------------------------------
