@@ -381,15 +381,13 @@ int direction_between(int x1, int y1, int x2, int y2) {
     return NO_DIRECTION;
 }
 
-bool hex_map::is_on_map(int x, int y) const {
-    if (x < 0 || x > 50 || y < 0 || y > 45) return false;
-    return !(x == 50 && is_odd_row(y));
-}
+// Column 50 exists on even rows only.
+bool hex_map::is_on_map(int x, int y) const { return on_grid(x, y) && !(x == map_columns - 1 && is_odd_row(y)); }
 
+// Column 50 is left out on every row.
 void hex_map::clamp_to_map(int& x, int& y) const {
-    x = std::clamp(x, 0, 50);
-    y = std::clamp(y, 0, 45);
-    if (x == 50) x = 49;
+    x = std::clamp(x, 0, map_columns - 2);
+    y = std::clamp(y, 0, map_rows - 1);
 }
 
 int hex_map::rough_distance(int x1, int y1, int x2, int y2) const { return std::abs(x1 - x2) + std::abs(y1 - y2); }

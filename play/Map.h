@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "model/hexmap.h"
 #include "ui/controls.h"
 #include "ui/graphics.h"
 #include "ui/menus.h"
@@ -26,8 +27,8 @@ public:
     static constexpr int odd_row_shift = 20;    // odd rows are shifted right by half a hex
     static constexpr int counter_dx = 6;        // a counter's corner from the hex's reference pixel
     static constexpr int counter_dy = 12;
-    static constexpr int max_column = 50;
-    static constexpr int max_row = 45;
+    static constexpr int max_column = map_columns - 1;
+    static constexpr int max_row = map_rows - 1;
 
     TMapForm();
     ~TMapForm() override;
