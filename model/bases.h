@@ -5,14 +5,13 @@
 // Malta interdiction and spreads control around the bases.
 #pragma once
 
-#include <cstddef>
 #include <functional>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "model/hexmap.h"
+#include "model/linked_iterator.h"
 
 // Partition types, which are also the supply states of bases; the last
 // three are states of the partition numbering only.
@@ -116,30 +115,7 @@ public:
     void clear();
 
     // Walks in list order: `for (base& b : bases)`.
-    class iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = base;
-        using difference_type = std::ptrdiff_t;
-        using pointer = base*;
-        using reference = base&;
-        explicit iterator(base* b = nullptr) : b_(b) {}
-        base& operator*() const { return *b_; }
-        base* operator->() const { return b_; }
-        iterator& operator++() {
-            b_ = b_->next();
-            return *this;
-        }
-        iterator operator++(int) {
-            iterator old = *this;
-            b_ = b_->next();
-            return old;
-        }
-        friend bool operator==(const iterator&, const iterator&) = default;
-
-    private:
-        base* b_;
-    };
+    using iterator = linked_iterator<base>;
     iterator begin() const { return iterator(head_); }
     iterator end() const { return iterator(); }
 

@@ -4,11 +4,10 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <iterator>
 #include <ostream>
 #include <string>
 
+#include "model/linked_iterator.h"
 #include "model/unit.h"
 
 class u_list {
@@ -27,30 +26,7 @@ public:
     void clear();
 
     // Walks in list order: `for (unit& u : units)`.
-    class iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = unit;
-        using difference_type = std::ptrdiff_t;
-        using pointer = unit*;
-        using reference = unit&;
-        explicit iterator(unit* u = nullptr) : u_(u) {}
-        unit& operator*() const { return *u_; }
-        unit* operator->() const { return u_; }
-        iterator& operator++() {
-            u_ = u_->next();
-            return *this;
-        }
-        iterator operator++(int) {
-            iterator old = *this;
-            u_ = u_->next();
-            return old;
-        }
-        friend bool operator==(const iterator&, const iterator&) = default;
-
-    private:
-        unit* u_;
-    };
+    using iterator = linked_iterator<unit>;
     iterator begin() const { return iterator(head_); }
     iterator end() const { return iterator(); }
 
