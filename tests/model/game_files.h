@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "model/general_data.h"
+#include "tests/model/record_sections.h"
 #include "play/Popup.h"
 #include "ui/testing.h"
 
@@ -124,11 +125,7 @@ inline void seed_for(int (*roll)(), int value) {
     }
 }
 
-inline std::string general_data_text(const general_data& g) {
-    std::ostringstream out;
-    g.write(out);
-    return out.str();
-}
+inline std::string general_data_text(const general_data& g) { return model_test::written(g); }
 
 // A test that reads general data files from its own scratch folder.
 class GeneralDataFile : public ::testing::Test {

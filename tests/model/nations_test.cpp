@@ -6,6 +6,7 @@
 
 #include "model/general_data.h"
 #include "model_fixture.h"
+#include "record_sections.h"
 #include "play/Menu.h"
 
 
@@ -22,11 +23,7 @@ std::string section(std::initializer_list<const char*> records) {
     return text + "ENDNATIONS\r\n\r\n";
 }
 
-std::string written() {
-    std::ostringstream out;
-    nations.write(out);
-    return out.str();
-}
+std::string written() { return model_test::written(nations); }
 
 class Nations : public model_test::ModelTest {
 protected:

@@ -1,6 +1,6 @@
-// Helpers of the tests of the form-B list sections (developments, effects,
-// skills, events): a section as the writer lays it out, and what a writer
-// writes.
+// Helpers of the tests of the game-file sections: a form-B list section
+// (developments, effects, skills, events) as the writer lays it out, and what
+// any writer writes.
 #pragma once
 
 #include <initializer_list>

@@ -14,6 +14,7 @@
 #include "model/supply.h"
 #include "model/unit_list.h"
 #include "model_fixture.h"
+#include "record_sections.h"
 #include "play/Menu.h"
 
 namespace model_test {
@@ -118,11 +119,7 @@ protected:
         s.set_fleet_role(FIRST_FLEET);
         return s;
     }
-    static std::string written_bases() {
-        std::ostringstream out;
-        bases.write(out);
-        return out.str();
-    }
+    static std::string written_bases() { return written(bases); }
     static std::string written_supply() {
         std::ostringstream out;
         supply_net.write_supply(out);

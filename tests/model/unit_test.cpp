@@ -2,17 +2,14 @@
 // "UNITS" line and section.
 #include <sstream>
 
+#include "record_sections.h"
 #include "unit_fixture.h"
 
 using unit_test::UnitTest;
 
 namespace {
 
-std::string units_text() {
-    std::ostringstream out;
-    units.write(out);
-    return out.str();
-}
+std::string units_text() { return model_test::written(units); }
 
 // The "UNITS" section around the given record lines.
 std::string units_section(const std::vector<std::string>& lines) {
