@@ -8,8 +8,9 @@
 
 #include "model/general_data.h"
 #include "model/hexmap.h"
-#include "play/GameFile.h"
+#include "play/game_road.h"
 #include "play/MainForm.h"
+#include "play/startup.h"
 #include "play/Map.h"
 #include "ui/application.h"
 
@@ -43,8 +44,7 @@ BENCHMARK(BM_RedrawOneHex)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ui::init_application(argc, argv);
-    Form1 = new TForm1();
-    map_window();
+    start_program();
     if (!start_game(general_data::exe_dir() + general_data::default_scenario())) return 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

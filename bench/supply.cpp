@@ -16,8 +16,7 @@
 #include "model/nations.h"
 #include "model/supply.h"
 #include "model/unit_list.h"
-#include "play/Menu.h"
-#include "ui/application.h"
+#include "model/game_options.h"
 
 namespace {
 
@@ -53,10 +52,9 @@ void build_world() {
         r->name = gamefile::format("N%i", n);
         nations.push(r);
     }
-    TMenuForm& menu = game_menu();
-    menu.set_debug_supply_unit(-1);
-    menu.set_debug_base_x(-1);
-    menu.set_debug_trace_x(-1);
+    options.set_debug_supply_unit(-1);
+    options.set_debug_base_x(-1);
+    options.set_debug_trace_x(-1);
 
     // A base on every city hex; the capitals weigh 2.
     std::string text = "BASES\r\n";
@@ -167,8 +165,7 @@ BENCHMARK(BM_FullSupplyRecomputation)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ui::init_application(argc, argv);
+    install_model_links();
     build_world();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -6,8 +6,9 @@
 #include "model/nations.h"
 #include "model/supply.h"
 #include "model/unit_list.h"
-#include "play/Menu.h"
-#include "play/Popup.h"
+#include "model/unit_mods.h"
+#include "model/game_options.h"
+#include "model/messages.h"
 
 b_list bases;
 
@@ -24,7 +25,7 @@ struct capital_seed {
 constexpr capital_seed capital_seeds[] = {{{39, 9}, 1}, {{19, 14}, 2}, {{8, 15}, 3}, {{17, 29}, 4}};
 constexpr int first_free_partition = 5;
 
-bool debug_base_supply() { return game_menu().debug_supply_messages() != 0; }
+bool debug_base_supply() { return options.debug_supply_messages() != 0; }
 
 // Reading a base makes its hex a city hex; the map window then draws it.
 void place_on_map(base& b) {
@@ -40,11 +41,6 @@ bool can_change_control(int x, int y) {
     if (a == NEUTRAL || a == AXIS_FRIENDLY || a == ALLIED_FRIENDLY) return false;
     if (hex_grid.has_fort(x, y)) return false;
     return !bases.find_at_hex(x, y) && !units.has_unit_at(x, y);
-}
-
-// Installs the links once for the lists that need them.
-void ensure_links() {
-    if (!occupants_of_map().for_each_base || !links_of_units().fixed_supply) install_base_and_supply_links();
 }
 
 }  // namespace
@@ -101,7 +97,6 @@ void b_list::clear() {
 }
 
 void b_list::push(base* b) {
-    ensure_links();
     b->next_ = head_;
     head_ = b;
     // The new head is the first base in list order on its hex.
@@ -162,8 +157,7 @@ bool b_list::parse_record(const std::string& line, base& b, std::vector<std::str
 bool b_list::read(const std::string& file_name) {
     gamefile::LineReader in;
     if (!open_or_report(in, file_name) || !in.find_keyword("BASES")) return false;
-    std::vector<std::string> problems;
-    in.read_list("ENDBASES", [&](const std::string& line) {
+    read_checked_list(in, "BASES", "ENDBASES", [&](const std::string& line, std::vector<std::string>& problems) {
         base* b = new base;
         if (!parse_record(line, *b, problems)) {
             delete b;
@@ -172,10 +166,6 @@ bool b_list::read(const std::string& file_name) {
         push(b);
         place_on_map(*b);
     });
-    if (!problems.empty()) {
-        for (const std::string& p : problems) popup().add_line(p);
-        popup().show_if_not_empty();
-    }
     return true;
 }
 
@@ -230,7 +220,7 @@ int b_list::count_lost_bases(int n, bool critical_only) const {
         ++count;
         // The one wording serves both counts: callers only ever ask for it
         // about critical bases.
-        popup().add_line(gamefile::format("%s critical and lost.", b.name().c_str()));
+        messages().add_line(gamefile::format("%s critical and lost.", b.name().c_str()));
     }
     return count;
 }
@@ -299,7 +289,7 @@ void b_list::compute_supply_partitions() {
 
 int b_list::do_1_partition(base* b, int id) {
     if (!b) return id;
-    TPopupForm& p = popup();
+    message_window& p = messages();
     const bool debug = debug_base_supply();
     p.set_caption(gamefile::format("do_1_partition - id:%i.", id));
     p.clear_lines();
@@ -323,7 +313,7 @@ void b_list::set_partition_bases(int type, int id) {
         b.set_supply_state(type);
         b.set_partition(id);
         b.set_supply_value(supply_net.partition_supply_value(type, b.is_port(), base::is_captured(&b)));
-        if (debug) popup().add_line(gamefile::format("Setting %s:pid%i", b.name().c_str(), id));
+        if (debug) messages().add_line(gamefile::format("Setting %s:pid%i", b.name().c_str(), id));
     }
 }
 
@@ -331,7 +321,7 @@ void b_list::set_partition_bases(int type, int id) {
 // Malta and the control around bases.
 
 void b_list::apply_malta_interdiction() {
-    TPopupForm& p = popup();
+    message_window& p = messages();
     p.clear_lines();
     p.set_caption("Malta interdiction.");
     for (base& b : *this) {
@@ -368,6 +358,12 @@ void b_list::project_control() {
 
 // ---------------------------------------------------------------------------
 // Links.
+
+void install_model_links() {
+    install_unit_occupants();
+    install_base_and_supply_links();
+    set_nation_links(game_nation_links());
+}
 
 void install_base_and_supply_links() {
     map_occupants o = occupants_of_map();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/hexmap.h"
+#include "model/hooks.h"
 #include "model/linked_iterator.h"
 
 // Partition types, which are also the supply states of bases; the last
@@ -194,15 +195,18 @@ int count_african_bases(int code);
 // window draws it. An empty member draws nothing.
 struct base_links {
     // `TMapForm::place_base`: draws a base just read.
-    std::function<void(base& b)> place_base;
+    hook<void(base& b)> place_base{"bases.place_base"};
     // `TMapForm::draw_base`: draws a base during a full redraw.
-    std::function<void(base& b)> draw_base;
+    hook<void(base& b)> draw_base{"bases.draw_base"};
 };
 void set_base_links(base_links links);
 const base_links& links_of_bases();
 
 // Lets the map's searches and the units see the bases and the supply net
 // (the base side of the map occupants, the supply and base members of the
-// unit links). Reading bases or supply installs it when it is missing; the
-// other members are kept.
+// unit links); the other members are kept.
 void install_base_and_supply_links();
+// Every link between the parts of the model: the map's occupants, the units'
+// supply and base members, the nations' developments and units. The start-up
+// installs them.
+void install_model_links();

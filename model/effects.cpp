@@ -5,7 +5,7 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_mods.h"
-#include "play/Popup.h"
+#include "model/messages.h"
 
 e_list effects;
 
@@ -60,7 +60,7 @@ std::string effect::line() const {
 void clear_effects() { effects.clear(); }
 
 bool e_list::read(const std::string& file_name) {
-    popup().set_caption("Loading Effect Records.");
+    messages().set_caption("Loading Effect Records.");
     return read_records(file_name, "EFFECTS", "ENDEFFECTS");
 }
 

@@ -6,7 +6,7 @@
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/nations.h"
-#include "play/Popup.h"
+#include "model/messages.h"
 
 ev_list events;
 
@@ -175,7 +175,7 @@ std::string event::then_line() const {
 void clear_events() { events.clear(); }
 
 bool ev_list::read(const std::string& file_name) {
-    TPopupForm& window = popup();
+    message_window& window = messages();
     window.set_caption("Loading Events.");
     bool found = read_records(file_name, "EVENTS", "ENDEVENTS");
     for (const event* e = head_; e; e = e->next) {

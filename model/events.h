@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "model/hooks.h"
 #include "model/record_list.h"
 
 enum event_trigger : int {
@@ -60,11 +61,11 @@ public:
 // provides them at start-up; an action whose operation is not set does nothing.
 struct event_actions {
     // TPoliticForm::nation_joins_war (nation, side, clear, show, caption).
-    std::function<void(int nation, int side, bool clear, bool show, const std::string& caption)> nation_joins_war;
+    hook<void(int nation, int side, bool clear, bool show, const std::string& caption)> nation_joins_war{"events.nation_joins_war"};
     // TPoliticForm::nation_surrenders (nation, winner, owner flag, caption).
-    std::function<void(int nation, int winner, bool owner_flag, const std::string& caption)> nation_surrenders;
+    hook<void(int nation, int winner, bool owner_flag, const std::string& caption)> nation_surrenders{"events.nation_surrenders"};
     // TPoliticForm::add_politic_value (nation, points, caption).
-    std::function<void(int nation, int points, const std::string& caption)> add_politic_value;
+    hook<void(int nation, int points, const std::string& caption)> add_politic_value{"events.add_politic_value"};
 };
 void set_event_actions(event_actions actions);
 

@@ -70,15 +70,16 @@ bool LineReader::find_keyword(std::string_view keyword) {
     return false;
 }
 
-void LineReader::read_list(std::string_view closing, const std::function<void(const std::string&)>& record,
+bool LineReader::read_list(std::string_view closing, const std::function<void(const std::string&)>& record,
                            int limit) {
     while (!end_) {
         bool was_consumed = pos_ >= text_.size();
         std::string line = read_line(limit);
         if (was_consumed) break;  // the empty read at the end
-        if (line == closing) break;
+        if (line == closing) return true;
         record(line);
     }
+    return false;
 }
 
 // ---------------------------------------------------------------------------

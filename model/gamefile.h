@@ -43,8 +43,9 @@ public:
 
     // Reads the records of a list section, after its keyword line: each line up
     // to the closing line (or the end of the file) is passed to `record`. The
-    // empty read at the very end of the file makes no record.
-    void read_list(std::string_view closing, const std::function<void(const std::string&)>& record,
+    // empty read at the very end of the file makes no record. True when the
+    // closing line was read.
+    bool read_list(std::string_view closing, const std::function<void(const std::string&)>& record,
                    int limit = line_limit);
 
 private:

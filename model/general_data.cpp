@@ -8,8 +8,7 @@
 #include <system_error>
 
 #include "model/gamefile.h"
-#include "play/Popup.h"
-#include "ui/application.h"
+#include "model/messages.h"
 
 general_data game_data;
 
@@ -18,6 +17,15 @@ namespace {
 std::uint64_t generator = 0;
 std::string program_folder;
 bool program_folder_set = false;
+
+// The folder of the running program, with a trailing '/'.
+std::string executable_folder() {
+    std::error_code error;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::string dir = error ? std::string(".") : exe.parent_path().string();
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
 
 // The range a right-aligned field of `width` characters carries.
 int fit_width(long long v, int width) {
@@ -179,7 +187,7 @@ int str_to_int(std::string_view text) {
 
 std::string general_data::exe_dir() {
     if (!program_folder_set) {
-        program_folder = ui::exe_dir();
+        program_folder = executable_folder();
         program_folder_set = true;
     }
     return program_folder;
@@ -205,7 +213,7 @@ bool general_data::make_runtime_dir() {
 
 bool general_data::find_section(gamefile::LineReader& in, std::string_view keyword) {
     if (in.find_keyword(keyword)) return true;
-    TPopupForm& window = popup();
+    message_window& window = messages();
     window.add_line(gamefile::format("%s not found!", std::string(keyword).c_str()));
     window.show_modal();
     return false;

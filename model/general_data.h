@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/types.h"
 
 namespace gamefile {
 class LineReader;
@@ -247,11 +246,11 @@ public:
     static std::string zone_name(int zone);
     static std::string date_name(int date);
     static std::string year_name(int year);
-    static ui::TColor weather_colour(int code);
-    static ui::TColor zone_colour(int zone);
+    static std::uint32_t weather_colour(int code);
+    static std::uint32_t zone_colour(int zone);
     // Ids 1..4 and 15 take the map colours of nations 0, 2, 4 and 1.
-    static ui::TColor partition_colour(int id, const std::array<ui::TColor, powers>& nation_map_colour);
-    static ui::TColor palette_colour(int index);
+    static std::uint32_t partition_colour(int id, const std::array<std::uint32_t, powers>& nation_map_colour);
+    static std::uint32_t palette_colour(int index);
 
     // --- The rule-table sections, each read on its own ----------------------
     static bool read_ordata(const std::string& file_name);

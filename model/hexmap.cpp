@@ -11,7 +11,7 @@
 #include "model/hexsearch.h"
 #include "model/list_section.h"
 #include "model/nations.h"
-#include "play/Popup.h"
+#include "model/messages.h"
 
 hex_map hex_grid;
 
@@ -436,7 +436,7 @@ int hex_map::adjacent_sea_zone(int x, int y) const { return sea_code_to_zone(adj
 // City counts (no rule of the game uses them; they list what they count).
 
 int hex_map::count_occupied_cities(int nation) const {
-    TPopupForm& p = popup();
+    message_window& p = messages();
     p.set_caption("Counting occupied cities.");
     return count_hexes([&](int x, int y) {
         if (terrain(x, y) != TERRAIN_CITY || controller(x, y) != nation) return false;
@@ -446,7 +446,7 @@ int hex_map::count_occupied_cities(int nation) const {
 }
 
 int hex_map::count_alliance_cities(int alliance) const {
-    TPopupForm& p = popup();
+    message_window& p = messages();
     p.set_caption("Counting alliance cities.");
     return count_hexes([&](int x, int y) {
         if (terrain(x, y) != TERRAIN_CITY || controller_alliance(x, y) != alliance) return false;
@@ -539,8 +539,8 @@ bool hex_map::read_map(const std::string& file_name) {
                                                 g.keyword, bad, first_bad.x, first_bad.y));
     }
     if (!problems.empty()) {
-        for (const std::string& p : problems) popup().add_line(p);
-        popup().show_if_not_empty();
+        for (const std::string& p : problems) messages().add_line(p);
+        messages().show_if_not_empty();
     }
     return true;
 }

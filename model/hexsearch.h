@@ -7,6 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "model/hexmap.h"
+#include "model/hooks.h"
+
 class base;
 
 // What the map's searches ask about units and bases. The unit list and the
@@ -15,19 +18,19 @@ class base;
 struct map_occupants {
     // Bit c is set when an ON MAP land unit of a nation of alliance code c
     // stands on the hex (zone of control).
-    std::function<unsigned(int x, int y)> land_alliances_at;
+    hook<unsigned(int x, int y)> land_alliances_at{"occupants.land_alliances_at"};
     // An ON MAP unit stands on the hex (`u_list::find_at_hex`).
-    std::function<bool(int x, int y)> unit_at;
+    hook<bool(int x, int y)> unit_at{"occupants.unit_at"};
     // `count_units_near_hex` (x, y, side, rough distance).
-    std::function<int(int x, int y, int side, int distance)> count_units_near_hex;
+    hook<int(int x, int y, int side, int distance)> count_units_near_hex{"occupants.count_units_near_hex"};
     // `u_list::is_free_friendly_hex` (x, y, alliance, empty test).
-    std::function<bool(int x, int y, int alliance, bool empty_test)> is_free_friendly_hex;
+    hook<bool(int x, int y, int alliance, bool empty_test)> is_free_friendly_hex{"occupants.is_free_friendly_hex"};
     // `u_list::is_placement_hex` (x, y, from x0, y0, nation, empty test).
-    std::function<bool(int x, int y, int x0, int y0, int nation, bool empty_test)> is_placement_hex;
+    hook<bool(int x, int y, int x0, int y0, int nation, bool empty_test)> is_placement_hex{"occupants.is_placement_hex"};
     // Visits the bases in list order with the hex each stands on.
-    std::function<void(const std::function<void(base* b, int x, int y)>& visit)> for_each_base;
+    hook<void(const std::function<void(base* b, int x, int y)>& visit)> for_each_base{"occupants.for_each_base"};
     // The name of the base on the hex, empty when none.
-    std::function<std::string(int x, int y)> base_name_at;
+    hook<std::string(int x, int y)> base_name_at{"occupants.base_name_at"};
 };
 
 void set_map_occupants(map_occupants occupants);
@@ -78,7 +81,7 @@ private:
     hex_node* tail_ = nullptr;         // the last node of the list
     std::deque<hex_node> nodes_;  // owns the nodes; a deque keeps them in place as it grows
     // The hexes of the grid that are in the list, closed or open.
-    bool seen_[51 * 46] = {};
+    bool seen_[map_columns * map_rows] = {};
 };
 
 // The trace file name of a list kind.

@@ -3,6 +3,8 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+#include <functional>
 
 #include "model/gamefile.h"
 
@@ -11,6 +13,18 @@
 // missing keyword is reported by the keyword search. True when the reader
 // stands on the line after the keyword.
 bool open_list_section(gamefile::LineReader& in, const std::string& file_name, std::string_view keyword);
+
+// Reads a list section whose lines may be refused, after its keyword line:
+// `record` makes a record of a line, or notes in `problems` why it did not.
+// The problems, and a list that ends before its closing line (a file cut
+// short), are listed in the message window, which is then shown once; the
+// records read stand.
+void read_checked_list(gamefile::LineReader& in, std::string_view keyword, std::string_view closing,
+                       const std::function<void(const std::string& line, std::vector<std::string>& problems)>& record);
+// Reads a list section of records that cannot be refused; a list without its
+// closing line is reported as above.
+void read_closed_list(gamefile::LineReader& in, std::string_view keyword, std::string_view closing,
+                      const std::function<void(const std::string& line)>& record);
 
 // Opens the file for a reader that searches its keyword itself. A file that
 // cannot be opened is reported in the message window, which is shown ("could

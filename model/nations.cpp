@@ -8,15 +8,15 @@
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/list_section.h"
-#include "play/Menu.h"
-#include "play/Popup.h"
+#include "model/game_options.h"
+#include "model/messages.h"
 
 n_list nations;
 
 namespace {
 
 // The game's own techs and units unless a test puts its own in place.
-nation_links the_links = game_nation_links();
+nation_links the_links;
 
 // Fallbacks of the queries for an id that no record holds.
 constexpr int unknown_alliance = NEUTRAL;
@@ -67,16 +67,11 @@ void clear_nations() { nations.clear(); }
 bool n_list::read(const std::string& file_name) {
     gamefile::LineReader in;
     if (!open_or_report(in, file_name) || !in.find_keyword("NATIONS")) return false;
-    std::vector<std::string> problems;
-    in.read_list("ENDNATIONS", [&](const std::string& line) {
+    read_checked_list(in, "NATIONS", "ENDNATIONS", [&](const std::string& line, std::vector<std::string>& problems) {
         nation* r = new nation;
         push(r);
         parse_record(line, *r, problems);
     });
-    if (!problems.empty()) {
-        for (const std::string& p : problems) popup().add_line(p);
-        popup().show_if_not_empty();
-    }
     return true;
 }
 
@@ -246,7 +241,7 @@ bool n_list::can_upgrade(int n) const {
 }
 
 void n_list::improve_allied_neutral_units() {
-    TPopupForm& p = popup();
+    message_window& p = messages();
     p.clear_lines();
     p.set_caption("Improving Allied & Neutral Units.");
     for (nation* r = head_; r; r = r->next) {
@@ -306,7 +301,7 @@ bool nation_leans_to_side(int n, int side) {
 }
 
 bool is_computer_nation(int n) {
-    TMenuForm& menu = game_menu();
+    const game_options& menu = options;
     if (n == RUSSIA) return menu.russia_computer();
     switch (alliance_side(nations.alliance(n))) {
     case 0: return menu.axis_computer();
@@ -316,14 +311,14 @@ bool is_computer_nation(int n) {
 }
 
 bool is_human_side(int side) {
-    TMenuForm& menu = game_menu();
+    const game_options& menu = options;
     if (side == 0) return !menu.axis_computer();
     if (side == 1) return !menu.allied_computer() && !menu.russia_computer();
     return true;
 }
 
 bool is_computer_side(int side) {
-    TMenuForm& menu = game_menu();
+    const game_options& menu = options;
     if (side == 0) return menu.axis_computer();
     if (side == 1) return menu.allied_computer() && menu.russia_computer();
     return false;

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "model/hooks.h"
 #include "model/record_list.h"
 
 // Nation ids.
@@ -146,9 +147,9 @@ bool is_computer_side(int side);
 // (an empty one counts no techs and improves nothing).
 struct nation_links {
     // t_list::count (category, owner, researched only).
-    std::function<int(int category, int owner)> researched_techs;
+    hook<int(int category, int owner)> researched_techs{"nations.researched_techs"};
     // improve_nation_units (nation, percent): raises one nation's units.
-    std::function<void(int nation, int percent)> improve_units;
+    hook<void(int nation, int percent)> improve_units{"nations.improve_units"};
 };
 void set_nation_links(nation_links links);
 const nation_links& links_of_nations();

@@ -44,7 +44,7 @@ protected:
     bool read_records(const std::string& file_name, const char* keyword, const char* closing) {
         gamefile::LineReader in;
         if (!open_list_section(in, file_name, keyword)) return false;
-        in.read_list(closing, [this](const std::string& line) {
+        read_closed_list(in, keyword, closing, [this](const std::string& line) {
             Record* r = new Record;
             push(r);
             r->parse(line);

@@ -3,7 +3,7 @@
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/list_section.h"
-#include "play/Popup.h"
+#include "model/messages.h"
 
 skill_slots skills;
 
@@ -17,14 +17,14 @@ void skill_slots::clear() {
 }
 
 bool skill_slots::read(const std::string& file_name) {
-    TPopupForm& window = popup();
+    message_window& window = messages();
     window.clear_lines();
     window.set_caption("Loading Skill Records.");
     clear();
     gamefile::LineReader in;
     if (!open_list_section(in, file_name, "SKILLS")) return false;
     int next = 0;
-    in.read_list("ENDSKILLS", [&](const std::string& line) {
+    read_closed_list(in, "SKILLS", "ENDSKILLS", [&](const std::string& line) {
         if (next >= slot_count) return;
         skill_slot& s = slots_[static_cast<std::size_t>(next++)];
         // A line of five characters or fewer takes its slot and leaves it cleared.

@@ -9,8 +9,8 @@
 #include "model/hexsearch.h"
 #include "model/nations.h"
 #include "model/unit_list.h"
-#include "play/Menu.h"
-#include "play/Popup.h"
+#include "model/game_options.h"
+#include "model/messages.h"
 
 supply_data supply_net;
 
@@ -75,7 +75,10 @@ struct unit_snapshot {
 };
 
 std::unique_ptr<unit_snapshot> the_snapshot;
-map_occupants saved_occupants;
+struct saved_zones {
+    std::function<unsigned(int, int)> land_alliances_at;
+    std::function<bool(int, int)> unit_at;
+} saved_occupants;
 
 bool unit_on_hex(int x, int y) {
     if (the_snapshot && on_grid(x, y)) return the_snapshot->occupied[std::size_t(cell_index(x, y))];
@@ -106,7 +109,7 @@ int route_ships(int zone, int code) {
     return count_ships_at_location(zone, code);
 }
 
-bool debug_unit_supply() { return game_menu().debug_unit_supply() != 0; }
+bool debug_unit_supply() { return options.debug_unit_supply() != 0; }
 
 bool usable_type(int type) { return type != ISO_HOME_NOSEA && type != ISO_NOHOME_NOSEA; }
 
@@ -144,8 +147,8 @@ supply_pass::supply_pass() {
     the_snapshot = std::make_unique<unit_snapshot>();
     // The zones of control of the map read the same picture.
     map_occupants o = occupants_of_map();
-    saved_occupants.land_alliances_at = o.land_alliances_at;
-    saved_occupants.unit_at = o.unit_at;
+    saved_occupants.land_alliances_at = o.land_alliances_at.function();
+    saved_occupants.unit_at = o.unit_at.function();
     // A copy of these kept beyond the pass reads the unit list again.
     o.land_alliances_at = [](int x, int y) {
         if (!the_snapshot) return units.land_alliances_at(x, y);
@@ -188,7 +191,7 @@ int supply_data::source_value_at(int x, int y, int cost, HexNODE_list& search, b
     const bool debug = debug_unit_supply();
     auto examined = [&](const char* fmt, const std::string& name, int v) {
         std::string line = gamefile::format(fmt, name.c_str(), v);
-        if (debug) popup().add_line(line);
+        if (debug) messages().add_line(line);
         if (search.logging()) search.write_log(line + "\n");
     };
     int base_value = 0;
@@ -218,7 +221,7 @@ int supply_data::source_value_at(int x, int y, int cost, HexNODE_list& search, b
 int supply_data::unit_supply_trace(int x, int y, int code, int limit) const {
     supply_pass pass;
     const unit* first = units.find_at_hex(x, y);
-    const bool log = first && first->id() == game_menu().debug_supply_unit();
+    const bool log = first && first->id() == options.debug_supply_unit();
     HexNODE_list search(log, UNIT_SEARCH);
     if (log) search.write_log(gamefile::format("Unit supply: %i %i alliance:%i limit:%i\n", x, y, code, limit));
     search.add_node(x, y, 0);
@@ -245,8 +248,8 @@ int supply_data::unit_supply(int x, int y, int code, int limit, const unit& u) c
         hex_grid.coast_type(x, y) == 2) {
         if (route_ships(NORTH_SEA, code) < 1) return 1;
         if (nations.is_at_war(NORWAY)) {
-            popup().set_caption("Special Norway supply.");
-            popup().add_line(gamefile::format("Supply for %s set to %i.", u.name().c_str(), norway_));
+            messages().set_caption("Special Norway supply.");
+            messages().add_line(gamefile::format("Supply for %s set to %i.", u.name().c_str(), norway_));
         }
         return norway_;
     }
@@ -256,7 +259,7 @@ int supply_data::unit_supply(int x, int y, int code, int limit, const unit& u) c
             value = std::max(unit_supply_trace(x, y, code, limit), min_traced_);
         else
             value = fixed_supply(u.type() == ARMY_GROUP ? 0 : 1);
-        if (debug_unit_supply()) popup().add_line(gamefile::format("%s supply is %i", u.name().c_str(), value));
+        if (debug_unit_supply()) messages().add_line(gamefile::format("%s supply is %i", u.name().c_str(), value));
         return value;
     }
     return unit_supply_trace(x, y, code, limit);
@@ -281,7 +284,7 @@ int supply_data::base_partition_type(int x, int y, int code) const {
         home += start->bmod();
     if (start->is_port()) ++ports;
 
-    const TMenuForm& menu = game_menu();
+    const game_options& menu = options;
     const bool log = x == menu.debug_base_x() && y == menu.debug_base_y();
     HexNODE_list search(log, BASE_SEARCH);
     if (log) search.write_log(gamefile::format("Partition of %s for alliance %i\n", start->name().c_str(), code));
@@ -319,7 +322,7 @@ bool supply_data::trace_to_base(int x, int y, int code, int& id, int& type) cons
         if (usable_type(type) && base::is_controlled_by_side(b, code)) return true;
     }
     supply_pass pass;
-    const TMenuForm& menu = game_menu();
+    const game_options& menu = options;
     const bool log = x == menu.debug_trace_x() && y == menu.debug_trace_y();
     HexNODE_list search(log, TRACE_SEARCH);
     if (log) search.write_log(gamefile::format("Trace to base: %i %i alliance:%i\n", x, y, code));
@@ -457,7 +460,7 @@ bool supply_data::is_route_open(int c) const {
 }
 
 void supply_data::apply_convoy_raiding() {
-    TPopupForm& p = popup();
+    message_window& p = messages();
     p.set_caption("All Convoy Raiding Info.");
     p.clear_lines();
     supply_pass pass;
@@ -484,7 +487,7 @@ void supply_data::apply_convoy_raiding() {
             p.add_line(gamefile::format("%s: Total Szone Pts Lost:%i", location_name(zone).c_str(), points));
         }
     }
-    if (game_menu().debug_convoy_info()) {
+    if (options.debug_convoy_info()) {
         p.set_list_colour(standard_list_colour);
         p.show_if_not_empty();
     }
@@ -576,7 +579,7 @@ bool parse_convoy(const std::string& line, convoy& cv, int c, std::vector<std::s
 }  // namespace
 
 bool supply_data::read_supply(const std::string& file_name) {
-    TPopupForm& p = popup();
+    message_window& p = messages();
     p.set_caption("Loading Supply values.");
     gamefile::LineReader in(file_name);
     bool found = false;
@@ -612,7 +615,6 @@ bool supply_data::read_supply(const std::string& file_name) {
         for (const std::string& problem : problems) p.add_line(problem);
         p.show_if_not_empty();
     }
-    install_base_and_supply_links();
     return true;
 }
 

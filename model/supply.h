@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/bases.h"
+#include "model/hooks.h"
 
 class HexNODE_list;
 class unit;
@@ -137,7 +138,7 @@ std::string partition_type_name(int type);
 // What the supply net needs from the naval rules, built on top of it.
 struct supply_links {
     // `total_raid_points` (zone, side); empty: 0.
-    std::function<int(int zone, int side)> total_raid_points;
+    hook<int(int zone, int side)> total_raid_points{"supply.total_raid_points"};
 };
 void set_supply_links(supply_links links);
 const supply_links& links_of_supply();

@@ -6,7 +6,7 @@
 
 #include "model/gamefile.h"
 #include "model/general_data.h"
-#include "play/Popup.h"
+#include "model/messages.h"
 
 std::array<int, general_data::powers> general_data::operational_moves_left_{};
 std::array<int, general_data::powers> general_data::reserve_moves_left_{};
@@ -105,7 +105,7 @@ int general_data::zone_weather(int zone) {
 
 bool general_data::roll_weather(int date) {
     int die = roll_d6();
-    TPopupForm& window = popup();
+    message_window& window = messages();
     window.set_caption("Calculating Weather.");
     window.clear_lines();
     window.add_line(gamefile::format("Weather Die: %i", die));
@@ -139,7 +139,7 @@ void general_data::dump_weather_table() {
                     w.line(gamefile::format("%13s D:%i %s  %s", zone_name(zone).c_str(), die, date_name(date).c_str(),
                                             weather_name(weather_entry(zone, die, date)).c_str()));
     }
-    TPopupForm& window = popup();
+    message_window& window = messages();
     window.add_line("W. table dumped to wzones.txt");
     window.show_modal();
 }
@@ -291,7 +291,7 @@ std::string general_data::year_name(int year) {
     return year >= 0 && year <= 8 ? names[year] : "Year??";
 }
 
-ui::TColor general_data::weather_colour(int code) {
+std::uint32_t general_data::weather_colour(int code) {
     switch (code) {
     case 0: return 0x008000;
     case 1: return 0x008080;
@@ -300,12 +300,12 @@ ui::TColor general_data::weather_colour(int code) {
     }
 }
 
-ui::TColor general_data::zone_colour(int zone) {
-    static const ui::TColor colours[] = {0xFFFFFF, 0xFFFF00, 0xFF0000, 0x008000, 0xFF00FF, 0x00FFFF};
+std::uint32_t general_data::zone_colour(int zone) {
+    static const std::uint32_t colours[] = {0xFFFFFF, 0xFFFF00, 0xFF0000, 0x008000, 0xFF00FF, 0x00FFFF};
     return zone >= 0 && zone <= 5 ? colours[zone] : 0;
 }
 
-ui::TColor general_data::partition_colour(int id, const std::array<ui::TColor, powers>& nation_map_colour) {
+std::uint32_t general_data::partition_colour(int id, const std::array<std::uint32_t, powers>& nation_map_colour) {
     switch (id) {
     case 0: return 0;
     case 1: return nation_map_colour[0];
@@ -334,8 +334,8 @@ ui::TColor general_data::partition_colour(int id, const std::array<ui::TColor, p
     }
 }
 
-ui::TColor general_data::palette_colour(int index) {
-    static const ui::TColor colours[] = {0xFFFF00, 0,        0xFF0000, 0x808080, 0xFF00FF, 0x808080,
+std::uint32_t general_data::palette_colour(int index) {
+    static const std::uint32_t colours[] = {0xFFFF00, 0,        0xFF0000, 0x808080, 0xFF00FF, 0x808080,
                                          0x008000, 0x00FF00, 0xC0C0C0, 0x000080, 0x800000, 0x008080,
                                          0x800080, 0x0000FF, 0xC0C0C0, 0x808000, 0xFFFFFF, 0x00FFFF};
     return index >= 0 && index <= 17 ? colours[index] : 0x808000;

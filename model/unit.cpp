@@ -6,7 +6,8 @@
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/nations.h"
-#include "play/Menu.h"
+#include "model/platform.h"
+#include "model/game_options.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ void unit::create_counter() {
 
 bool unit::is_visible() const {
     if (status_ != ON_MAP) return false;
-    if (is_computer_nation(nation_) && game_menu().computer_hidden() && hex_grid.zoc_state(x_, y_, alliance()) == 2)
+    if (is_computer_nation(nation_) && options.computer_hidden() && hex_grid.zoc_state(x_, y_, alliance()) == 2)
         return false;
     return true;
 }
@@ -236,7 +237,7 @@ void unit::place_at_hex(int x, int y) {
         counter_changed();
     }
     if (the_links.capture_hex) the_links.capture_hex(*this, x, y);
-    if (the_links.process_messages) the_links.process_messages();
+    process_messages();
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "model/hooks.h"
+
 class unit;
 
 // Unit types.
@@ -310,37 +312,35 @@ private:
 struct unit_links {
     // --- supply
     // `supply_data::is_cut_off` (x, y, alliance); empty: never cut off.
-    std::function<bool(int x, int y, int alliance)> is_cut_off;
+    hook<bool(int x, int y, int alliance)> is_cut_off{"units.is_cut_off"};
     // `supply_data::trace_to_base`: the partition id (-1 none) and type;
     // empty: -1 and 7 (ISOLATED).
-    std::function<void(int x, int y, int alliance, int& partition, int& type)> trace_to_base;
+    hook<void(int x, int y, int alliance, int& partition, int& type)> trace_to_base{"units.trace_to_base"};
     // `supply_data::fixed_supply` (flag); empty: 10.
-    std::function<int(int flag)> fixed_supply;
+    hook<int(int flag)> fixed_supply{"units.fixed_supply"};
     // --- bases
     // `partition_supply_state` (partition); empty: 6 (ISO_NOHOME_NOSEA).
-    std::function<int(int partition)> partition_supply_state;
+    hook<int(int partition)> partition_supply_state{"units.partition_supply_state"};
     // `count_bases_in_partition` (nation, partition); empty: 0.
-    std::function<int(int nation, int partition)> count_bases_in_partition;
+    hook<int(int nation, int partition)> count_bases_in_partition{"units.count_bases_in_partition"};
     // `count_african_bases` (alliance); empty: 0.
-    std::function<int(int alliance)> count_african_bases;
+    hook<int(int alliance)> count_african_bases{"units.count_african_bases"};
     // The partition id of the base on the hex; empty or no base: -1.
-    std::function<int(int x, int y)> base_partition_at;
+    hook<int(int x, int y)> base_partition_at{"units.base_partition_at"};
     // --- politics: the Russian winter has begun; empty: false.
-    std::function<bool()> is_russian_winter;
+    hook<bool()> is_russian_winter{"units.is_russian_winter"};
     // --- hex capture: the unit's nation takes the hex it was placed on.
-    std::function<void(unit& u, int x, int y)> capture_hex;
+    hook<void(unit& u, int x, int y)> capture_hex{"units.capture_hex"};
     // --- windows
-    std::function<void()> load_counter_strips;  // before the units are read
-    std::function<void()> load_unit_icons;      // after the units are read
-    std::function<void()> free_unit_icons;      // when a game is closed
+    hook<void()> load_counter_strips{"units.load_counter_strips"};  // before the units are read
+    hook<void()> load_unit_icons{"units.load_unit_icons"};      // after the units are read
+    hook<void()> free_unit_icons{"units.free_unit_icons"};      // when a game is closed
     // The unit's counter state, hex or label changed.
-    std::function<void(unit& u)> counter_changed;
+    hook<void(unit& u)> counter_changed{"units.counter_changed"};
     // The unit is about to be deleted: its counter controls go with it.
-    std::function<void(unit& u)> free_counter;
+    hook<void(unit& u)> free_counter{"units.free_counter"};
     // The information panel's unit strips.
-    std::function<void()> refresh_unit_strips;
-    // Lets the window system process pending messages.
-    std::function<void()> process_messages;
+    hook<void()> refresh_unit_strips{"units.refresh_unit_strips"};
 };
 void set_unit_links(unit_links links);
 const unit_links& links_of_units();

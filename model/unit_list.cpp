@@ -10,7 +10,8 @@
 #include "model/list_section.h"
 #include "model/log_file.h"
 #include "model/nations.h"
-#include "play/Popup.h"
+#include "model/messages.h"
+#include "model/platform.h"
 
 u_list units;
 
@@ -79,7 +80,6 @@ u_list::~u_list() {
 }
 
 void u_list::push(unit* u) {
-    if (!occupants_of_map().land_alliances_at) install_unit_occupants();
     u->next_ = head_;
     head_ = u;
 }
@@ -111,8 +111,7 @@ bool u_list::read(const std::string& file_name) {
     bool found = false;
     if (open_list_section(in, file_name, "UNITS")) {
         found = true;
-        std::vector<std::string> problems;
-        in.read_list("ENDUNITS", [&](const std::string& line) {
+        read_checked_list(in, "UNITS", "ENDUNITS", [&](const std::string& line, std::vector<std::string>& problems) {
             unit* u = new unit;
             if (!parse_record(line, *u, problems)) {
                 delete u;
@@ -121,10 +120,6 @@ bool u_list::read(const std::string& file_name) {
             push(u);
             u->create_counter();
         });
-        if (!problems.empty()) {
-            for (const std::string& p : problems) popup().add_line(p);
-            popup().show_if_not_empty();
-        }
     }
     if (links.load_unit_icons) links.load_unit_icons();
     for (unit& u : *this)
@@ -403,7 +398,7 @@ void u_list::show_counters(int alliance, bool show) {
         else
             u.hide_counter();
     }
-    if (links_of_units().process_messages) links_of_units().process_messages();
+    process_messages();
 }
 
 // ---------------------------------------------------------------------------

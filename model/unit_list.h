@@ -115,6 +115,6 @@ int count_units_near_hex(int x, int y, int side, int distance);
 int count_ships_at_location(int location, int side);
 
 // Lets the map's searches see the units (zones of control, units on a hex,
-// the free-hex and placement tests). Pushing a unit installs it when it is
-// not installed yet; the other members of the map occupants are kept.
+// the free-hex and placement tests); the other members of the map occupants
+// are kept.
 void install_unit_occupants();

@@ -10,8 +10,8 @@
 #include "model/techs.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
-#include "play/Menu.h"
-#include "play/Popup.h"
+#include "model/game_options.h"
+#include "model/messages.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ void modify_unit(unit& u, int kind, int amount) {
     default: break;
     }
     if (u.is_on_map()) u.refresh_counter();
-    if (game_menu().debug_unit_upgrade()) popup().add_line(unit_mod_line(u, kind, amount));
+    if (options.debug_unit_upgrade()) messages().add_line(unit_mod_line(u, kind, amount));
 }
 
 // --- Reorganization ---------------------------------------------------------------------------
@@ -118,7 +118,7 @@ void modify_unit(unit& u, int kind, int amount) {
 int reorganize_units(int power) {
     int purse = nations.purse(power);
     if (purse < 1) return 0;
-    TPopupForm& window = popup();
+    message_window& window = messages();
     int level = nations.upgrade_level(power);
     window.add_line(gamefile::format("%s Reorganization.  Upg. level is %i.", nations.adjective(power).c_str(), level));
     double spent = 0;
@@ -151,7 +151,7 @@ int reorganize_units(int power) {
 }
 
 void reorganize_side(int side) {
-    TPopupForm& window = popup();
+    message_window& window = messages();
     window.set_caption(gamefile::format("%s Reorganization.", general_data::alliance_name(side).c_str()));
     window.clear_lines();
     int total = 0;
@@ -163,7 +163,7 @@ void reorganize_side(int side) {
 // --- Balance, improvement and efficiency loss ---------------------------------------------------
 
 void apply_balance(int percent) {
-    TPopupForm& window = popup();
+    message_window& window = messages();
     window.clear_lines();
     window.set_caption(gamefile::format("Applying %i%% balance.", percent));
     for (unit& u : units) {
@@ -190,7 +190,7 @@ void unit_efficiency_loss(int nation, bool show) {
         modify_unit(u, MOD_EFFICIENCY, -loss);
         u.refresh_counter();
         if (show)
-            popup().add_line(gamefile::format("%s old E:%i new E:%i (-%i%%)", u.name().c_str(), old_efficiency,
+            messages().add_line(gamefile::format("%s old E:%i new E:%i (-%i%%)", u.name().c_str(), old_efficiency,
                                               u.efficiency(), pct));
     }
 }
@@ -198,7 +198,7 @@ void unit_efficiency_loss(int nation, bool show) {
 // --- Blitzkrieg -----------------------------------------------------------------------------------
 
 void apply_blitzkrieg(int morale_range, bool benelux) {
-    TPopupForm& window = popup();
+    message_window& window = messages();
     window.set_caption("Blitzkrieg!");
     window.clear_lines();
     for (unit& u : units) {
@@ -212,7 +212,7 @@ void apply_blitzkrieg(int morale_range, bool benelux) {
         u.set_morale(general_data::random(morale_range) + 10);
         u.set_supply(general_data::coin_flip() ? 1 : 2);
         u.refresh_counter();
-        if (game_menu().debug_blitz())
+        if (options.debug_blitz())
             window.add_line(gamefile::format("%s new M: %i S:%i", u.name().c_str(), u.morale(), u.supply()));
     }
     window.show_if_not_empty();
@@ -249,6 +249,8 @@ void apply_effect_to_units(int kind, int side, int nation, int points, int domai
 }
 
 nation_links game_nation_links() {
-    return {[](int category, int owner) { return techs.count(category, owner, true); },
-            [](int nation, int percent) { improve_nation_units(nation, percent); }};
+    nation_links links;
+    links.researched_techs = [](int category, int owner) { return techs.count(category, owner, true); };
+    links.improve_units = [](int nation, int percent) { improve_nation_units(nation, percent); };
+    return links;
 }

@@ -11,7 +11,7 @@
 #include "model/supply.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
-#include "play/Menu.h"
+#include "model/game_options.h"
 
 namespace {
 
@@ -231,7 +231,7 @@ void u_list::deploy_nation_units(int nation) {
 int u_list::collect_interceptors(int raided_nation, std::array<int, 6>& counts, std::string& names) const {
     names.clear();
     const int side = nations.alliance(raided_nation);
-    const bool auto_defend = game_menu().auto_defend_england_air() != 0;
+    const bool auto_defend = options.auto_defend_england_air() != 0;
     int total = 0;
     for (const unit& u : *this) {
         const int n = u.nation();

@@ -11,9 +11,9 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "model/unit_rules.h"
-#include "play/Menu.h"
-#include "play/Popup.h"
-#include "ui/application.h"
+#include "model/game_options.h"
+#include "model/messages.h"
+#include "model/platform.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ upkeep_links the_links;
 constexpr int attrition_column = 26;
 
 // The message window as the rules over many units use it: cleared, titled.
-TPopupForm& start_report(const std::string& title) {
-    TPopupForm& window = popup();
+message_window& start_report(const std::string& title) {
+    message_window& window = messages();
     window.clear_lines();
     window.set_caption(title);
     return window;
@@ -42,7 +42,7 @@ int morale_term(int tenths) {
 
 // Reports a unit line only while the "AP Reset Info" debug option is on.
 void ap_line(bool debug, const char* fmt, const unit& u) {
-    if (debug) popup().add_line(gamefile::format(fmt, u.name().c_str()));
+    if (debug) messages().add_line(gamefile::format(fmt, u.name().c_str()));
 }
 
 // The action points of one land or air unit after the reset to its maximum.
@@ -73,7 +73,7 @@ void reset_unit_aps(unit& u, bool debug) {
         aps = general_data::half(aps, true);
     u.set_ap(aps);
     // "Chaos at OKW": the coin is flipped only for the units the handicap reaches.
-    if (game_data.year() >= 2 && game_data.side() == general_data::axis_side && game_menu().chaos_at_okw() &&
+    if (game_data.year() >= 2 && game_data.side() == general_data::axis_side && options.chaos_at_okw() &&
         u.nation() == GERMANY && u.is_army_group() && general_data::coin_flip()) {
         u.set_ap(1);
         ap_line(debug, "Chaos at OKW! %s gets 1 AP.", u);
@@ -103,10 +103,10 @@ int refreshed_morale(const unit& u, int supply) {
 }
 
 void refresh_friendly_units(int side) {
-    const bool debug = game_menu().debug_unit_supply() != 0;
+    const bool debug = options.debug_unit_supply() != 0;
     // Army groups first: the other units trace their supply to them.
     auto supply_pass_over = [&](const std::string& title, bool army_groups) {
-        TPopupForm& window = start_report(title);
+        message_window& window = start_report(title);
         {
             supply_pass pass;
             for (unit& u : units) {
@@ -130,8 +130,8 @@ void refresh_friendly_units(int side) {
 // Action points and used flags.
 
 void reset_action_points() {
-    const bool debug = game_menu().debug_ap_reset() != 0;
-    TPopupForm& window = popup();
+    const bool debug = options.debug_ap_reset() != 0;
+    message_window& window = messages();
     if (debug) window.clear_lines();
     window.set_caption("Resetting APs.");
     for (int side = 0; side <= 1; ++side) {
@@ -145,19 +145,17 @@ void reset_action_points() {
 }
 
 void reset_for_impulse() {
-    const ui::Cursor before = ui::cursor();
-    ui::set_cursor(ui::Cursor::Hourglass);
+    busy_cursor busy;
     reset_action_points();
     // Planes stay on guard and transports stay loaded.
     for (unit& u : units)
         if (u.is_on_map() && u.type() != PLANE && u.type() != TRANSPORT) u.set_used(false);
     for (unit& u : units)
         if (is_land_or_air_on_map(u)) u.refresh_counter();
-    ui::set_cursor(before);
 }
 
 bool apply_hold_handicap(unit& u, int target_x, int target_y) {
-    if (!nations.is_at_war(RUSSIA) || !game_menu().hold_stand_and_die() || u.hex_owner() != RUSSIA ||
+    if (!nations.is_at_war(RUSSIA) || !options.hold_stand_and_die() || u.hex_owner() != RUSSIA ||
         !russian_winter_has_begun() || target_x >= u.x() || target_y > 22 || u.alliance() != AXIS)
         return false;
     if (general_data::roll_d100() >= 33) return false;
@@ -172,7 +170,7 @@ bool apply_hold_handicap(unit& u, int target_x, int target_y) {
 // End of an impulse.
 
 void eliminate_reserve_units() {
-    TPopupForm& window = start_report("Eliminating units left in reserve.");
+    message_window& window = start_report("Eliminating units left in reserve.");
     for (unit& u : units) {
         if (u.is_naval() || u.status() != IN_RESERVE) continue;
         u.set_status(ELIMINATED);
@@ -195,7 +193,7 @@ void complete_forts() {
         hex_grid.set_fort(u.x(), u.y(), true);
         if (the_links.draw_fort) the_links.draw_fort(u.x(), u.y());
         if (!is_computer_nation(u.nation())) {
-            TPopupForm& window = start_report("Engineer completes fortification.");
+            message_window& window = start_report("Engineer completes fortification.");
             window.add_line(gamefile::format("%s %s has completed Fort construction.",
                                              nations.adjective(u.nation()).c_str(), u.name().c_str()));
             window.show_if_not_empty();
@@ -253,7 +251,7 @@ bool is_recruit_of(const unit& u, int country, int side) {
 }  // namespace
 
 void start_recruiting(int country, int side) {
-    TPopupForm& window =
+    message_window& window =
         start_report(gamefile::format("%s recruiting begins in %s", general_data::alliance_name(side).c_str(),
                                       nations.name(country).c_str()));
     window.set_list_colour(standard_list_colour);
@@ -267,7 +265,7 @@ void start_recruiting(int country, int side) {
 }
 
 void activate_recruits(int country, int side) {
-    TPopupForm& window =
+    message_window& window =
         start_report(gamefile::format("Activating %s Recuits...", general_data::alliance_name(side).c_str()));
     window.set_list_colour(standard_list_colour);
     for (unit& u : units) {
@@ -288,7 +286,7 @@ void make_vichy_units_buildable() {
 }
 
 void remove_french_units() {
-    TPopupForm& window = start_report("Removing 80% of French units.");
+    message_window& window = start_report("Removing 80% of French units.");
     for (unit& u : units) {
         if (u.nation() != FRANCE) continue;
         const char* name = u.name().c_str();
@@ -314,7 +312,7 @@ void remove_french_units() {
 // Russia.
 
 void axis_supply_attrition_in_russia() {
-    const bool debug = game_menu().debug_russian_winter() != 0;
+    const bool debug = options.debug_russian_winter() != 0;
     for (unit& u : units) {
         if (!is_land_or_air_on_map(u) || u.type() == HARBOR || u.alliance() != AXIS || u.hex_owner() != RUSSIA)
             continue;
@@ -328,14 +326,14 @@ void axis_supply_attrition_in_russia() {
         u.set_morale(refreshed_morale(u, u.supply()));
         u.refresh_counter();
         if (debug)
-            popup().add_line(gamefile::format("%13s S:%2i N:%i M:%3i EM:%i N:%i", u.name().c_str(), old_supply,
+            messages().add_line(gamefile::format("%13s S:%2i N:%i M:%3i EM:%i N:%i", u.name().c_str(), old_supply,
                                               u.supply(), u.morale(), reach, loss));
     }
 }
 
 void russian_winter() {
-    TPopupForm& window = start_report("Russain Winter effects:");
-    if (!game_menu().japan_war_in_siberia()) {
+    message_window& window = start_report("Russain Winter effects:");
+    if (!options.japan_war_in_siberia()) {
         // The Siberian armies become available for placement.
         for (unit& u : units)
             if (u.type() == ARMY && u.nation() == RUSSIA) u.set_status(NEW);
@@ -346,9 +344,9 @@ void russian_winter() {
 }
 
 void apply_partisan_effects() {
-    popup().clear_lines();
+    messages().clear_lines();
     axis_supply_attrition_in_russia();
-    popup().show_if_not_empty();
+    messages().show_if_not_empty();
 }
 
 // ---------------------------------------------------------------------------
@@ -357,14 +355,14 @@ void apply_partisan_effects() {
 void upgrade_units(int power) {
     // Effects 20..24 by power: Germany 20, Italy 21, Britain 22, Russia 23, USA 24.
     static constexpr int upgrade_effect[general_data::powers] = {23, 20, 22, 24, 21};
-    TPopupForm& window = start_report("Upgrading units.");
+    message_window& window = start_report("Upgrading units.");
     if (power < 0 || power >= general_data::powers) return;
     effects.apply(upgrade_effect[power]);
-    if (game_menu().debug_unit_upgrade()) window.show_if_not_empty();
+    if (options.debug_unit_upgrade()) window.show_if_not_empty();
 }
 
 void list_bought_units(int side) {
-    TPopupForm& window = start_report("Buying Units.");
+    message_window& window = start_report("Buying Units.");
     for (unit& u : units)
         if (u.is_bought() && u.is_on_side(side))
             window.add_line(gamefile::format("%12s: %12s  $%i", nations.name(u.nation()).c_str(), u.name().c_str(),

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "model/hooks.h"
+
 class unit;
 
 // --- start of an impulse ------------------------------------------------------
@@ -71,10 +73,10 @@ void unguard_axis_planes();
 // does nothing.
 struct upkeep_links {
     // TMapForm::draw_fort: a fort just built is drawn into the map picture.
-    std::function<void(int x, int y)> draw_fort;
+    hook<void(int x, int y)> draw_fort{"upkeep.draw_fort"};
     // unit::show_info (detailed): the unit's lines in the information panel,
     // led by "Stand & Die!" when the flag is set.
-    std::function<void(unit& u, bool stand_and_die)> show_unit_info;
+    hook<void(unit& u, bool stand_and_die)> show_unit_info{"upkeep.show_unit_info"};
 };
 void set_upkeep_links(upkeep_links links);
 const upkeep_links& links_of_upkeep();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/messages.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "ui/application.h"

@@ -7,7 +7,7 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
-#include "play/GameFile.h"
+#include "play/game_road.h"
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
@@ -135,7 +135,6 @@ TForm1::TForm1()
 
     MenuBtn.on_click = [this] { MenuBtnClick(); };
     EndBtn.on_click = [this] { EndBtnClick(); };
-    install_turn_hooks();
     ControlBtn.on_click = [this] { ControlBtnClick(); };
     ClearBtn.on_click = [this] { ClearBtnClick(); };
     DumpWeatherBtn.on_click = [this] { DumpWeatherBtnClick(); };

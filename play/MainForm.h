@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/hooks.h"
 #include "ui/controls.h"
 #include "ui/menus.h"
 
@@ -18,11 +19,11 @@ class unit;
 struct attack_links {
     // Some unit of the side to move can assault the selected unit (land units
     // only, without asking).
-    std::function<bool()> can_attack_selected_unit;
+    hook<bool()> can_attack_selected_unit{"attacks.can_attack_selected_unit"};
     // The best strike value of a plane able to strike the unit.
-    std::function<int(unit& target)> best_strike_value;
+    hook<int(unit& target)> best_strike_value{"attacks.best_strike_value"};
     // The ships able to bombard the unit (without marking them).
-    std::function<int(unit& target)> count_bombard_ships;
+    hook<int(unit& target)> count_bombard_ships{"attacks.count_bombard_ships"};
 };
 void set_attack_links(attack_links links);
 const attack_links& links_of_attacks();
@@ -81,6 +82,9 @@ private:
 };
 
 extern TForm1* Form1;
+
+// The turn sequence's steps that belong to the main and map windows.
+void install_turn_hooks();
 
 // Enables a command only when it answers its click.
 void enable_wired(ui::Control& c, bool on = true);

@@ -1,5 +1,6 @@
 #include "play/Map.h"
 
+#include "model/messages.h"
 #include "model/upkeep.h"
 
 #include <algorithm>
@@ -20,27 +21,7 @@
 
 TMapForm* MapForm = nullptr;
 
-TMapForm& map_window() {
-    if (!MapForm) {
-        MapForm = new TMapForm();
-        install_counter_links();
-        base_links links = links_of_bases();
-        links.place_base = [](base& b) {
-            if (MapForm) MapForm->place_base(&b);
-        };
-        links.draw_base = [](base& b) {
-            if (MapForm) MapForm->draw_base(&b);
-        };
-        set_base_links(std::move(links));
-        upkeep_links upkeep = links_of_upkeep();
-        upkeep.draw_fort = [](int x, int y) {
-            if (MapForm) MapForm->draw_fort(x, y);
-        };
-        upkeep.show_unit_info = [](unit& u, bool stand_and_die) { show_info(u, true, stand_and_die); };
-        set_upkeep_links(std::move(upkeep));
-    }
-    return *MapForm;
-}
+TMapForm& map_window() { return *MapForm; }
 
 namespace {
 
@@ -130,6 +111,10 @@ TMapForm::~TMapForm() {
 // --- geometry -------------------------------------------------------------
 
 void TMapForm::hex_to_pixel(int column, int row, int& x, int& y, bool centre, bool window_origin) const {
+    // A hex far off the map (a unit read from a damaged file) lies just
+    // outside the picture, where no arithmetic overflows.
+    column = std::clamp(column, -1, map_columns);
+    row = std::clamp(row, -1, map_rows);
     x = hex_step * column + (is_odd_row(row) ? odd_row_shift : 0);
     y = hex_step * row;
     if (window_origin) {
@@ -197,7 +182,7 @@ void TMapForm::draw_fort(int column, int row) {
 }
 
 void TMapForm::draw_grid(int column, int row) {
-    if (!game_menu().show_hex_grid()) return;
+    if (!options.show_hex_grid()) return;
     for (int d = 0; d < 3; ++d) draw_layer(GridImageList, column, row, 0, 0, d);
 }
 

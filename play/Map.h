@@ -115,7 +115,5 @@ private:
 
 extern TMapForm* MapForm;
 
-// The map window as the rules reach it: created on first use when the
-// start-up has not created it yet (tests, tools); the unit records then drive
-// its counters.
+// The map window made at start-up.
 TMapForm& map_window();

@@ -1,14 +1,10 @@
 #include "play/Popup.h"
 
-#include "model/log_file.h"
 #include "ui/application.h"
 
 TPopupForm* PopupForm = nullptr;
 
-TPopupForm& popup() {
-    if (!PopupForm) PopupForm = new TPopupForm();
-    return *PopupForm;
-}
+TPopupForm& popup() { return *PopupForm; }
 
 namespace {
 
@@ -64,40 +60,38 @@ TPopupForm::TPopupForm()
     // Closed by its frame in question mode: the next message is a plain one
     // again, with its Close button.
     on_close = [this](ui::CloseAction&) {
-        if (YesButton.visible() && !CloseBtn.visible()) show_question_buttons(false);
+        if (question_mode()) show_question_buttons(false);
     };
+}
+
+TPopupForm::~TPopupForm() {
+    if (&messages() == this) install_message_window(nullptr);
+    if (PopupForm == this) PopupForm = nullptr;
 }
 
 void TPopupForm::clear_lines() { PopUpListBox.clear(); }
 
-void TPopupForm::add_line(const std::string& text) {
-    PopUpListBox.add(text);
-    game_log.log_line(text + "\n");
-}
-
-bool TPopupForm::has_lines() const { return PopUpListBox.count() > 0; }
+void TPopupForm::list_line(const std::string& text) { PopUpListBox.add(text); }
 
 int TPopupForm::line_count() const { return PopUpListBox.count(); }
 
 std::string TPopupForm::line(int i) const { return PopUpListBox.item(i); }
 
-void TPopupForm::show_if_not_empty() {
-    if (!has_lines()) return;
-    show_modal();
+void TPopupForm::present_modal() {
+    ui::Form::show_modal();
     close();
 }
 
 void TPopupForm::set_question_buttons(const std::string& yes_caption, const std::string& no_caption) {
+    message_window::set_question_buttons(yes_caption, no_caption);
     YesButton.set_caption(yes_caption);
     NoButton.set_caption(no_caption);
     YesButton.set_visible(true);
     NoButton.set_visible(true);
-    // A new question starts unanswered: closing it by its frame is a no, never
-    // the answer to an earlier question.
-    answer_ = 0;
 }
 
 void TPopupForm::show_question_buttons(bool show) {
+    message_window::show_question_buttons(show);
     YesButton.set_visible(show);
     NoButton.set_visible(show);
     CloseBtn.set_visible(!show);
@@ -105,39 +99,19 @@ void TPopupForm::show_question_buttons(bool show) {
     set_cancel_button(show ? nullptr : &CloseBtn);
 }
 
-void TPopupForm::set_list_colour(ui::TColor colour) { PopUpListBox.set_color(colour); }
+void TPopupForm::set_list_colour(std::uint32_t colour) { PopUpListBox.set_color(colour); }
 
 void TPopupForm::YesButtonClick() {
-    answer_ = 1;
-    show_question_buttons(false);
-    game_log.log_line("Yes selected.\n");
+    answered(true);
     close();
 }
 
 void TPopupForm::NoButtonClick() {
-    answer_ = 0;
-    show_question_buttons(false);
-    game_log.log_line("No selected.\n");
+    answered(false);
     close();
 }
 
 void TPopupForm::CloseBtnClick() {
     close();
     ui::process_messages();
-}
-
-void show_message(const std::string& text) {
-    TPopupForm& window = popup();
-    window.clear_lines();
-    window.add_line(text);
-    window.show_modal();
-    window.close();
-}
-
-unsigned char confirm_continue(const std::string& text) {
-    TPopupForm& window = popup();
-    window.set_question_buttons("Continue", "Stop");
-    window.show_question_buttons(true);
-    show_message(text);
-    return window.answer();
 }

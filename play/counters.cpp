@@ -125,7 +125,6 @@ void install_counter_links() {
     links.load_counter_strips = [] {
         if (MapForm) MapForm->counters().load_strips();
     };
-    links.process_messages = [] { ui::process_messages(); };
     set_unit_links(std::move(links));
 }
 

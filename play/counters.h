@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/hooks.h"
 #include "ui/controls.h"
 #include "ui/graphics.h"
 
@@ -77,15 +78,15 @@ struct unit_info {
 struct counter_links {
     // The unit-options dialog: its move buttons reset; shown when it finds an
     // order for the unit; closed.
-    std::function<void()> reset_move_buttons;
-    std::function<void(unit& u)> show_unit_options;
-    std::function<void()> close_unit_options;
+    hook<void()> reset_move_buttons{"counters.reset_move_buttons"};
+    hook<void(unit& u)> show_unit_options{"counters.show_unit_options"};
+    hook<void()> close_unit_options{"counters.close_unit_options"};
     // The information panel: the unit's lines; the unit's minimap mark drawn
     // (true) or erased at its hex.
-    std::function<void(const unit_info& info)> show_unit_info;
-    std::function<void(unit& u, bool draw)> minimap_mark;
+    hook<void(const unit_info& info)> show_unit_info{"counters.show_unit_info"};
+    hook<void(unit& u, bool draw)> minimap_mark{"counters.minimap_mark"};
     // The hex information of a hex.
-    std::function<void(int x, int y)> show_hex_info;
+    hook<void(int x, int y)> show_hex_info{"counters.show_hex_info"};
 };
 void set_counter_links(counter_links links);
 const counter_links& links_of_counters();

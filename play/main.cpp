@@ -1,24 +1,15 @@
-// The program's entry point: create the long-lived windows in their order and
-// run the message loop until the main window closes.
+// The program's entry point: the long-lived windows made in their order with
+// every hook installed (start_program), then the message loop until the main
+// window closes.
 //
 // The order: TForm1, TMapForm, TResearchForm, TBomberForm, TPopupForm,
 // TMenuForm, TUnitOptionsForm, TUnitInsertForm, TPoliticForm, TGinfoForm,
 // TMouseMapForm, TAboutBox, TResultsForm, TMenuHandicapForm, TUnitEditForm;
 // each window the game has is made in its place.
-#include "play/MainForm.h"
-#include "play/Map.h"
-#include "play/Menu.h"
-#include "play/Popup.h"
-#include "play/mousemap.h"
+#include "play/startup.h"
 #include "ui/application.h"
 
 int main(int argc, char** argv) {
     ui::init_application(argc, argv);
-    return ui::run_application([] {
-        Form1 = new TForm1();
-        map_window();
-        popup();
-        game_menu();
-        mouse_map();
-    });
+    return ui::run_application(start_program);
 }

@@ -8,7 +8,6 @@
 TMouseMapForm* MouseMapForm = nullptr;
 
 TMouseMapForm& mouse_map() {
-    if (!MouseMapForm) MouseMapForm = new TMouseMapForm();
     return *MouseMapForm;
 }
 

@@ -38,6 +38,5 @@ private:
 
 extern TMouseMapForm* MouseMapForm;
 
-// The mask as the map window reaches it: created on first use when the
-// start-up has not created it yet (tests, tools).
+// The mask made at start-up.
 TMouseMapForm& mouse_map();

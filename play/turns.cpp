@@ -16,7 +16,7 @@
 #include "model/unit_mods.h"
 #include "model/unit_rules.h"
 #include "model/upkeep.h"
-#include "play/GameFile.h"
+#include "play/game_road.h"
 #include "play/ImpForm.h"
 #include "play/MainForm.h"
 #include "play/Menu.h"
@@ -28,23 +28,18 @@ namespace {
 turn_phases hooks;
 bool sequence_running = false;
 
-constexpr ui::TColor game_over_colour = 0x503eda;
+constexpr std::uint32_t game_over_colour = 0x503eda;
 constexpr int game_goes_on = 5;
 // Research sides.
 constexpr int russian_research = 0;
 constexpr int axis_research = 1;
 constexpr int allied_research = 2;
 
-template <typename... Args>
-void call(const std::function<void(Args...)>& hook, Args... args) {
-    if (hook) hook(args...);
-}
-
 int other_side(int side) { return side == general_data::axis_side ? general_data::allied_side : general_data::axis_side; }
 
 // The information panel's title and purses and the map window's caption.
 void refresh_title_and_caption() {
-    call(hooks.update_title_and_purses);
+    call_hook(hooks.update_title_and_purses);
     update_map_caption();
 }
 
@@ -81,7 +76,7 @@ void impulse_command() {
 bool end_of_impulse_checks() {
     const int side = game_data.side();
     if (is_computer_side(side) || game_data.impulse() > 2) return true;
-    popup().set_caption("Performing End of Impulse checks.");
+    messages().set_caption("Performing End of Impulse checks.");
     // The checks stop at the first "Stop": what the player wants to see to
     // stands, whatever a later question would have been answered.
     if (!go_on_after(units.count_side_new_reserve_domain(side, LAND_DOMAIN) > 0 ||
@@ -96,7 +91,7 @@ bool end_of_impulse_checks() {
             return false;
         if (!go_on_after(nations.can_upgrade(ITALY), "You have enough $$ left to upgrade ITALIAN units."))
             return false;
-        call(hooks.check_bomber_target_change, int(AXIS));
+        call_hook(hooks.check_bomber_target_change, int(AXIS));
         return true;
     }
     if (!go_on_after(has_spare_bulbs(allied_research), "You have unused Allied Research bulbs.")) return false;
@@ -138,20 +133,20 @@ void end_impulse() {
     } while (!game_ended && is_computer_side(game_data.side()));
 }
 
-void finish_unit_action() { call(hooks.finish_unit_action); }
+void finish_unit_action() { call_hook(hooks.finish_unit_action); }
 
 // ---------------------------------------------------------------------------
 // The end of an impulse.
 
 bool end_impulse_phase() {
     const int side = game_data.side();
-    call(hooks.disable_amph_evac);
+    call_hook(hooks.disable_amph_evac);
     if (hooks.check_surrenders && hooks.check_surrenders(side) > 0) {
-        call(hooks.ai_change_bomber_target, side);
-        call(hooks.check_bomber_target_change, side);
+        call_hook(hooks.ai_change_bomber_target, side);
+        call_hook(hooks.check_bomber_target_change, side);
     }
     if (game_data.impulse() > 2) eliminate_reserve_units();
-    call(hooks.escape_lost_ports, other_side(side));
+    call_hook(hooks.escape_lost_ports, other_side(side));
     naval_phase();
     impulse_end_dialog();
     game_data.advance();
@@ -162,12 +157,12 @@ void naval_phase() {
     const int impulse = game_data.impulse();
     if (game_data.is_jul_aug_1939() || (impulse != 1 && impulse != 2)) return;
     const int side = game_data.side();
-    call(hooks.naval_combat_phase, side);
-    call(hooks.repair_ships, side);
-    call(hooks.ai_send_ships_for_repair, side);
-    call(hooks.damage_ships_without_harbor, side);
-    call(hooks.reset_transports, side);
-    call(hooks.ai_move_computer_ships, side);
+    call_hook(hooks.naval_combat_phase, side);
+    call_hook(hooks.repair_ships, side);
+    call_hook(hooks.ai_send_ships_for_repair, side);
+    call_hook(hooks.damage_ships_without_harbor, side);
+    call_hook(hooks.reset_transports, side);
+    call_hook(hooks.ai_move_computer_ships, side);
 }
 
 namespace {
@@ -210,7 +205,7 @@ void game_over(int code) {
         "The ALLIED powers have won!",
         "The ALLIED powers dictate peace terms.",
     };
-    TPopupForm& window = popup();
+    message_window& window = messages();
     window.set_list_colour(game_over_colour);
     window.set_caption("The War is Over!");
     show_message(code >= 0 && code < 5 ? texts[code] : "");
@@ -232,15 +227,15 @@ void write_ai_turn_header() {
 void start_of_turn() {
     write_ai_turn_header();
     if (hooks.check_russian_collapse && hooks.check_russian_collapse()) {
-        call(hooks.ai_change_bomber_target, int(AXIS));
-        call(hooks.check_bomber_target_change, int(AXIS));
+        call_hook(hooks.ai_change_bomber_target, int(AXIS));
+        call_hook(hooks.check_bomber_target_change, int(AXIS));
     }
     german_dissolution();
-    call(hooks.side_turn_politics, int(AXIS));
-    call(hooks.side_turn_politics, int(ALLIED));
-    call(hooks.set_first_russian_war_turn, 0);
-    call(hooks.strategic_bombing, int(AXIS));
-    call(hooks.strategic_bombing, int(ALLIED));
+    call_hook(hooks.side_turn_politics, int(AXIS));
+    call_hook(hooks.side_turn_politics, int(ALLIED));
+    call_hook(hooks.set_first_russian_war_turn, 0);
+    call_hook(hooks.strategic_bombing, int(AXIS));
+    call_hook(hooks.strategic_bombing, int(ALLIED));
     supply_net.apply_convoy_raiding();
     convoy_dialog(1);
     add_turn_income();
@@ -249,21 +244,21 @@ void start_of_turn() {
     refresh_title_and_caption();
     reorganize_side(ALLIED);
     refresh_title_and_caption();
-    call(hooks.research_phase, int(AXIS));
-    call(hooks.research_phase, int(ALLIED));
+    call_hook(hooks.research_phase, int(AXIS));
+    call_hook(hooks.research_phase, int(ALLIED));
     complete_forts();
     count_down_eliminated(AXIS);
     count_down_eliminated(ALLIED);
     clear_stand_and_die();
-    call(hooks.check_artificial_harbors);
+    call_hook(hooks.check_artificial_harbors);
     production_phase(AXIS);
     production_phase(ALLIED);
-    call(hooks.ai_allocate_research, int(AXIS));
-    call(hooks.ai_allocate_research, int(ALLIED));
+    call_hook(hooks.ai_allocate_research, int(AXIS));
+    call_hook(hooks.ai_allocate_research, int(ALLIED));
     make_dissolved_buildable();
     count_down_production(AXIS);
     count_down_production(ALLIED);
-    call(hooks.free_idle_transports);
+    call_hook(hooks.free_idle_transports);
     game_data.clear_turn_flags();
     initiative_dialog();
 }
@@ -279,17 +274,17 @@ void production_phase(int side) {
     for (const auto* purchase : {&hooks.ai_buy_engineers, &hooks.ai_buy_harbor, &hooks.ai_buy_army_groups,
                                  &hooks.ai_upgrade_units, &hooks.ai_buy_bombers, &hooks.ai_change_bomber_target,
                                  &hooks.ai_buy_research, &hooks.ai_buy_units})
-        call(*purchase, side);
+        call_hook(*purchase, side);
     refresh_title_and_caption();
     start_production();
 }
 
 void production_dialog(int side) {
-    if (!is_computer_side(side)) call(hooks.purchase_window, side);
+    if (!is_computer_side(side)) call_hook(hooks.purchase_window, side);
     refresh_title_and_caption();
 }
 
-void convoy_dialog(int mode) { call(hooks.convoy_window, mode); }
+void convoy_dialog(int mode) { call_hook(hooks.convoy_window, mode); }
 
 void initiative_dialog() {
     bool axis_first = false;
@@ -303,7 +298,7 @@ void initiative_dialog() {
 }
 
 void german_dissolution() {
-    TPopupForm& window = popup();
+    message_window& window = messages();
     window.clear_lines();
     // Each lost critical base adds its line.
     const int lost = bases.count_lost_bases(GERMANY, true);
@@ -312,7 +307,7 @@ void german_dissolution() {
     if (lost < 1) return;
     window.set_caption(
         gamefile::format("German dissolution. %i cities lost. Dissolution chance: %i pct. Die:%i", lost, chance, die));
-    if (die < chance) units_efficiency_loss(GERMANY, game_menu().debug_dissolution() != 0);
+    if (die < chance) units_efficiency_loss(GERMANY, options.debug_dissolution() != 0);
     window.show_if_not_empty();
 }
 
@@ -327,27 +322,27 @@ void start_of_impulse() {
     if (impulse == 2 && !game_data.is_jul_aug_1939()) convoy_dialog(0);
     if (general_data::is_odd(impulse)) {
         if (game_data.update_weather()) redraw_map(true);
-        call(windows.draw_minimap);
+        call_hook(windows.draw_minimap);
     }
     events.check_triggers();
-    call(hooks.check_italy_entry);
+    call_hook(hooks.check_italy_entry);
     bases.compute_supply_partitions();
     malta_check();
-    call(windows.refresh_unit_strips);
+    call_hook(windows.refresh_unit_strips);
     if (impulse == 1) refresh_friendly_units(other_side(side));
     refresh_friendly_units(side);
     russian_partisans();
     russian_dissolution();
     reset_for_impulse();
-    call(hooks.reset_transports, side);
-    call(hooks.update_blitzkrieg, side);
-    call(hooks.check_russian_winter);
+    call_hook(hooks.reset_transports, side);
+    call_hook(hooks.update_blitzkrieg, side);
+    call_hook(hooks.check_russian_winter);
     update_map_caption();
-    call(windows.update_panel);
+    call_hook(windows.update_panel);
     bases.project_control();
     ai_impulse();
-    call(windows.refresh_unit_strips);
-    call(hooks.update_research_buttons);
+    call_hook(windows.refresh_unit_strips);
+    call_hook(hooks.update_research_buttons);
 }
 
 void ai_impulse() {
@@ -355,9 +350,9 @@ void ai_impulse() {
     if (is_human_side(side)) return;
     ui::set_cursor(ui::Cursor::Hourglass);
     if (game_data.impulse() > 1) write_ai_turn_header();
-    call(hooks.computer_impulse, side);
+    call_hook(hooks.computer_impulse, side);
     ui::set_cursor(ui::Cursor::Normal);
-    call(hooks.focus_impulse_button);
+    call_hook(hooks.focus_impulse_button);
 }
 
 void malta_check() {
@@ -368,7 +363,7 @@ void malta_check() {
 }
 
 void russian_partisans() {
-    if (!game_menu().partisans() || game_data.side() != general_data::axis_side || !nations.is_at_war(RUSSIA) ||
+    if (!options.partisans() || game_data.side() != general_data::axis_side || !nations.is_at_war(RUSSIA) ||
         !russian_winter_has_begun())
         return;
     const int open_cities = bases.count_open_russian_cities();
@@ -376,7 +371,7 @@ void russian_partisans() {
     const int value = open_cities * year_factor;
     const int die = general_data::random(game_data.partisan_range(general_data::allied_side));
     if (value <= die) return;
-    popup().set_caption(game_menu().debug_russian_winter()
+    messages().set_caption(options.debug_russian_winter()
                             ? gamefile::format("Partisan effects. Die:%i open cities:%i val:%i year:%s", die,
                                                open_cities, value,
                                                general_data::year_name(game_data.year()).c_str())
@@ -389,9 +384,9 @@ void russian_dissolution() {
     if (!base::is_captured(bases.find_at_hex(moscow.x, moscow.y)) || is_computer_nation(RUSSIA) ||
         nations.alliance(RUSSIA) != game_data.side())
         return;
-    TPopupForm& window = popup();
+    message_window& window = messages();
     window.clear_lines();
     window.set_caption("Russian Dissolution - Moscow Axis Controlled!");
-    units_efficiency_loss(RUSSIA, game_menu().debug_dissolution() != 0);
+    units_efficiency_loss(RUSSIA, options.debug_dissolution() != 0);
     window.show_if_not_empty();
 }

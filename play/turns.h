@@ -14,60 +14,62 @@
 
 #include <functional>
 
+#include "model/hooks.h"
+
 // The phases and window refreshes the sequence calls at their fixed places,
 // each filled by the part of the game that owns it; an empty member does
 // nothing (queries answer as noted). The map window's caption, the
 // information panel's refreshes and the map redraw come through the game
-// road's links (play/GameFile.h).
+// road's links (play/game_road.h).
 struct turn_phases {
     // --- main window, map selection (TForm1, TMapForm, TGinfoForm)
-    std::function<void()> disable_amph_evac;       // "Amph" and "Evac" disabled
-    std::function<void()> finish_unit_action;      // the selected unit's selection ends
-    std::function<void()> focus_impulse_button;    // keyboard focus to "Impulse"
-    std::function<void()> update_title_and_purses;  // TGinfoForm::update_title_and_purses
-    std::function<void()> update_research_buttons;  // TGinfoForm::update_research_buttons
+    hook<void()> disable_amph_evac{"turn.disable_amph_evac"};       // "Amph" and "Evac" disabled
+    hook<void()> finish_unit_action{"turn.finish_unit_action"};      // the selected unit's selection ends
+    hook<void()> focus_impulse_button{"turn.focus_impulse_button"};    // keyboard focus to "Impulse"
+    hook<void()> update_title_and_purses{"turn.update_title_and_purses"};  // TGinfoForm::update_title_and_purses
+    hook<void()> update_research_buttons{"turn.update_research_buttons"};  // TGinfoForm::update_research_buttons
     // --- politics (TPoliticForm)
-    std::function<int(int side)> check_surrenders;  // the number of surrenders; empty: 0
-    std::function<bool()> check_russian_collapse;   // true when Russia collapsed; empty: false
-    std::function<void(int side)> side_turn_politics;
-    std::function<void(int flag)> set_first_russian_war_turn;
-    std::function<void()> check_italy_entry;
-    std::function<void(int side)> update_blitzkrieg;
-    std::function<void()> check_russian_winter;
-    std::function<int()> victory_level;  // 0..4 the game is over, 5 it goes on; empty: 5
+    hook<int(int side)> check_surrenders{"turn.check_surrenders"};  // the number of surrenders; empty: 0
+    hook<bool()> check_russian_collapse{"turn.check_russian_collapse"};   // true when Russia collapsed; empty: false
+    hook<void(int side)> side_turn_politics{"turn.side_turn_politics"};
+    hook<void(int flag)> set_first_russian_war_turn{"turn.set_first_russian_war_turn"};
+    hook<void()> check_italy_entry{"turn.check_italy_entry"};
+    hook<void(int side)> update_blitzkrieg{"turn.update_blitzkrieg"};
+    hook<void()> check_russian_winter{"turn.check_russian_winter"};
+    hook<int()> victory_level{"turn.victory_level"};  // 0..4 the game is over, 5 it goes on; empty: 5
     // --- strategic bombing (TBomberForm)
-    std::function<void(int side)> check_bomber_target_change;
-    std::function<void(int side)> strategic_bombing;
+    hook<void(int side)> check_bomber_target_change{"turn.check_bomber_target_change"};
+    hook<void(int side)> strategic_bombing{"turn.strategic_bombing"};
     // --- research (TResearchForm); research sides 0 Russia, 1 Axis, 2 Allies
-    std::function<int(int research_side)> spare_bulbs;  // empty: 0
-    std::function<void(int side)> research_phase;
+    hook<int(int research_side)> spare_bulbs{"turn.spare_bulbs"};  // empty: 0
+    hook<void(int side)> research_phase{"turn.research_phase"};
     // --- production and purchases (TStatusForm, the unit purchase window)
-    std::function<int(int power)> modified_production;  // the income of a turn; empty: 0
-    std::function<void(int side)> purchase_window;      // shown when anything can be bought
+    hook<int(int power)> modified_production{"turn.modified_production"};  // the income of a turn; empty: 0
+    hook<void(int side)> purchase_window{"turn.purchase_window"};      // shown when anything can be bought
     // --- the convoy window, mode 1 at the start of a turn, 0 otherwise
-    std::function<void(int mode)> convoy_window;
+    hook<void(int mode)> convoy_window{"turn.convoy_window"};
     // --- the navy
-    std::function<void(int side)> escape_lost_ports;
-    std::function<void(int side)> naval_combat_phase;
-    std::function<void(int side)> repair_ships;
-    std::function<void(int side)> damage_ships_without_harbor;
-    std::function<void(int side)> reset_transports;
-    std::function<void()> check_artificial_harbors;
-    std::function<void()> free_idle_transports;
+    hook<void(int side)> escape_lost_ports{"turn.escape_lost_ports"};
+    hook<void(int side)> naval_combat_phase{"turn.naval_combat_phase"};
+    hook<void(int side)> repair_ships{"turn.repair_ships"};
+    hook<void(int side)> damage_ships_without_harbor{"turn.damage_ships_without_harbor"};
+    hook<void(int side)> reset_transports{"turn.reset_transports"};
+    hook<void()> check_artificial_harbors{"turn.check_artificial_harbors"};
+    hook<void()> free_idle_transports{"turn.free_idle_transports"};
     // --- the computer opponent (ai_player), each for the side's computer-played nations
-    std::function<void(int side)> ai_change_bomber_target;
-    std::function<void(int side)> ai_send_ships_for_repair;
-    std::function<void(int side)> ai_move_computer_ships;
-    std::function<void(int side)> ai_buy_engineers;
-    std::function<void(int side)> ai_buy_harbor;
-    std::function<void(int side)> ai_buy_army_groups;
-    std::function<void(int side)> ai_upgrade_units;
-    std::function<void(int side)> ai_buy_bombers;
-    std::function<void(int side)> ai_buy_research;
-    std::function<void(int side)> ai_buy_units;
-    std::function<void(int side)> ai_allocate_research;
+    hook<void(int side)> ai_change_bomber_target{"turn.ai_change_bomber_target"};
+    hook<void(int side)> ai_send_ships_for_repair{"turn.ai_send_ships_for_repair"};
+    hook<void(int side)> ai_move_computer_ships{"turn.ai_move_computer_ships"};
+    hook<void(int side)> ai_buy_engineers{"turn.ai_buy_engineers"};
+    hook<void(int side)> ai_buy_harbor{"turn.ai_buy_harbor"};
+    hook<void(int side)> ai_buy_army_groups{"turn.ai_buy_army_groups"};
+    hook<void(int side)> ai_upgrade_units{"turn.ai_upgrade_units"};
+    hook<void(int side)> ai_buy_bombers{"turn.ai_buy_bombers"};
+    hook<void(int side)> ai_buy_research{"turn.ai_buy_research"};
+    hook<void(int side)> ai_buy_units{"turn.ai_buy_units"};
+    hook<void(int side)> ai_allocate_research{"turn.ai_allocate_research"};
     // The phases of the computer's impulse for the side, after its log header.
-    std::function<void(int side)> computer_impulse;
+    hook<void(int side)> computer_impulse{"turn.computer_impulse"};
 };
 void set_turn_phases(turn_phases phases);
 // Each part fills its own members in place at start-up.

@@ -1,5 +1,6 @@
-// Every test program runs headless: offscreen windows, a virtual clock, and a
-// modal run that nobody answers fails the test instead of waiting.
+// Every test program of the windows runs headless: offscreen windows, a
+// virtual clock, and a modal run that nobody answers fails the test instead
+// of waiting. The game's tests start the game as the program does.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,10 @@
 
 #include "ui/application.h"
 #include "ui/testing.h"
+#ifdef VARNHOLT_START_GAME
+#include "play/startup.h"
+#include "tests/model/game_files.h"
+#endif
 
 // The sanitizers' settings, also when a test program is run by hand
 // (gtest_discover_tests passes only the first variable of a list to CTest).
@@ -27,5 +32,19 @@ int main(int argc, char** argv) {
         ADD_FAILURE() << why;
         throw std::logic_error(why);
     });
+#ifdef VARNHOLT_START_GAME
+    // The game's windows and hooks, as the program starts them.
+    start_program();
+    test_files::install_links() = install_hooks;
+    // A watch on the message window answers its modal runs, and those of any
+    // other window, as a Close click would.
+    test_files::answer_message_window() = [](bool on) {
+        ui::test::clear_modal_log();
+        if (on)
+            ui::test::set_modal_handler([](ui::test::ModalRun&) {});
+        else
+            ui::test::clear_modal_handler();
+    };
+#endif
     return RUN_ALL_TESTS();
 }

@@ -662,6 +662,7 @@ TEST(ScenarioMap, WritingTheReadSectionsGivesBackTheSameText) {
 struct GeographyRule {
     const char* name;
     Faults (*check)(const HexMapSections&);
+    friend void PrintTo(const GeographyRule& r, std::ostream* out) { *out << r.name; }
 };
 
 class ShippedMap : public ::testing::TestWithParam<GeographyRule> {};

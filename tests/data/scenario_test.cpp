@@ -978,7 +978,7 @@ TEST_F(ScenarioFile, BomberAndPoliticsFitTheirColumns) {
 
 #include "model/general_data.h"
 #include "model/nations.h"
-#include "play/Popup.h"
+#include "model/messages.h"
 #include "tests/model/game_files.h"
 
 namespace {
@@ -986,17 +986,17 @@ namespace {
 class ScenarioReaders : public ::testing::Test {
 protected:
     void SetUp() override {
-        popup().clear_lines();
+        messages().clear_lines();
         text = scenario().raw;
         ASSERT_FALSE(text.empty());
     }
     void TearDown() override {
         clear_nations();
-        popup().clear_lines();
+        messages().clear_lines();
     }
     void expect_quiet() {
         EXPECT_TRUE(watch.shown.empty()) << watch.shown.front();
-        EXPECT_EQ(popup().line_count(), 0) << popup().line(0);
+        EXPECT_EQ(messages().line_count(), 0) << messages().line(0);
     }
     const std::string path = std::string(VARNHOLT_SOURCE_DIR) + "/data/Poland.sce";
     std::string text;

@@ -12,9 +12,9 @@
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/supply.h"
-#include "play/GameFile.h"
-#include "play/Menu.h"
-#include "play/Popup.h"
+#include "model/game_options.h"
+#include "model/messages.h"
+#include "play/game_road.h"
 #include "tests/tools/headless.h"
 #include "ui/testing.h"
 
@@ -55,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Every input starts from the state of a program just started, so that
     // an input that breaks the road breaks it again on its own.
-    delete MenuForm;
-    MenuForm = nullptr;
+    options.reset();
     game_data = general_data();
     hex_grid = hex_map();
     supply_net = supply_data();
@@ -68,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     load_game_file(in);
     save_to_file(out);
     close_game();
-    popup().clear_lines();
+    messages().clear_lines();
     ui::test::clear_modal_log();
     return 0;
 }

@@ -56,17 +56,21 @@ TEST_F(Bases, EveryBaseReadMakesItsHexACityHexAndReachesTheMapWindow) {
     test_map m;
     m.at(6, 7).terrain = 5;
     std::vector<std::string> placed;
-    set_base_links({[&](base& b) { placed.push_back(b.name()); }, nullptr});
+    base_links spy;
+    spy.place_base = [&](base& b) { placed.push_back(b.name()); };
+    set_base_links(spy);
     load(m, three_bases);
-    set_base_links({});
+    test_files::restore_links();
     EXPECT_EQ(hex_grid.terrain(6, 7), TERRAIN_CITY);
     EXPECT_EQ(hex_grid.terrain(6, 8), 1);
     EXPECT_EQ(placed, (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
 
     std::vector<std::string> drawn;
-    set_base_links({nullptr, [&](base& b) { drawn.push_back(b.name()); }});
+    spy = base_links();
+    spy.draw_base = [&](base& b) { drawn.push_back(b.name()); };
+    set_base_links(spy);
     bases.draw_on_map();
-    set_base_links({});
+    test_files::restore_links();
     EXPECT_EQ(drawn, (std::vector<std::string>{"Gamma", "Beta", "Alpha"}));
 }
 
@@ -186,7 +190,7 @@ TEST_F(Bases, CityCountsConquestAndLostBases) {
 
     EXPECT_EQ(bases.count_lost_bases(GERMANY, true), 1);
     EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Lostcrit critical and lost."}));
-    popup().clear_lines();
+    messages().clear_lines();
     // Every lost base counts, and each line keeps the one wording.
     EXPECT_EQ(bases.count_lost_bases(GERMANY, false), 2);
     EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Lostplain critical and lost.", "Lostcrit critical and lost."}));
@@ -263,7 +267,7 @@ TEST_F(Bases, CapitalsTakeIdsOneToFourAndTheRestFollowTheListOrder) {
     test_map m = europe();
     m.at(40, 30).controller = m.at(45, 40).controller = GERMANY;
     load(m, europe_bases);
-    game_menu().set_debug_supply_messages(1);
+    options.set_debug_supply_messages(1);
     bases.compute_supply_partitions();
     EXPECT_EQ(partition_lines(popups.shown), (std::vector<std::string>{
                                                  "Setting partition 1 to HOME_SUPPLY.",
@@ -301,7 +305,7 @@ TEST_F(Bases, ACapturedCapitalLeavesItsIdUnused) {
     test_map m = europe();
     m.at(39, 9).controller = GERMANY;
     load(m, europe_bases);
-    game_menu().set_debug_supply_messages(1);
+    options.set_debug_supply_messages(1);
     bases.compute_supply_partitions();
     // Id 1 is never given; the Russian bases take ids in list order from 5.
     EXPECT_EQ(partition_lines(popups.shown), (std::vector<std::string>{
@@ -349,7 +353,7 @@ TEST_F(Bases, MaltaInterdictsTheAxisCoastOfTheCentralMediterranean) {
     for (const auto& [x, state] : expected) EXPECT_EQ(bases.find_at_hex(x, 38)->supply_state(), state) << x;
     EXPECT_EQ(bases.find_at_hex(25, 41)->supply_state(), HOME_SUPPLY);
     EXPECT_EQ(bases.find_at_hex(26, 36)->supply_state(), HOME_SUPPLY);
-    EXPECT_EQ(popup().caption(), "Malta interdiction.");
+    EXPECT_EQ(messages().caption(), "Malta interdiction.");
     EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Malta interdicts S7 supply.", "Malta interdicts S5 supply.",
                                                        "Malta interdicts S3 supply.", "Malta interdicts S2 supply.",
                                                        "Malta interdicts S1 supply.", "Malta interdicts S0 supply."}));

@@ -4,7 +4,7 @@
 
 #include "model/general_data.h"
 #include "model_fixture.h"
-#include "play/Menu.h"
+#include "model/game_options.h"
 #include "record_sections.h"
 #include "unit_records.h"
 
@@ -33,7 +33,7 @@ protected:
         clear_effects();
         clear_nations();
         units.clear();
-        game_menu().set_debug_unit_upgrade(0);
+        options.set_debug_unit_upgrade(0);
     }
     static effect& add(int id, int type, int side, int nation, int points, int percent = 0) {
         effect* e = new effect;
@@ -56,7 +56,7 @@ TEST_F(Effects, EachLoadAndSaveReversesTheLinesSoTwoRoundsGiveTheFirstFile) {
     clear_effects();
     ASSERT_TRUE(effects.read(file(save1)));
     EXPECT_EQ(model_test::written(effects), section({axis_efficiency, axis_mrls, german_afv, allied_planes}));
-    EXPECT_EQ(popup().caption(), "Loading Effect Records.");
+    EXPECT_EQ(messages().caption(), "Loading Effect Records.");
     EXPECT_EQ(shown(), 0);
 }
 

@@ -41,20 +41,22 @@ protected:
     void SetUp() override {
         clear_events();
         clear_nations();
-        set_event_actions({
-            [this](int n, int side, bool clear, bool show, const std::string& c) {
-                calls.push_back({'W', n, side, clear && show ? 1 : 0, c});
-            },
-            [this](int n, int winner, bool owner, const std::string& c) {
-                calls.push_back({'S', n, winner, owner ? 1 : 0, c});
-            },
-            [this](int n, int points, const std::string& c) { calls.push_back({'R', n, points, 0, c}); },
-        });
+        event_actions spies;
+        spies.nation_joins_war = [this](int n, int side, bool clear, bool show, const std::string& c) {
+            calls.push_back({'W', n, side, clear && show ? 1 : 0, c});
+        };
+        spies.nation_surrenders = [this](int n, int winner, bool owner, const std::string& c) {
+            calls.push_back({'S', n, winner, owner ? 1 : 0, c});
+        };
+        spies.add_politic_value = [this](int n, int points, const std::string& c) {
+            calls.push_back({'R', n, points, 0, c});
+        };
+        set_event_actions(spies);
     }
     void TearDown() override {
         clear_events();
         clear_nations();
-        set_event_actions({});
+        test_files::restore_links();
         hex_grid.set_controller(12, 10, 0);
     }
 
@@ -126,7 +128,7 @@ TEST_F(Events, TheReaderDescribesEveryEventWithItsPercentSign) {
     add_nation(FRANCE, CONQUERED).name = "France";
     add_nation(VICHY, NEUTRAL).name = "Vichy";
     ASSERT_TRUE(events.read(file(section({greek_entry, yugoslav_fear, french_fall}))));
-    EXPECT_EQ(popup().caption(), "Loading Events.");
+    EXPECT_EQ(messages().caption(), "Loading Events.");
     std::vector<std::string> expected = {
         "4 IF France n/a HAS SURRENDERED (100%)",
         "4 THEN Vichy WILL SURRENDER  to Germany mod HexOwner   (T)",

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -12,10 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include "model/bases.h"
+#include "model/events.h"
 #include "model/general_data.h"
+#include "model/hexsearch.h"
+#include "model/messages.h"
+#include "model/nations.h"
+#include "model/supply.h"
+#include "model/unit.h"
+#include "model/upkeep.h"
 #include "tests/model/record_sections.h"
-#include "play/Popup.h"
-#include "ui/testing.h"
 
 namespace test_files {
 
@@ -51,19 +58,48 @@ private:
     std::string path_;
 };
 
+// Where the message window is a window on the screen (the game's tests), the
+// test program sets this: while a watch stands, the window's modal runs are
+// answered as its Close button would (true), and no longer after (false).
+inline std::function<void(bool)>& answer_message_window() {
+    static std::function<void(bool)> answer;
+    return answer;
+}
+
+// How the test program installs its links: the model's own (the model's
+// tests) or every hook of the game (the game's tests).
+inline std::function<void()>& install_links() {
+    static std::function<void()> install;
+    return install;
+}
+
+// Puts back the links as the test program started with them, after a test
+// put stand-ins of its own in their place.
+inline void restore_links() {
+    set_unit_links({});
+    set_map_occupants({});
+    set_nation_links({});
+    set_supply_links({});
+    set_upkeep_links({});
+    set_base_links({});
+    set_event_actions({});
+    if (install_links()) install_links()();
+}
+
 // Records every modal showing of the message window with the last line it
-// showed, and closes it as its Close button would.
+// showed (its title when it holds none).
 class PopupWatch {
 public:
     PopupWatch() {
-        ui::test::clear_modal_log();
-        ui::test::set_modal_handler([this](ui::test::ModalRun& run) {
-            TPopupForm& w = popup();
-            shown.push_back(run.form_name == "PopupForm" && w.line_count() > 0 ? w.line(w.line_count() - 1)
-                                                                                 : run.form_name);
+        set_message_watch([this](const message_window& w, bool modal) {
+            if (modal) shown.push_back(w.line_count() > 0 ? w.line(w.line_count() - 1) : w.caption());
         });
+        if (answer_message_window()) answer_message_window()(true);
     }
-    ~PopupWatch() { ui::test::clear_modal_handler(); }
+    ~PopupWatch() {
+        set_message_watch(nullptr);
+        if (answer_message_window()) answer_message_window()(false);
+    }
     PopupWatch(const PopupWatch&) = delete;
     PopupWatch& operator=(const PopupWatch&) = delete;
 
@@ -130,18 +166,16 @@ inline std::string general_data_text(const general_data& g) { return model_test:
 // A test that reads general data files from its own scratch folder.
 class GeneralDataFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        popup().clear_lines();
-        ui::test::clear_modal_log();
-    }
+    void SetUp() override { messages().clear_lines(); }
     // Reads a file made of the text; any message shown fails the test.
     bool load(const std::string& text) {
-        ui::test::clear_modal_log();
+        watch.shown.clear();
         bool ok = game_data.read(dir.write("game.sce", text));
-        EXPECT_TRUE(ui::test::modal_log().empty());
+        EXPECT_TRUE(watch.shown.empty());
         return ok;
     }
     ScratchDir dir;
+    PopupWatch watch;
 };
 
 }  // namespace test_files

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/gamefile.h"
-#include "play/Popup.h"
+#include "model/messages.h"
 #include "tests/model/game_files.h"
 
 using test_files::gdata_line;
@@ -112,8 +112,8 @@ TEST_F(GeneralDataFile, ShortGdataLineKeepsTheMissingFields) {
 TEST_F(GeneralDataFile, UnreadableFileChangesNothingAndSaysNothing) {
     ASSERT_TRUE(load(sections()));
     EXPECT_FALSE(game_data.read(dir.file("missing.sce")));
-    EXPECT_TRUE(ui::test::modal_log().empty());
-    EXPECT_FALSE(popup().has_lines());
+    EXPECT_TRUE(watch.shown.empty());
+    EXPECT_FALSE(messages().has_lines());
     EXPECT_EQ(general_data_text(game_data), sections());
 }
 
@@ -139,7 +139,7 @@ TEST_F(GeneralDataFile, EveryMissingSectionIsReportedOnceAndShownModally) {
 }
 
 TEST(FindSection, MissKeepsReportingModallyAndHitStandsOnTheNextLine) {
-    popup().clear_lines();
+    messages().clear_lines();
     PopupWatch watch;
     auto hit = gamefile::LineReader::from_text("MEDITERRANEAN\nMED\n1 2\n");
     ASSERT_TRUE(general_data::find_section(hit, "MED"));

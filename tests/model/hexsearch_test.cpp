@@ -63,7 +63,7 @@ protected:
         occupants.install();
     }
     void TearDown() override {
-        set_map_occupants({});
+        test_files::restore_links();
         clear_nations();
         game_data.set_side(0);
         load(test_map());
@@ -542,8 +542,8 @@ TEST_F(HexSearch, CityCountsListWhatTheyCount) {
     load(m);
     EXPECT_EQ(hex_grid.count_occupied_cities(GERMANY), 1);
     EXPECT_EQ(model_test::popup_lines(), (std::vector<std::string>{"B3_3:N1"}));
-    EXPECT_EQ(popup().caption(), "Counting occupied cities.");
-    popup().clear_lines();
+    EXPECT_EQ(messages().caption(), "Counting occupied cities.");
+    messages().clear_lines();
     EXPECT_EQ(hex_grid.count_alliance_cities(AXIS), 2);
     EXPECT_EQ(model_test::popup_lines(), (std::vector<std::string>{"B3_3:N1", "B4_3:N17"}));
 }

@@ -8,7 +8,7 @@
 
 #include "game_files.h"
 #include "model/nations.h"
-#include "play/Popup.h"
+#include "model/messages.h"
 
 namespace model_test {
 
@@ -27,7 +27,7 @@ inline nation& add_nation(int id, int alliance, int attitude = 0) {
 // The lines the message window holds now.
 inline std::vector<std::string> popup_lines() {
     std::vector<std::string> out;
-    for (int i = 0; i < popup().line_count(); ++i) out.push_back(popup().line(i));
+    for (int i = 0; i < messages().line_count(); ++i) out.push_back(messages().line(i));
     return out;
 }
 
@@ -35,8 +35,8 @@ inline std::vector<std::string> popup_lines() {
 // window, which starts empty.
 class ModelTest : public ::testing::Test {
 protected:
-    ModelTest() { popup().clear_lines(); }
-    ~ModelTest() override { popup().clear_lines(); }
+    ModelTest() { messages().clear_lines(); }
+    ~ModelTest() override { messages().clear_lines(); }
     std::string file(const std::string& text) { return dir.write("game" + std::to_string(files_++) + ".sce", text); }
     std::string missing() const { return dir.file("missing.sce"); }
     int shown() const { return int(popups.shown.size()); }

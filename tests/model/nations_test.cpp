@@ -7,7 +7,7 @@
 #include "model/general_data.h"
 #include "model_fixture.h"
 #include "record_sections.h"
-#include "play/Menu.h"
+#include "model/game_options.h"
 
 
 namespace {
@@ -30,10 +30,10 @@ protected:
     void SetUp() override { clear_nations(); }
     void TearDown() override {
         clear_nations();
-        set_nation_links({});
-        game_menu().AxisChk.set_checked(false);
-        game_menu().AlliedChk.set_checked(false);
-        game_menu().RussiaChk.set_checked(false);
+        test_files::restore_links();
+        options.set_axis_computer(false);
+        options.set_allied_computer(false);
+        options.set_russia_computer(false);
     }
     static nation& add(int id, int alliance, int attitude = 0) { return model_test::add_nation(id, alliance, attitude); }
 };
@@ -264,7 +264,7 @@ TEST_F(Nations, ComputerControlFollowsTheGameMenuBoxes) {
     add(GERMANY, AXIS);
     add(HUNGARY, AXIS_FRIENDLY);
     add(SPAIN, NEUTRAL);
-    game_menu().RussiaChk.set_checked(true);
+    options.set_russia_computer(true);
     EXPECT_TRUE(is_computer_nation(RUSSIA));
     EXPECT_FALSE(is_computer_nation(BRITAIN));
     EXPECT_FALSE(is_computer_nation(GERMANY));
@@ -272,9 +272,9 @@ TEST_F(Nations, ComputerControlFollowsTheGameMenuBoxes) {
     EXPECT_FALSE(is_human_side(1));
     EXPECT_TRUE(is_human_side(0));
 
-    game_menu().AxisChk.set_checked(true);
-    game_menu().AlliedChk.set_checked(true);
-    game_menu().RussiaChk.set_checked(false);
+    options.set_axis_computer(true);
+    options.set_allied_computer(true);
+    options.set_russia_computer(false);
     EXPECT_TRUE(is_computer_nation(HUNGARY));
     EXPECT_TRUE(is_computer_nation(BRITAIN));
     EXPECT_FALSE(is_computer_nation(RUSSIA));  // Russia follows only its own box
@@ -293,7 +293,9 @@ TEST_F(Nations, UpgradeNeedsTechsMoneyTheSideToMoveAndForRussiaWarOr1943) {
     nation& r = add(RUSSIA, NEUTRAL);
     r.purse = 30;
     int techs = 1;
-    set_nation_links({[&](int category, int owner) { return (category == 7 || category == 8) ? techs : 0; }, {}});
+    nation_links counted;
+    counted.researched_techs = [&](int category, int) { return (category == 7 || category == 8) ? techs : 0; };
+    set_nation_links(counted);
     game_data.set_side(0);
     EXPECT_TRUE(nations.can_upgrade(GERMANY));  // level 1 below 2 techs
     techs = 0;
@@ -321,11 +323,13 @@ TEST_F(Nations, ImprovementGivesOneLinePerNationOffTheAxisSide) {
     add(SPAIN, NEUTRAL);
     add(NO_NATION, NEUTRAL);
     std::vector<std::pair<int, int>> improved;
-    set_nation_links({{}, [&](int n, int percent) { improved.emplace_back(n, percent); }});
+    nation_links spy;
+    spy.improve_units = [&](int n, int percent) { improved.emplace_back(n, percent); };
+    set_nation_links(spy);
     nations.improve_allied_neutral_units();
     auto lines = model_test::popup_lines();
     ASSERT_EQ(lines.size(), 2u);  // France and Spain; not Germany, Hungary or id 30
-    EXPECT_EQ(popup().caption(), "Improving Allied & Neutral Units.");
+    EXPECT_EQ(messages().caption(), "Improving Allied & Neutral Units.");
     std::size_t next = 0;
     for (const std::string& line : lines) {
         if (line.find("not improved") != std::string::npos) continue;

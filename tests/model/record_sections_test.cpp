@@ -41,7 +41,7 @@ TEST_F(RecordSectionReaders, MissingFileIsNotedUnshownAndMissingKeywordIsReporte
     };
     for (const reader_case& c : cases) {
         SCOPED_TRACE(c.keyword);
-        popup().clear_lines();
+        messages().clear_lines();
         popups.shown.clear();
         EXPECT_FALSE(c.read(missing()));
         EXPECT_EQ(model_test::popup_lines(), std::vector<std::string>{"could not open " + missing()});

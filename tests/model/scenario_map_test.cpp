@@ -33,7 +33,7 @@ protected:
 
 TEST_P(ScenarioMap, LoadsWithoutAMessageAndWritesBackAsItWas) {
     EXPECT_EQ(shown(), 0);
-    EXPECT_EQ(popup().line_count(), 0);
+    EXPECT_EQ(messages().line_count(), 0);
     std::ostringstream out;
     hex_grid.write_map(out);
     std::string written = out.str();

@@ -103,9 +103,9 @@ TEST_F(Skills, DescriptionsPrintTheirPercentSigns) {
 
 TEST_F(Skills, ReaderClearsTheWindowAndTheSlotsFirst) {
     ASSERT_TRUE(skills.read(file(section({kampfgruppe}))));
-    popup().add_line("earlier");
+    messages().add_line("earlier");
     EXPECT_FALSE(skills.read(missing()));
-    EXPECT_EQ(popup().caption(), "Loading Skill Records.");
+    EXPECT_EQ(messages().caption(), "Loading Skill Records.");
     ASSERT_EQ(model_test::popup_lines().size(), 1u);
     EXPECT_EQ(model_test::popup_lines()[0], "could not open " + missing());
     EXPECT_EQ(shown(), 0);

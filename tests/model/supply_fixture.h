@@ -15,7 +15,7 @@
 #include "model/unit_list.h"
 #include "model_fixture.h"
 #include "record_sections.h"
-#include "play/Menu.h"
+#include "model/game_options.h"
 
 namespace model_test {
 
@@ -61,8 +61,7 @@ protected:
         units.clear();
         bases.clear();
         clear_nations();
-        install_base_and_supply_links();
-        set_supply_links({});
+        test_files::restore_links();
         // Germany and Italy AXIS, Russia and Britain ALLIED, the USA and
         // Norway neutral, Spain AXIS_FRIENDLY.
         add_nation(RUSSIA, ALLIED);
@@ -72,19 +71,19 @@ protected:
         add_nation(ITALY, AXIS);
         add_nation(NORWAY, NEUTRAL);
         add_nation(SPAIN, AXIS_FRIENDLY);
-        game_menu().set_debug_supply_unit(-1);
-        game_menu().set_debug_base_x(-1);
-        game_menu().set_debug_trace_x(-1);
+        options.set_debug_supply_unit(-1);
+        options.set_debug_base_x(-1);
+        options.set_debug_trace_x(-1);
         read_supply(supply_text(quiet_convoys()));
     }
     void TearDown() override {
         units.clear();
         bases.clear();
         clear_nations();
-        set_supply_links({});
-        game_menu().set_debug_supply_messages(0);
-        game_menu().set_debug_unit_supply(0);
-        game_menu().set_debug_convoy_info(0);
+        test_files::restore_links();
+        options.set_debug_supply_messages(0);
+        options.set_debug_unit_supply(0);
+        options.set_debug_convoy_info(0);
     }
 
     // The map, then the bases on it (their hexes become city hexes).
@@ -97,7 +96,7 @@ protected:
     }
     bool read_supply(const std::string& text) {
         bool ok = supply_net.read_supply(file(text));
-        popup().clear_lines();
+        messages().clear_lines();
         return ok;
     }
 

@@ -124,7 +124,7 @@ TEST_F(Supply, SupplyUnitsAndHarbors) {
 TEST_F(Supply, UnitSupplyDebugLinesNameEverySource) {
     load(corridor(), {depot()});
     add_unit(HARBOR, GERMANY, 7, row, 3, 1);
-    game_menu().set_debug_unit_supply(1);
+    options.set_debug_unit_supply(1);
     supply_net.unit_supply_trace(8, row, AXIS, supply_net.trace_limit());
     EXPECT_EQ(popup_lines(), (std::vector<std::string>{"src:U1, supply:2", "HARBOR:src:U1, supply:9"}));
 }
@@ -175,7 +175,7 @@ TEST_F(Supply, NorwegianCoastIn1940) {
     EXPECT_TRUE(popup_lines().empty());  // Norway is not at war
     nations.set_alliance(NORWAY, ALLIED);
     EXPECT_EQ(supply_net.unit_supply(10, 10, AXIS, 4, corps), 6);
-    EXPECT_EQ(popup().caption(), "Special Norway supply.");
+    EXPECT_EQ(messages().caption(), "Special Norway supply.");
     EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Supply for U1 set to 6."}));
 
     // Inland, a Norwegian unit, or another year: the plain trace.
@@ -405,10 +405,12 @@ TEST_F(Convoys, ActiveAndOpenByTheirRules) {
 TEST_F(Convoys, RaidingNeverDrivesPointsBelowZero) {
     std::map<std::pair<int, int>, int> raids = {{{NORTH_ATLANTIC, 0}, 15}, {{SOUTH_ATLANTIC, 0}, 30},
                                                 {{W_MEDITERRANEAN, 1}, 3}};
-    set_supply_links({[&](int zone, int side) {
+    supply_links raiders;
+    raiders.total_raid_points = [&](int zone, int side) {
         auto it = raids.find({zone, side});
         return it == raids.end() ? 0 : it->second;
-    }});
+    };
+    set_supply_links(raiders);
     hex_grid.set_controller(15, 12, BRITAIN);  // Kiel lost: convoy 0 closed
     supply_net.apply_convoy_raiding();
     EXPECT_EQ(supply_net.convoy_current_points(0), 0);
@@ -417,7 +419,7 @@ TEST_F(Convoys, RaidingNeverDrivesPointsBelowZero) {
     EXPECT_EQ(supply_net.convoy_current_points(3), 0);  // 20 - 15 - 30
     EXPECT_EQ(supply_net.convoy_current_points(4), 4);  // not at war: kept
     EXPECT_EQ(supply_net.convoy_current_points(5), 15);
-    EXPECT_EQ(popup().caption(), "All Convoy Raiding Info.");
+    EXPECT_EQ(messages().caption(), "All Convoy Raiding Info.");
     const std::vector<std::string> lines = popup_lines();
     const std::vector<std::string> first(lines.begin(), lines.begin() + 11);
     EXPECT_EQ(first, (std::vector<std::string>{
@@ -435,7 +437,7 @@ TEST_F(Convoys, RaidingNeverDrivesPointsBelowZero) {
     EXPECT_EQ(supply_net.convoy_points_lost(USA), 15);
     EXPECT_EQ(supply_net.convoy_points_lost(GERMANY), 0);
 
-    game_menu().set_debug_convoy_info(1);
+    options.set_debug_convoy_info(1);
     supply_net.apply_convoy_raiding();
     EXPECT_EQ(shown(), 1);
 }
@@ -523,13 +525,13 @@ TEST_F(Supply, AMissingSectionOrFileIsReported) {
     ASSERT_EQ(shown(), 1);
     EXPECT_EQ(popups.shown[0], "SUPPLY not found!");
     EXPECT_EQ(popup_lines().back(), "No Convoy Header");
-    popup().clear_lines();
-    popup().hide();
+    messages().clear_lines();
+    headless_message_window().shown.clear();
     EXPECT_FALSE(supply_net.read_supply(missing()));
-    EXPECT_EQ(shown(), 1);  // shown without waiting
-    EXPECT_TRUE(popup().visible());
+    // Shown without waiting, never modally.
+    ASSERT_EQ(headless_message_window().shown.size(), 2u);
+    for (const auto& showing : headless_message_window().shown) EXPECT_FALSE(showing.modal);
     EXPECT_EQ(popup_lines(), (std::vector<std::string>{"could not open " + missing(), "No Convoy Header"}));
-    popup().hide();
     // A file that ends early keeps the rest as it was.
     EXPECT_TRUE(supply_net.read_supply(file("\r\nSUPPLY\r\n" + convoy_line({}, 3, 3, 1, 0, "Short") + "\r\n")));
     EXPECT_EQ(supply_net.convoy_name(0), "Short");

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/general_data.h"
-#include "play/Popup.h"
+#include "model/messages.h"
 #include "tests/model/game_files.h"
 
 using test_files::GeneralDataFile;
@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::string> popup_lines() {
     std::vector<std::string> out;
-    for (int i = 0; i < popup().line_count(); ++i) out.push_back(popup().line(i));
+    for (int i = 0; i < messages().line_count(); ++i) out.push_back(messages().line(i));
     return out;
 }
 
@@ -29,13 +29,13 @@ TEST_F(GeneralDataFile, SepOct1939IsDryEverywhereWhateverTheDie) {
     for (int die = 1; die <= 6; ++die) {
         // Sep/Oct 1939, impulse 1, zones MUD, DRY, SNOW, MUD before the roll.
         ASSERT_TRUE(load(sections(" 0 4 0  1 1 0 2 1 0 0 5 6 50")));
-        popup().clear_lines();
+        messages().clear_lines();
         seed_for(general_data::roll_d6, die);
         EXPECT_TRUE(game_data.roll_weather(game_data.date()));
         for (int z = 0; z < 4; ++z) EXPECT_EQ(general_data::zone_weather(z), 0);
         EXPECT_EQ(popup_lines(), std::vector<std::string>{"Weather Die: " + std::to_string(die)});
-        EXPECT_EQ(popup().caption(), "Calculating Weather.");
-        EXPECT_TRUE(ui::test::modal_log().empty());  // the roll does not show the window
+        EXPECT_EQ(messages().caption(), "Calculating Weather.");
+        EXPECT_TRUE(watch.shown.empty());  // the roll does not show the window
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(GeneralDataFile, UpdateWeatherRollsOnOddImpulsesOnly) {
     general_data::seed(5);
     EXPECT_FALSE(game_data.update_weather());
     EXPECT_EQ(general_data::generator_state(), 5u);
-    EXPECT_FALSE(popup().has_lines());
+    EXPECT_FALSE(messages().has_lines());
     game_data.set_impulse(3);
     seed_for(general_data::roll_d6, 6);
     EXPECT_TRUE(game_data.update_weather());
@@ -163,7 +163,7 @@ TEST(Colours, TablesAndTheirEdges) {
     EXPECT_EQ(general_data::weather_colour(3), 0x800080u);
     EXPECT_EQ(general_data::zone_colour(5), 0x00FFFFu);
     EXPECT_EQ(general_data::zone_colour(6), 0u);
-    std::array<ui::TColor, 5> nation = {0x11, 0x22, 0x33, 0x44, 0x55};
+    std::array<std::uint32_t, 5> nation = {0x11, 0x22, 0x33, 0x44, 0x55};
     EXPECT_EQ(general_data::partition_colour(1, nation), 0x11u);
     EXPECT_EQ(general_data::partition_colour(3, nation), 0x33u);
     EXPECT_EQ(general_data::partition_colour(4, nation), 0x55u);

@@ -17,7 +17,7 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "model_fixture.h"
-#include "play/Menu.h"
+#include "model/game_options.h"
 
 namespace unit_test {
 
@@ -109,11 +109,11 @@ protected:
     void SetUp() override {
         units.clear();
         clear_nations();
-        game_menu().AxisChk.set_checked(false);
-        game_menu().AlliedChk.set_checked(false);
-        game_menu().RussiaChk.set_checked(false);
-        game_menu().set_computer_hidden(0);
-        game_menu().set_auto_defend_england_air(0);
+        options.set_axis_computer(false);
+        options.set_allied_computer(false);
+        options.set_russia_computer(false);
+        options.set_computer_hidden(0);
+        options.set_auto_defend_england_air(0);
         ASSERT_TRUE(game_data.read(file(test_files::sections(fixture_gdata))));
         game_data.set_side(0);
         general_data::reset_turn_allowances();
@@ -129,16 +129,15 @@ protected:
     void TearDown() override {
         units.clear();
         clear_nations();
-        set_unit_links({});
-        set_map_occupants({});
+        test_files::restore_links();
         game_log.close();
         ai_log.close();
         game_data.set_side(0);
-        game_menu().AxisChk.set_checked(false);
-        game_menu().AlliedChk.set_checked(false);
-        game_menu().RussiaChk.set_checked(false);
-        game_menu().set_computer_hidden(0);
-        game_menu().set_auto_defend_england_air(0);
+        options.set_axis_computer(false);
+        options.set_allied_computer(false);
+        options.set_russia_computer(false);
+        options.set_computer_hidden(0);
+        options.set_auto_defend_england_air(0);
     }
 
     void load_map(const model_test::test_map& m) { ASSERT_TRUE(hex_grid.read_map(file(m.text()))); }

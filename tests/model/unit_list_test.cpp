@@ -327,8 +327,8 @@ TEST_F(UnitTest, ShowCountersOfOneAllianceOrAll) {
 }
 
 TEST_F(UnitTest, ComputerUnitsHideUntilAnEnemyStandsNextToThem) {
-    game_menu().AxisChk.set_checked(true);
-    game_menu().set_computer_hidden(1);
+    options.set_axis_computer(true);
+    options.set_computer_hidden(1);
     unit& g = add_unit(1, CORPS, GERMANY, ON_MAP, 20, 20);
     g.create_counter();
     EXPECT_FALSE(g.is_visible());
@@ -337,7 +337,7 @@ TEST_F(UnitTest, ComputerUnitsHideUntilAnEnemyStandsNextToThem) {
     EXPECT_TRUE(g.is_visible());
     g.refresh_counter();
     EXPECT_TRUE(g.counter().shown);
-    game_menu().set_computer_hidden(0);
+    options.set_computer_hidden(0);
     unit& far = add_unit(3, CORPS, GERMANY, ON_MAP, 40, 40);
     EXPECT_TRUE(far.is_visible());
 }
@@ -365,8 +365,8 @@ TEST_F(UnitTest, ZoneOfControlSeesEveryLandUnitAndNoShip) {
     EXPECT_EQ(hex_grid.zoc_state(1, 4, AXIS), 2);
 }
 
-TEST_F(UnitTest, PushingAUnitLetsTheMapSeeTheUnits) {
-    set_map_occupants({});
+TEST_F(UnitTest, TheModelsLinksLetTheMapSeeTheUnits) {
+    test_files::restore_links();
     add_unit(1, CORPS, BRITAIN, ON_MAP, 10, 9);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);
     ASSERT_TRUE(occupants_of_map().unit_at);

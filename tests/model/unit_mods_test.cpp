@@ -10,7 +10,7 @@
 #include "model/hexmap.h"
 #include "model/techs.h"
 #include "model_fixture.h"
-#include "play/Menu.h"
+#include "model/game_options.h"
 #include "unit_records.h"
 
 namespace {
@@ -30,13 +30,12 @@ protected:
         units.clear();
         clear_nations();
         clear_techs();
-        set_unit_links({});
-        TMenuForm& menu = game_menu();
-        menu.AxisChk.set_checked(false);
-        menu.AlliedChk.set_checked(false);
-        menu.RussiaChk.set_checked(false);
-        menu.set_debug_unit_upgrade(0);
-        menu.set_debug_blitz(0);
+        test_files::restore_links();
+        options.set_axis_computer(false);
+        options.set_allied_computer(false);
+        options.set_russia_computer(false);
+        options.set_debug_unit_upgrade(0);
+        options.set_debug_blitz(0);
         for (auto [x, y] : painted) hex_grid.set_owner(x, y, 0);
     }
     // Every hex the units of a test trace from reaches a home base.
@@ -67,7 +66,7 @@ protected:
 // --- modify_unit -----------------------------------------------------------------------------
 
 TEST_F(UnitMods, ModifyUnitChangesOneValueAndReportsIt) {
-    game_menu().set_debug_unit_upgrade(1);
+    options.set_debug_unit_upgrade(1);
     unit& u = add_unit("Pz1", 1, AFV);
     u.set_ap_max(2);
     u.set_ap(1);
@@ -89,12 +88,12 @@ TEST_F(UnitMods, ModifyUnitChangesOneValueAndReportsIt) {
 
     // A name is text, never a format.
     unit& odd = add_unit("50%s %n Div", 1, CORPS);
-    popup().clear_lines();
+    messages().clear_lines();
     modify_unit(odd, MOD_EFFICIENCY, 5);
     EXPECT_EQ(popup_lines(), lines{"Mod 50%s %n Div EFF by 5"});
 
-    game_menu().set_debug_unit_upgrade(0);
-    popup().clear_lines();
+    options.set_debug_unit_upgrade(0);
+    messages().clear_lines();
     modify_unit(odd, MOD_EFFICIENCY, 5);
     EXPECT_TRUE(popup_lines().empty());
     EXPECT_EQ(odd.efficiency(), 90);
@@ -123,7 +122,7 @@ TEST_F(UnitMods, ModifyUnitRefreshesTheCounterOfAnOnMapUnitOnly) {
 TEST_F(UnitMods, BalanceAppliedTwiceCompoundsOnTheNewFullStrength) {
     add_nation(GERMANY, AXIS);
     add_nation(BRITAIN, ALLIED);
-    game_menu().AxisChk.set_checked(true);
+    options.set_axis_computer(true);
     unit& panzer = add_unit("Pz1", GERMANY, AFV, 100);
     panzer.set_strength_tenths(50);
     unit& plane = add_unit("Lw1", GERMANY, PLANE, 35);
@@ -131,7 +130,7 @@ TEST_F(UnitMods, BalanceAppliedTwiceCompoundsOnTheNewFullStrength) {
     unit& british = add_unit("Br1", BRITAIN, CORPS, 100);
 
     apply_balance(10);
-    EXPECT_EQ(popup().caption(), "Applying 10% balance.");
+    EXPECT_EQ(messages().caption(), "Applying 10% balance.");
     // List order: Br1, Bismarck, Lw1, Pz1.
     EXPECT_EQ(popup_lines(), (lines{"Lw1 added 0.30. Now:3.80(3.50)", "Pz1 added 1.00. Now:11.00(10.00)"}));
     EXPECT_EQ(shown(), 1);
@@ -155,14 +154,14 @@ TEST_F(UnitMods, BalanceAppliedTwiceCompoundsOnTheNewFullStrength) {
 
 TEST_F(UnitMods, BalanceOfZeroListsEveryUnitAndChangesNothing) {
     add_nation(GERMANY, AXIS);
-    game_menu().AxisChk.set_checked(true);
+    options.set_axis_computer(true);
     unit& panzer = add_unit("Pz1", GERMANY, AFV, 100);
     apply_balance(0);
     EXPECT_EQ(popup_lines(), lines{"Pz1 added 0.00. Now:10.00(10.00)"});
     EXPECT_EQ(panzer.full_strength_tenths(), 100);
 
     // Nobody computer-played: no lines, nothing shown.
-    game_menu().AxisChk.set_checked(false);
+    options.set_axis_computer(false);
     apply_balance(25);
     EXPECT_TRUE(popup_lines().empty());
     EXPECT_EQ(shown(), 1);
@@ -209,7 +208,7 @@ TEST_F(UnitMods, EfficiencyLossTakesUpToTwentyPercent) {
         general_data::seed(s);
         int pct = general_data::random(20);
         general_data::seed(s);
-        popup().clear_lines();
+        messages().clear_lines();
         unit_efficiency_loss(RUSSIA, true);
         int expected = 90 - 90 * pct / 100;
         EXPECT_EQ(corps.efficiency(), expected);
@@ -217,7 +216,7 @@ TEST_F(UnitMods, EfficiencyLossTakesUpToTwentyPercent) {
     }
     EXPECT_EQ(ship.efficiency(), 80);
 
-    popup().clear_lines();
+    messages().clear_lines();
     unit_efficiency_loss(RUSSIA, false);
     EXPECT_TRUE(popup_lines().empty());
 }
@@ -231,7 +230,7 @@ TEST_F(UnitMods, AReorganizedPlaneCostsDoubleAndIsPaidOnce) {
     plane.set_strength_tenths(40);
 
     reorganize_side(0);
-    EXPECT_EQ(popup().caption(), "AXIS Reorganization.");
+    EXPECT_EQ(messages().caption(), "AXIS Reorganization.");
     EXPECT_EQ(popup_lines(), (lines{"German Reorganization.  Upg. level is 1.", "Lw1             cost 8.0 (Germany)",
                                     "                SUM: 8.0", " "}));
     EXPECT_EQ(shown(), 1);
@@ -261,12 +260,12 @@ TEST_F(UnitMods, ReorganizationStopsWhenTheMoneyRunsOutAndRoundsThePayment) {
     EXPECT_EQ(britain.purse, 3);
 
     // Russia has no money: no line of its own.
-    popup().clear_lines();
+    messages().clear_lines();
     reorganize_side(1);
     EXPECT_EQ(popup_lines(), (lines{"British Reorganization.  Upg. level is 0.",
                                     "Br3             cost 3.3  no $$! No Reorg.", "None."}));
     EXPECT_EQ(shown(), 0);  // nothing spent: not shown
-    EXPECT_EQ(popup().caption(), "ALLIES Reorganization.");
+    EXPECT_EQ(messages().caption(), "ALLIES Reorganization.");
 }
 
 TEST_F(UnitMods, IsolatedUnitsAreNotReorganized) {
@@ -284,7 +283,7 @@ TEST_F(UnitMods, IsolatedUnitsAreNotReorganized) {
     for (int type : {4, 6, 7}) {
         traced_type = type;
         set_unit_links(links);
-        popup().clear_lines();
+        messages().clear_lines();
         EXPECT_EQ(reorganize_units(GERMANY), 0) << type;
         EXPECT_EQ(popup_lines(), (lines{"German Reorganization.  Upg. level is 0.",
                                         "Pz1             cost 3.0  Isolated! No Reorg.", "None."}));
@@ -309,7 +308,7 @@ TEST_F(UnitMods, BlitzkriegStrikesOnlyAlliedLandUnitsInTheBox) {
     add_nation(FRANCE, ALLIED);
     add_nation(BENELUX, ALLIED);
     add_nation(GERMANY, AXIS);
-    game_menu().set_debug_blitz(1);
+    options.set_debug_blitz(1);
     own(12, 10, FRANCE);
     own(14, 10, BENELUX);
     own(12, 21, FRANCE);
@@ -334,9 +333,9 @@ TEST_F(UnitMods, BlitzkriegStrikesOnlyAlliedLandUnitsInTheBox) {
             u.set_supply(10);
         }
         general_data::seed(s);
-        popup().clear_lines();
+        messages().clear_lines();
         apply_blitzkrieg(25, s > 20);
-        EXPECT_EQ(popup().caption(), "Blitzkrieg!");
+        EXPECT_EQ(messages().caption(), "Blitzkrieg!");
         for (unit* u : {&south, &west, &outside, &plane, &ship, &german, &reserve}) {
             EXPECT_EQ(u->morale(), 100) << u->name();
             EXPECT_EQ(u->supply(), 10) << u->name();

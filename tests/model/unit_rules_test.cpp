@@ -212,7 +212,7 @@ TEST_F(UnitRules, ReserveMoveThresholds) {
 
 TEST_F(UnitRules, ReserveMoveRulesOfComputerNations) {
     owners({{20, 21, NORWAY}, {20, 22, BRITAIN}, {20, 23, SWEDEN}, {30, 20, RUSSIA}});
-    game_menu().AxisChk.set_checked(true);
+    options.set_axis_computer(true);
     nation_of(RUSSIA, NEUTRAL);
     unit& finn = add_unit(1, CORPS, FINLAND, ON_MAP, 20, 20);
     unit& rumanian = add_unit(2, CORPS, RUMANIA, ON_MAP, 29, 26);
@@ -229,7 +229,7 @@ TEST_F(UnitRules, ReserveMoveRulesOfComputerNations) {
     EXPECT_FALSE(italian.can_move_to_reserve());
 
     // The same units of a human player.
-    game_menu().AxisChk.set_checked(false);
+    options.set_axis_computer(false);
     EXPECT_TRUE(add_unit(40, CORPS, GERMANY, ON_MAP, 20, 21).can_move_to_reserve());
     rumanian.set_position(29, 26);
     EXPECT_TRUE(rumanian.can_move_to_reserve());
@@ -263,7 +263,7 @@ TEST_F(UnitRules, NorthAfricaRule) {
 
     // Computer reserve moves apply it.
     world.base_partition[{26, 44}] = 2;
-    game_menu().AxisChk.set_checked(true);
+    options.set_axis_computer(true);
     EXPECT_FALSE(desert.can_move_to_reserve());
     EXPECT_TRUE(home.can_move_to_reserve());
 }
@@ -565,7 +565,7 @@ TEST_F(UnitRules, InterceptorsAgainstABombingRaid) {
     EXPECT_EQ(names, "P1  ");
     EXPECT_EQ(counts, (std::array<int, 6>{0, 0, 1, 0, 0, 0}));
 
-    game_menu().set_auto_defend_england_air(1);
+    options.set_auto_defend_england_air(1);
     counts = {};
     EXPECT_EQ(units.collect_interceptors(BRITAIN, counts, names), 3);
     EXPECT_EQ(names, "P3  P2  P1  ");

@@ -421,7 +421,7 @@ TEST_F(UnitTest, ReaderFailures) {
     EXPECT_EQ(model_test::popup_lines(), (std::vector<std::string>{"could not open " + missing()}));
     EXPECT_EQ(world.calls, (std::vector<std::string>{"strips", "icons"}));  // the icons are loaded all the same
 
-    popup().clear_lines();
+    messages().clear_lines();
     EXPECT_FALSE(units.read(file("\r\nUNIT\r\nENDUNITS\r\n")));
     EXPECT_EQ(popups.shown, (std::vector<std::string>{"UNITS not found!"}));
     EXPECT_TRUE(units.is_empty());

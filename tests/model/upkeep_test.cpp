@@ -13,10 +13,9 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
-#include "play/Menu.h"
+#include "model/game_options.h"
 #include "supply_fixture.h"
-#include "ui/application.h"
-#include "ui/testing.h"
+#include "model/platform.h"
 
 using namespace model_test;
 
@@ -41,22 +40,22 @@ protected:
         l.is_russian_winter = [this] { return winter; };
         l.counter_changed = [this](unit&) { ++counters_changed; };
         set_unit_links(std::move(l));
-        set_upkeep_links({[this](int x, int y) { forts_drawn.push_back({x, y}); },
-                          [this](unit& u, bool flag) { infos.push_back(u.name() + (flag ? " S&D" : "")); }});
-        ui::test::clear_modal_log();
+        upkeep_links spies;
+        spies.draw_fort = [this](int x, int y) { forts_drawn.push_back({x, y}); };
+        spies.show_unit_info = [this](unit& u, bool flag) { infos.push_back(u.name() + (flag ? " S&D" : "")); };
+        set_upkeep_links(spies);
+        popups.shown.clear();
     }
     void TearDown() override {
-        set_upkeep_links({});
-        set_unit_links({});
+        test_files::restore_links();
         effects.clear();
-        TMenuForm& m = game_menu();
-        m.set_debug_ap_reset(0);
-        m.set_debug_russian_winter(0);
-        m.set_debug_unit_upgrade(0);
-        m.set_chaos_at_okw(0);
-        m.set_hold_stand_and_die(0);
-        m.set_japan_war_in_siberia(0);
-        m.AxisChk.set_checked(false);
+        options.set_debug_ap_reset(0);
+        options.set_debug_russian_winter(0);
+        options.set_debug_unit_upgrade(0);
+        options.set_chaos_at_okw(0);
+        options.set_hold_stand_and_die(0);
+        options.set_japan_war_in_siberia(0);
+        options.set_axis_computer(false);
         SupplyWorld::TearDown();
     }
 
@@ -64,7 +63,7 @@ protected:
     void calendar(int side, int date, int year, int impulse) {
         ASSERT_TRUE(game_data.read(
             file(test_files::sections(gamefile::format("%2i %i %i %2i 2 2 0 1 1 0 5 6 50", side, date, year, impulse)))));
-        popup().clear_lines();
+        messages().clear_lines();
     }
     // A hex in the zone, owned by the nation.
     void paint(int x, int y, int zone, int owner) {
@@ -90,7 +89,7 @@ protected:
     }
     static std::vector<std::string> captions() {
         std::vector<std::string> out;
-        for (const auto& run : ui::test::modal_log()) out.push_back(run.caption);
+        for (const auto& showing : headless_message_window().shown) out.push_back(showing.caption);
         return out;
     }
 
@@ -154,20 +153,20 @@ TEST_F(Upkeep, ActionPointPipeline) {
         EXPECT_EQ(u.aps(), c.expected);
     }
     // Without the debug option nothing is listed or shown.
-    EXPECT_TRUE(ui::test::modal_log().empty());
+    EXPECT_TRUE(headless_message_window().shown.empty());
 }
 
 TEST_F(Upkeep, ActionPointMessagesWithTheDebugOption) {
     paint(20, 20, mud_zone, RUSSIA);
     paint(22, 20, temperate, RUSSIA);
     load(map);
-    game_menu().set_debug_ap_reset(1);
+    options.set_debug_ap_reset(1);
     unit& ag = make(ARMY_GROUP, GERMANY, 20, 20, ON_MAP, 1);
     ag.set_ap_max(3);
     ag.set_supply(2);
     unit& in_russia = make(ARMY_GROUP, GERMANY, 22, 20, ON_MAP, 2);
     in_russia.set_ap_max(3);
-    popup().add_line("old line");
+    messages().add_line("old line");
     reset_action_points();
     // Units are reset in list order, the newest first.
     EXPECT_EQ(popup_lines(), (std::vector<std::string>{"U2 reduced to 2 (in Russia).", "U1 is in MUD. 2AP Max.",
@@ -214,8 +213,8 @@ TEST_F(Upkeep, ChaosAtOkwFlipsACoinForGermanArmyGroupsFrom1941) {
         SCOPED_TRACE(c.what);
         units.clear();
         calendar(c.side, 4, c.year, 3);
-        game_menu().set_chaos_at_okw(c.handicap ? 1 : 0);
-        game_menu().set_debug_ap_reset(1);
+        options.set_chaos_at_okw(c.handicap ? 1 : 0);
+        options.set_debug_ap_reset(1);
         unit& u = make(c.type, c.nation, 20, 20);
         // Heads: the unit gets 1 AP.
         test_files::seed_for([] { return general_data::coin_flip() ? 1 : 0; }, 1);
@@ -223,7 +222,7 @@ TEST_F(Upkeep, ChaosAtOkwFlipsACoinForGermanArmyGroupsFrom1941) {
         reset_action_points();
         EXPECT_EQ(u.aps(), c.flips ? 1 : 4);
         EXPECT_EQ(general_data::generator_state() != state, c.flips) << "a coin is flipped only when the rule applies";
-        EXPECT_EQ(popup().has_lines(), c.flips);
+        EXPECT_EQ(messages().has_lines(), c.flips);
         if (c.flips) {
             EXPECT_EQ(popup_lines().back(), "Chaos at OKW! U100 gets 1 AP.");
         }
@@ -248,7 +247,12 @@ TEST_F(Upkeep, ImpulseResetClearsUsedFlagsButPlanesAndTransportsAndRestoresTheCu
     corps.create_counter();
     plane.create_counter();
     counters_changed = 0;
-    ui::set_cursor(ui::Cursor::Normal);
+    std::vector<bool> cursor;
+    platform().set_busy_cursor = [&](bool busy) {
+        bool was = !cursor.empty() && cursor.back();
+        cursor.push_back(busy);
+        return was;
+    };
     reset_for_impulse();
     EXPECT_FALSE(corps.is_used());
     EXPECT_TRUE(plane.is_used());
@@ -257,7 +261,8 @@ TEST_F(Upkeep, ImpulseResetClearsUsedFlagsButPlanesAndTransportsAndRestoresTheCu
     EXPECT_TRUE(reserve.is_used());
     EXPECT_EQ(corps.aps(), 4);
     EXPECT_EQ(counters_changed, 2);
-    EXPECT_EQ(ui::cursor(), ui::Cursor::Normal);
+    EXPECT_EQ(cursor, (std::vector<bool>{true, false}));
+    platform().set_busy_cursor = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -330,8 +335,8 @@ TEST_F(Upkeep, RefreshSuppliesArmyGroupsFirstThenTheRestThenMorale) {
     EXPECT_EQ(enemy.supply(), 3);
     EXPECT_EQ(enemy.morale(), 40);
     EXPECT_EQ(ship.supply(), 2);
-    EXPECT_EQ(popup().caption(), "Done refreshing frienldy units.");
-    EXPECT_TRUE(ui::test::modal_log().empty());
+    EXPECT_EQ(messages().caption(), "Done refreshing frienldy units.");
+    EXPECT_TRUE(headless_message_window().shown.empty());
 }
 
 TEST_F(Upkeep, RefreshListsEveryUnitWithTheUnitSupplyDebugOption) {
@@ -340,14 +345,13 @@ TEST_F(Upkeep, RefreshListsEveryUnitWithTheUnitSupplyDebugOption) {
     make(HARBOR, GERMANY, 30, 30, ON_MAP, 3);
     make(CORPS, BRITAIN, 40, 20, ON_MAP, 4);
     std::vector<std::string> seen;
-    ui::test::set_modal_handler([&](ui::test::ModalRun& run) {
-        seen.push_back(run.caption + " / " + popup().line(0));
-    });
-    game_menu().set_debug_unit_supply(1);
+    set_message_watch([&](const message_window& w, bool) { seen.push_back(w.caption() + " / " + w.line(0)); });
+    options.set_debug_unit_supply(1);
     refresh_friendly_units(AXIS);
     EXPECT_EQ(seen, (std::vector<std::string>{"Resetting AG units supply. / Calc_supply for U2.",
                                               "Resetting all units supply. / Calc_supply for U1."}));
-    EXPECT_EQ(popup().line_count(), 0);
+    set_message_watch(nullptr);
+    EXPECT_EQ(messages().line_count(), 0);
     EXPECT_EQ(corps.morale(), 70);
 }
 
@@ -358,7 +362,7 @@ TEST_F(Upkeep, HoldHandicapOnlyForAxisMovesWestInRussiaInTheWinter) {
     paint(30, 20, temperate, RUSSIA);
     paint(30, 23, temperate, RUSSIA);
     load(map);
-    game_menu().set_hold_stand_and_die(1);
+    options.set_hold_stand_and_die(1);
     winter = true;
     unit& u = make(CORPS, GERMANY, 30, 20, ON_MAP, 1);
     unit& on_row_23 = make(CORPS, GERMANY, 30, 23, ON_MAP, 2);
@@ -385,7 +389,7 @@ TEST_F(Upkeep, HoldHandicapOnlyForAxisMovesWestInRussiaInTheWinter) {
         {"target below row 22", [] {}, &on_row_23, 29, 23},
         {"an Allied unit", [] {}, &allied, 29, 20},
         {"before the winter", [this] { winter = false; }, &u, 29, 20},
-        {"handicap off", [] { game_menu().set_hold_stand_and_die(0); }, &u, 29, 20},
+        {"handicap off", [] { options.set_hold_stand_and_die(0); }, &u, 29, 20},
         {"Russia at peace", [] { nations.set_alliance(RUSSIA, NEUTRAL); }, &u, 29, 20},
     };
     for (const no_case& c : not_applying) {
@@ -397,7 +401,7 @@ TEST_F(Upkeep, HoldHandicapOnlyForAxisMovesWestInRussiaInTheWinter) {
         EXPECT_EQ(general_data::generator_state(), state);
         EXPECT_EQ(c.mover->aps(), c.mover == &u ? 4 : 0);
         winter = true;
-        game_menu().set_hold_stand_and_die(1);
+        options.set_hold_stand_and_die(1);
         nations.set_alliance(RUSSIA, ALLIED);
     }
     EXPECT_TRUE(infos.empty());
@@ -441,13 +445,13 @@ TEST_F(Upkeep, ReserveUnitsAreEliminatedAndComeBackAfterTheirPartitionId) {
         EXPECT_EQ(reserve.status(), turn < 12 ? ELIMINATED : BUILDABLE) << turn;
     }
     // Nothing in reserve: nothing shown.
-    ui::test::clear_modal_log();
+    headless_message_window().shown.clear();
     eliminate_reserve_units();
-    EXPECT_TRUE(ui::test::modal_log().empty());
+    EXPECT_TRUE(headless_message_window().shown.empty());
 }
 
 TEST_F(Upkeep, TurnStartCountdownsInTheirOrder) {
-    game_menu().AxisChk.set_checked(true);
+    options.set_axis_computer(true);
     unit& fort = make(ENGINEER, BRITAIN, 20, 21, ON_MAP, 1);
     fort.set_prepared(true);
     fort.set_countdown(1);
@@ -539,7 +543,7 @@ TEST_F(Upkeep, RecruitsOfACountryStartThenBecomeAvailable) {
     unit& other_country = recruit(2, BRITAIN, NORWAY);
     unit& axis = recruit(3, GERMANY, POLAND);
     unit& ship = recruit(4, BRITAIN, POLAND, ESCORT);
-    popup().set_list_colour(0x503eda);
+    messages().set_list_colour(0x503eda);
     start_recruiting(POLAND, ALLIED);
     EXPECT_EQ(free_pole.status(), IN_PRODUCTION);
     EXPECT_EQ(free_pole.countdown(), 2);
@@ -548,9 +552,9 @@ TEST_F(Upkeep, RecruitsOfACountryStartThenBecomeAvailable) {
     EXPECT_EQ(ship.status(), RECRUITABLE);
     EXPECT_EQ(captions(), std::vector<std::string>{"ALLIES recruiting begins in N6"});
     EXPECT_EQ(popups.shown, std::vector<std::string>{"U1 recruited. Ready in 2 turns."});
-    EXPECT_EQ(popup().PopUpListBox.color(), ui::TColor(0x804818));
+    EXPECT_EQ(headless_message_window().list_colour(), standard_list_colour);
 
-    ui::test::clear_modal_log();
+    headless_message_window().shown.clear();
     activate_recruits(POLAND, AXIS);
     EXPECT_EQ(axis.status(), BUILDABLE);
     EXPECT_EQ(axis.x(), 0);
@@ -559,9 +563,9 @@ TEST_F(Upkeep, RecruitsOfACountryStartThenBecomeAvailable) {
     EXPECT_EQ(popup_lines(), std::vector<std::string>{"U3 unit now available."});
 
     // No recruits: nothing shown.
-    ui::test::clear_modal_log();
+    headless_message_window().shown.clear();
     activate_recruits(POLAND, AXIS);
-    EXPECT_TRUE(ui::test::modal_log().empty());
+    EXPECT_TRUE(headless_message_window().shown.empty());
 }
 
 TEST_F(Upkeep, FrenchUnitsOffTheMapAreLostOrPassToBritain) {
@@ -610,7 +614,7 @@ TEST_F(Upkeep, RussianWinterFreesTheSiberianArmiesAppliesItsEffectThenAttrition)
     unit& allied = make(CORPS, BRITAIN, 40, 10, ON_MAP, 5);
     unit& harbor = make(HARBOR, GERMANY, 41, 10, ON_MAP, 6);
     unit& at_home = make(CORPS, GERMANY, 40, 30, ON_MAP, 7);
-    game_menu().set_debug_russian_winter(1);
+    options.set_debug_russian_winter(1);
     // Column 40: r = 7, a loss of 0..7 plus 2.
     test_files::seed_for([] { return general_data::random(7); }, 4);
     russian_winter();
@@ -631,7 +635,7 @@ TEST_F(Upkeep, RussianWinterFreesTheSiberianArmiesAppliesItsEffectThenAttrition)
 TEST_F(Upkeep, SiberianArmiesStayWithTheJapanHandicapAndAttritionGrowsEastward) {
     for (int x = 26; x <= 45; ++x) paint(x, 10, temperate, RUSSIA);
     load(map);
-    game_menu().set_japan_war_in_siberia(1);
+    options.set_japan_war_in_siberia(1);
     unit& siberian = make(ARMY, RUSSIA, 0, 0, NO_LOCATION, 1);
     russian_winter();
     EXPECT_EQ(siberian.status(), NO_LOCATION);
@@ -655,23 +659,23 @@ TEST_F(Upkeep, SiberianArmiesStayWithTheJapanHandicapAndAttritionGrowsEastward) 
         EXPECT_EQ(most, c.most) << c.column;
     }
     // Without the debug option the partisans list nothing.
-    EXPECT_TRUE(ui::test::modal_log().empty());
+    EXPECT_TRUE(headless_message_window().shown.empty());
 }
 
 TEST_F(Upkeep, PartisanAttritionKeepsTheCallersTitleAndShowsItsLines) {
     for (int x = 26; x <= 45; ++x) paint(x, 10, temperate, RUSSIA);
     load(map);
-    game_menu().set_debug_russian_winter(1);
+    options.set_debug_russian_winter(1);
     unit& u = make(CORPS, GERMANY, 45, 10, ON_MAP, 1);
     u.set_supply(3);
-    popup().add_line("old");
-    popup().set_caption("Russain Partisan effects:");
+    messages().add_line("old");
+    messages().set_caption("Russain Partisan effects:");
     test_files::seed_for([] { return general_data::random(9); }, 5);
     apply_partisan_effects();
     EXPECT_EQ(u.supply(), 0);
     EXPECT_EQ(captions(), std::vector<std::string>{"Russain Partisan effects:"});
-    ASSERT_EQ(popup().line_count(), 1);
-    EXPECT_EQ(popup().line(0).substr(0, 21), "           U1 S: 3 N:");
+    ASSERT_EQ(messages().line_count(), 1);
+    EXPECT_EQ(messages().line(0).substr(0, 21), "           U1 S: 3 N:");
 }
 
 // ---------------------------------------------------------------------------
@@ -690,13 +694,13 @@ TEST_F(Upkeep, UpgradesApplyThePowersOwnEffect) {
     const int before = game_data.mrls_value(AXIS);
     upgrade_units(5);
     EXPECT_EQ(game_data.mrls_value(AXIS), before);
-    EXPECT_EQ(popup().caption(), "Upgrading units.");
-    EXPECT_TRUE(ui::test::modal_log().empty());
+    EXPECT_EQ(messages().caption(), "Upgrading units.");
+    EXPECT_TRUE(headless_message_window().shown.empty());
 
     // With "Unit Upgrade Info" the changed units are listed and shown.
     effect_line("20 1 0 30 5 0 13 2 0 0");
     make(CORPS, GERMANY, 20, 20, ON_MAP, 1);
-    game_menu().set_debug_unit_upgrade(1);
+    options.set_debug_unit_upgrade(1);
     upgrade_units(GERMANY);
     EXPECT_EQ(captions(), std::vector<std::string>{"Upgrading units."});
 }

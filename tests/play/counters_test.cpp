@@ -44,13 +44,13 @@ protected:
         map.MapBox.set_scroll(0, 0);
         map.show_form();
         map.set_selected_unit(nullptr);
-        game_menu().AxisChk.set_checked(false);
-        game_menu().AlliedChk.set_checked(false);
+        options.set_axis_computer(false);
+        options.set_allied_computer(false);
         game_menu().set_computer_hidden(0);
     }
     void TearDown() override {
         map.hide();
-        game_menu().AxisChk.set_checked(false);
+        options.set_axis_computer(false);
         game_menu().set_computer_hidden(0);
     }
     counter_view& view(const unit& u) {
@@ -180,7 +180,7 @@ TEST_F(Counters, LabelTexts) {
 }
 
 TEST_F(Counters, ComputerHiddenUnitsShowOnlyNextToAnEnemy) {
-    game_menu().AxisChk.set_checked(true);
+    options.set_axis_computer(true);
     game_menu().set_computer_hidden(1);
     unit& german = add_unit(1, ARMY, GERMANY, 20, 20);
     unit& pole = add_unit(2, ARMY, POLAND, 30, 30);

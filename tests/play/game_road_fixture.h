@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "model/log_file.h"
-#include "play/GameFile.h"
+#include "play/game_road.h"
 #include "play/Popup.h"
 #include "tests/model/game_files.h"
 #include "tests/model/model_fixture.h"
@@ -106,7 +106,7 @@ protected:
         ui::test::clear_answers();
         set_game_road_links(no_windows());
         close_game();
-        set_game_road_links({});
+        test_files::restore_links();
         game_log.close();
         popup().clear_lines();
         popup().set_caption("Information");

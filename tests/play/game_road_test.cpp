@@ -2,7 +2,7 @@
 // saves and loads give the game back, a save never destroys a good file, a
 // bad file never throws the running game away, and the game log travels
 // with every save.
-#include "play/GameFile.h"
+#include "play/game_road.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -71,6 +72,77 @@ TEST_F(GameRoad, SaveAndLoadGiveTheGameBackWithEverySectionTheGameReads) {
         EXPECT_EQ(second[keyword], original[keyword]) << keyword;
         EXPECT_FALSE(second[keyword].empty()) << keyword;
     }
+}
+
+// Every section of the scenario travels with a save, also those the game does
+// not read yet: Poland -> save 1 -> load -> save 2 holds each of them with the
+// same lines (a list's records may come in the other order).
+TEST_F(GameRoad, EverySectionOfTheScenarioTravelsWithASave) {
+    std::vector<std::string> saves = save_rounds(scenario(), 2);
+    sections original = split_sections(read_file(scenario()));
+    auto sorted = [](std::vector<std::string> lines) {
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    for (const std::string& save : saves) {
+        sections saved = split_sections(save);
+        for (const std::string& keyword : all_keywords) {
+            ASSERT_TRUE(original.count(keyword)) << keyword;
+            ASSERT_TRUE(saved.count(keyword)) << keyword << " was not saved";
+            EXPECT_EQ(sorted(saved[keyword]), sorted(original[keyword])) << keyword;
+        }
+    }
+}
+
+// The table of the roads: each owner once, the load steps in their order, and
+// the writers in the save order nations, bases, units, techs, effects, skills,
+// events, general data, supply, combat tables, game menu, research, bombers,
+// politics, hex map; every keyword of a game file has its owner.
+TEST(GameRoadTable, HoldsEveryOwnerInItsPlaces) {
+    const std::vector<road_section>& road = road_sections();
+    std::vector<std::string> loads, saves(16);
+    int last = 0;
+    for (const road_section& row : road) {
+        EXPECT_EQ(row.load_order, last + 1) << row.owner;
+        last = row.load_order;
+        loads.push_back(row.owner);
+        EXPECT_EQ(row.keywords.empty(), row.write == nullptr) << row.owner;
+        if (row.write) {
+            ASSERT_TRUE(row.save_order >= 1 && row.save_order <= 15) << row.owner;
+            EXPECT_TRUE(saves[std::size_t(row.save_order)].empty()) << row.owner;
+            saves[std::size_t(row.save_order)] = row.owner;
+        }
+    }
+    EXPECT_EQ(loads, (std::vector<std::string>{"game menu", "nations", "hex map", "bases", "general data",
+                                               "information panel", "map picture", "units", "minimap",
+                                               "combat tables", "supply", "techs", "effects", "skills", "research",
+                                               "events", "bombers", "politics", "window layout", "message colour"}));
+    EXPECT_EQ(saves, (std::vector<std::string>{"", "nations", "bases", "units", "techs", "effects", "skills",
+                                               "events", "general data", "supply", "combat tables", "game menu",
+                                               "research", "bombers", "politics", "hex map"}));
+    std::vector<std::string> owned = all_section_keywords(), expected = all_keywords;
+    std::sort(owned.begin(), owned.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(owned, expected);
+}
+
+// A list cut short (a file that ends inside UNITS) loads what it holds and
+// says so once.
+TEST_F(GameRoad, AListCutShortLoadsWhatItHoldsAndSaysSo) {
+    std::string text = read_file(scenario());
+    std::size_t units_at = text.find("\r\nUNITS\r\n");
+    ASSERT_NE(units_at, std::string::npos);
+    // The unit section goes last, then the file ends after its tenth record.
+    std::size_t end = text.find("ENDUNITS\r\n", units_at);
+    std::string unit_section = text.substr(units_at, end - units_at);
+    text.erase(units_at, end + 10 - units_at);
+    std::size_t cut = 0;
+    for (int line = 0; line < 12; ++line) cut = unit_section.find("\r\n", cut) + 2;
+    text += unit_section.substr(0, cut);
+    ASSERT_TRUE(start_game(dir.write("cut.sce", text)));
+    EXPECT_EQ(unit_count(), 10);
+    ASSERT_EQ(popups.shown.size(), 1u);
+    EXPECT_EQ(popups.shown[0], "UNITS: the list ends without its closing line ENDUNITS; the file may be cut short.");
 }
 
 TEST_F(GameRoad, ReadersRunInTheirOrderWithTheWindowStepsBetweenThem) {
@@ -149,6 +221,7 @@ struct BadFile {
     const char* name;
     const char* text;  // null: no such file
     const char* message;
+    friend void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
 };
 
 class BadGameFile : public GameRoad, public ::testing::WithParamInterface<BadFile> {};

@@ -15,7 +15,7 @@
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
-#include "play/GameFile.h"
+#include "play/game_road.h"
 #include "play/ImpForm.h"
 #include "play/counters.h"
 #include "play/mousemap.h"
@@ -256,10 +256,10 @@ TEST_F(MainWindow, AttackButtonsShareTheirRow) {
     EXPECT_EQ(w.StrikeBtn.width(), 75);
     EXPECT_FALSE(w.BombardBtn.visible());
     // A wholly computer-played side never assaults; an own unit is no target.
-    game_menu().AxisChk.set_checked(true);
+    options.set_axis_computer(true);
     w.set_attack_buttons(10, 10);
     EXPECT_FALSE(w.AssaultBtn.enabled());
-    game_menu().AxisChk.set_checked(false);
+    options.set_axis_computer(false);
     add_unit(2, ARMY, GERMANY, 12, 12);
     strike = 5;
     w.reset_attack_buttons();
@@ -349,9 +349,9 @@ TEST_F(MainWindow, MenuButtonShowsTheGameMenuAndTheMessageServicesForward) {
 }
 
 // The turn sequence reaches the map window's caption through the game road,
-// which calls the window itself when no link stands in for it.
-TEST_F(MainWindow, TheTurnSequenceRefreshesTheMapCaptionWithoutALink) {
-    set_game_road_links({});
+// whose links the start-up installs.
+TEST_F(MainWindow, TheTurnSequenceRefreshesTheMapCaptionThroughTheGameRoad) {
+    test_files::restore_links();
     map.set_caption("before");
     production_dialog(AXIS);
     EXPECT_EQ(map.caption(), "   AXIS(0)  ITALY(99)      ALLIED(99)  RUSSIA(99)  US(99)      Sep/Oct 1940    Impulse .3");
@@ -378,8 +378,9 @@ TEST(MainWindowImpulse, TheImpulseButtonEndsTheImpulse) {
     ui::test::clear_modal_handler();
     close_game();
     w.hide();
-    for (ui::CheckBox* box : {&game_menu().AxisChk, &game_menu().AlliedChk, &game_menu().RussiaChk})
-        box->set_checked(false);
+    options.set_axis_computer(false);
+    options.set_allied_computer(false);
+    options.set_russia_computer(false);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/unit_list.h"
 #include "play/MainForm.h"
 #include "play/Map.h"
+#include "play/Popup.h"
 #include "tests/model/game_files.h"
 #include "ui/graphics.h"
 #include "ui/testing.h"

@@ -1,6 +1,8 @@
 // Hexes to pixels and back through the mask.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -33,6 +35,11 @@ TEST_F(MapGeometry, HexToPixelWithCentreAndWindowOrigin) {
     map.hex_to_pixel(50, 45, x, y, false, false);
     EXPECT_EQ(x, 2020);  // column 50 of an odd row lies half outside the picture
     EXPECT_EQ(y, 1800);
+    // A hex far off the map (a unit of a damaged file) lies just outside the
+    // picture, without overflowing.
+    map.hex_to_pixel(INT_MAX, INT_MIN, x, y, false, false);
+    EXPECT_EQ(x, 2060);  // column 51 of row -1, an odd row
+    EXPECT_EQ(y, -40);
 
     map.MapBox.set_bounds(0, 0, 300, 200);
     map.MapBox.set_scroll(100, 60);

@@ -10,7 +10,7 @@
 
 #include "game_road_fixture.h"
 #include "model/nations.h"
-#include "play/GameFile.h"
+#include "play/game_road.h"
 #include "tests/model/game_files.h"
 #include "tests/model/model_fixture.h"
 #include "ui/testing.h"
@@ -25,9 +25,9 @@ std::string settings_text(TMenuForm& m) {
 
 // Every option set to a value of its own.
 void set_all(TMenuForm& m) {
-    m.AxisChk.set_checked(true);
-    m.AlliedChk.set_checked(false);
-    m.RussiaChk.set_checked(true);
+    m.set_axis_computer(true);
+    m.set_allied_computer(false);
+    m.set_russia_computer(true);
     m.set_chaos_at_okw(1);
     m.set_hold_stand_and_die(0);
     m.set_partisans(1);
@@ -121,6 +121,7 @@ struct ChainCase {
     std::vector<const char*> present;  // the sections the file holds
     int read;                          // how many groups are read, in chain order
     const char* missing;               // the one reported
+    friend void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class OptionChain : public GameMenu, public ::testing::WithParamInterface<ChainCase> {};
@@ -226,6 +227,9 @@ TEST_F(GameMenu, StartsWithOnlyScenarioLoadAndEndWorking) {
 struct LockCase {
     int russia, britain;
     bool russia_open, allied_open;
+    friend void PrintTo(const LockCase& c, std::ostream* out) {
+        *out << "Russia " << c.russia << ", Britain " << c.britain;
+    }
 };
 
 class ComputerSwitchLocks : public GameMenu, public ::testing::WithParamInterface<LockCase> {};
@@ -292,7 +296,7 @@ TEST_F(GameMenu, RecomposesTheMapOnceWhenTheGridSettingChanged) {
         });
         m.show_modal();
     }
-    set_game_road_links({});
+    test_files::restore_links();
     EXPECT_EQ(redraws, std::vector<bool>{true});
 }
 

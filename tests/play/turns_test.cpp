@@ -27,7 +27,7 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "model/unit_mods.h"
-#include "play/GameFile.h"
+#include "play/game_road.h"
 #include "play/ImpForm.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
@@ -182,16 +182,15 @@ protected:
         close_game();
         bases.clear();
         set_turn_phases({});
-        set_game_road_links({});
-        set_unit_links({});
-        set_nation_links(game_nation_links());
+        test_files::restore_links();
         ui::test::clear_modal_handler();
-        TMenuForm& m = game_menu();
-        for (ui::CheckBox* box : {&m.AxisChk, &m.AlliedChk, &m.RussiaChk}) box->set_checked(false);
-        m.set_debug_unit_supply(0);
-        m.set_debug_dissolution(0);
-        m.set_debug_russian_winter(0);
-        m.set_partisans(0);
+        options.set_axis_computer(false);
+        options.set_allied_computer(false);
+        options.set_russia_computer(false);
+        options.set_debug_unit_supply(0);
+        options.set_debug_dissolution(0);
+        options.set_debug_russian_winter(0);
+        options.set_partisans(0);
         popup().clear_lines();
         popup().set_caption("Information");
         ai_log.close();
@@ -504,8 +503,8 @@ TEST_F(TurnSequence, AnErrorInAPhaseLeavesTheImpulseCommandWorking) {
 
 TEST_F(TurnSequence, AComputerPlayedSideBuysWithoutThePurchaseWindow) {
     build_game(gdata(0, 4, 0, 1));
-    game_menu().AlliedChk.set_checked(true);
-    game_menu().RussiaChk.set_checked(true);
+    options.set_allied_computer(true);
+    options.set_russia_computer(true);
     unit& bought = add_unit("B7", CORPS, BRITAIN, IN_PRODUCTION, 0, 0);
     bought.set_countdown(COUNTDOWN_BOUGHT);
     bought.set_build_time(3);
@@ -543,9 +542,9 @@ TEST_F(TurnSequence, TheGameEndsInsideTheEndOfImpulseAndNothingRunsAfterIt) {
 }
 
 TEST_F(TurnSequence, ComputerImpulsesFollowOneAnotherInALoopUntilTheGameEnds) {
-    game_menu().AxisChk.set_checked(true);
-    game_menu().AlliedChk.set_checked(true);
-    game_menu().RussiaChk.set_checked(true);
+    options.set_axis_computer(true);
+    options.set_allied_computer(true);
+    options.set_russia_computer(true);
     victory_levels = {5, 5, 5, 5, 5, 5, 0};
     // A wholly computer-played side gets no question, whatever it has left.
     add_unit("G9", CORPS, GERMANY, NEW, 0, 0);
@@ -563,7 +562,7 @@ TEST_F(TurnSequence, ComputerImpulsesFollowOneAnotherInALoopUntilTheGameEnds) {
 
 TEST_F(TurnSequence, AHumanSideStopsTheChainAndTheComputerLogGetsItsHeader) {
     build_game(gdata(1, 5, 0, 1));
-    game_menu().AxisChk.set_checked(true);
+    options.set_axis_computer(true);
     // The Allies end impulse 1; the computer's Axis impulse 2 runs and ends at
     // once; the Allies are to move in impulse 3.
     on_computer_impulse = [&] {
@@ -603,7 +602,9 @@ TEST_F(TurnSequence, AStopAnswerStopsTheImpulseWhateverTheLaterAnswers) {
         bool goes_on;
     };
     auto upgrades_possible = [] {
-        set_nation_links({[](int, int) { return 1; }, {}});
+        nation_links techs_for_upgrades;
+        techs_for_upgrades.researched_techs = [](int, int) { return 1; };
+        set_nation_links(techs_for_upgrades);
         nations.set_alliance(USA, ALLIED);
     };
     const std::string land = "You have new LAND/AIR units to place.";
@@ -623,7 +624,7 @@ TEST_F(TurnSequence, AStopAnswerStopsTheImpulseWhateverTheLaterAnswers) {
         {"Russia played by the computer is not asked about", 1, 2,
          [this] {
              bulbs = {{2, 3}, {0, 1}};
-             game_menu().RussiaChk.set_checked(true);
+             options.set_russia_computer(true);
          },
          {true}, {"You have unused Allied Research bulbs."}, true},
         {"Allied upgrades in their order", 1, 1, upgrades_possible, {true, true, true},
@@ -646,15 +647,15 @@ TEST_F(TurnSequence, AStopAnswerStopsTheImpulseWhateverTheLaterAnswers) {
         {"A computer-played side is not asked", 0, 1,
          [] {
              add_unit("G9", CORPS, GERMANY, IN_RESERVE, 0, 0);
-             game_menu().AxisChk.set_checked(true);
+             options.set_axis_computer(true);
          },
          {}, {}, true},
     };
     for (const question_case& c : cases) {
         SCOPED_TRACE(c.what);
         build_game(gdata(c.side, 4, 0, c.impulse));
-        game_menu().RussiaChk.set_checked(false);
-        game_menu().AxisChk.set_checked(false);
+        options.set_russia_computer(false);
+        options.set_axis_computer(false);
         set_nation_links(game_nation_links());
         bulbs.clear();
         c.set();
@@ -669,7 +670,7 @@ TEST_F(TurnSequence, AStopAnswerStopsTheImpulseWhateverTheLaterAnswers) {
     }
 
     // A "Stop" leaves the impulse running with nothing changed.
-    game_menu().AxisChk.set_checked(false);
+    options.set_axis_computer(false);
     build_game(gdata(0, 4, 0, 1));
     add_unit("G9", CORPS, GERMANY, NEW, 0, 0);
     answers = {false};
@@ -744,7 +745,7 @@ TEST_F(TurnSequence, RussianDissolutionWhenMoscowIsTaken) {
         SCOPED_TRACE(c.what);
         shown.clear();
         game_data.set_side(c.side);
-        game_menu().RussiaChk.set_checked(c.russia_computer);
+        options.set_russia_computer(c.russia_computer);
         russian_dissolution();
         EXPECT_EQ(shown.size(), c.applies ? 1u : 0u);
         if (c.applies) {
@@ -754,7 +755,7 @@ TEST_F(TurnSequence, RussianDissolutionWhenMoscowIsTaken) {
     // Moscow held again.
     shown.clear();
     game_data.set_side(1);
-    game_menu().RussiaChk.set_checked(false);
+    options.set_russia_computer(false);
     hex_grid.set_controller(39, 9, RUSSIA);
     russian_dissolution();
     EXPECT_TRUE(shown.empty());
@@ -873,8 +874,9 @@ TEST(TurnSequenceOnTheScenario, PolandPlaysItsFirstTurn) {
     }
     ui::test::clear_modal_handler();
     close_game();
-    for (ui::CheckBox* box : {&game_menu().AxisChk, &game_menu().AlliedChk, &game_menu().RussiaChk})
-        box->set_checked(false);
+    options.set_axis_computer(false);
+    options.set_allied_computer(false);
+    options.set_russia_computer(false);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "play/Popup.h"
+#include "model/messages.h"
+#include "play/startup.h"
 #include "ui/application.h"
 #include "ui/testing.h"
 
@@ -11,13 +12,15 @@ namespace headless {
 namespace {
 
 bool echo = false;
-int printed = 0;
 std::string last;
 
-void answer(ui::test::ModalRun& run) {
-    if (run.kind != ui::test::ModalKind::Form || run.form_name != "PopupForm") return;
-    TPopupForm& window = popup();
-    if (window.line_count() < printed) printed = 0;  // cleared since
+// The message window's lines as the player would have read them: every line
+// shown once, with the window's title.
+void read_messages(const message_window& window, bool) {
+    static int printed = 0;
+    static const message_window* seen = nullptr;
+    if (seen != &window || window.line_count() < printed) printed = 0;  // cleared since
+    seen = &window;
     for (; printed < window.line_count(); ++printed) {
         last = window.line(printed);
         if (echo) std::fprintf(stderr, "%s: %s\n", window.caption().c_str(), last.c_str());
@@ -32,11 +35,14 @@ void start(int& argc, char** argv, bool echo_messages) {
     ui::init_application(argc, argv);
     ui::test::set_test_mode(true);
     ui::test::use_virtual_clock(true);
-    ui::test::set_modal_handler(answer);
+    // Every modal run closes at once, as its Close button would.
+    ui::test::set_modal_handler([](ui::test::ModalRun&) {});
     ui::test::set_failure_hook([](const std::string& why) {
         std::fprintf(stderr, "unanswered: %s\n", why.c_str());
         std::abort();
     });
+    start_headless();
+    set_message_watch(read_messages);
 }
 
 const std::string& last_message() { return last; }

@@ -9,29 +9,33 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
-// The windows' steps of the roads. An empty member calls the window itself
-// once it has been created (Form1, MapForm) and is skipped before; a member
-// that is set takes its place (the information panel's, tests' spies).
+#include "model/hooks.h"
+
+
+// The windows' steps of the roads, installed at start-up; an empty member
+// does nothing.
 struct game_road_links {
     // TForm1::disable_commands / enable_commands; the game menu's buttons
     // (TMenuForm::disable_game_buttons / enable_game_buttons) are switched
     // in any case.
-    std::function<void()> disable_commands;
-    std::function<void()> enable_commands;
+    hook<void()> disable_commands{"road.disable_commands"};
+    hook<void()> enable_commands{"road.enable_commands"};
     // TForm1::arrange_windows: the first layout of the map and the panel.
-    std::function<void()> arrange_windows;
+    hook<void()> arrange_windows{"road.arrange_windows"};
     // TMapForm::redraw_map: composes the map picture; false with a fresh
     // background, true to recompose it in full.
-    std::function<void(bool keep_background)> redraw_map;
+    hook<void(bool keep_background)> redraw_map{"road.redraw_map"};
     // TMapForm::update_caption: the status text in the map window's caption.
-    std::function<void()> update_map_caption;
+    hook<void()> update_map_caption{"road.update_map_caption"};
     // TGinfoForm::setup, draw_minimap, update_panel, refresh_unit_strips.
-    std::function<void()> panel_setup;
-    std::function<void()> draw_minimap;
-    std::function<void()> update_panel;
-    std::function<void()> refresh_unit_strips;
+    hook<void()> panel_setup{"road.panel_setup"};
+    hook<void()> draw_minimap{"road.draw_minimap"};
+    hook<void()> update_panel{"road.update_panel"};
+    hook<void()> refresh_unit_strips{"road.refresh_unit_strips"};
 };
 void set_game_road_links(game_road_links links);
 const game_road_links& links_of_game_road();
@@ -40,6 +44,24 @@ const game_road_links& links_of_game_road();
 void redraw_map(bool keep_background);
 // The status text in the map window's caption (TMapForm::update_caption).
 void update_map_caption();
+
+// --- The sections on the roads ----------------------------------------------
+
+// One owner of game-file sections on the roads: its keywords, its reader and
+// writer, and its places in the load and the save order. A step of the load
+// road that reads no section (a window's) has no keywords and no writer.
+struct road_section {
+    const char* owner;
+    std::vector<std::string> keywords;
+    int load_order;  // 1.. the load road's steps
+    int save_order;  // 1.. the save road's writers; 0 writes nothing
+    std::function<void(const std::string& path)> read;
+    std::function<void(std::ostream& out)> write;
+};
+// The table of the roads, in load order.
+const std::vector<road_section>& road_sections();
+// Every keyword that some owner reads or carries.
+const std::vector<std::string>& all_section_keywords();
 
 // --- The commands -----------------------------------------------------------
 

@@ -1,4 +1,4 @@
-#include "play/GameFile.h"
+#include "play/game_road.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,12 +6,15 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "model/bases.h"
+#include "model/carried_sections.h"
 #include "model/effects.h"
 #include "model/events.h"
 #include "model/gamefile.h"
+#include "model/game_options.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/log_file.h"
@@ -31,33 +34,15 @@ namespace {
 
 game_road_links road_links;
 
-void call(const std::function<void()>& f) {
-    if (f) f();
-}
-
-// The windows' steps: a link that is set, else the window itself once it has
-// been created.
+// The windows' steps; the game menu's buttons follow the commands.
 void disable_commands() {
-    if (road_links.disable_commands)
-        road_links.disable_commands();
-    else if (Form1)
-        Form1->disable_commands();
-    game_menu().disable_game_buttons();
+    call_hook(road_links.disable_commands);
+    if (MenuForm) MenuForm->disable_game_buttons();
 }
 
 void enable_commands() {
-    if (road_links.enable_commands)
-        road_links.enable_commands();
-    else if (Form1)
-        Form1->enable_commands();
-    game_menu().enable_game_buttons();
-}
-
-void arrange_windows() {
-    if (road_links.arrange_windows)
-        road_links.arrange_windows();
-    else if (Form1)
-        Form1->arrange_windows();
+    call_hook(road_links.enable_commands);
+    if (MenuForm) MenuForm->enable_game_buttons();
 }
 
 // Hourglass while a road runs, and the waiting messages handled around it.
@@ -76,7 +61,7 @@ public:
 };
 
 void report(const std::string& title, const std::string& text) {
-    popup().set_caption(title);
+    messages().set_caption(title);
     show_message(text);
 }
 
@@ -108,19 +93,9 @@ bool write_file_durably(const std::string& path, const std::string& text, bool& 
 void set_game_road_links(game_road_links links) { road_links = std::move(links); }
 const game_road_links& links_of_game_road() { return road_links; }
 
-void redraw_map(bool keep_background) {
-    if (road_links.redraw_map)
-        road_links.redraw_map(keep_background);
-    else if (MapForm)
-        MapForm->redraw_map(keep_background);
-}
+void redraw_map(bool keep_background) { call_hook(road_links.redraw_map, keep_background); }
 
-void update_map_caption() {
-    if (road_links.update_map_caption)
-        road_links.update_map_caption();
-    else if (MapForm)
-        MapForm->update_caption();
-}
+void update_map_caption() { call_hook(road_links.update_map_caption); }
 
 std::string file_name_only(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
@@ -129,6 +104,95 @@ std::string save_folder() {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;
+}
+
+// ---------------------------------------------------------------------------
+// The table of the roads.
+
+namespace {
+
+// The sections whose owners are still to come travel with every game as the
+// file gave them.
+carried_sections carried;
+
+const std::vector<std::string> combat_keywords = {"PANZERBATTLE", "ATBARRIER", "COMBATDATA",
+                                                  "STRIKEDATA",   "AMORALEDATA", "SMORALEDATA"};
+const std::vector<std::string> research_keywords = {"RESEARCH", "RESEARCHMISC"};
+const std::vector<std::string> bomber_keywords = {"BOMBER"};
+const std::vector<std::string> politics_keywords = {"POLITICS", "MOREPOLITICS", "RUSSIA_PREP"};
+
+road_section carried_row(const char* owner, const std::vector<std::string>& keywords, int load, int save) {
+    return {owner, keywords, load, save,
+            [&keywords](const std::string& path) {
+                const std::vector<std::string>& all = all_section_keywords();
+                carried.read(path, keywords, std::set<std::string>(all.begin(), all.end()));
+            },
+            [&keywords](std::ostream& out) { carried.write(out, keywords); }};
+}
+
+std::vector<road_section> make_road() {
+    return {
+        {"game menu", {"OPTIONS", "HANDICAP", "BALANCE", "GAMESETTINGS", "DEBUG"}, 1, 11,
+         [](const std::string& path) {
+             options.read_settings(path);
+             if (MenuForm) MenuForm->show_computer_players();
+         },
+         [](std::ostream& out) { options.write_settings(out); }},
+        {"nations", {"NATIONS"}, 2, 1, [](const std::string& path) { nations.read(path); },
+         [](std::ostream& out) { nations.write(out); }},
+        {"hex map",
+         {"TERRAIN", "RIVER", "AXISFORTS", "RUSSFORTS", "HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE", "HEXFORTS"},
+         3, 15, [](const std::string& path) { hex_grid.read_map(path); },
+         [](std::ostream& out) { hex_grid.write_map(out); }},
+        // After the map: reading a base makes its hex a city hex.
+        {"bases", {"BASES"}, 4, 2, [](const std::string& path) { bases.read(path); },
+         [](std::ostream& out) { bases.write(out); }},
+        // Reseeds the dice.
+        {"general data",
+         {"GDATA", "ADATA", "ORDATA", "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE", "MED", "IMPULSE",
+          "INITIATIVE"},
+         5, 8, [](const std::string& path) { game_data.read(path); },
+         [](std::ostream& out) { game_data.write(out); }},
+        {"information panel", {}, 6, 0, [](const std::string&) { call_hook(road_links.panel_setup); }, nullptr},
+        {"map picture", {}, 7, 0, [](const std::string&) { redraw_map(false); }, nullptr},
+        {"units", {"UNITS"}, 8, 3, [](const std::string& path) { units.read(path); },
+         [](std::ostream& out) { units.write(out); }},
+        {"minimap", {}, 9, 0, [](const std::string&) { call_hook(road_links.draw_minimap); }, nullptr},
+        carried_row("combat tables", combat_keywords, 10, 10),
+        {"supply", {"SUPPLY"}, 11, 9, [](const std::string& path) { supply_net.read_supply(path); },
+         [](std::ostream& out) { supply_net.write_supply(out); }},
+        {"techs", {"TECHS"}, 12, 4, [](const std::string& path) { techs.read(path); },
+         [](std::ostream& out) { techs.write(out); }},
+        {"effects", {"EFFECTS"}, 13, 5, [](const std::string& path) { effects.read(path); },
+         [](std::ostream& out) { effects.write(out); }},
+        {"skills", {"SKILLS"}, 14, 6, [](const std::string& path) { skills.read(path); },
+         [](std::ostream& out) { skills.write(out); }},
+        carried_row("research", research_keywords, 15, 12),
+        {"events", {"EVENTS"}, 16, 7, [](const std::string& path) { events.read(path); },
+         [](std::ostream& out) { events.write(out); }},
+        carried_row("bombers", bomber_keywords, 17, 13),
+        carried_row("politics", politics_keywords, 18, 14),
+        {"window layout", {}, 19, 0, [](const std::string&) { call_hook(road_links.arrange_windows); }, nullptr},
+        {"message colour", {}, 20, 0, [](const std::string&) { messages().set_list_colour(standard_list_colour); },
+         nullptr},
+    };
+}
+
+}  // namespace
+
+const std::vector<road_section>& road_sections() {
+    static const std::vector<road_section> road = make_road();
+    return road;
+}
+
+const std::vector<std::string>& all_section_keywords() {
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> keywords;
+        for (const road_section& row : make_road())
+            keywords.insert(keywords.end(), row.keywords.begin(), row.keywords.end());
+        return keywords;
+    }();
+    return all;
 }
 
 // ---------------------------------------------------------------------------
@@ -237,37 +301,18 @@ void close_game() {
 void load_game_file(const std::string& path) {
     BusyCursor busy;
     // Each reader opens the file and searches it from the top; none stops the
-    // road. The steps marked "to add" belong to parts of the game still to be
-    // built and join the road in that place.
-    game_menu().read_settings(path);  // 1
-    nations.read(path);               // 2
-    hex_grid.read_map(path);          // 3
-    bases.read(path);                // 4
-    game_data.read(path);            // 5, reseeds the dice
-    call(road_links.panel_setup);    // 6
-    redraw_map(false);               // 7
-    units.read(path);                // 8
-    call(road_links.draw_minimap);   // 9
-    // 10: to add: combat::read_tables ("PANZERBATTLE" .. "SMORALEDATA").
-    supply_net.read_supply(path);  // 11
-    techs.read(path);    // 12
-    effects.read(path);  // 13
-    skills.read(path);   // 14
-    // 15: to add: TResearchForm::read_research ("RESEARCH", "RESEARCHMISC").
-    events.read(path);  // 16
-    // 17: to add: TBomberForm::read_bomber ("BOMBER").
-    // 18: to add: TPoliticForm::read_politics ("POLITICS", "MOREPOLITICS", "RUSSIA_PREP").
-    arrange_windows();                               // 19
-    popup().set_list_colour(standard_list_colour);  // 20
+    // road.
+    for (const road_section& row : road_sections())
+        if (row.read) row.read(path);
 }
 
 void show_game_ui(const std::string& display_name) {
     ui::set_cursor(ui::Cursor::Hourglass);
     enable_commands();
     update_map_caption();
-    call(road_links.update_panel);
-    call(road_links.refresh_unit_strips);
-    game_menu().ScenarioLbl.set_caption(display_name);
+    call_hook(road_links.update_panel);
+    call_hook(road_links.refresh_unit_strips);
+    if (MenuForm) MenuForm->ScenarioLbl.set_caption(display_name);
     ui::set_cursor(ui::Cursor::Normal);
 }
 
@@ -275,21 +320,13 @@ void show_game_ui(const std::string& display_name) {
 // Saving.
 
 bool save_to_file(const std::string& path) {
+    std::vector<const road_section*> writers;
+    for (const road_section& row : road_sections())
+        if (row.write && row.save_order > 0) writers.push_back(&row);
+    std::stable_sort(writers.begin(), writers.end(),
+                     [](const road_section* a, const road_section* b) { return a->save_order < b->save_order; });
     std::ostringstream out;
-    nations.write(out);
-    bases.write(out);
-    units.write(out);
-    techs.write(out);
-    effects.write(out);
-    skills.write(out);
-    events.write(out);
-    game_data.write(out);
-    supply_net.write_supply(out);
-    // to add: combat::write_tables.
-    game_menu().write_settings(&out);
-    // to add: TResearchForm::write_research, TBomberForm::write_bomber,
-    // TPoliticForm::write_politics.
-    hex_grid.write_map(out);
+    for (const road_section* row : writers) row->write(out);
 
     // The temporary file lies beside the target, so that renaming it replaces
     // the old save in one step.
@@ -304,7 +341,7 @@ bool save_to_file(const std::string& path) {
                gamefile::format(created ? "could not write %s" : "could not create %s", path.c_str()));
         return false;
     }
-    game_menu().ScenarioLbl.set_caption(file_name_only(path));
+    if (MenuForm) MenuForm->ScenarioLbl.set_caption(file_name_only(path));
     return true;
 }
 

@@ -1,0 +1,29 @@
+// What the rules need of the window system while they work: letting it
+// handle the messages that wait, and the hourglass while a long step runs.
+// The start-up sets both; without a screen they do nothing.
+#pragma once
+
+#include "model/hooks.h"
+
+struct platform_hooks {
+    // Lets the window system process the messages that wait.
+    hook<void()> process_messages{"platform.process_messages"};
+    // Shows the hourglass (true) or the normal cursor; answers whether the
+    // hourglass was shown before.
+    hook<bool(bool busy)> set_busy_cursor{"platform.set_busy_cursor"};
+};
+platform_hooks& platform();
+
+// Shows the hourglass for its lifetime and puts the cursor back as it was.
+class busy_cursor {
+public:
+    busy_cursor();
+    ~busy_cursor();
+    busy_cursor(const busy_cursor&) = delete;
+    busy_cursor& operator=(const busy_cursor&) = delete;
+
+private:
+    bool was_busy_ = false;
+};
+
+inline void process_messages() { call_hook(platform().process_messages); }

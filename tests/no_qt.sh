@@ -1,0 +1,10 @@
+#!/bin/sh
+# Fails when the program links a Qt library: the model and its tests stand
+# without the window system.
+set -u
+libs=$(ldd "$1") || exit 2
+if printf '%s\n' "$libs" | grep -i 'libqt'; then
+  echo "$1 links Qt"
+  exit 1
+fi
+exit 0

@@ -1,0 +1,82 @@
+// The start-up installs every hook between the layers; the only empty ones
+// are those that parts of the game still to be built fill.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/hooks.h"
+#include "play/startup.h"
+#include "play/turns.h"
+#include "tests/model/game_files.h"
+
+namespace {
+
+// The hooks that the parts of the game still to be built fill; this list
+// shrinks as they land.
+const std::set<std::string> filled_later = {
+    // combat: the attack buttons ask the combat rules
+    "attacks.best_strike_value", "attacks.can_attack_selected_unit", "attacks.count_bombard_ships",
+    // the unit orders dialog and the information panel
+    "counters.close_unit_options", "counters.minimap_mark", "counters.reset_move_buttons", "counters.show_hex_info",
+    "counters.show_unit_info", "counters.show_unit_options", "road.draw_minimap", "road.panel_setup",
+    "road.refresh_unit_strips", "road.update_panel", "turn.update_research_buttons", "turn.update_title_and_purses",
+    "units.free_unit_icons", "units.load_unit_icons", "units.refresh_unit_strips",
+    // politics
+    "events.add_politic_value", "events.nation_joins_war", "events.nation_surrenders", "turn.check_italy_entry",
+    "turn.check_russian_collapse", "turn.check_russian_winter", "turn.check_surrenders",
+    "turn.set_first_russian_war_turn", "turn.side_turn_politics", "turn.update_blitzkrieg", "turn.victory_level",
+    "units.is_russian_winter",
+    // the option dialogs
+    "menu.open_balance_dialog", "menu.open_debug_dialog", "menu.open_handicap_dialog", "menu.open_settings_dialog",
+    // hex capture
+    "units.capture_hex",
+    // the navy and its logistics
+    "supply.total_raid_points", "turn.check_artificial_harbors", "turn.damage_ships_without_harbor",
+    "turn.escape_lost_ports", "turn.free_idle_transports", "turn.naval_combat_phase", "turn.repair_ships",
+    "turn.reset_transports",
+    // strategic bombing
+    "turn.check_bomber_target_change", "turn.strategic_bombing",
+    // research
+    "turn.research_phase", "turn.spare_bulbs",
+    // production and purchases
+    "turn.modified_production", "turn.purchase_window",
+    // the convoy window
+    "turn.convoy_window",
+    // the computer opponent
+    "turn.ai_allocate_research", "turn.ai_buy_army_groups", "turn.ai_buy_bombers", "turn.ai_buy_engineers",
+    "turn.ai_buy_harbor", "turn.ai_buy_research", "turn.ai_buy_units", "turn.ai_change_bomber_target",
+    "turn.ai_move_computer_ships", "turn.ai_send_ships_for_repair", "turn.ai_upgrade_units", "turn.computer_impulse",
+};
+
+// The hooks that are empty and should not be.
+std::vector<std::string> missing_hooks() {
+    std::vector<std::string> missing;
+    for (const std::string& name : unset_hooks())
+        if (!filled_later.count(name)) missing.push_back(name);
+    return missing;
+}
+
+TEST(StartUp, InstallsEveryHookButThoseOfPartsToCome) {
+    EXPECT_EQ(missing_hooks(), std::vector<std::string>{});
+}
+
+// A hook the start-up should have set and did not is named.
+TEST(StartUp, AHookLeftEmptyIsNamed) {
+    turn_phase_hooks().finish_unit_action = nullptr;
+    EXPECT_EQ(missing_hooks(), std::vector<std::string>{"turn.finish_unit_action"});
+    install_hooks();
+    EXPECT_EQ(missing_hooks(), std::vector<std::string>{});
+}
+
+// Every name on the list belongs to a hook that exists, so that the list
+// shrinks as the parts land instead of keeping names of hooks long set.
+TEST(StartUp, EveryHookFilledLaterExistsAndIsEmpty) {
+    std::set<std::string> unset;
+    for (const std::string& name : unset_hooks()) unset.insert(name);
+    for (const std::string& name : filled_later) EXPECT_TRUE(unset.count(name)) << name;
+}
+
+}  // namespace
