@@ -125,6 +125,48 @@ def series(fn, nation, utype, names, strength, *args, **kw):
         fn(nation, utype, name, strength, *args, **kw)
 
 
+# Commands that carried two names in the war: one unit in the game, never two.
+# A unit cannot leave play at a date, so the command keeps the name it has when
+# it first enters the game (the second is not in the order of battle), except
+# where only the later name is listed (62nd Army, a unit to buy, is left out for
+# the 8th Guards Army). Nation, first name, later name, date of the change.
+RENAMED = [
+    (GERMANY, "HGr Nord", "HGr B", "Oct 1939"),
+    (GERMANY, "HGr Nord", "HGr Mitte", "Jun 1941"),
+    (GERMANY, "HGr Sud", "HGr A", "Oct 1939"),
+    (GERMANY, "3.Armee", "16.Armee", "Oct 1939"),
+    (GERMANY, "8.Armee", "2.Armee", "Oct 1939"),
+    (GERMANY, "10.Armee", "6.Armee", "Oct 1939"),
+    (GERMANY, "14.Armee", "12.Armee", "Oct 1939"),
+    (GERMANY, "14.Armee", "HGr E", "Jan 1943"),
+    (GERMANY, "XXII Pz.K.", "PzGr Kleist", "Mar 1940"),
+    (GERMANY, "XXI Korps", "A. Norwegen", "Dec 1940"),
+    (GERMANY, "11.Armee", "HGr Don", "Nov 1942"),
+    (GERMANY, "A. Lappland", "20.Armee", "Jun 1942"),
+    (BRITAIN, "BEF I Corps", "I Corps", "Sep 1939"),
+    (BRITAIN, "BEF II Corps", "II Corps", "Sep 1939"),
+    (BRITAIN, "W.Desert F.", "XIII Corps", "Jan 1941"),
+    (BRITAIN, "Palestine", "Br. 9th Army", "Nov 1941"),
+    (ITALY, "CSIR", "XXXV Corpo", "Jul 1942"),
+    (RUSSIA, "Ukrainian Fr", "Don Front", "Sep 1942"),
+    (RUSSIA, "1st Tank A.", "1st Gds Tank", "Apr 1944"),
+    (RUSSIA, "2nd Tank A.", "2nd Gds Tank", "Nov 1944"),
+    (RUSSIA, "62nd Army", "8th Gds Army", "Apr 1943"),
+]
+
+
+def check_commands(units):
+    """Every command is one unit: no name twice in a nation, no renamed command
+    under both of its names."""
+    names = {}
+    for u in units:
+        assert (u.nation, u.name) not in names, "%s twice" % u.name
+        names[(u.nation, u.name)] = u
+    for nation, first, later, when in RENAMED:
+        assert not ((nation, first) in names and (nation, later) in names), \
+            "%s and %s are one command (renamed %s)" % (first, later, when)
+
+
 # ---------------------------------------------------------------------------
 # Germany: Fall Weiss and the Westwall, 1 September 1939.
 
@@ -178,25 +220,19 @@ def germany():
     ship(G, TRANSPORT, "Seetransp. 1", 0, 10, TRANSPORTER, capacity=4.0)
     ship(G, TRANSPORT, "Seetransp. 2", 0, 9, TRANSPORTER, capacity=4.0)
 
-    # Formations raised through the war.
-    in_production(G, AG, "HGr A", 14, 2)
-    in_production(G, AG, "HGr B", 14, 2)
-    in_production(G, ARMY, "2.Armee", 12, 1)
-    in_production(G, ARMY, "6.Armee", 12, 2)
-    in_production(G, ARMY, "12.Armee", 12, 2)
-    in_production(G, ARMY, "16.Armee", 12, 3)
+    # Formations raised through the war. The commands renamed in the war keep
+    # their first names (RENAMED below): HGr Nord and Sud are the army groups B
+    # and A of 1940, the 3rd, 8th, 10th and 14th Armies the 16th, 2nd, 6th and
+    # 12th.
     in_production(G, ARMY, "18.Armee", 12, 3)
     in_production(G, ARMY, "9.Armee", 12, 5)
     in_production(G, AFV, "XXXXI Pz.K.", 10, 3, eff=95)
     in_production(G, AFV, "XXXIX Pz.K.", 10, 4, eff=95)
-    in_production(G, AFV, "PzGr Kleist", 12, 5, eff=95)
     in_production(G, PLANE, "Luftflotte 5", 4, 5)
-    in_production(G, LAG, "A. Norwegen", 8, 7)
     in_production(G, PARA, "XI Fl.Korps", 5, 8)
     in_production(G, AFV, "DAK", 8, 9, eff=95)
     in_production(G, ARMY, "11.Armee", 12, 10)
     in_production(G, ARMY, "17.Armee", 12, 10)
-    in_production(G, AG, "HGr Mitte", 14, 10)
     in_production(G, AFV, "XXXXVI Pz.K.", 10, 9, eff=95)
     in_production(G, AFV, "XXXXVII PzK", 10, 9, eff=95)
     in_production(G, AFV, "XXXXVIII PzK", 10, 10, eff=95)
@@ -204,10 +240,8 @@ def germany():
     in_production(G, AFV, "LVII Pz.K.", 10, 11, eff=95)
     in_production(G, CORPS, "Div. Azul", 3, 12, eff=70)
     in_production(G, LAG, "PzGr Afrika", 10, 13)
-    in_production(G, AG, "HGr Don", 14, 20)
-    in_production(G, LAG, "HGr E", 10, 20)
-    in_production(G, AFV, "I SS Pz.K.", 12, 20, eff=95)
-    in_production(G, AFV, "II SS Pz.K.", 12, 23, eff=95)
+    in_production(G, AFV, "II SS Pz.K.", 12, 20, eff=95)   # the SS-Panzerkorps of 1942
+    in_production(G, AFV, "I SS Pz.K.", 12, 23, eff=95)    # formed in July 1943
     in_production(G, PLANE, "Luftflotte 6", 5, 23)
     in_production(G, PLANE, "Lfl. Reich", 5, 26)
     in_production(G, PARA, "1.FJ-Armee", 6, 30)
@@ -220,7 +254,7 @@ def germany():
     series(buildable, G, CORPS, ["IX Korps", "X Korps", "XI Korps", "XII Korps", "XIII Korps", "XXIII Korps",
                                  "XXVI Korps", "XXVII Korps", "XXXV Korps", "XXXVIII K.", "XXXXII K.", "XXXXIII K.",
                                  "LIII Korps", "LV Korps"], 7)
-    series(buildable, G, ARMY, ["15.Armee", "19.Armee", "20.Armee"], 12)
+    series(buildable, G, ARMY, ["15.Armee", "19.Armee", "25.Armee"], 12)
     series(buildable, G, AFV, ["XXXX Pz.K.", "XXIV Pz.K.", "III Pz.K.", "LXXVI Pz.K."], 10, eff=95)
     series(buildable, G, PLANE, ["JG 26", "JG 52", "KG 55", "StG 2"], 3)
     series(buildable, G, ENGINEER, ["Pionier-Brig", "Org. Todt"], 3)
@@ -351,7 +385,6 @@ def britain():
     in_production(B, CORPS, "2nd NZEF", 4, 4)
     in_production(B, AFV, "2nd Armoured", 4, 6)
     in_production(B, CORPS, "7th Aus Div", 4, 8)
-    in_production(B, CORPS, "XIII Corps", 7, 8)
     in_production(B, CORPS, "9th Aus Div", 4, 9)
     in_production(B, AFV, "11th Armd", 5, 10)
     in_production(B, CORPS, "1st S.Afr.", 4, 10)
@@ -360,7 +393,6 @@ def britain():
     in_production(B, PLANE, "Desert AF", 4, 13)
     in_production(B, PARA, "1st Airborne", 4, 14)
     in_production(B, AFV, "Guards Armd", 5, 14)
-    in_production(B, ARMY, "Br. 9th Army", 9, 14)
     in_production(B, ARMY, "Br.10th Army", 9, 14)
     in_production(B, PLANE, "Bomber Cmd 2", 5, 16)
     in_production(B, ARMY, "1st Army", 10, 20)
@@ -383,7 +415,7 @@ def britain():
         in_production(B, ESCORT, "Escort Grp %i" % (i + 1), 2, cd)
     in_production(B, TRANSPORT, "Troopships 3", 0, 6, capacity=4.0)
     in_production(B, TRANSPORT, "LST Flot. 1", 0, 24, capacity=4.0)
-    series(buildable, B, CORPS, ["I Corps", "II Corps", "IV Corps", "V Corps", "VIII Corps", "IX Corps",
+    series(buildable, B, CORPS, ["XI Corps", "I Aus Corps", "IV Corps", "V Corps", "VIII Corps", "IX Corps",
                                  "X Corps", "XII Corps", "1st Cdn Corp", "2nd Cdn Corp", "Indian Corps"], 7)
     series(buildable, B, AFV, ["6th Armoured", "10th Armourd", "1st Army Tk"], 5)
     series(buildable, B, PLANE, ["No. 11 Group", "No. 5 Group", "No. 205 Grp"], 3)
@@ -444,7 +476,7 @@ def italy():
     in_production(I, ESCORT, "V. Veneto", 6, 6)
     in_production(I, ESCORT, "Duilio-Doria", 4, 6)
     in_production(I, ESCORT, "Roma", 6, 18)
-    series(buildable, I, CORPS, ["XX Corpo", "XXI Corpo", "XXIII Corpo", "XXV Corpo", "XXXV Corpo", "Corpo Alp. 2"], 5)
+    series(buildable, I, CORPS, ["XX Corpo", "XXI Corpo", "XXIII Corpo", "XXV Corpo", "XVI Corpo", "Corpo Alp. 2"], 5)
     series(buildable, I, AFV, ["Trieste Mot.", "Trento Mot."], 3)
     series(buildable, I, PLANE, ["3a Sq. Aerea", "4a Sq. Aerea"], 3)
     buildable(I, ENGINEER, "Genio", 2)
@@ -514,22 +546,19 @@ def russia():
     in_production(R, AFV, "5th Tank A.", 7, 18, eff=65)
     in_production(R, PLANE, "16th Air A.", 4, 18)
     in_production(R, PLANE, "1st Air A.", 4, 17)
-    in_production(R, AG, "Don Front", 12, 20)
     in_production(R, CORPS, "2nd Gds Army", 8, 21, eff=70)
     in_production(R, AFV, "2nd Tank A.", 7, 21, eff=70)
     in_production(R, AFV, "4th Tank A.", 7, 21, eff=70)
     in_production(R, AG, "Steppe Front", 12, 24)
     in_production(R, AFV, "5th Gds Tank", 8, 24, eff=75)
     in_production(R, AFV, "6th Tank A.", 7, 27, eff=75)
-    in_production(R, AFV, "1st Gds Tank", 8, 27, eff=75)
-    in_production(R, AFV, "2nd Gds Tank", 8, 27, eff=75)
     in_production(R, CORPS, "8th Gds Army", 8, 24, eff=75)
     in_production(R, ESCORT, "Kirov Group", 2, 6)
     # Armies Russia may raise.
     series(buildable, R, CORPS, ["26th Army", "27th Army", "28th Army", "29th Army", "30th Army", "31st Army",
                                  "32nd Army", "33rd Army", "37th Army", "38th Army", "40th Army", "43rd Army",
-                                 "49th Army", "50th Army", "51st Army", "57th Army", "60th Army", "61st Army",
-                                 "62nd Army", "65th Army"], 7)
+                                 "47th Army", "49th Army", "50th Army", "51st Army", "57th Army", "60th Army",
+                                 "61st Army", "65th Army"], 7)
     series(buildable, R, AFV, ["4th Mech C.", "5th Mech C.", "7th Mech C.", "8th Mech C."], 5)
     series(buildable, R, PLANE, ["2nd Air A.", "4th Air A.", "8th Air A."], 4)
     buildable(R, ENGINEER, "Eng. Army 1", 3)
@@ -710,6 +739,7 @@ def all_units():
     neutrals()
     for i, u in enumerate(UNITS):
         u.id = i + 1
+    check_commands(UNITS)
     return list(UNITS)
 
 

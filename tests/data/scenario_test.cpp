@@ -733,6 +733,42 @@ TEST_F(ScenarioFile, UnitsOutOfPlayWaitForTheirRule) {
     EXPECT_GE(vichy, 1);
 }
 
+// Commands that carried two names in the war (the first and the later name,
+// by nation). Neither a name nor a command may stand twice in the order of
+// battle: no unit can leave play at a date, so a renamed command keeps one of
+// its names for the whole game.
+const std::vector<std::tuple<int, std::string, std::string>> kRenamedCommands = {
+    {1, "HGr Nord", "HGr B"},        {1, "HGr Nord", "HGr Mitte"},   {1, "HGr Sud", "HGr A"},
+    {1, "3.Armee", "16.Armee"},      {1, "8.Armee", "2.Armee"},      {1, "10.Armee", "6.Armee"},
+    {1, "14.Armee", "12.Armee"},     {1, "14.Armee", "HGr E"},       {1, "XXII Pz.K.", "PzGr Kleist"},
+    {1, "XXI Korps", "A. Norwegen"}, {1, "11.Armee", "HGr Don"},     {1, "A. Lappland", "20.Armee"},
+    {2, "BEF I Corps", "I Corps"},   {2, "BEF II Corps", "II Corps"}, {2, "W.Desert F.", "XIII Corps"},
+    {2, "Palestine", "Br. 9th Army"}, {4, "CSIR", "XXXV Corpo"},     {0, "Ukrainian Fr", "Don Front"},
+    {0, "1st Tank A.", "1st Gds Tank"}, {0, "2nd Tank A.", "2nd Gds Tank"}, {0, "62nd Army", "8th Gds Army"}};
+
+TEST_F(ScenarioFile, EveryCommandIsOneUnit) {
+    std::map<std::pair<int, std::string>, int> count;
+    for (const auto& u : s.units) ++count[{u.nation, u.name}];
+    for (const auto& [key, n] : count) EXPECT_EQ(n, 1) << key.second << " of nation " << key.first;
+    int first_names = 0;
+    for (const auto& [nation, first, later] : kRenamedCommands) {
+        bool has_first = count.count({nation, first}) > 0, has_later = count.count({nation, later}) > 0;
+        EXPECT_FALSE(has_first && has_later) << first << " and " << later << " are one command";
+        first_names += has_first;
+    }
+    EXPECT_GT(first_names, 10) << "the table names the commands of the scenario";
+    // By May/Jun 1940 (countdown 5) Germany fields at most the three army groups
+    // and ten armies of the western campaign, not a second set under later names.
+    int groups = 0, armies = 0;
+    for (const auto& u : s.units)
+        if (u.nation == 1 && (u.status == kOnMap || (u.status == kInProduction && u.countdown <= 5))) {
+            groups += u.type == 0;
+            armies += u.type == kArmy;
+        }
+    EXPECT_LE(groups, 3);
+    EXPECT_LE(armies, 10);
+}
+
 TEST_F(ScenarioFile, EveryNationAtWarOrAbleToEnterItHasForces) {
     std::map<int, int> forces;
     for (const auto& u : s.units)
