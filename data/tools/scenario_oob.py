@@ -208,12 +208,14 @@ def germany():
     on_map(G, CORPS, "Wehrkreis 17", 5, (48.2, 16.3))
 
     # The Kriegsmarine. Graf Spee and Deutschland sailed as raiders in August 1939.
-    ship(G, ESCORT, "Scharnhorst", 5, 10, FLEET1)
-    ship(G, ESCORT, "Gneisenau", 5, 10, FLEET1)
-    ship(G, ESCORT, "Adm. Scheer", 4, 10, FLEET2)
+    # Two fast battleships and three pocket battleships (a cruiser's match) against
+    # the fifteen British and seven French capital ships.
+    ship(G, ESCORT, "Scharnhorst", 4, 10, FLEET1)
+    ship(G, ESCORT, "Gneisenau", 4, 10, FLEET1)
+    ship(G, ESCORT, "Adm. Scheer", 3, 10, FLEET2)
     ship(G, ESCORT, "Hipper Group", 3, 10, FLEET2)
-    ship(G, ESCORT, "Graf Spee", 4, 3, RAIDER, ap=5)
-    ship(G, ESCORT, "Deutschland", 4, 2, RAIDER, ap=5)
+    ship(G, ESCORT, "Graf Spee", 3, 3, RAIDER, ap=5)
+    ship(G, ESCORT, "Deutschland", 3, 2, RAIDER, ap=5)
     ship(G, ESCORT, "Kreuzer Ost", 2, 0, FLEET1)
     ship(G, SUB, "U-Boats I", 2, 2, RAIDER)
     ship(G, SUB, "U-Boats II", 2, 1, RAIDER)
@@ -247,9 +249,9 @@ def germany():
     in_production(G, PARA, "1.FJ-Armee", 6, 30)
     for i, cd in enumerate((3, 6, 9, 12, 15, 18, 21)):
         in_production(G, SUB, "U-Boats %s" % ["III", "IV", "V", "VI", "VII", "VIII", "IX"][i], 2, cd)
-    in_production(G, ESCORT, "Bismarck", 6, 6, ap=5)
+    in_production(G, ESCORT, "Bismarck", 5, 6, ap=5)
     in_production(G, ESCORT, "Prinz Eugen", 3, 6, ap=5)
-    in_production(G, ESCORT, "Tirpitz", 6, 9, ap=5)
+    in_production(G, ESCORT, "Tirpitz", 5, 9, ap=5)
     # Units that Germany may buy.
     series(buildable, G, CORPS, ["IX Korps", "X Korps", "XI Korps", "XII Korps", "XIII Korps", "XXIII Korps",
                                  "XXVI Korps", "XXVII Korps", "XXXV Korps", "XXXVIII K.", "XXXXII K.", "XXXXIII K.",
@@ -315,7 +317,7 @@ def france():
     # The Marine nationale.
     ship(F, ESCORT, "Force Raid", 5, 14, FLEET1)
     ship(F, CARRIER, "Bearn", 1, 14, FLEET2)
-    ship(F, ESCORT, "Escadre Med.", 4, 17, FLEET1)
+    ship(F, ESCORT, "Escadre Med.", 5, 17, FLEET1)
     ship(F, ESCORT, "Croiseurs", 3, 17, FLEET2)
     ship(F, SUB, "Sous-marins", 2, 15, RAIDER)
     ship(F, TRANSPORT, "Transp. Med.", 0, 17, TRANSPORTER, capacity=4.0)
@@ -361,16 +363,19 @@ def britain():
     on_map(B, CORPS, "Iraq Levies", 2, "Baghdad")
     on_map(B, PLANE, "RAF M.East", 3, (31.2, 29.9))
     # The Royal Navy.
-    ship(B, ESCORT, "Home Fleet", 6, 12, FLEET1)
-    ship(B, ESCORT, "Battlecr.Sq.", 5, 12, FLEET2)
+    # A squadron of several battleships is one unit of 5 or 6, a modern battleship 5.
+    ship(B, ESCORT, "Home Fleet", 6, 12, FLEET1)           # Nelson, Rodney
+    ship(B, ESCORT, "R-Class Sq.", 5, 12, FLEET1)          # Royal Oak, Royal Sovereign, Ramillies
+    ship(B, ESCORT, "Battlecr.Sq.", 5, 12, FLEET2)         # Hood, Repulse, Renown
     ship(B, CARRIER, "Ark Royal", 3, 12, FLEET2)
+    ship(B, ESCORT, "18th Cr. Sq.", 3, 12, FLEET2)
     ship(B, ESCORT, "N. Patrol", 3, 2, FLEET1)
     ship(B, ESCORT, "Western App.", 2, 2, FLEET2)
     ship(B, CARRIER, "Courageous", 2, 2, FLEET2)
     ship(B, ESCORT, "Channel Frc.", 4, 13, FLEET1)
     ship(B, ESCORT, "Humber Frc.", 2, 1, FLEET1)
     ship(B, ESCORT, "S. Atlantic", 3, 3, FLEET1)
-    ship(B, ESCORT, "Med Fleet", 5, 23, FLEET1)
+    ship(B, ESCORT, "Med Fleet", 6, 23, FLEET1)            # Warspite, Barham, Malaya
     ship(B, CARRIER, "Glorious", 2, 23, FLEET2)
     ship(B, ESCORT, "Malta Cruis.", 2, 26, FLEET1)
     ship(B, ESCORT, "Gibraltar Sq", 3, 16, FLEET1)
@@ -402,6 +407,10 @@ def britain():
     in_production(B, AG, "21st AG", 12, 27)
     in_production(B, ARMY, "1st Cdn Army", 10, 27)
     in_production(B, ARMY, "2nd Army", 12, 28)
+    # Back from refit and from the Far East.
+    in_production(B, ESCORT, "Valiant", 4, 2)
+    in_production(B, CARRIER, "Eagle", 1, 5)
+    in_production(B, ESCORT, "Q. Elizabeth", 4, 9)
     in_production(B, ESCORT, "K. George V", 5, 8)
     in_production(B, ESCORT, "Pr. of Wales", 5, 10)
     in_production(B, ESCORT, "Duke of York", 5, 14)
@@ -472,10 +481,10 @@ def italy():
     in_production(I, CORPS, "CSIR", 5, 12)
     in_production(I, PARA, "Folgore", 3, 15)
     in_production(I, ARMY, "8a Armata", 8, 17)
-    in_production(I, ESCORT, "Littorio", 6, 6)
-    in_production(I, ESCORT, "V. Veneto", 6, 6)
+    in_production(I, ESCORT, "Littorio", 5, 6)
+    in_production(I, ESCORT, "V. Veneto", 5, 6)
     in_production(I, ESCORT, "Duilio-Doria", 4, 6)
-    in_production(I, ESCORT, "Roma", 6, 18)
+    in_production(I, ESCORT, "Roma", 5, 18)
     series(buildable, I, CORPS, ["XX Corpo", "XXI Corpo", "XXIII Corpo", "XXV Corpo", "XVI Corpo", "Corpo Alp. 2"], 5)
     series(buildable, I, AFV, ["Trieste Mot.", "Trento Mot."], 3)
     series(buildable, I, PLANE, ["3a Sq. Aerea", "4a Sq. Aerea"], 3)
@@ -909,12 +918,28 @@ def units_section(units):
     return ["", "UNITS"] + rows + ["ENDUNITS"]
 
 
+MED_LOCATIONS = {4, 5, 16} | set(range(17, 28)) - {20, 21, 22}
+
+
+def warship_strength(units, nation, status=ON_MAP, by=0, where=None):
+    """Strength points of a nation's battle ships and carriers: on the map (at
+    the locations given), or in production with a countdown of at most by."""
+    return sum(u.full // 10 for u in units
+               if u.nation == nation and u.type in (ESCORT, CARRIER) and u.status == status
+               and (status != IN_PRODUCTION or u.countdown <= by) and (where is None or u.x in where))
+
+
 def summary(bases, units, themap, convoys, production):
     out = ["%i bases, %i units" % (len(bases), len(units))]
     by_status = {}
     for u in units:
         by_status[u.status] = by_status.get(u.status, 0) + 1
     out.append("units by status: %s" % sorted(by_status.items()))
+    ws = lambda *a, **k: warship_strength(units, *a, **k)  # noqa: E731
+    out.append("warships 1939: Germany %i (Kiel %i), Britain %i (Scapa Flow %i), France %i" % (
+        ws(GERMANY), ws(GERMANY, where={10}), ws(BRITAIN), ws(BRITAIN, where={12}), ws(FRANCE)))
+    out.append("warships by Jul/Aug 1940: Italy %i, Britain in the Mediterranean %i and %i new" % (
+        ws(ITALY) + ws(ITALY, IN_PRODUCTION, 6), ws(BRITAIN, where=MED_LOCATIONS), ws(BRITAIN, IN_PRODUCTION, 6)))
     if themap is None:
         return out
     # Base production of the five powers at the start (cities + 2 x resources + convoys).

@@ -706,6 +706,36 @@ TEST_F(ScenarioFile, ShipsLieInLegalLocationsAndIntact) {
         }
 }
 
+TEST_F(ScenarioFile, TheFleetsOf1939KeepTheirBalance) {
+    // Strength points of a nation's battle ships and carriers on the map (at the
+    // given locations, all when empty) or arriving by the given countdown.
+    auto warships = [&](int nation, std::set<int> where, int by = -1) {
+        int sum = 0;
+        for (const auto& u : s.units) {
+            if (u.nation != nation || (u.type != kEscort && u.type != kCarrier)) continue;
+            bool counted = by < 0 ? u.status == kOnMap && (where.empty() || where.count(u.x))
+                                  : u.status == kInProduction && u.countdown <= by;
+            if (counted) sum += u.full / 10;
+        }
+        return sum;
+    };
+    // The Home Fleet at Scapa Flow outweighs the ships at Kiel, and the Allies
+    // go to sea with about three times the German strength.
+    EXPECT_GT(warships(2, {12}), warships(1, {10}) * 3 / 2);
+    EXPECT_GE(warships(2, {}) + warships(5, {}), 5 * warships(1, {}) / 2);
+    // No German ship alone matches the French battle squadron at Toulon.
+    int squadron = 0;
+    for (const auto& u : s.units)
+        if (u.status == kOnMap && u.type == kEscort && u.nation == 5 && u.x == 17) squadron = std::max(squadron, u.full);
+    for (const auto& u : s.units)
+        if (u.status == kOnMap && u.type == kEscort && u.nation == 1) { EXPECT_LT(u.full, squadron) << u.name; }
+    // Italy's fleet of Jul/Aug 1940 (countdown 6) meets about its match in the
+    // British ships of the Mediterranean and those Britain gets by then.
+    const std::set<int> med = {4, 5, 16, 23, 24, 25, 26, 27};
+    int italy = warships(4, {}) + warships(4, {}, 6), british = warships(2, med) + warships(2, {}, 6);
+    EXPECT_LE(4 * italy, 5 * british) << "Italy " << italy << ", Britain " << british;
+}
+
 TEST_F(ScenarioFile, UnitsOutOfPlayWaitForTheirRule) {
     int siberians = 0, vichy = 0;
     for (const auto& u : s.units) {
