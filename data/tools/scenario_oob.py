@@ -192,7 +192,7 @@ def germany():
     on_map(G, AFV, "XXII Pz.K.", 8, (49.4, 19.3), eff=95)
     on_map(G, CORPS, "VIII Korps", 7, (50.3, 18.1))
     on_map(G, CORPS, "XVII Korps", 7, (49.3, 18.5))
-    on_map(G, PLANE, "Luftflotte 1", 6, (52.8, 14.3))
+    on_map(G, PLANE, "Luftflotte 1", 6, "Berlin")
     on_map(G, PLANE, "Luftflotte 4", 6, (50.9, 16.2))
     on_map(G, PARA, "7.Flieger", 4, (52.5, 13.2))
     # Army Group C holds the Westwall.
@@ -200,12 +200,12 @@ def germany():
     on_map(G, ARMY, "1.Armee", 12, (49.3, 7.2))
     on_map(G, ARMY, "7.Armee", 10, (48.3, 8.2))
     on_map(G, ARMY, "5.Armee", 10, (50.3, 6.6))
-    on_map(G, CORPS, "XXX Korps", 7, (51.2, 6.5))
+    on_map(G, CORPS, "XXX Korps", 7, "Cologne")
     on_map(G, ENGINEER, "Pioniere", 3, (49.6, 7.7))
-    on_map(G, PLANE, "Luftflotte 2", 5, (53.0, 8.8))
-    on_map(G, PLANE, "Luftflotte 3", 5, (49.5, 10.0))
+    on_map(G, PLANE, "Luftflotte 2", 5, "Hamburg")
+    on_map(G, PLANE, "Luftflotte 3", 5, "Munich")
     on_map(G, CORPS, "OKH Reserve", 7, (52.2, 11.5))
-    on_map(G, CORPS, "Wehrkreis 17", 5, (48.2, 16.3))
+    on_map(G, CORPS, "Wehrkreis 17", 5, "Vienna")
 
     # The Kriegsmarine. Graf Spee and Deutschland sailed as raiders in August 1939.
     # Two fast battleships and three pocket battleships (a cruiser's match) against
@@ -271,9 +271,9 @@ def germany():
 def poland():
     P = POLAND
     on_map(P, ARMY, "A. Pomorze", 8, (53.3, 18.3))
-    on_map(P, ARMY, "A. Poznan", 9, (52.3, 17.3))
-    on_map(P, ARMY, "A. Lodz", 8, (51.6, 18.9))
-    on_map(P, ARMY, "A. Krakow", 9, (50.2, 19.6))
+    on_map(P, ARMY, "A. Poznan", 9, "Poznan")
+    on_map(P, ARMY, "A. Lodz", 8, "Lodz")
+    on_map(P, ARMY, "A. Krakow", 9, "Krakow")
     on_map(P, ARMY, "A. Karpaty", 6, (49.6, 21.5))
     on_map(P, ARMY, "A. Modlin", 8, (52.9, 20.5))
     on_map(P, ARMY, "A. Prusy", 8, (51.5, 20.4))
@@ -305,10 +305,14 @@ def france():
     on_map(F, ARMY, "8e Armee", 9, (47.8, 7.1))
     on_map(F, ARMY, "6e Armee", 9, (49.2, 3.6))
     on_map(F, ARMY, "A. des Alpes", 8, (45.4, 6.6))
+    # The military regions' depot troops in the cities of the interior.
+    on_map(F, CORPS, "14e Region", 2, "Lyon", eff=60)
+    on_map(F, CORPS, "15e Region", 2, "Marseille", eff=60)
+    on_map(F, CORPS, "18e Region", 2, "Bordeaux", eff=60)
     on_map(F, CORPS, "Maginot Nord", 8, (49.4, 6.5), eff=75)
     on_map(F, CORPS, "Maginot Rhin", 8, (48.2, 7.7), eff=75)
     on_map(F, AFV, "Corps Cav.", 6, (49.9, 3.1))
-    on_map(F, PLANE, "Armee l'Air", 4, (48.9, 2.4))
+    on_map(F, PLANE, "Armee l'Air", 4, "Paris")
     on_map(F, PLANE, "ZOA Nord", 3, (49.8, 2.3))
     on_map(F, ARMY, "A. d'Afrique", 8, "Algiers")
     on_map(F, CORPS, "Div. Maroc", 4, "Casablanca")
@@ -340,13 +344,14 @@ def france():
 
 def britain():
     B = BRITAIN
-    on_map(B, AG, "Home Forces", 10, (51.3, -0.8))
+    on_map(B, AG, "Home Forces", 10, "London")
     on_map(B, CORPS, "Eastern Cmd", 5, (52.3, 0.5))
     on_map(B, CORPS, "Northern Cmd", 5, (54.0, -1.3))
-    on_map(B, CORPS, "Western Cmd", 4, (53.0, -3.0))
-    on_map(B, CORPS, "Scottish Cmd", 4, (56.3, -3.6))
+    on_map(B, CORPS, "Western Cmd", 4, "Liverpool")
+    on_map(B, CORPS, "Scottish Cmd", 4, "Glasgow")
     on_map(B, CORPS, "Southern Cmd", 5, (51.0, -2.2))
     on_map(B, CORPS, "N. Ireland", 3, (54.6, -6.4))
+    on_map(B, CORPS, "AA Command", 2, "Birmingham")
     on_map(B, AFV, "1st Armoured", 5, (51.5, -1.5))
     on_map(B, PLANE, "Fighter Cmd", 5, (51.7, -0.2))
     on_map(B, PLANE, "Bomber Cmd", 4, (53.1, -0.4))
@@ -509,7 +514,7 @@ def russia():
     on_map(R, CORPS, "6th Army", 7, (50.0, 27.2))
     on_map(R, CORPS, "12th Army", 7, (48.9, 27.4))
     on_map(R, AFV, "25th Tank C.", 5, (49.6, 28.3))
-    on_map(R, LAG, "Leningrad MD", 8, (59.8, 30.5))
+    on_map(R, LAG, "Leningrad MD", 8, "Leningrad")
     on_map(R, CORPS, "7th Army", 7, (60.3, 29.6))
     on_map(R, CORPS, "8th Army", 6, (61.4, 32.5))
     on_map(R, CORPS, "Moscow MD", 7, (55.5, 37.5))
@@ -889,7 +894,9 @@ def build_units(bases, themap, report):
     units = all_units()
     by_name = {b["name"]: b for b in bases}
     taken = set()
-    for u in units:
+    # A unit given a city stands in it: those are placed first, the units given a
+    # real place then take the nearest free hex.
+    for u in sorted(units, key=lambda u: not isinstance(u.where, str)):
         if u.type in NAVAL or u.where is None:
             continue
         start = _resolve_anchor(u.where, by_name)
@@ -905,6 +912,11 @@ def build_units(bases, themap, report):
             report.append("unit %s: placed at %s, %i hexes from %s" % (u.name, spot, hexmap.hex_distance(start, spot), start))
         taken.add(spot)
         u.x, u.y = spot
+    # Every critical city of a nation at war holds a unit of its own on the first turn.
+    held = {(u.x, u.y): u.nation for u in units if u.status == ON_MAP and u.type not in NAVAL}
+    for b in bases:
+        if b["critical"] and alliance(b["nation"]) in (0, 1) and held.get((b["x"], b["y"])) != b["nation"]:
+            report.append("critical city %s holds no unit of its nation" % b["name"])
     return units
 
 

@@ -671,6 +671,26 @@ TEST_F(ScenarioFile, LandAndAirUnitsStandOnLegalHexes) {
     }
 }
 
+TEST_F(ScenarioFile, EveryCriticalCityOfANationAtWarHoldsItsOwnUnit) {
+    // A critical city left empty falls to the first enemy unit that walks in.
+    std::map<std::pair<int, int>, const Unit*> at;
+    for (const auto& u : s.units)
+        if (u.status == kOnMap && !is_naval(u.type)) at[{u.x, u.y}] = &u;
+    int cities = 0;
+    for (const auto& b : s.bases) {
+        int n = s.owner(b.x, b.y);
+        if (!b.critical || n > 22 || !at_war(s.alliance(n))) continue;
+        ++cities;
+        auto it = at.find({b.x, b.y});
+        if (it == at.end()) {
+            ADD_FAILURE() << b.name << " stands empty";
+            continue;
+        }
+        EXPECT_EQ(it->second->nation, n) << b.name << " is held by " << it->second->name;
+    }
+    EXPECT_GE(cities, 15) << "Germany, Britain, France and Poland";
+}
+
 TEST_F(ScenarioFile, ShipsLieInLegalLocationsAndIntact) {
     int transports_at_war[2] = {0, 0};
     for (const auto& u : s.units) {
