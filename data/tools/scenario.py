@@ -246,8 +246,7 @@ EFFECTS = [
     (16, 2, 1, 2, 0, 1, 8, 1, 0, 10),      # Allied jets
     (16, 2, 1, 3, 0, 1, 8, 1, 0, 10),
     (17, 1, 0, 30, 0, 0, 13, 2, 1, -9),    # Russian winter: Axis ground units lose efficiency
-    (17, 1, 0, 30, 0, 0, 13, 2, 1, -9),
-    (17, 1, 0, 30, 0, 1, 13, 2, 1, -9),    # and the Axis air units
+    (17, 1, 0, 30, 0, 1, 13, 2, 1, -9),    # and the Axis air units, once each
     (18, 2, 1, 2, 0, 0, 1, 1, 0, 10),      # Allied tanks
     (18, 2, 1, 3, 0, 0, 1, 1, 0, 10),
     (20, 2, 0, 1, 0, 0, 13, 2, 0, 10),     # strength upgrades of the five powers

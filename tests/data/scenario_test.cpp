@@ -943,6 +943,9 @@ TEST_F(ScenarioFile, TechsEffectsAndSkillsHoldTheIdsTheRulesUse) {
         EXPECT_EQ(format("%2i %2i %2i %2i %3i %2i %2i %2i %2i %2i", e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8], e[9]), l);
     }
     for (int id : {17, 20, 21, 22, 23, 24}) EXPECT_EQ(effect_ids.count(id), 1u) << "effect " << id;
+    // Records of one id are applied one after the other: a record twice applies its change twice.
+    std::set<std::vector<int>> records;
+    for (const auto& e : s.effects) EXPECT_TRUE(records.insert(e).second) << "effect " << e[0] << " twice";
 
     // The four skills as the research window describes them.
     const std::map<int, std::vector<int>> skills = {{1, {50, 1, 1, 4}}, {2, {30, 1, 0, 3}}, {3, {-1, 0, 0, 5}}, {4, {15, 0, 3, 3}}};
