@@ -770,6 +770,7 @@ def _resolve_anchor(where, bases_by_name):
 
 
 def place_bases(entries, port_bases, themap, report):
+    assert port_bases <= {e[0] for e in entries}, port_bases - {e[0] for e in entries}
     bases = []
     taken = set()
     for name, nation, where, critical, bmod, value in entries:
@@ -813,6 +814,9 @@ def place_bases(entries, port_bases, themap, report):
         bases.append(dict(name=name, nation=nation, x=spot[0], y=spot[1], critical=critical, bmod=bmod,
                           value=value, port=name in port_bases))
     if themap is not None:
+        for b in bases:
+            if b["port"] and not themap.is_coastal(b["x"], b["y"]):
+                report.append("port %s at %s has no sea beside it" % (b["name"], (b["x"], b["y"])))
         at = {(b["x"], b["y"]) for b in bases}
         for y in range(hexmap.HEIGHT):
             for x in range(hexmap.WIDTH):

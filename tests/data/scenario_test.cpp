@@ -585,6 +585,28 @@ TEST_F(ScenarioFile, BasesStandWhereTheRulesLookForThem) {
     EXPECT_TRUE(s.base_at(17, 4)->critical) << "Oslo";
 }
 
+TEST_F(ScenarioFile, EverySeaPortTouchesTheSea) {
+    // The sea ports of the scenario besides the port locations (checked above):
+    // a base gets a sea link only beside an open-sea hex. Ports a river or an
+    // estuary inland (Stettin, Antwerp, Glasgow, Bristol, Burgas) are plain cities.
+    const std::vector<std::string> ports = {
+        "Odessa",    "Batumi",    "Nikolaev",     "Kerch",      "Hamburg",   "Bremen",     "Danzig",    "Memel",
+        "Edinburgh", "Newcastle", "Plymouth",     "Belfast",    "Portsmouth", "MersaMatruh", "PortSaid", "Haifa",
+        "Toulon",    "Cherbourg", "LeHavre",      "Nantes",     "Ajaccio",   "Algiers",    "Oran",      "Casablanca",
+        "Sfax",      "Beirut",    "Gdynia",       "Genoa",      "Venice",    "Naples",     "Bari",      "Taranto",
+        "Messina",   "Cagliari",  "Benghazi",     "Bardia",     "Rhodes",    "Amsterdam",  "Rotterdam", "Oslo",
+        "Bergen",    "Stavanger", "Kristiansand", "Copenhagen", "Aarhus",    "Stockholm",  "Goteborg",  "Malmo",
+        "Gavle",     "Helsinki",  "Turku",        "Viipuri",    "Tallinn",   "Constanta",  "Split",     "Varna",
+        "Athens",    "Salonika",  "Heraklion",    "Patras",     "Izmir",     "Samsun",     "Trabzon",   "Barcelona",
+        "Valencia",  "Cadiz",     "Cartagena",    "Lisbon",     "Oporto",    "Palma",      "Bilbao",    "Malaga",
+        "LaCoruna",  "Tangier",   "Dublin",       "Cork"};
+    for (const auto& name : ports) {
+        auto b = std::find_if(s.bases.begin(), s.bases.end(), [&](const Base& x) { return x.name == name; });
+        ASSERT_NE(b, s.bases.end()) << name;
+        EXPECT_TRUE(s.is_coastal(b->x, b->y)) << name << " at " << b->x << "," << b->y << " has no sea beside it";
+    }
+}
+
 TEST_F(ScenarioFile, EveryNationThatCanSurrenderHasACriticalCityAndAHome) {
     std::map<int, int> critical, weight, cities;
     for (const auto& b : s.bases) {
