@@ -223,9 +223,10 @@ def germany():
     ship(G, TRANSPORT, "Seetransp. 2", 0, 9, TRANSPORTER, capacity=4.0)
 
     # Formations raised through the war. The commands renamed in the war keep
-    # their first names (RENAMED below): HGr Nord and Sud are the army groups B
-    # and A of 1940, the 3rd, 8th, 10th and 14th Armies the 16th, 2nd, 6th and
-    # 12th.
+    # their first names (RENAMED): HGr Nord and Sud are the army groups B and A
+    # of 1940, the 3rd, 8th, 10th and 14th Armies the 16th, 2nd, 6th and 12th,
+    # XXII Pz.K. is Panzergruppe Kleist, XXI Korps the Army of Norway, the 11th
+    # Army Army Group Don.
     in_production(G, ARMY, "18.Armee", 12, 3)
     in_production(G, ARMY, "9.Armee", 12, 5)
     in_production(G, AFV, "XXXXI Pz.K.", 10, 3, eff=95)
