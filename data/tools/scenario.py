@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import scenario_map as hexmap  # noqa: E402
-from scenario_places import BASES, PORT_BASES  # noqa: E402
+from scenario_places import BASES, SEA_PORTS  # noqa: E402
 import scenario_oob as oob  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -246,8 +246,7 @@ EFFECTS = [
     (16, 2, 1, 2, 0, 1, 8, 1, 0, 10),      # Allied jets
     (16, 2, 1, 3, 0, 1, 8, 1, 0, 10),
     (17, 1, 0, 30, 0, 0, 13, 2, 1, -9),    # Russian winter: Axis ground units lose efficiency
-    (17, 1, 0, 30, 0, 0, 13, 2, 1, -9),
-    (17, 1, 0, 30, 0, 1, 13, 2, 1, -9),    # and the Axis air units
+    (17, 1, 0, 30, 0, 1, 13, 2, 1, -9),    # and the Axis air units, once each
     (18, 2, 1, 2, 0, 0, 1, 1, 0, 10),      # Allied tanks
     (18, 2, 1, 3, 0, 0, 1, 1, 0, 10),
     (20, 2, 0, 1, 0, 0, 13, 2, 0, 10),     # strength upgrades of the five powers
@@ -406,7 +405,7 @@ def main():
     write_fragment("research.sce", research_sections())
     write_fragment("events.sce", events_section())
     write_fragment("politics.sce", politics_sections())
-    bases = oob.place_bases(BASES, PORT_BASES, themap, report)
+    bases = oob.place_bases(BASES, SEA_PORTS, themap, report)
     write_fragment("bases.sce", oob.bases_section(bases, themap))
     units = oob.build_units(bases, themap, report)
     write_fragment("units.sce", oob.units_section(units))

@@ -125,6 +125,48 @@ def series(fn, nation, utype, names, strength, *args, **kw):
         fn(nation, utype, name, strength, *args, **kw)
 
 
+# Commands that carried two names in the war: one unit in the game, never two.
+# A unit cannot leave play at a date, so the command keeps the name it has when
+# it first enters the game (the second is not in the order of battle), except
+# where only the later name is listed (62nd Army, a unit to buy, is left out for
+# the 8th Guards Army). Nation, first name, later name, date of the change.
+RENAMED = [
+    (GERMANY, "HGr Nord", "HGr B", "Oct 1939"),
+    (GERMANY, "HGr Nord", "HGr Mitte", "Jun 1941"),
+    (GERMANY, "HGr Sud", "HGr A", "Oct 1939"),
+    (GERMANY, "3.Armee", "16.Armee", "Oct 1939"),
+    (GERMANY, "8.Armee", "2.Armee", "Oct 1939"),
+    (GERMANY, "10.Armee", "6.Armee", "Oct 1939"),
+    (GERMANY, "14.Armee", "12.Armee", "Oct 1939"),
+    (GERMANY, "14.Armee", "HGr E", "Jan 1943"),
+    (GERMANY, "XXII Pz.K.", "PzGr Kleist", "Mar 1940"),
+    (GERMANY, "XXI Korps", "A. Norwegen", "Dec 1940"),
+    (GERMANY, "11.Armee", "HGr Don", "Nov 1942"),
+    (GERMANY, "A. Lappland", "20.Armee", "Jun 1942"),
+    (BRITAIN, "BEF I Corps", "I Corps", "Sep 1939"),
+    (BRITAIN, "BEF II Corps", "II Corps", "Sep 1939"),
+    (BRITAIN, "W.Desert F.", "XIII Corps", "Jan 1941"),
+    (BRITAIN, "Palestine", "Br. 9th Army", "Nov 1941"),
+    (ITALY, "CSIR", "XXXV Corpo", "Jul 1942"),
+    (RUSSIA, "Ukrainian Fr", "Don Front", "Sep 1942"),
+    (RUSSIA, "1st Tank A.", "1st Gds Tank", "Apr 1944"),
+    (RUSSIA, "2nd Tank A.", "2nd Gds Tank", "Nov 1944"),
+    (RUSSIA, "62nd Army", "8th Gds Army", "Apr 1943"),
+]
+
+
+def check_commands(units):
+    """Every command is one unit: no name twice in a nation, no renamed command
+    under both of its names."""
+    names = {}
+    for u in units:
+        assert (u.nation, u.name) not in names, "%s twice" % u.name
+        names[(u.nation, u.name)] = u
+    for nation, first, later, when in RENAMED:
+        assert not ((nation, first) in names and (nation, later) in names), \
+            "%s and %s are one command (renamed %s)" % (first, later, when)
+
+
 # ---------------------------------------------------------------------------
 # Germany: Fall Weiss and the Westwall, 1 September 1939.
 
@@ -150,7 +192,7 @@ def germany():
     on_map(G, AFV, "XXII Pz.K.", 8, (49.4, 19.3), eff=95)
     on_map(G, CORPS, "VIII Korps", 7, (50.3, 18.1))
     on_map(G, CORPS, "XVII Korps", 7, (49.3, 18.5))
-    on_map(G, PLANE, "Luftflotte 1", 6, (52.8, 14.3))
+    on_map(G, PLANE, "Luftflotte 1", 6, "Berlin")
     on_map(G, PLANE, "Luftflotte 4", 6, (50.9, 16.2))
     on_map(G, PARA, "7.Flieger", 4, (52.5, 13.2))
     # Army Group C holds the Westwall.
@@ -158,45 +200,42 @@ def germany():
     on_map(G, ARMY, "1.Armee", 12, (49.3, 7.2))
     on_map(G, ARMY, "7.Armee", 10, (48.3, 8.2))
     on_map(G, ARMY, "5.Armee", 10, (50.3, 6.6))
-    on_map(G, CORPS, "XXX Korps", 7, (51.2, 6.5))
+    on_map(G, CORPS, "XXX Korps", 7, "Cologne")
     on_map(G, ENGINEER, "Pioniere", 3, (49.6, 7.7))
-    on_map(G, PLANE, "Luftflotte 2", 5, (53.0, 8.8))
-    on_map(G, PLANE, "Luftflotte 3", 5, (49.5, 10.0))
+    on_map(G, PLANE, "Luftflotte 2", 5, "Hamburg")
+    on_map(G, PLANE, "Luftflotte 3", 5, "Munich")
     on_map(G, CORPS, "OKH Reserve", 7, (52.2, 11.5))
-    on_map(G, CORPS, "Wehrkreis 17", 5, (48.2, 16.3))
+    on_map(G, CORPS, "Wehrkreis 17", 5, "Vienna")
 
     # The Kriegsmarine. Graf Spee and Deutschland sailed as raiders in August 1939.
-    ship(G, ESCORT, "Scharnhorst", 5, 10, FLEET1)
-    ship(G, ESCORT, "Gneisenau", 5, 10, FLEET1)
-    ship(G, ESCORT, "Adm. Scheer", 4, 10, FLEET2)
+    # Two fast battleships and three pocket battleships (a cruiser's match) against
+    # the fifteen British and seven French capital ships.
+    ship(G, ESCORT, "Scharnhorst", 4, 10, FLEET1)
+    ship(G, ESCORT, "Gneisenau", 4, 10, FLEET1)
+    ship(G, ESCORT, "Adm. Scheer", 3, 10, FLEET2)
     ship(G, ESCORT, "Hipper Group", 3, 10, FLEET2)
-    ship(G, ESCORT, "Graf Spee", 4, 3, RAIDER, ap=5)
-    ship(G, ESCORT, "Deutschland", 4, 2, RAIDER, ap=5)
+    ship(G, ESCORT, "Graf Spee", 3, 3, RAIDER, ap=5)
+    ship(G, ESCORT, "Deutschland", 3, 2, RAIDER, ap=5)
     ship(G, ESCORT, "Kreuzer Ost", 2, 0, FLEET1)
     ship(G, SUB, "U-Boats I", 2, 2, RAIDER)
     ship(G, SUB, "U-Boats II", 2, 1, RAIDER)
     ship(G, TRANSPORT, "Seetransp. 1", 0, 10, TRANSPORTER, capacity=4.0)
     ship(G, TRANSPORT, "Seetransp. 2", 0, 9, TRANSPORTER, capacity=4.0)
 
-    # Formations raised through the war.
-    in_production(G, AG, "HGr A", 14, 2)
-    in_production(G, AG, "HGr B", 14, 2)
-    in_production(G, ARMY, "2.Armee", 12, 1)
-    in_production(G, ARMY, "6.Armee", 12, 2)
-    in_production(G, ARMY, "12.Armee", 12, 2)
-    in_production(G, ARMY, "16.Armee", 12, 3)
+    # Formations raised through the war. The commands renamed in the war keep
+    # their first names (RENAMED): HGr Nord and Sud are the army groups B and A
+    # of 1940, the 3rd, 8th, 10th and 14th Armies the 16th, 2nd, 6th and 12th,
+    # XXII Pz.K. is Panzergruppe Kleist, XXI Korps the Army of Norway, the 11th
+    # Army Army Group Don.
     in_production(G, ARMY, "18.Armee", 12, 3)
     in_production(G, ARMY, "9.Armee", 12, 5)
     in_production(G, AFV, "XXXXI Pz.K.", 10, 3, eff=95)
     in_production(G, AFV, "XXXIX Pz.K.", 10, 4, eff=95)
-    in_production(G, AFV, "PzGr Kleist", 12, 5, eff=95)
     in_production(G, PLANE, "Luftflotte 5", 4, 5)
-    in_production(G, LAG, "A. Norwegen", 8, 7)
     in_production(G, PARA, "XI Fl.Korps", 5, 8)
     in_production(G, AFV, "DAK", 8, 9, eff=95)
     in_production(G, ARMY, "11.Armee", 12, 10)
     in_production(G, ARMY, "17.Armee", 12, 10)
-    in_production(G, AG, "HGr Mitte", 14, 10)
     in_production(G, AFV, "XXXXVI Pz.K.", 10, 9, eff=95)
     in_production(G, AFV, "XXXXVII PzK", 10, 9, eff=95)
     in_production(G, AFV, "XXXXVIII PzK", 10, 10, eff=95)
@@ -204,23 +243,21 @@ def germany():
     in_production(G, AFV, "LVII Pz.K.", 10, 11, eff=95)
     in_production(G, CORPS, "Div. Azul", 3, 12, eff=70)
     in_production(G, LAG, "PzGr Afrika", 10, 13)
-    in_production(G, AG, "HGr Don", 14, 20)
-    in_production(G, LAG, "HGr E", 10, 20)
-    in_production(G, AFV, "I SS Pz.K.", 12, 20, eff=95)
-    in_production(G, AFV, "II SS Pz.K.", 12, 23, eff=95)
+    in_production(G, AFV, "II SS Pz.K.", 12, 20, eff=95)   # the SS-Panzerkorps of 1942
+    in_production(G, AFV, "I SS Pz.K.", 12, 23, eff=95)    # formed in July 1943
     in_production(G, PLANE, "Luftflotte 6", 5, 23)
     in_production(G, PLANE, "Lfl. Reich", 5, 26)
     in_production(G, PARA, "1.FJ-Armee", 6, 30)
     for i, cd in enumerate((3, 6, 9, 12, 15, 18, 21)):
         in_production(G, SUB, "U-Boats %s" % ["III", "IV", "V", "VI", "VII", "VIII", "IX"][i], 2, cd)
-    in_production(G, ESCORT, "Bismarck", 6, 6, ap=5)
+    in_production(G, ESCORT, "Bismarck", 5, 6, ap=5)
     in_production(G, ESCORT, "Prinz Eugen", 3, 6, ap=5)
-    in_production(G, ESCORT, "Tirpitz", 6, 9, ap=5)
+    in_production(G, ESCORT, "Tirpitz", 5, 9, ap=5)
     # Units that Germany may buy.
     series(buildable, G, CORPS, ["IX Korps", "X Korps", "XI Korps", "XII Korps", "XIII Korps", "XXIII Korps",
                                  "XXVI Korps", "XXVII Korps", "XXXV Korps", "XXXVIII K.", "XXXXII K.", "XXXXIII K.",
                                  "LIII Korps", "LV Korps"], 7)
-    series(buildable, G, ARMY, ["15.Armee", "19.Armee", "20.Armee"], 12)
+    series(buildable, G, ARMY, ["15.Armee", "19.Armee", "25.Armee"], 12)
     series(buildable, G, AFV, ["XXXX Pz.K.", "XXIV Pz.K.", "III Pz.K.", "LXXVI Pz.K."], 10, eff=95)
     series(buildable, G, PLANE, ["JG 26", "JG 52", "KG 55", "StG 2"], 3)
     series(buildable, G, ENGINEER, ["Pionier-Brig", "Org. Todt"], 3)
@@ -235,9 +272,9 @@ def germany():
 def poland():
     P = POLAND
     on_map(P, ARMY, "A. Pomorze", 8, (53.3, 18.3))
-    on_map(P, ARMY, "A. Poznan", 9, (52.3, 17.3))
-    on_map(P, ARMY, "A. Lodz", 8, (51.6, 18.9))
-    on_map(P, ARMY, "A. Krakow", 9, (50.2, 19.6))
+    on_map(P, ARMY, "A. Poznan", 9, "Poznan")
+    on_map(P, ARMY, "A. Lodz", 8, "Lodz")
+    on_map(P, ARMY, "A. Krakow", 9, "Krakow")
     on_map(P, ARMY, "A. Karpaty", 6, (49.6, 21.5))
     on_map(P, ARMY, "A. Modlin", 8, (52.9, 20.5))
     on_map(P, ARMY, "A. Prusy", 8, (51.5, 20.4))
@@ -269,10 +306,14 @@ def france():
     on_map(F, ARMY, "8e Armee", 9, (47.8, 7.1))
     on_map(F, ARMY, "6e Armee", 9, (49.2, 3.6))
     on_map(F, ARMY, "A. des Alpes", 8, (45.4, 6.6))
+    # The military regions' depot troops in the cities of the interior.
+    on_map(F, CORPS, "14e Region", 2, "Lyon", eff=60)
+    on_map(F, CORPS, "15e Region", 2, "Marseille", eff=60)
+    on_map(F, CORPS, "18e Region", 2, "Bordeaux", eff=60)
     on_map(F, CORPS, "Maginot Nord", 8, (49.4, 6.5), eff=75)
     on_map(F, CORPS, "Maginot Rhin", 8, (48.2, 7.7), eff=75)
     on_map(F, AFV, "Corps Cav.", 6, (49.9, 3.1))
-    on_map(F, PLANE, "Armee l'Air", 4, (48.9, 2.4))
+    on_map(F, PLANE, "Armee l'Air", 4, "Paris")
     on_map(F, PLANE, "ZOA Nord", 3, (49.8, 2.3))
     on_map(F, ARMY, "A. d'Afrique", 8, "Algiers")
     on_map(F, CORPS, "Div. Maroc", 4, "Casablanca")
@@ -281,7 +322,7 @@ def france():
     # The Marine nationale.
     ship(F, ESCORT, "Force Raid", 5, 14, FLEET1)
     ship(F, CARRIER, "Bearn", 1, 14, FLEET2)
-    ship(F, ESCORT, "Escadre Med.", 4, 17, FLEET1)
+    ship(F, ESCORT, "Escadre Med.", 5, 17, FLEET1)
     ship(F, ESCORT, "Croiseurs", 3, 17, FLEET2)
     ship(F, SUB, "Sous-marins", 2, 15, RAIDER)
     ship(F, TRANSPORT, "Transp. Med.", 0, 17, TRANSPORTER, capacity=4.0)
@@ -304,13 +345,14 @@ def france():
 
 def britain():
     B = BRITAIN
-    on_map(B, AG, "Home Forces", 10, (51.3, -0.8))
+    on_map(B, AG, "Home Forces", 10, "London")
     on_map(B, CORPS, "Eastern Cmd", 5, (52.3, 0.5))
     on_map(B, CORPS, "Northern Cmd", 5, (54.0, -1.3))
-    on_map(B, CORPS, "Western Cmd", 4, (53.0, -3.0))
-    on_map(B, CORPS, "Scottish Cmd", 4, (56.3, -3.6))
+    on_map(B, CORPS, "Western Cmd", 4, "Liverpool")
+    on_map(B, CORPS, "Scottish Cmd", 4, "Glasgow")
     on_map(B, CORPS, "Southern Cmd", 5, (51.0, -2.2))
     on_map(B, CORPS, "N. Ireland", 3, (54.6, -6.4))
+    on_map(B, CORPS, "AA Command", 2, "Birmingham")
     on_map(B, AFV, "1st Armoured", 5, (51.5, -1.5))
     on_map(B, PLANE, "Fighter Cmd", 5, (51.7, -0.2))
     on_map(B, PLANE, "Bomber Cmd", 4, (53.1, -0.4))
@@ -327,16 +369,19 @@ def britain():
     on_map(B, CORPS, "Iraq Levies", 2, "Baghdad")
     on_map(B, PLANE, "RAF M.East", 3, (31.2, 29.9))
     # The Royal Navy.
-    ship(B, ESCORT, "Home Fleet", 6, 12, FLEET1)
-    ship(B, ESCORT, "Battlecr.Sq.", 5, 12, FLEET2)
+    # A squadron of several battleships is one unit of 5 or 6, a modern battleship 5.
+    ship(B, ESCORT, "Home Fleet", 6, 12, FLEET1)           # Nelson, Rodney
+    ship(B, ESCORT, "R-Class Sq.", 5, 12, FLEET1)          # Royal Oak, Royal Sovereign, Ramillies
+    ship(B, ESCORT, "Battlecr.Sq.", 5, 12, FLEET2)         # Hood, Repulse, Renown
     ship(B, CARRIER, "Ark Royal", 3, 12, FLEET2)
+    ship(B, ESCORT, "18th Cr. Sq.", 3, 12, FLEET2)
     ship(B, ESCORT, "N. Patrol", 3, 2, FLEET1)
     ship(B, ESCORT, "Western App.", 2, 2, FLEET2)
     ship(B, CARRIER, "Courageous", 2, 2, FLEET2)
     ship(B, ESCORT, "Channel Frc.", 4, 13, FLEET1)
     ship(B, ESCORT, "Humber Frc.", 2, 1, FLEET1)
     ship(B, ESCORT, "S. Atlantic", 3, 3, FLEET1)
-    ship(B, ESCORT, "Med Fleet", 5, 23, FLEET1)
+    ship(B, ESCORT, "Med Fleet", 6, 23, FLEET1)            # Warspite, Barham, Malaya
     ship(B, CARRIER, "Glorious", 2, 23, FLEET2)
     ship(B, ESCORT, "Malta Cruis.", 2, 26, FLEET1)
     ship(B, ESCORT, "Gibraltar Sq", 3, 16, FLEET1)
@@ -351,7 +396,6 @@ def britain():
     in_production(B, CORPS, "2nd NZEF", 4, 4)
     in_production(B, AFV, "2nd Armoured", 4, 6)
     in_production(B, CORPS, "7th Aus Div", 4, 8)
-    in_production(B, CORPS, "XIII Corps", 7, 8)
     in_production(B, CORPS, "9th Aus Div", 4, 9)
     in_production(B, AFV, "11th Armd", 5, 10)
     in_production(B, CORPS, "1st S.Afr.", 4, 10)
@@ -360,7 +404,6 @@ def britain():
     in_production(B, PLANE, "Desert AF", 4, 13)
     in_production(B, PARA, "1st Airborne", 4, 14)
     in_production(B, AFV, "Guards Armd", 5, 14)
-    in_production(B, ARMY, "Br. 9th Army", 9, 14)
     in_production(B, ARMY, "Br.10th Army", 9, 14)
     in_production(B, PLANE, "Bomber Cmd 2", 5, 16)
     in_production(B, ARMY, "1st Army", 10, 20)
@@ -370,6 +413,10 @@ def britain():
     in_production(B, AG, "21st AG", 12, 27)
     in_production(B, ARMY, "1st Cdn Army", 10, 27)
     in_production(B, ARMY, "2nd Army", 12, 28)
+    # Back from refit and from the Far East.
+    in_production(B, ESCORT, "Valiant", 4, 2)
+    in_production(B, CARRIER, "Eagle", 1, 5)
+    in_production(B, ESCORT, "Q. Elizabeth", 4, 9)
     in_production(B, ESCORT, "K. George V", 5, 8)
     in_production(B, ESCORT, "Pr. of Wales", 5, 10)
     in_production(B, ESCORT, "Duke of York", 5, 14)
@@ -383,7 +430,7 @@ def britain():
         in_production(B, ESCORT, "Escort Grp %i" % (i + 1), 2, cd)
     in_production(B, TRANSPORT, "Troopships 3", 0, 6, capacity=4.0)
     in_production(B, TRANSPORT, "LST Flot. 1", 0, 24, capacity=4.0)
-    series(buildable, B, CORPS, ["I Corps", "II Corps", "IV Corps", "V Corps", "VIII Corps", "IX Corps",
+    series(buildable, B, CORPS, ["XI Corps", "I Aus Corps", "IV Corps", "V Corps", "VIII Corps", "IX Corps",
                                  "X Corps", "XII Corps", "1st Cdn Corp", "2nd Cdn Corp", "Indian Corps"], 7)
     series(buildable, B, AFV, ["6th Armoured", "10th Armourd", "1st Army Tk"], 5)
     series(buildable, B, PLANE, ["No. 11 Group", "No. 5 Group", "No. 205 Grp"], 3)
@@ -440,11 +487,11 @@ def italy():
     in_production(I, CORPS, "CSIR", 5, 12)
     in_production(I, PARA, "Folgore", 3, 15)
     in_production(I, ARMY, "8a Armata", 8, 17)
-    in_production(I, ESCORT, "Littorio", 6, 6)
-    in_production(I, ESCORT, "V. Veneto", 6, 6)
+    in_production(I, ESCORT, "Littorio", 5, 6)
+    in_production(I, ESCORT, "V. Veneto", 5, 6)
     in_production(I, ESCORT, "Duilio-Doria", 4, 6)
-    in_production(I, ESCORT, "Roma", 6, 18)
-    series(buildable, I, CORPS, ["XX Corpo", "XXI Corpo", "XXIII Corpo", "XXV Corpo", "XXXV Corpo", "Corpo Alp. 2"], 5)
+    in_production(I, ESCORT, "Roma", 5, 18)
+    series(buildable, I, CORPS, ["XX Corpo", "XXI Corpo", "XXIII Corpo", "XXV Corpo", "XVI Corpo", "Corpo Alp. 2"], 5)
     series(buildable, I, AFV, ["Trieste Mot.", "Trento Mot."], 3)
     series(buildable, I, PLANE, ["3a Sq. Aerea", "4a Sq. Aerea"], 3)
     buildable(I, ENGINEER, "Genio", 2)
@@ -468,7 +515,7 @@ def russia():
     on_map(R, CORPS, "6th Army", 7, (50.0, 27.2))
     on_map(R, CORPS, "12th Army", 7, (48.9, 27.4))
     on_map(R, AFV, "25th Tank C.", 5, (49.6, 28.3))
-    on_map(R, LAG, "Leningrad MD", 8, (59.8, 30.5))
+    on_map(R, LAG, "Leningrad MD", 8, "Leningrad")
     on_map(R, CORPS, "7th Army", 7, (60.3, 29.6))
     on_map(R, CORPS, "8th Army", 6, (61.4, 32.5))
     on_map(R, CORPS, "Moscow MD", 7, (55.5, 37.5))
@@ -514,22 +561,19 @@ def russia():
     in_production(R, AFV, "5th Tank A.", 7, 18, eff=65)
     in_production(R, PLANE, "16th Air A.", 4, 18)
     in_production(R, PLANE, "1st Air A.", 4, 17)
-    in_production(R, AG, "Don Front", 12, 20)
     in_production(R, CORPS, "2nd Gds Army", 8, 21, eff=70)
     in_production(R, AFV, "2nd Tank A.", 7, 21, eff=70)
     in_production(R, AFV, "4th Tank A.", 7, 21, eff=70)
     in_production(R, AG, "Steppe Front", 12, 24)
     in_production(R, AFV, "5th Gds Tank", 8, 24, eff=75)
     in_production(R, AFV, "6th Tank A.", 7, 27, eff=75)
-    in_production(R, AFV, "1st Gds Tank", 8, 27, eff=75)
-    in_production(R, AFV, "2nd Gds Tank", 8, 27, eff=75)
     in_production(R, CORPS, "8th Gds Army", 8, 24, eff=75)
     in_production(R, ESCORT, "Kirov Group", 2, 6)
     # Armies Russia may raise.
     series(buildable, R, CORPS, ["26th Army", "27th Army", "28th Army", "29th Army", "30th Army", "31st Army",
                                  "32nd Army", "33rd Army", "37th Army", "38th Army", "40th Army", "43rd Army",
-                                 "49th Army", "50th Army", "51st Army", "57th Army", "60th Army", "61st Army",
-                                 "62nd Army", "65th Army"], 7)
+                                 "47th Army", "49th Army", "50th Army", "51st Army", "57th Army", "60th Army",
+                                 "61st Army", "65th Army"], 7)
     series(buildable, R, AFV, ["4th Mech C.", "5th Mech C.", "7th Mech C.", "8th Mech C."], 5)
     series(buildable, R, PLANE, ["2nd Air A.", "4th Air A.", "8th Air A."], 4)
     buildable(R, ENGINEER, "Eng. Army 1", 3)
@@ -710,6 +754,7 @@ def all_units():
     neutrals()
     for i, u in enumerate(UNITS):
         u.id = i + 1
+    check_commands(UNITS)
     return list(UNITS)
 
 
@@ -726,6 +771,7 @@ def _resolve_anchor(where, bases_by_name):
 
 
 def place_bases(entries, port_bases, themap, report):
+    assert port_bases <= {e[0] for e in entries}, port_bases - {e[0] for e in entries}
     bases = []
     taken = set()
     for name, nation, where, critical, bmod, value in entries:
@@ -769,6 +815,9 @@ def place_bases(entries, port_bases, themap, report):
         bases.append(dict(name=name, nation=nation, x=spot[0], y=spot[1], critical=critical, bmod=bmod,
                           value=value, port=name in port_bases))
     if themap is not None:
+        for b in bases:
+            if b["port"] and not themap.is_coastal(b["x"], b["y"]):
+                report.append("port %s at %s has no sea beside it" % (b["name"], (b["x"], b["y"])))
         at = {(b["x"], b["y"]) for b in bases}
         for y in range(hexmap.HEIGHT):
             for x in range(hexmap.WIDTH):
@@ -850,7 +899,9 @@ def build_units(bases, themap, report):
     units = all_units()
     by_name = {b["name"]: b for b in bases}
     taken = set()
-    for u in units:
+    # A unit given a city stands in it: those are placed first, the units given a
+    # real place then take the nearest free hex.
+    for u in sorted(units, key=lambda u: not isinstance(u.where, str)):
         if u.type in NAVAL or u.where is None:
             continue
         start = _resolve_anchor(u.where, by_name)
@@ -866,6 +917,11 @@ def build_units(bases, themap, report):
             report.append("unit %s: placed at %s, %i hexes from %s" % (u.name, spot, hexmap.hex_distance(start, spot), start))
         taken.add(spot)
         u.x, u.y = spot
+    # Every critical city of a nation at war holds a unit of its own on the first turn.
+    held = {(u.x, u.y): u.nation for u in units if u.status == ON_MAP and u.type not in NAVAL}
+    for b in bases:
+        if b["critical"] and alliance(b["nation"]) in (0, 1) and held.get((b["x"], b["y"])) != b["nation"]:
+            report.append("critical city %s holds no unit of its nation" % b["name"])
     return units
 
 
@@ -879,12 +935,28 @@ def units_section(units):
     return ["", "UNITS"] + rows + ["ENDUNITS"]
 
 
+MED_LOCATIONS = {4, 5, 16} | set(range(17, 28)) - {20, 21, 22}
+
+
+def warship_strength(units, nation, status=ON_MAP, by=0, where=None):
+    """Strength points of a nation's battle ships and carriers: on the map (at
+    the locations given), or in production with a countdown of at most by."""
+    return sum(u.full // 10 for u in units
+               if u.nation == nation and u.type in (ESCORT, CARRIER) and u.status == status
+               and (status != IN_PRODUCTION or u.countdown <= by) and (where is None or u.x in where))
+
+
 def summary(bases, units, themap, convoys, production):
     out = ["%i bases, %i units" % (len(bases), len(units))]
     by_status = {}
     for u in units:
         by_status[u.status] = by_status.get(u.status, 0) + 1
     out.append("units by status: %s" % sorted(by_status.items()))
+    ws = lambda *a, **k: warship_strength(units, *a, **k)  # noqa: E731
+    out.append("warships 1939: Germany %i (Kiel %i), Britain %i (Scapa Flow %i), France %i" % (
+        ws(GERMANY), ws(GERMANY, where={10}), ws(BRITAIN), ws(BRITAIN, where={12}), ws(FRANCE)))
+    out.append("warships by Jul/Aug 1940: Italy %i, Britain in the Mediterranean %i and %i new" % (
+        ws(ITALY) + ws(ITALY, IN_PRODUCTION, 6), ws(BRITAIN, where=MED_LOCATIONS), ws(BRITAIN, IN_PRODUCTION, 6)))
     if themap is None:
         return out
     # Base production of the five powers at the start (cities + 2 x resources + convoys).

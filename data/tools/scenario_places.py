@@ -232,9 +232,9 @@ BASES = [
     ("Nis", YUGOSLAVIA, (43.32, 21.90), 0, 1, 0),
 
     ("Sofia", BULGARIA, (42.70, 23.32), 1, 2, 2),
-    ("Varna", BULGARIA, (43.20, 27.91), 0, 1, 1),
+    ("Varna", BULGARIA, H(30, 28), 0, 1, 1),          # Bulgaria's one city on the coast
     ("Plovdiv", BULGARIA, (42.14, 24.75), 0, 1, 1),
-    ("Burgas", BULGARIA, (42.50, 27.47), 0, 1, 0),
+    ("Burgas", BULGARIA, H(29, 27), 0, 1, 0),
 
     ("Athens", GREECE, (37.98, 23.73), 1, 2, 2),
     ("Salonika", GREECE, (40.64, 22.94), 1, 1, 1),
@@ -282,3 +282,23 @@ BASES = [
 PORT_BASES = {"Kronstadt", "Riga", "Konigsberg", "Kiel", "Liverpool", "ScapaFlow", "London",
               "Brest", "Bordeaux", "Gibraltar", "Marseille", "Palermo", "Trieste", "Istanbul",
               "Sevastopol", "Rostov", "Alexandria", "Tobruk", "Tripoli", "Malta", "Tunis"}
+
+# The sea ports of the theatre: each stands on a land hex beside the open sea,
+# where its side's ships give it a sea link. Ports that lie a river or an estuary
+# inland are plain cities at the scale of the map: Stettin, Antwerp, Glasgow,
+# Bristol, Burgas, Seville; Leningrad's port is Kronstadt; Basra's Gulf and the
+# Caspian of Baku and Astrakhan are no open sea of the game.
+SEA_PORTS = PORT_BASES | {
+    "Odessa", "Batumi", "Nikolaev", "Kerch",
+    "Hamburg", "Bremen", "Danzig", "Memel",
+    "Edinburgh", "Newcastle", "Plymouth", "Belfast", "Portsmouth", "MersaMatruh", "PortSaid", "Haifa",
+    "Toulon", "Cherbourg", "LeHavre", "Nantes", "Ajaccio", "Algiers", "Oran", "Casablanca", "Sfax", "Beirut",
+    "Gdynia",
+    "Genoa", "Venice", "Naples", "Bari", "Taranto", "Messina", "Cagliari", "Benghazi", "Bardia", "Rhodes",
+    "Amsterdam", "Rotterdam",
+    "Oslo", "Bergen", "Stavanger", "Kristiansand", "Copenhagen", "Aarhus",
+    "Stockholm", "Goteborg", "Malmo", "Gavle", "Helsinki", "Turku", "Viipuri", "Tallinn",
+    "Constanta", "Split", "Varna", "Athens", "Salonika", "Heraklion", "Patras", "Izmir", "Samsun", "Trabzon",
+    "Barcelona", "Valencia", "Cadiz", "Cartagena", "Lisbon", "Oporto", "Palma", "Bilbao", "Malaga", "LaCoruna",
+    "Tangier", "Dublin", "Cork",
+}

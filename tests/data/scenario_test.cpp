@@ -585,6 +585,28 @@ TEST_F(ScenarioFile, BasesStandWhereTheRulesLookForThem) {
     EXPECT_TRUE(s.base_at(17, 4)->critical) << "Oslo";
 }
 
+TEST_F(ScenarioFile, EverySeaPortTouchesTheSea) {
+    // The sea ports of the scenario besides the port locations (checked above):
+    // a base gets a sea link only beside an open-sea hex. Ports a river or an
+    // estuary inland (Stettin, Antwerp, Glasgow, Bristol, Burgas) are plain cities.
+    const std::vector<std::string> ports = {
+        "Odessa",    "Batumi",    "Nikolaev",     "Kerch",      "Hamburg",   "Bremen",     "Danzig",    "Memel",
+        "Edinburgh", "Newcastle", "Plymouth",     "Belfast",    "Portsmouth", "MersaMatruh", "PortSaid", "Haifa",
+        "Toulon",    "Cherbourg", "LeHavre",      "Nantes",     "Ajaccio",   "Algiers",    "Oran",      "Casablanca",
+        "Sfax",      "Beirut",    "Gdynia",       "Genoa",      "Venice",    "Naples",     "Bari",      "Taranto",
+        "Messina",   "Cagliari",  "Benghazi",     "Bardia",     "Rhodes",    "Amsterdam",  "Rotterdam", "Oslo",
+        "Bergen",    "Stavanger", "Kristiansand", "Copenhagen", "Aarhus",    "Stockholm",  "Goteborg",  "Malmo",
+        "Gavle",     "Helsinki",  "Turku",        "Viipuri",    "Tallinn",   "Constanta",  "Split",     "Varna",
+        "Athens",    "Salonika",  "Heraklion",    "Patras",     "Izmir",     "Samsun",     "Trabzon",   "Barcelona",
+        "Valencia",  "Cadiz",     "Cartagena",    "Lisbon",     "Oporto",    "Palma",      "Bilbao",    "Malaga",
+        "LaCoruna",  "Tangier",   "Dublin",       "Cork"};
+    for (const auto& name : ports) {
+        auto b = std::find_if(s.bases.begin(), s.bases.end(), [&](const Base& x) { return x.name == name; });
+        ASSERT_NE(b, s.bases.end()) << name;
+        EXPECT_TRUE(s.is_coastal(b->x, b->y)) << name << " at " << b->x << "," << b->y << " has no sea beside it";
+    }
+}
+
 TEST_F(ScenarioFile, EveryNationThatCanSurrenderHasACriticalCityAndAHome) {
     std::map<int, int> critical, weight, cities;
     for (const auto& b : s.bases) {
@@ -671,6 +693,26 @@ TEST_F(ScenarioFile, LandAndAirUnitsStandOnLegalHexes) {
     }
 }
 
+TEST_F(ScenarioFile, EveryCriticalCityOfANationAtWarHoldsItsOwnUnit) {
+    // A critical city left empty falls to the first enemy unit that walks in.
+    std::map<std::pair<int, int>, const Unit*> at;
+    for (const auto& u : s.units)
+        if (u.status == kOnMap && !is_naval(u.type)) at[{u.x, u.y}] = &u;
+    int cities = 0;
+    for (const auto& b : s.bases) {
+        int n = s.owner(b.x, b.y);
+        if (!b.critical || n > 22 || !at_war(s.alliance(n))) continue;
+        ++cities;
+        auto it = at.find({b.x, b.y});
+        if (it == at.end()) {
+            ADD_FAILURE() << b.name << " stands empty";
+            continue;
+        }
+        EXPECT_EQ(it->second->nation, n) << b.name << " is held by " << it->second->name;
+    }
+    EXPECT_GE(cities, 15) << "Germany, Britain, France and Poland";
+}
+
 TEST_F(ScenarioFile, ShipsLieInLegalLocationsAndIntact) {
     int transports_at_war[2] = {0, 0};
     for (const auto& u : s.units) {
@@ -706,6 +748,36 @@ TEST_F(ScenarioFile, ShipsLieInLegalLocationsAndIntact) {
         }
 }
 
+TEST_F(ScenarioFile, TheFleetsOf1939KeepTheirBalance) {
+    // Strength points of a nation's battle ships and carriers on the map (at the
+    // given locations, all when empty) or arriving by the given countdown.
+    auto warships = [&](int nation, std::set<int> where, int by = -1) {
+        int sum = 0;
+        for (const auto& u : s.units) {
+            if (u.nation != nation || (u.type != kEscort && u.type != kCarrier)) continue;
+            bool counted = by < 0 ? u.status == kOnMap && (where.empty() || where.count(u.x))
+                                  : u.status == kInProduction && u.countdown <= by;
+            if (counted) sum += u.full / 10;
+        }
+        return sum;
+    };
+    // The Home Fleet at Scapa Flow outweighs the ships at Kiel, and the Allies
+    // go to sea with about three times the German strength.
+    EXPECT_GT(warships(2, {12}), warships(1, {10}) * 3 / 2);
+    EXPECT_GE(warships(2, {}) + warships(5, {}), 5 * warships(1, {}) / 2);
+    // No German ship alone matches the French battle squadron at Toulon.
+    int squadron = 0;
+    for (const auto& u : s.units)
+        if (u.status == kOnMap && u.type == kEscort && u.nation == 5 && u.x == 17) squadron = std::max(squadron, u.full);
+    for (const auto& u : s.units)
+        if (u.status == kOnMap && u.type == kEscort && u.nation == 1) { EXPECT_LT(u.full, squadron) << u.name; }
+    // Italy's fleet of Jul/Aug 1940 (countdown 6) meets about its match in the
+    // British ships of the Mediterranean and those Britain gets by then.
+    const std::set<int> med = {4, 5, 16, 23, 24, 25, 26, 27};
+    int italy = warships(4, {}) + warships(4, {}, 6), british = warships(2, med) + warships(2, {}, 6);
+    EXPECT_LE(4 * italy, 5 * british) << "Italy " << italy << ", Britain " << british;
+}
+
 TEST_F(ScenarioFile, UnitsOutOfPlayWaitForTheirRule) {
     int siberians = 0, vichy = 0;
     for (const auto& u : s.units) {
@@ -731,6 +803,42 @@ TEST_F(ScenarioFile, UnitsOutOfPlayWaitForTheirRule) {
     }
     EXPECT_GE(siberians, 1);
     EXPECT_GE(vichy, 1);
+}
+
+// Commands that carried two names in the war (the first and the later name,
+// by nation). Neither a name nor a command may stand twice in the order of
+// battle: no unit can leave play at a date, so a renamed command keeps one of
+// its names for the whole game.
+const std::vector<std::tuple<int, std::string, std::string>> kRenamedCommands = {
+    {1, "HGr Nord", "HGr B"},        {1, "HGr Nord", "HGr Mitte"},   {1, "HGr Sud", "HGr A"},
+    {1, "3.Armee", "16.Armee"},      {1, "8.Armee", "2.Armee"},      {1, "10.Armee", "6.Armee"},
+    {1, "14.Armee", "12.Armee"},     {1, "14.Armee", "HGr E"},       {1, "XXII Pz.K.", "PzGr Kleist"},
+    {1, "XXI Korps", "A. Norwegen"}, {1, "11.Armee", "HGr Don"},     {1, "A. Lappland", "20.Armee"},
+    {2, "BEF I Corps", "I Corps"},   {2, "BEF II Corps", "II Corps"}, {2, "W.Desert F.", "XIII Corps"},
+    {2, "Palestine", "Br. 9th Army"}, {4, "CSIR", "XXXV Corpo"},     {0, "Ukrainian Fr", "Don Front"},
+    {0, "1st Tank A.", "1st Gds Tank"}, {0, "2nd Tank A.", "2nd Gds Tank"}, {0, "62nd Army", "8th Gds Army"}};
+
+TEST_F(ScenarioFile, EveryCommandIsOneUnit) {
+    std::map<std::pair<int, std::string>, int> count;
+    for (const auto& u : s.units) ++count[{u.nation, u.name}];
+    for (const auto& [key, n] : count) EXPECT_EQ(n, 1) << key.second << " of nation " << key.first;
+    int first_names = 0;
+    for (const auto& [nation, first, later] : kRenamedCommands) {
+        bool has_first = count.count({nation, first}) > 0, has_later = count.count({nation, later}) > 0;
+        EXPECT_FALSE(has_first && has_later) << first << " and " << later << " are one command";
+        first_names += has_first;
+    }
+    EXPECT_GT(first_names, 10) << "the table names the commands of the scenario";
+    // By May/Jun 1940 (countdown 5) Germany fields at most the three army groups
+    // and ten armies of the western campaign, not a second set under later names.
+    int groups = 0, armies = 0;
+    for (const auto& u : s.units)
+        if (u.nation == 1 && (u.status == kOnMap || (u.status == kInProduction && u.countdown <= 5))) {
+            groups += u.type == 0;
+            armies += u.type == kArmy;
+        }
+    EXPECT_LE(groups, 3);
+    EXPECT_LE(armies, 10);
 }
 
 TEST_F(ScenarioFile, EveryNationAtWarOrAbleToEnterItHasForces) {
@@ -857,6 +965,9 @@ TEST_F(ScenarioFile, TechsEffectsAndSkillsHoldTheIdsTheRulesUse) {
         EXPECT_EQ(format("%2i %2i %2i %2i %3i %2i %2i %2i %2i %2i", e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8], e[9]), l);
     }
     for (int id : {17, 20, 21, 22, 23, 24}) EXPECT_EQ(effect_ids.count(id), 1u) << "effect " << id;
+    // Records of one id are applied one after the other: a record twice applies its change twice.
+    std::set<std::vector<int>> records;
+    for (const auto& e : s.effects) EXPECT_TRUE(records.insert(e).second) << "effect " << e[0] << " twice";
 
     // The four skills as the research window describes them.
     const std::map<int, std::vector<int>> skills = {{1, {50, 1, 1, 4}}, {2, {30, 1, 0, 3}}, {3, {-1, 0, 0, 5}}, {4, {15, 0, 3, 3}}};
