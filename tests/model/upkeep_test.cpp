@@ -366,12 +366,8 @@ TEST_F(Upkeep, HoldHandicapOnlyForAxisMovesWestInRussiaInTheWinter) {
     u.set_ap(4);
     // A roll below 33, then a loss of 2.
     auto seed_loss = [] {
-        std::uint32_t s = 1;
-        for (;; ++s) {
-            general_data::seed(s);
-            if (general_data::roll_d100() < 33 && general_data::random(3) == 2) break;
-        }
-        general_data::seed(s);
+        test_files::seed_where([] { return general_data::roll_d100() < 33 && general_data::random(3) == 2; },
+                               "a roll below 33, then a loss of 2");
     };
     struct no_case {
         const char* what;
@@ -406,13 +402,7 @@ TEST_F(Upkeep, HoldHandicapOnlyForAxisMovesWestInRussiaInTheWinter) {
     EXPECT_EQ(u.aps(), 2);
     EXPECT_EQ(infos, std::vector<std::string>{"U1 S&D"});
     // A roll of 33 or more costs nothing.
-    for (std::uint32_t s = 1;; ++s) {
-        general_data::seed(s);
-        if (general_data::roll_d100() >= 33) {
-            general_data::seed(s);
-            break;
-        }
-    }
+    test_files::seed_where([] { return general_data::roll_d100() >= 33; }, "a roll of 33 or more");
     EXPECT_FALSE(apply_hold_handicap(u, 29, 20));
     EXPECT_EQ(u.aps(), 2);
 }
@@ -573,13 +563,8 @@ TEST_F(Upkeep, FrenchUnitsOffTheMapAreLostOrPassToBritain) {
     kept.set_name("Armee4");
     unit& vichy = make(CORPS, VICHY, 0, 0, NO_LOCATION, 5);
     // The first unit walked (the newest) survives on an 80, the next is lost on a 79.
-    for (std::uint32_t s = 1;; ++s) {
-        general_data::seed(s);
-        if (general_data::roll_d100() == 80 && general_data::roll_d100() == 79) {
-            general_data::seed(s);
-            break;
-        }
-    }
+    test_files::seed_where([] { return general_data::roll_d100() == 80 && general_data::roll_d100() == 79; },
+                           "a roll of 80, then one of 79");
     remove_french_units();
     EXPECT_EQ(kept.nation(), BRITAIN);
     EXPECT_EQ(kept.status(), ELIMINATED);
