@@ -143,6 +143,42 @@ TEST_F(GameRoad, AFileWithoutUnitsLoadsWithNoUnitsAndSaysSo) {
     EXPECT_TRUE(game_menu().SaveBtn.enabled());
 }
 
+// The scenario with every city hex of its "HEXTERRAIN" grid made clear: only
+// the bases can make them cities again.
+std::string without_city_terrain(std::string text) {
+    std::size_t at = text.find("\r\nHEXTERRAIN\r\n");
+    if (at == std::string::npos) return text;
+    at += 14;
+    for (int row = 0; row < map_rows; ++row) {
+        std::size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) break;
+        for (std::size_t cell = at; cell + 3 <= end; cell += 3)
+            if (text.compare(cell, 3, "  0") == 0) text.replace(cell, 3, "  1");
+        at = end + 2;
+    }
+    return text;
+}
+
+// A base stands on a city hex, with the city's move cost and defence,
+// whatever terrain the file gives its hex: the bases are read after the map.
+TEST_F(GameRoad, EveryBaseStandsOnACityHexWhateverTheMapSectionGivesItsHex) {
+    const std::string path = dir.write("nocities.sce", without_city_terrain(read_file(scenario())));
+    ASSERT_TRUE(hex_grid.read_map(path));
+    for (int x = 0; x < map_columns; ++x)
+        for (int y = 0; y < map_rows; ++y) ASSERT_NE(hex_grid.terrain(x, y), TERRAIN_CITY) << x << "," << y;
+
+    ASSERT_TRUE(start_game(path));
+    ASSERT_NE(first_base(), nullptr);
+    for (const base& b : bases) {
+        SCOPED_TRACE(b.name());
+        EXPECT_EQ(hex_grid.terrain(b.x(), b.y()), TERRAIN_CITY);
+        EXPECT_EQ(hex_grid.terrain_name(hex_grid.terrain(b.x(), b.y())), "CITY");
+        if (!hex_grid.has_fort(b.x(), b.y())) {
+            EXPECT_EQ(hex_grid.terrain_defense_mod(b.x(), b.y()), hex_grid.terrain_defence(TERRAIN_CITY));
+        }
+    }
+}
+
 // --- Bad files never cost the running game ---------------------------------
 
 struct BadFile {
