@@ -65,6 +65,8 @@ void report(const std::string& title, const std::string& text) {
     show_message(text);
 }
 
+save_sync_function save_sync = ::fsync;
+
 // Writes the whole text to the file and makes sure it reached the disk.
 bool write_file_durably(const std::string& path, const std::string& text, bool& created) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -83,12 +85,14 @@ bool write_file_durably(const std::string& path, const std::string& text, bool& 
         p += n;
         left -= std::size_t(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
+    if (ok && save_sync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     return ok;
 }
 
 }  // namespace
+
+void set_save_sync(save_sync_function sync) { save_sync = sync ? sync : ::fsync; }
 
 void set_game_road_links(game_road_links links) { road_links = std::move(links); }
 const game_road_links& links_of_game_road() { return road_links; }

@@ -108,6 +108,11 @@ void show_game_ui(const std::string& display_name);
 // written is reported ("could not create %s", "could not write %s"). On
 // success the game menu's label shows the name without folder.
 bool save_to_file(const std::string& path);
+// The call that makes a written save reach the disk (fsync) before it takes
+// the old save's place; 0 when it did. Tests put their own in its place to
+// see when it runs or to make it fail; null puts the real one back.
+using save_sync_function = int (*)(int fd);
+void set_save_sync(save_sync_function sync);
 // The automatic save at the end of an impulse: "save/Imp<impulse>.vhx" in the
 // program folder (no log copy). The path written, empty when it failed.
 std::string auto_save(int impulse);

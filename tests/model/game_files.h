@@ -2,10 +2,12 @@
 // answering the message window's modal runs while a file is read.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -150,15 +152,27 @@ inline std::string sections(const std::string& gdata = gdata_line) {
            "\r\n";
 }
 
-// Seeds the dice so that the next roll of `roll` gives `value`.
-inline void seed_for(int (*roll)(), int value) {
-    for (std::uint32_t s = 1;; ++s) {
+// Seeds the dice with the first seed from which `wanted` comes true. The
+// search tries at most `seed_search_limit` seeds (every roll the tests ask
+// for is found within a few thousand); dice that can no longer give the
+// rolls fail the test instead of searching for ever. False when none was
+// found.
+inline constexpr std::uint32_t seed_search_limit = 1000000;
+inline bool seed_where(const std::function<bool()>& wanted, const std::string& what) {
+    for (std::uint32_t s = 1; s <= seed_search_limit; ++s) {
         general_data::seed(s);
-        if (roll() == value) {
+        if (wanted()) {
             general_data::seed(s);
-            return;
+            return true;
         }
     }
+    ADD_FAILURE() << "no seed up to " << seed_search_limit << " gives " << what;
+    return false;
+}
+
+// Seeds the dice so that the next roll of `roll` gives `value`.
+inline bool seed_for(int (*roll)(), int value) {
+    return seed_where([&] { return roll() == value; }, "a roll of " + std::to_string(value));
 }
 
 inline std::string general_data_text(const general_data& g) { return model_test::written(g); }

@@ -11,12 +11,19 @@ using gamefile::LineReader;
 
 namespace {
 
+// The texts read here are a few lines long; a reader that stops advancing
+// fails the test at the cap instead of reading for ever.
 std::vector<std::string> all_lines(LineReader r, int limit = gamefile::line_limit) {
+    constexpr std::size_t cap = 1000;
     std::vector<std::string> out;
     while (!r.at_end()) {
         std::string l = r.read_line(limit);
         if (r.at_end() && l.empty()) break;
         out.push_back(l);
+        if (out.size() == cap) {
+            ADD_FAILURE() << "the reader gave " << cap << " lines without reaching the end";
+            break;
+        }
     }
     return out;
 }

@@ -199,9 +199,12 @@ TEST_F(HexSearch, EqualDistancesKeepTheirOrderOfArrival) {
     list.add_node(3, 0, 2);
     list.add_node(4, 0, 1);
     std::vector<int> order;
+    // At most one pass more than the list holds: a pop that keeps its node
+    // shows as a wrong order instead of a loop without end.
     while (hex_node* n = list.front()) {
         order.push_back(n->x);
         list.pop_front();
+        if (order.size() > 5) break;
     }
     EXPECT_EQ(order, (std::vector<int>{0, 2, 4, 1, 3}));
     EXPECT_TRUE(list.contains(3, 0));  // closed nodes stay in the list

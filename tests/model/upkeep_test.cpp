@@ -370,12 +370,8 @@ TEST_F(Upkeep, HoldHandicapOnlyForAxisMovesWestInRussiaInTheWinter) {
     u.set_ap(4);
     // A roll below 33, then a loss of 2.
     auto seed_loss = [] {
-        std::uint32_t s = 1;
-        for (;; ++s) {
-            general_data::seed(s);
-            if (general_data::roll_d100() < 33 && general_data::random(3) == 2) break;
-        }
-        general_data::seed(s);
+        test_files::seed_where([] { return general_data::roll_d100() < 33 && general_data::random(3) == 2; },
+                               "a roll below 33, then a loss of 2");
     };
     struct no_case {
         const char* what;
@@ -410,13 +406,7 @@ TEST_F(Upkeep, HoldHandicapOnlyForAxisMovesWestInRussiaInTheWinter) {
     EXPECT_EQ(u.aps(), 2);
     EXPECT_EQ(infos, std::vector<std::string>{"U1 S&D"});
     // A roll of 33 or more costs nothing.
-    for (std::uint32_t s = 1;; ++s) {
-        general_data::seed(s);
-        if (general_data::roll_d100() >= 33) {
-            general_data::seed(s);
-            break;
-        }
-    }
+    test_files::seed_where([] { return general_data::roll_d100() >= 33; }, "a roll of 33 or more");
     EXPECT_FALSE(apply_hold_handicap(u, 29, 20));
     EXPECT_EQ(u.aps(), 2);
 }
@@ -531,6 +521,51 @@ TEST_F(Upkeep, TurnStartCountdownsInTheirOrder) {
     EXPECT_EQ(harbor.sea_zone(), NO_LOC);
 }
 
+// A unit bought with build time n arrives at the n-th turn start that counts
+// it down, the turn it was bought being the first; a recruit ready in 2
+// turns arrives at the second. On the turn before, its countdown stands at 1
+// and it is still in production.
+TEST_F(Upkeep, AUnitInProductionArrivesWhenItsCountdownReachesZeroNotBefore) {
+    struct arrival_case {
+        const char* what;
+        int type, nation, status, build_time, countdown;
+        int arrives;  // the turn start at which it leaves production
+    };
+    const arrival_case cases[] = {
+        {"bought, build time 1", CORPS, GERMANY, IN_PRODUCTION, 1, COUNTDOWN_BOUGHT, 1},
+        {"bought, build time 2", CORPS, GERMANY, IN_PRODUCTION, 2, COUNTDOWN_BOUGHT, 2},
+        {"bought, build time 3", ARMY, BRITAIN, IN_PRODUCTION, 3, COUNTDOWN_BOUGHT, 3},
+        {"bought, build time 4", CORPS, BRITAIN, IN_PRODUCTION, 4, COUNTDOWN_BOUGHT, 4},
+        {"dissolved, bought back", CORPS, GERMANY, IN_PROD_DIS, 3, COUNTDOWN_BOUGHT, 1},
+        {"harbour, build time 2", HARBOR, BRITAIN, IN_PRODUCTION, 2, COUNTDOWN_BOUGHT, 2},
+        {"recruited, ready in 2 turns", CORPS, BRITAIN, IN_PRODUCTION, 5, 2, 2},
+    };
+    std::vector<unit*> made;
+    int id = 1;
+    for (const arrival_case& c : cases) {
+        unit& u = make(c.type, c.nation, 0, 0, c.status, id++);
+        u.set_build_time(c.build_time);
+        u.set_countdown(c.countdown);
+        made.push_back(&u);
+    }
+    for (int turn = 1; turn <= 5; ++turn) {
+        start_production();
+        make_dissolved_buildable();
+        count_down_production(0);
+        count_down_production(1);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const arrival_case& c = cases[i];
+            const unit& u = *made[i];
+            SCOPED_TRACE(testing::Message() << c.what << ", turn " << turn);
+            const int arrived = c.type == HARBOR ? SEA_TRANS : NEW;
+            EXPECT_EQ(u.status(), turn < c.arrives ? IN_PRODUCTION : arrived);
+            if (turn < c.arrives) {
+                EXPECT_EQ(u.countdown(), c.arrives - turn);
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Recruits, Vichy and France.
 
@@ -577,13 +612,8 @@ TEST_F(Upkeep, FrenchUnitsOffTheMapAreLostOrPassToBritain) {
     kept.set_name("Armee4");
     unit& vichy = make(CORPS, VICHY, 0, 0, NO_LOCATION, 5);
     // The first unit walked (the newest) survives on an 80, the next is lost on a 79.
-    for (std::uint32_t s = 1;; ++s) {
-        general_data::seed(s);
-        if (general_data::roll_d100() == 80 && general_data::roll_d100() == 79) {
-            general_data::seed(s);
-            break;
-        }
-    }
+    test_files::seed_where([] { return general_data::roll_d100() == 80 && general_data::roll_d100() == 79; },
+                           "a roll of 80, then one of 79");
     remove_french_units();
     EXPECT_EQ(kept.nation(), BRITAIN);
     EXPECT_EQ(kept.status(), ELIMINATED);

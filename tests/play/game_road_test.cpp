@@ -8,9 +8,11 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -215,6 +217,42 @@ TEST_F(GameRoad, AFileWithoutUnitsLoadsWithNoUnitsAndSaysSo) {
     EXPECT_TRUE(game_menu().SaveBtn.enabled());
 }
 
+// The scenario with every city hex of its "HEXTERRAIN" grid made clear: only
+// the bases can make them cities again.
+std::string without_city_terrain(std::string text) {
+    std::size_t at = text.find("\r\nHEXTERRAIN\r\n");
+    if (at == std::string::npos) return text;
+    at += 14;
+    for (int row = 0; row < map_rows; ++row) {
+        std::size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) break;
+        for (std::size_t cell = at; cell + 3 <= end; cell += 3)
+            if (text.compare(cell, 3, "  0") == 0) text.replace(cell, 3, "  1");
+        at = end + 2;
+    }
+    return text;
+}
+
+// A base stands on a city hex, with the city's move cost and defence,
+// whatever terrain the file gives its hex: the bases are read after the map.
+TEST_F(GameRoad, EveryBaseStandsOnACityHexWhateverTheMapSectionGivesItsHex) {
+    const std::string path = dir.write("nocities.sce", without_city_terrain(read_file(scenario())));
+    ASSERT_TRUE(hex_grid.read_map(path));
+    for (int x = 0; x < map_columns; ++x)
+        for (int y = 0; y < map_rows; ++y) ASSERT_NE(hex_grid.terrain(x, y), TERRAIN_CITY) << x << "," << y;
+
+    ASSERT_TRUE(start_game(path));
+    ASSERT_NE(first_base(), nullptr);
+    for (const base& b : bases) {
+        SCOPED_TRACE(b.name());
+        EXPECT_EQ(hex_grid.terrain(b.x(), b.y()), TERRAIN_CITY);
+        EXPECT_EQ(hex_grid.terrain_name(hex_grid.terrain(b.x(), b.y())), "CITY");
+        if (!hex_grid.has_fort(b.x(), b.y())) {
+            EXPECT_EQ(hex_grid.terrain_defense_mod(b.x(), b.y()), hex_grid.terrain_defence(TERRAIN_CITY));
+        }
+    }
+}
+
 // --- Bad files never cost the running game ---------------------------------
 
 struct BadFile {
@@ -286,6 +324,72 @@ TEST_F(GameRoad, AFailedWriteLeavesTheEarlierSaveWhole) {
     EXPECT_EQ(popups.shown, std::vector<std::string>{"could not write " + path});
     EXPECT_EQ(read_file(path), good);
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+// The sync of the save seen from the test: what the target held and how
+// much the synced file held at that moment.
+struct sync_watch {
+    std::string target;
+    int calls = 0;
+    std::string target_then;
+    long long synced_size = -1;
+};
+sync_watch watched;
+
+int watching_sync(int fd) {
+    ++watched.calls;
+    watched.target_then = read_file(watched.target);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) watched.synced_size = st.st_size;
+    return ::fsync(fd);
+}
+
+int failing_sync(int) {
+    errno = EIO;
+    return -1;
+}
+
+class DurableSave : public GameRoad {
+protected:
+    ~DurableSave() override { set_save_sync(nullptr); }
+};
+
+// The whole new save reaches the disk while the earlier one still stands in
+// its place: a crash at any moment leaves one of the two whole.
+TEST_F(DurableSave, TheNewSaveIsSyncedWholeBeforeItTakesTheEarlierOnesPlace) {
+    ASSERT_TRUE(start_game(scenario()));
+    const std::string path = dir.write("game.vhx", "the earlier save\r\n");
+    watched = sync_watch{};
+    watched.target = path;
+    set_save_sync(watching_sync);
+    ASSERT_TRUE(save_to_file(path));
+    const std::string saved = read_file(path);
+    EXPECT_EQ(watched.calls, 1);
+    EXPECT_TRUE(watched.target_then == "the earlier save\r\n") << "the earlier save was replaced before the sync";
+    EXPECT_EQ(watched.synced_size, static_cast<long long>(saved.size()));
+    EXPECT_EQ(saved.substr(0, 9), "NATIONS\r\n");
+}
+
+TEST_F(DurableSave, AFailedSyncSaysSoAndLeavesTheEarlierSaveWhole) {
+    ASSERT_TRUE(start_game(scenario()));
+    const std::string path = dir.file("game.vhx");
+    ASSERT_TRUE(save_to_file(path));
+    const std::string good = read_file(path);
+    game_menu().ScenarioLbl.set_caption("before");
+    game_data.set_impulse(game_data.impulse() + 1);  // the new save differs
+
+    set_save_sync(failing_sync);
+    EXPECT_FALSE(save_to_file(path));
+    EXPECT_EQ(popups.shown, std::vector<std::string>{"could not write " + path});
+    EXPECT_EQ(popup().caption(), "MainForm->save_to_file");
+    EXPECT_TRUE(read_file(path) == good) << "the earlier save was replaced";
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(game_menu().ScenarioLbl.caption(), "before");
+
+    // The real sync back: the new save goes through.
+    set_save_sync(nullptr);
+    EXPECT_TRUE(save_to_file(path));
+    EXPECT_TRUE(read_file(path) != good) << "the new save did not take the earlier one's place";
 }
 
 TEST_F(GameRoad, ASaveReplacesTheOldFileWholeAndNamesItInTheMenu) {

@@ -796,6 +796,44 @@ TEST_F(TurnSequence, MaltaInterdictsOnARollBelow33) {
     EXPECT_EQ(popup().caption(), "before");
 }
 
+// The whole start of an Axis impulse: the partitions are numbered first and
+// the Malta check then cuts the Axis coast of the central Mediterranean off
+// the sea; the other way round, the numbering would wipe the cut out.
+TEST_F(TurnSequence, MaltaCutsOffTheAxisCoastAfterThePartitionsOfTheImpulseStart) {
+    // Italy's North-African coast on the Mediterranean (sea zone 4 below row
+    // 38), Malta British; every base starts with no partition.
+    model_test::test_map map;
+    for (int x = 8; x <= 32; ++x) map.sea(x, 39, 4);
+    map.at(18, 38).controller = BRITAIN;
+    for (int x : {12, 14}) map.at(x, 38).controller = ITALY;
+    // Sep/Oct 1940, the Axis to move in impulse 2: no weather roll, so the
+    // Malta check rolls the first die of the impulse.
+    build_game(gdata(0, 4, 1, 2), map);
+    ASSERT_TRUE(bases.read(dir.write("bases.sce", bases_section({"Tobruk 12 38 0 0 0 1 0 8 0 0 0",
+                                                                  "Derna 14 38 0 0 0 1 0 8 0 0 0",
+                                                                  "Bardia 30 38 0 0 0 1 0 8 0 0 0"}))));
+    struct roll_case {
+        int die;
+        int coast_state;  // of Tobruk and Derna; Bardia lies east of the reach of Malta
+    };
+    const roll_case cases[] = {{1, ISO_HOME_NOSEA}, {32, ISO_HOME_NOSEA}, {33, HOME_SUPPLY}};
+    for (const roll_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "a roll of " << c.die);
+        game_data.set_side(0);
+        game_data.set_impulse(2);
+        shown.clear();
+        test_files::seed_for(general_data::roll_d100, c.die);
+        start_of_impulse();
+        EXPECT_EQ(bases.find_at_hex(12, 38)->supply_state(), c.coast_state);
+        EXPECT_EQ(bases.find_at_hex(14, 38)->supply_state(), c.coast_state);
+        EXPECT_EQ(bases.find_at_hex(30, 38)->supply_state(), HOME_SUPPLY);
+        const bool interdicted = std::any_of(shown.begin(), shown.end(), [](const std::string& s) {
+            return s.rfind("Malta interdiction. | Malta interdicts ", 0) == 0;
+        });
+        EXPECT_EQ(interdicted, c.coast_state != HOME_SUPPLY);
+    }
+}
+
 TEST_F(TurnSequence, RussianPartisansStrikeWhenOpenCitiesTimesTheYearBeatTheDie) {
     // Three Russian cities held by Germany with nobody in them, in 1944
     // (factor 3): a value of 9 against a die of 0..10.
