@@ -17,6 +17,7 @@ void make_button(ui::BitButton& b, int left, const std::string& caption, bool vi
     b.set_caption(caption);
     ui::Font font;
     font.bold = true;
+    font.height = 13;
     b.set_font(font);
     b.set_visible(visible);
 }
