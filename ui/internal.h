@@ -112,6 +112,8 @@ public:
     // A user's left button press and release inside the control runs on_click
     // (for controls without a click signal of their own).
     virtual bool click_on_release() const { return true; }
+    // The texts the control shows itself (test::shown_texts).
+    virtual void shown_texts(std::vector<test::ShownText>&) const {}
 
     Control* owner = nullptr;
     std::string hint;

@@ -99,6 +99,12 @@ bool save_png(const Form& f, const std::string& path) {
     return form_impl(&f)->fw->grab().toImage().save(qs(path), "PNG");
 }
 
+std::vector<ShownText> shown_texts(const Control& c) {
+    std::vector<ShownText> out;
+    c.impl()->shown_texts(out);
+    return out;
+}
+
 void set_screen_size(int w, int h) {
     if (w <= 0 || h <= 0)
         state().screen.reset();
