@@ -134,13 +134,16 @@ private:
     bool pressed_ = false;
 };
 
-// Widgets that tell their control about mouse events.
+// Widgets that tell their control about mouse events. A press belongs to
+// the control under the mouse alone: what the widget leaves unhandled does
+// not travel on to the controls it lies on, so one press runs one handler.
 template <class Base>
 class Hosted : public Base {
 public:
     template <class... A>
     explicit Hosted(A&&... a) : Base(std::forward<A>(a)...) {
         this->setMouseTracking(true);
+        this->setAttribute(Qt::WA_NoMousePropagation);
     }
     ControlImpl* impl = nullptr;
 
