@@ -99,6 +99,7 @@ void register_form(Form* f) {
 void unregister_form(Form* f) {
     auto& s = state();
     std::erase(s.forms, f);
+    std::erase(s.stack, f);
     if (s.live == f) s.live = nullptr;
     if (s.main == f) {
         s.main = nullptr;

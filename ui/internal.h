@@ -249,6 +249,8 @@ struct State {
 
     Cursor cursor = Cursor::Normal;
     int hint_pause = 5000;
+    // The forms as the layer stacked them, bottom first.
+    std::vector<Form*> stack;
     std::exception_ptr pending;
 
     bool test_mode = false;

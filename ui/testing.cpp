@@ -107,6 +107,13 @@ std::vector<ShownText> shown_texts(const Control& c) {
     return out;
 }
 
+std::vector<const Form*> stacking_order() {
+    std::vector<const Form*> out;
+    for (Form* f : state().stack)
+        if (f->visible()) out.push_back(f);
+    return out;
+}
+
 void user_click(Control& c, int x, int y) {
     if (!c.clickable()) return;
     QWidget* host = c.impl()->client();

@@ -110,6 +110,9 @@ struct ShownText {
 // label, button, panel or check box (and the box of a check box); each list
 // line in view.
 std::vector<ShownText> shown_texts(const Control& c);
+// The forms shown, from the bottom of the stack to its top, as the layer
+// stacked them (the offscreen platform keeps no stacking of its own).
+std::vector<const Form*> stacking_order();
 // A user's press and release at (x, y) of the control, delivered by the
 // window system to the widget under the point, as a real click is.
 void user_click(Control& c, int x, int y);
