@@ -115,6 +115,10 @@ private:
 
 extern TMapForm* MapForm;
 
+// The map window's picture repainted, when the window exists: its temporary
+// marks are gone, as at any repaint on a desktop.
+void repaint_map_picture();
+
 // The map window as the rules reach it: created on first use when the
 // start-up has not created it yet (tests, tools); the unit records then drive
 // its counters.

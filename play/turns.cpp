@@ -19,6 +19,7 @@
 #include "play/GameFile.h"
 #include "play/ImpForm.h"
 #include "play/MainForm.h"
+#include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
 #include "ui/application.h"
@@ -342,6 +343,9 @@ void start_of_impulse() {
     call(hooks.reset_transports, side);
     call(hooks.update_blitzkrieg, side);
     call(hooks.check_russian_winter);
+    // The new impulse starts on a fresh map: the marks of the last one's
+    // views (Hex Control) go with the repaint.
+    repaint_map_picture();
     update_map_caption();
     call(windows.update_panel);
     bases.project_control();

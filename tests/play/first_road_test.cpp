@@ -60,4 +60,55 @@ TEST_F(NewPoland, TheGameMenuStaysOnTopOfTheMapAfterScen) {
     EXPECT_GT(stack_place(*Form1), stack_place(map_window()));
 }
 
+// The window pixel of the middle of a hex's mark, and the picture's pixel
+// beneath it.
+struct MarkProbe {
+    ui::TColor window, picture;
+};
+MarkProbe probe(TMapForm& map, int c, int r) {
+    int x, y;
+    map.hex_to_pixel(c, r, x, y, true, true);
+    const ui::TColor window = map.MapBox.surface_picture().pixel(x + 15, y + 15) & 0xFFFFFF;
+    const ui::TColor picture =
+        map.MapImage.picture().pixel(x + 15 + map.MapBox.scroll_x(), y + 15 + map.MapBox.scroll_y()) & 0xFFFFFF;
+    return {window, picture};
+}
+
+TEST_F(NewPoland, HexControlEndsTheSelectionAndItsMarksAreGoneAfterTheNextImpulse) {
+    start(1920, 1200);
+    TMapForm& map = map_window();
+    const int side = game_data.side();
+    // An own counter selected, then Hex Control.
+    unit* own = nullptr;
+    for (unit& u : units)
+        if (u.is_on_map() && !u.is_naval() && u.is_on_side(side)) {
+            own = &u;
+            break;
+        }
+    ASSERT_NE(own, nullptr);
+    counter_click(*own);
+    ASSERT_EQ(map.selected_unit(), own);
+    ui::test::click(Form1->ControlBtn);
+    EXPECT_EQ(Form1->ControlBtn.caption(), "Units");
+    EXPECT_EQ(map.selected_unit(), nullptr);
+    // A hex of the side, in view and with no unit on it, shows its mark.
+    int mc = -1, mr = -1;
+    for (int r = 0; r < map_rows && mc < 0; ++r)
+        for (int c = 0; c < map_columns && mc < 0; ++c) {
+            int x, y;
+            map.hex_to_pixel(c, r, x, y, true, true);
+            if (hex_grid.is_on_map(c, r) && hex_grid.controller_alliance(c, r) == side && !units.find_at_hex(c, r) &&
+                x >= 0 && y >= 0 && x + 30 < map.MapBox.view_width() && y + 30 < map.MapBox.view_height())
+                mc = c, mr = r;
+        }
+    ASSERT_GE(mc, 0);
+    EXPECT_EQ(probe(map, mc, mr).window, ui::clWhite);
+
+    ui::test::set_modal_handler(play_test::play_on);
+    ui::test::click(Form1->EndBtn);
+    ASSERT_EQ(game_data.side(), side) << "the other side is played by the computer";
+    const MarkProbe after = probe(map, mc, mr);
+    EXPECT_EQ(after.window, after.picture);
+}
+
 }  // namespace
