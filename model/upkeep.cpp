@@ -152,7 +152,7 @@ void reset_for_impulse() {
     for (unit& u : units)
         if (u.is_on_map() && u.type() != PLANE && u.type() != TRANSPORT) u.set_used(false);
     for (unit& u : units)
-        if (is_land_or_air_on_map(u)) u.refresh_counter();
+        if (is_land_or_air_on_map(u)) u.refresh_counter(true);
     ui::set_cursor(before);
 }
 

@@ -123,6 +123,7 @@ void install_counter_links() {
     links.counter_changed = [](unit& u) {
         if (MapForm) MapForm->counters().changed(u);
     };
+    links.recolour_label = [](unit& u) { refresh_label(u, true); };
     links.free_counter = [](unit& u) {
         if (MapForm) MapForm->counters().free(u);
     };

@@ -154,6 +154,19 @@ TEST_F(Counters, ColoursOfPanelAndLabel) {
     EXPECT_EQ(label_colour(army), ui::clYellow);
 }
 
+TEST_F(Counters, TheImpulseResetRefreshesLabelsWithTheirColours) {
+    unit& fresh = add_unit(1, ARMY, POLAND, 5, 5);
+    unit& attacked = add_unit(2, ARMY, POLAND, 7, 5);
+    EXPECT_EQ(label_colour(fresh), ui::clWhite);  // as made
+    attacked.set_used(true);
+    refresh_counter(attacked, true);
+    ASSERT_EQ(label_colour(attacked), label_used);
+    reset_for_impulse();
+    EXPECT_FALSE(attacked.is_used());
+    EXPECT_EQ(label_colour(fresh), ui::clYellow);
+    EXPECT_EQ(label_colour(attacked), ui::clYellow);
+}
+
 TEST_F(Counters, LabelTexts) {
     struct Case {
         int type;
