@@ -62,6 +62,8 @@ TPopupForm::TPopupForm()
     YesButton.on_click = [this] { YesButtonClick(); };
     NoButton.on_click = [this] { NoButtonClick(); };
     CloseBtn.on_click = [this] { CloseBtnClick(); };
+    // A line wider than the list shows from its start; the scroll bar reads on.
+    on_show = [this] { PopUpListBox.scroll_sideways(0); };
     // Closed by its frame in question mode: the next message is a plain one
     // again, with its Close button.
     on_close = [this](ui::CloseAction&) {

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
@@ -642,7 +643,11 @@ void ListBox::add(const std::string& item, int data) {
     it->setData(Qt::UserRole, data);
     lbi(this)->list->addItem(it);
 }
-void ListBox::clear() { lbi(this)->list->clear(); }
+void ListBox::clear() {
+    // The next lines start at their start, not where the last ones were read.
+    lbi(this)->list->clear();
+    scroll_sideways(0);
+}
 int ListBox::count() const { return lbi(this)->list->count(); }
 std::string ListBox::item(int i) const {
     QListWidgetItem* it = lbi(this)->list->item(i);
@@ -691,6 +696,10 @@ void ListBox::set_border(bool on) { lbi(this)->list->setFrameShape(on ? QFrame::
 void ListBox::set_owner_draw(bool on) {
     lbi(this)->owner_draw = on;
     lbi(this)->list->viewport()->update();
+}
+void ListBox::scroll_sideways(int pixels) {
+    QScrollBar* bar = lbi(this)->list->horizontalScrollBar();
+    bar->setValue(pixels <= 0 ? bar->minimum() : bar->value() + pixels);
 }
 void ListBox::click_item(int i) {
     if (i < 0 || i >= count() || !clickable()) return;

@@ -335,6 +335,9 @@ public:
     // Owner-drawn items: on_draw_item draws each visible item on the canvas
     // within its rectangle.
     void set_owner_draw(bool on);
+    // Scrolls the lines sideways by that many pixels (a user's drag of the
+    // scroll bar); 0 and below shows them from their start.
+    void scroll_sideways(int pixels);
     std::function<void(int index, Canvas& canvas, Rect rect, bool selected)> on_draw_item;
     // Selects item i as a user's click would, then runs on_click.
     void click_item(int i);
