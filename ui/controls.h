@@ -175,6 +175,9 @@ public:
     // The default button answers Enter, the cancel button Escape.
     void set_default_button(Control* b);
     void set_cancel_button(Control* b);
+    // Escape closes a form that has no cancel button (a window whose frame
+    // may offer no close box).
+    void set_close_on_escape(bool on);
 
     // The window's transient surface: what is drawn lasts until the next
     // repaint. It lies over the images and labels of the form, under its

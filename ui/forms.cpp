@@ -750,6 +750,7 @@ void Form::repaint() { form_impl(this)->repaint(); }
 
 void Form::set_default_button(Control* b) { form_impl(this)->default_button = b; }
 void Form::set_cancel_button(Control* b) { form_impl(this)->cancel_button = b; }
+void Form::set_close_on_escape(bool on) { form_impl(this)->close_on_escape = on; }
 
 Canvas Form::canvas() { return form_impl(this)->ov->canvas(); }
 
