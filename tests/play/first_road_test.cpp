@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/unit_list.h"
@@ -109,6 +110,29 @@ TEST_F(NewPoland, HexControlEndsTheSelectionAndItsMarksAreGoneAfterTheNextImpuls
     ASSERT_EQ(game_data.side(), side) << "the other side is played by the computer";
     const MarkProbe after = probe(map, mc, mr);
     EXPECT_EQ(after.window, after.picture);
+}
+
+TEST_F(NewPoland, ScreenshotOfTheImpulseDialogAfterItsRoll) {
+    start(1920, 1200);
+    general_data::seed(7);
+    bool shot = false;
+    ui::test::push_answer([&](ui::test::ModalRun& run) {
+        ASSERT_EQ(run.form_name, "ImpulseForm");
+        auto& form = static_cast<TImpulseForm&>(*run.form);
+        ASSERT_NE(form.face(), 0);  // rolled by itself on the first paint
+        EXPECT_EQ(form.ImpLabel.caption(), "Impulse: 1");
+        EXPECT_FALSE(form.TurnLabel.caption().empty());
+        EXPECT_TRUE(layout_check::faults(form).empty()) << layout_check::joined(layout_check::faults(form));
+        const ui::Bitmap picture = form.grab();
+        ASSERT_TRUE(picture.save("impulse-dialog.png"));
+        if (const char* path = std::getenv("VARNHOLT_IMPULSE_SCREENSHOT")) {
+            ASSERT_TRUE(picture.save(path)) << path;
+        }
+        shot = true;
+        ui::test::click(form.ExitBtn);
+    });
+    impulse_end_dialog();
+    EXPECT_TRUE(shot);
 }
 
 }  // namespace
