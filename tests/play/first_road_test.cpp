@@ -136,3 +136,48 @@ TEST_F(NewPoland, ScreenshotOfTheImpulseDialogAfterItsRoll) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The scenario starts with the supply and morale the refresh at the start of
+// an impulse gives its units, so the first refresh changes nothing a player
+// sees on the counters or in the unit lines.
+
+#include "model/bases.h"
+#include "model/upkeep.h"
+#include "tests/play/game_road_fixture.h"
+
+namespace {
+
+class FirstRefresh : public road_test::GameRoadTest {};
+
+TEST_F(FirstRefresh, ChangesNoSupplyMoraleOrCounterOfTheScenario) {
+    ASSERT_TRUE(start_game(scenario()));
+    bases.compute_supply_partitions();
+    struct Seen {
+        int supply, morale;
+        std::string label;
+        bool operator==(const Seen&) const = default;
+    };
+    auto seen = [](const unit& u) { return Seen{u.supply(), u.morale(), counter_label_text(u)}; };
+    std::vector<std::pair<unit*, Seen>> before;
+    for (unit& u : units)
+        if (u.is_on_map() && !u.is_naval()) before.emplace_back(&u, seen(u));
+    ASSERT_GT(before.size(), 100u);
+    // The refresh of impulse 1: the side not moving, then the side to move.
+    refresh_friendly_units(game_data.side() == 0 ? 1 : 0);
+    refresh_friendly_units(game_data.side());
+    std::string changed;
+    for (auto& [u, was] : before) {
+        if (seen(*u) == was) continue;
+        // What the scenario should hold: the traced supply, and the morale
+        // the refresh keeps at that supply.
+        int morale = was.morale;
+        u->set_morale(morale);
+        for (int i = 0; i < 100 && refreshed_morale(*u, u->supply()) != u->morale(); ++i)
+            u->set_morale(refreshed_morale(*u, u->supply()));
+        changed += gamefile::format("\n%i|%s|%i|%i", u->nation(), u->name().c_str(), u->supply(), u->morale());
+    }
+    EXPECT_TRUE(changed.empty()) << "units the refresh changes (nation|name|supply|morale):" << changed;
+}
+
+}  // namespace
