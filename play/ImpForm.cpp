@@ -77,6 +77,8 @@ void TImpulseForm::DrawBlankClick() {
 }
 
 void TImpulseForm::FormClose() {
+    // The pause lets a roll made by the close itself be seen; after a roll
+    // the result has stood until the player closed.
     if (face_ == 0) {
         roll();
         ui::sleep_ms(900);
