@@ -46,6 +46,8 @@ TPopupForm::TPopupForm()
     list_font.color = ui::clWhite;
     PopUpListBox.set_font(list_font);
     PopUpListBox.set_color(standard_list_colour);
+    // A message longer than the list's width is read whole, on more rows.
+    PopUpListBox.set_word_wrap(true);
 
     YesButton.set_name("YesButton");
     NoButton.set_name("NoButton");

@@ -579,6 +579,19 @@ public:
     Hosted<QListWidget>* list;
     int item_height = 13;
     bool owner_draw = false;
+    bool wrap = false;
+
+    int text_margin() const { return list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1; }
+    // The box of an item's text: one row, or as many rows as the list's
+    // width takes when the lines wrap.
+    QRect text_box(const QString& text, QPoint at) const {
+        const QFontMetrics fm = list->fontMetrics();
+        if (!wrap) return QRect(at, QSize(fm.horizontalAdvance(text), item_height));
+        const int width = std::max(1, list->viewport()->width() - 2 * text_margin());
+        const QRect b = fm.boundingRect(QRect(0, 0, width, 1 << 20), int(Qt::TextWordWrap), text);
+        const int rows = std::max(1, (b.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
+        return QRect(at, QSize(b.width(), rows * item_height));
+    }
 
     bool click_on_release() const override { return false; }
     void apply_color(TColor c) override { set_base_colour(list, c); }
@@ -586,14 +599,12 @@ public:
     void shown_texts(std::vector<test::ShownText>& out) const override {
         QWidget* view = list->viewport();
         const QRect room = view->geometry();
-        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
         for (int i = 0; i < list->count(); ++i) {
             QListWidgetItem* it = list->item(i);
             const QRect line = list->visualItemRect(it);
             if (!line.intersects(view->rect()) || it->text().isEmpty()) continue;
-            const QSize size(list->fontMetrics().horizontalAdvance(it->text()), line.height());
-            const QRect drawn(line.topLeft() + QPoint(margin, 0) + view->pos(), size);
-            out.push_back(shown(it->text(), drawn, room));
+            const QRect box = text_box(it->text(), line.topLeft() + QPoint(text_margin(), 0) + view->pos());
+            out.push_back(shown(it->text(), QRect(box.topLeft(), QSize(box.width(), line.height())), room));
         }
     }
 };
@@ -626,6 +637,10 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
 QSize ListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QSize s = QStyledItemDelegate::sizeHint(option, index);
+    if (lb_->wrap) {
+        const QRect box = lb_->text_box(index.data(Qt::DisplayRole).toString(), QPoint());
+        return QSize(std::max(1, lb_->list->viewport()->width()), box.height());
+    }
     if (lb_->item_height > 0) s.setHeight(lb_->item_height);
     return s;
 }
@@ -696,6 +711,15 @@ void ListBox::set_border(bool on) { lbi(this)->list->setFrameShape(on ? QFrame::
 void ListBox::set_owner_draw(bool on) {
     lbi(this)->owner_draw = on;
     lbi(this)->list->viewport()->update();
+}
+void ListBox::set_word_wrap(bool on) {
+    ListBoxImpl* d = lbi(this);
+    d->wrap = on;
+    d->list->setWordWrap(on);
+    d->list->setUniformItemSizes(!on);
+    d->list->setResizeMode(on ? QListView::Adjust : QListView::Fixed);
+    d->list->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    d->relist();
 }
 void ListBox::scroll_sideways(int pixels) {
     QScrollBar* bar = lbi(this)->list->horizontalScrollBar();

@@ -338,6 +338,9 @@ public:
     // Owner-drawn items: on_draw_item draws each visible item on the canvas
     // within its rectangle.
     void set_owner_draw(bool on);
+    // A line wider than the list goes on in the rows below it, at its word
+    // breaks, instead of running off the right edge.
+    void set_word_wrap(bool on);
     // Scrolls the lines sideways by that many pixels (a user's drag of the
     // scroll bar); 0 and below shows them from their start.
     void scroll_sideways(int pixels);

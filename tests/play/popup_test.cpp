@@ -77,6 +77,11 @@ TEST_F(MessageWindow, LongLinesShowFromTheirStartAlsoAfterAScrollSideways) {
     show_message(long_line);
     EXPECT_GE(at_start, 0);
     EXPECT_LE(at_start, 4);
+    // Read whole: the line goes on in the rows below, inside the list.
+    const auto texts = ui::test::shown_texts(w.PopUpListBox);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_LE(texts[0].drawn.right, texts[0].room.right);
+    EXPECT_GE(texts[0].drawn.bottom - texts[0].drawn.top, 2 * w.PopUpListBox.item_height());
     int next = -1;
     ui::test::push_answer([&](ui::test::ModalRun&) { next = first_text_left(); });
     show_message(long_line);
