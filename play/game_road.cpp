@@ -254,7 +254,7 @@ namespace {
 bool checked(const std::string& path) {
     std::string reason;
     if (check_game_file(path, reason)) return true;
-    report("MainForm->load_game_file", reason);
+    report("Load Game", reason);
     return false;
 }
 

@@ -275,7 +275,7 @@ TEST_P(BadGameFile, IsReportedAndTheRunningGameGoesOn) {
     EXPECT_FALSE(start_game(path));
     std::string expected = std::string(bad.message[0] == '%' ? path + (bad.message + 2) : bad.message + path);
     EXPECT_EQ(popups.shown, (std::vector<std::string>{expected, expected}));
-    EXPECT_EQ(popup().caption(), "MainForm->load_game_file");
+    EXPECT_EQ(popup().caption(), "Load Game");  // a title for the player
     EXPECT_EQ(unit_count(), before);
     EXPECT_TRUE(game_menu().SaveBtn.enabled());
     EXPECT_TRUE(game_log.is_open());
