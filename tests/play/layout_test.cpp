@@ -80,8 +80,8 @@ const FormCase every_form[] = {
      [](std::vector<std::string>& out) {
          TMenuForm& m = game_menu();
          check(m, "no game", out);
-         m.ScenarioLbl.set_caption("Poland.sce");
-         check(m, "a scenario", out);
+         m.show_game_name("/home/player/games/varnholt/build/release/game/Poland.sce");
+         check(m, "a scenario by its whole path", out);
          m.ScenarioLbl.set_caption("No game loaded.");
      }},
     {"TMouseMapForm",
