@@ -12,6 +12,7 @@
 #include "play/Menu.h"
 #include "play/Popup.h"
 #include "play/counters.h"
+#include "play/newunits.h"
 #include "play/turns.h"
 #include "play/mousemap.h"
 #include "ui/application.h"
@@ -136,6 +137,7 @@ TForm1::TForm1()
     MenuBtn.on_click = [this] { MenuBtnClick(); };
     EndBtn.on_click = [this] { EndBtnClick(); };
     ControlBtn.on_click = [this] { ControlBtnClick(); };
+    ProductBtn.on_click = [this] { ProductBtnClick(); };
     ClearBtn.on_click = [this] { ClearBtnClick(); };
     DumpWeatherBtn.on_click = [this] { DumpWeatherBtnClick(); };
     BitBtn1.on_click = [this] { BitBtn1Click(); };
@@ -308,6 +310,9 @@ void TForm1::ControlBtnClick() {
         ControlBtn.set_caption("Hex Control");
     }
 }
+
+// "Production": the units in production by the turn they will be ready.
+void TForm1::ProductBtnClick() { show_new_units_window(this); }
 
 void TForm1::ClearBtnClick() {
     if (ClearBtn.caption() == "Clear Units") {

@@ -58,6 +58,7 @@ public:
     void MenuBtnClick();
     void EndBtnClick();
     void ControlBtnClick();
+    void ProductBtnClick();
     void ClearBtnClick();
     void ShowSeaZones1Click();
     void ShowMouseMap1Click();

@@ -1,9 +1,11 @@
 #include "play/startup.h"
 
+#include "economy/production.h"
 #include "model/bases.h"
 #include "model/messages.h"
 #include "model/platform.h"
 #include "model/upkeep.h"
+#include "play/BuyUnits.h"
 #include "play/game_road.h"
 #include "play/MainForm.h"
 #include "play/Map.h"
@@ -12,6 +14,7 @@
 #include "play/counters.h"
 #include "play/mousemap.h"
 #include "play/turns.h"
+#include "play/unit_icons.h"
 #include "ui/application.h"
 
 namespace {
@@ -67,6 +70,7 @@ void start_headless() { install_rule_hooks(); }
 void install_rule_hooks() {
     install_platform();
     install_model_links();
+    turn_phase_hooks().modified_production = [](int power) { return modified_production(power); };
 }
 
 void install_hooks() {
@@ -76,4 +80,6 @@ void install_hooks() {
     install_map_links();
     install_turn_hooks();
     install_game_road();
+    install_unit_icon_links();
+    turn_phase_hooks().purchase_window = [](int side) { run_purchase_window(side); };
 }

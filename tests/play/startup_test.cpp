@@ -23,7 +23,7 @@ const std::set<std::string> filled_later = {
     "counters.close_unit_options", "counters.minimap_mark", "counters.reset_move_buttons", "counters.show_hex_info",
     "counters.show_unit_info", "counters.show_unit_options", "road.draw_minimap", "road.panel_setup",
     "road.refresh_unit_strips", "road.update_panel", "turn.update_research_buttons", "turn.update_title_and_purses",
-    "units.free_unit_icons", "units.load_unit_icons", "units.refresh_unit_strips",
+    "units.refresh_unit_strips",
     // politics
     "events.add_politic_value", "events.nation_joins_war", "events.nation_surrenders", "turn.check_italy_entry",
     "turn.check_russian_collapse", "turn.check_russian_winter", "turn.check_surrenders",
@@ -41,8 +41,6 @@ const std::set<std::string> filled_later = {
     "turn.check_bomber_target_change", "turn.strategic_bombing",
     // research
     "turn.research_phase", "turn.spare_bulbs",
-    // production and purchases
-    "turn.modified_production", "turn.purchase_window",
     // the convoy window
     "turn.convoy_window",
     // the computer opponent
