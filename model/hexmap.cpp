@@ -356,17 +356,9 @@ int count_lent_resources(int power) {
 
 bool is_odd_row(int y) { return y % 2 != 0; }
 
-namespace {
-// Offsets of the six neighbours: [odd row][direction].
-const hex_pos neighbour_offset[2][6] = {
-    {{0, -1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}},
-    {{1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}, {0, -1}},
-};
-}  // namespace
-
 hex_pos hex_map::neighbour(int d, int x, int y) const {
     if (d < 0 || d > 5) return {x, y};
-    const hex_pos& o = neighbour_offset[is_odd_row(y) ? 1 : 0][d];
+    const hex_pos& o = neighbour_offsets[is_odd_row(y) ? 1 : 0][d];
     // A position read from a file may lie at the end of the int range: its
     // neighbour stays there (off the map) instead of overflowing.
     auto step = [](int v, int by) {
@@ -382,7 +374,7 @@ int direction_between(int x1, int y1, int x2, int y2) {
 }
 
 // Column 50 exists on even rows only.
-bool hex_map::is_on_map(int x, int y) const { return on_grid(x, y) && !(x == map_columns - 1 && is_odd_row(y)); }
+bool hex_map::is_on_map(int x, int y) const { return is_map_hex(x, y); }
 
 // Column 50 is left out on every row.
 void hex_map::clamp_to_map(int& x, int& y) const {

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "map_fixture.h"
 #include "model/general_data.h"
@@ -260,6 +262,46 @@ TEST_F(HexSearch, WalkpathBeyondTheMaximumGivesMoreThanTheMaximum) {
     EXPECT_EQ(hex_grid.walkpath_distance(10, 10, 13, 10, 2, false), 3);  // nodes at maximum + 1 are still expanded
     EXPECT_GT(hex_grid.walkpath_distance(10, 10, 20, 10, 4, false), 4);
     EXPECT_LE(hex_grid.walkpath_distance(10, 10, 20, 10, 4, false), 6);
+}
+
+// The walking search told plainly: breadth first over the hexes of the map
+// within rough distance + 2 steps, a node taken while the last one taken lay
+// at the maximum or nearer, the target's step count when it is added.
+int plain_walkpath(int x1, int y1, int x2, int y2, int maximum) {
+    if (x1 == x2 && y1 == y2) return 0;
+    const int limit = std::abs(x1 - x2) + std::abs(y1 - y2) + 2;
+    struct node {
+        int x, y, dist;
+    };
+    std::vector<node> queue{{x1, y1, 0}};
+    std::set<std::pair<int, int>> seen{{x1, y1}};
+    std::size_t next = 0;
+    int d = 0;
+    while (d <= maximum) {
+        if (next == queue.size()) return maximum + 1;
+        const node n = queue[next++];
+        d = n.dist;
+        for (int dir = 0; dir < 6; ++dir) {
+            hex_pos p = hex_grid.neighbour(dir, n.x, n.y);
+            if (!hex_grid.is_on_map(p.x, p.y) || d + 1 > limit || !seen.insert({p.x, p.y}).second) continue;
+            if (p.x == x2 && p.y == y2) return d + 1;
+            queue.push_back({p.x, p.y, d + 1});
+        }
+    }
+    return d;
+}
+
+// Short and capped searches, from and to hexes at the edges and off the map.
+TEST_F(HexSearch, WalkpathMatchesThePlainSearchForEveryMaximum) {
+    std::srand(11);
+    const int maxima[] = {0, 1, 2, 4, 10, 20, 99};
+    for (int i = 0; i < 2000; ++i) {
+        int x1 = std::rand() % 53 - 1, y1 = std::rand() % 48 - 1;
+        int x2 = x1 + std::rand() % 17 - 8, y2 = y1 + std::rand() % 17 - 8;
+        int maximum = maxima[std::rand() % 7];
+        ASSERT_EQ(hex_grid.walkpath_distance(x1, y1, x2, y2, maximum, false), plain_walkpath(x1, y1, x2, y2, maximum))
+            << x1 << "," << y1 << " -> " << x2 << "," << y2 << " max " << maximum;
+    }
 }
 
 TEST_F(HexSearch, WalkpathToAHexOffTheMapIsNeverFound) {
