@@ -13,6 +13,7 @@
 #include "play/mousemap.h"
 #include "play/turns.h"
 #include "ui/application.h"
+#include "warfare/movement.h"
 
 namespace {
 
@@ -51,6 +52,17 @@ void install_game_road() {
     set_game_road_links(std::move(r));
 }
 
+// A unit's move scrolls the map to it, moves its counter, shows its lines in
+// the information panel and switches "OOPS".
+void install_movement_links() {
+    movement_links m;
+    m.scroll_to_hex = [](int x, int y) { MapForm->scroll_to_hex(x, y, true); };
+    m.show_unit_info = [](unit& u, bool detailed) { show_info(u, detailed, false); };
+    m.move_to_hex = [](unit& u, int x, int y) { move_to_hex(u, x, y); };
+    m.set_oops_enabled = [](bool enable, bool force_off) { Form1->set_oops_enabled(enable, force_off); };
+    set_movement_links(std::move(m));
+}
+
 }  // namespace
 
 void start_program() {
@@ -77,4 +89,5 @@ void install_hooks() {
     install_map_links();
     install_turn_hooks();
     install_game_road();
+    install_movement_links();
 }

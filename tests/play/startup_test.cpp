@@ -19,6 +19,10 @@ namespace {
 const std::set<std::string> filled_later = {
     // combat: the attack buttons ask the combat rules
     "attacks.best_strike_value", "attacks.can_attack_selected_unit", "attacks.count_bombard_ships",
+    // the land assault: the overrun at the end of a player's move
+    "moves.overrun",
+    // the unit orders dialog: an operational move waiting, its set-up and close after a move
+    "moves.close_unit_orders", "moves.operational_move_pending", "moves.setup_unit_orders",
     // the unit orders dialog and the information panel
     "counters.close_unit_options", "counters.minimap_mark", "counters.reset_move_buttons", "counters.show_hex_info",
     "counters.show_unit_info", "counters.show_unit_options", "road.draw_minimap", "road.panel_setup",
