@@ -29,6 +29,7 @@ const std::set<std::string> filled_later = {
     "road.refresh_unit_strips", "road.update_panel", "turn.update_research_buttons", "turn.update_title_and_purses",
     "units.free_unit_icons", "units.load_unit_icons", "units.refresh_unit_strips",
     // politics
+    "combat.is_first_russian_war_turn",
     "events.add_politic_value", "events.nation_joins_war", "events.nation_surrenders", "turn.check_italy_entry",
     "turn.check_russian_collapse", "turn.check_russian_winter", "turn.check_surrenders",
     "turn.set_first_russian_war_turn", "turn.side_turn_politics", "turn.update_blitzkrieg", "turn.victory_level",
