@@ -3,7 +3,6 @@
 // combat step by step.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -15,6 +14,7 @@
 #include "model/skills.h"
 #include "model/techs.h"
 #include "tests/model/unit_fixture.h"
+#include "tests/warfare/case_names.h"
 #include "warfare/combat.h"
 #include "warfare/combat_report.h"
 
@@ -66,6 +66,23 @@ public:
         unit& p = add_unit(3, PARATROOP, GERMANY, ON_MAP, 12, 12);
         p.set_prepared(true);
         current_combat.attackers[1] = &p;
+    }
+    // A river before a defender on a Russian hex in the turn Russia went to
+    // war.
+    void river_in_russias_first_war_turn() {
+        map.at(11, 10).owner = RUSSIA;
+        river_between();
+        combat_links l;
+        l.is_first_russian_war_turn = [] { return true; };
+        set_combat_links(std::move(l));
+    }
+    // A defender of the computer in a fort whose hexes defend with 2.
+    void computer_in_fort(unit& d, int strength_tenths) {
+        map.terrain[TERRAIN_FORTIFIED] = "Fortified 3 2";
+        map.at(11, 10).fort = 1;
+        reload();
+        d.set_strength_tenths(strength_tenths);
+        options.set_allied_computer(true);
     }
     void river_between() {
         map.rivers = {"10 10 0 1 0"};  // the east side of (10, 10)
@@ -143,21 +160,10 @@ const value_case values[] = {
      },
      {100}, 7.0f, {SPECIAL_PARATROOPS, SPECIAL_RIVER}, "Para disables river defense."},
     {"across a river in Russia's first war turn", false, 1, false,
-     [](CombatValues& t, unit&, unit&) {
-         t.map.at(11, 10).owner = RUSSIA;
-         t.river_between();
-         combat_links l;
-         l.is_first_russian_war_turn = [] { return true; };
-         set_combat_links(std::move(l));
-     },
-     {}, 7.0f, {}, "River def. ignored-1st Russia war week."},
+     [](CombatValues& t, unit&, unit&) { t.river_in_russias_first_war_turn(); }, {}, 7.0f, {}, "River def. ignored-1st Russia war week."},
     {"the first war turn with Britain played by the computer", false, 1, false,
      [](CombatValues& t, unit&, unit&) {
-         t.map.at(11, 10).owner = RUSSIA;
-         t.river_between();
-         combat_links l;
-         l.is_first_russian_war_turn = [] { return true; };
-         set_combat_links(std::move(l));
+         t.river_in_russias_first_war_turn();
          options.set_allied_computer(true);
      },
      {}, 3.5f, {SPECIAL_RIVER}, "River defense:U1 50% attack. str is: 3.5"},
@@ -203,23 +209,9 @@ const value_case values[] = {
      },
      {}, 15.0f, {SPECIAL_FORT}, "DEF:U2 Forest terrain defense mod:5"},
     {"the computer's defender in a fort", true, 1, false,
-     [](CombatValues& t, unit&, unit& d) {
-         t.map.terrain[TERRAIN_FORTIFIED] = "Fortified 3 2";
-         t.map.at(11, 10).fort = 1;
-         t.reload();
-         d.set_strength_tenths(50);
-         options.set_allied_computer(true);
-     },
-     {}, 11.9f, {SPECIAL_FORT}, "DEF:U2 AI def. in Fort add 70%. str now:11.9"},
+     [](CombatValues& t, unit&, unit& d) { t.computer_in_fort(d, 50); }, {}, 11.9f, {SPECIAL_FORT}, "DEF:U2 AI def. in Fort add 70%. str now:11.9"},
     {"the fort bonus counts whole points only", true, 1, false,
-     [](CombatValues& t, unit&, unit& d) {
-         t.map.terrain[TERRAIN_FORTIFIED] = "Fortified 3 2";
-         t.map.at(11, 10).fort = 1;
-         t.reload();
-         d.set_strength_tenths(55);
-         options.set_allied_computer(true);
-     },
-     {}, 12.4f, {SPECIAL_FORT}, "DEF:U2 AI def. in Fort add 70%. str now:12.4"},
+     [](CombatValues& t, unit&, unit& d) { t.computer_in_fort(d, 55); }, {}, 12.4f, {SPECIAL_FORT}, "DEF:U2 AI def. in Fort add 70%. str now:12.4"},
     {"a defender at 50 % morale", true, 1, false, [](CombatValues&, unit&, unit& d) { d.set_morale(50); }, {}, 5.0f,
      {}, "DEF:U2 final def val:5.0 (Mod by  50% morale)"},
     {"an air defender", true, 1, false,
@@ -260,12 +252,7 @@ TEST_P(Value, OneModifier) {
     EXPECT_TRUE(narrated(c.line)) << ::testing::PrintToString(combat_results.lines());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Value, ::testing::ValuesIn(values), [](const auto& info) {
-    std::string name;
-    for (const char* p = info.param.name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Value, ::testing::ValuesIn(values), warfare_test::case_name());
 
 // The checks that cut the defence, in their order, and the column they give.
 struct odds_case {
@@ -325,12 +312,7 @@ TEST_P(Odds, TheCutsAndTheColumn) {
     EXPECT_EQ(column, c.column);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Odds, ::testing::ValuesIn(odds), [](const auto& info) {
-    std::string name;
-    for (const char* p = info.param.name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Odds, ::testing::ValuesIn(odds), warfare_test::case_name());
 
 // A whole combat told step by step: MRLS, an AFV across a river with a
 // panzer battle, a defender in a forest.

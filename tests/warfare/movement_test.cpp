@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -20,6 +19,7 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "tests/model/unit_fixture.h"
+#include "tests/warfare/case_names.h"
 
 namespace {
 
@@ -163,12 +163,7 @@ TEST_P(Walk, TakesItsStepsAndRemembersThem) {
         EXPECT_TRUE(spy.oops.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Walk, ::testing::ValuesIn(walks), [](const auto& info) {
-    std::string name;
-    for (const char* p = info.param.name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Walk, ::testing::ValuesIn(walks), warfare_test::case_name());
 
 // "OOPS" after a walk of twelve hexes gives every one of them its controller
 // back, returns the unit and its APs.
