@@ -55,7 +55,10 @@ void write_table(std::ostream& out, const char* keyword, const std::array<std::a
     w.keyword_b(keyword);
     for (std::size_t r = first_row; r < R; ++r) {
         std::string line;
-        for (std::size_t c = first_column; c < C; ++c) line += lead + gamefile::field(table[r][c], width);
+        for (std::size_t c = first_column; c < C; ++c) {
+            line += lead;
+            line += gamefile::field(table[r][c], width);
+        }
         w.line(line + " ");
     }
 }
