@@ -6,7 +6,6 @@
 #include "model/nations.h"
 #include "model/supply.h"
 #include "model/unit_list.h"
-#include "model/unit_mods.h"
 #include "model/game_options.h"
 #include "model/messages.h"
 
@@ -362,7 +361,6 @@ void b_list::project_control() {
 void install_model_links() {
     install_unit_occupants();
     install_base_and_supply_links();
-    set_nation_links(game_nation_links());
 }
 
 void install_base_and_supply_links() {

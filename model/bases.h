@@ -207,6 +207,5 @@ const base_links& links_of_bases();
 // unit links); the other members are kept.
 void install_base_and_supply_links();
 // Every link between the parts of the model: the map's occupants, the units'
-// supply and base members, the nations' developments and units. The start-up
-// installs them.
+// supply and base members. The start-up installs them.
 void install_model_links();

@@ -7,7 +7,6 @@
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
-#include "model/techs.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "model/game_options.h"
@@ -246,11 +245,4 @@ void apply_effect_to_units(int kind, int side, int nation, int points, int domai
         int amount = points > 0 ? points : general_data::percent_of_int(current_value(u, kind), percent);
         modify_unit(u, kind, amount);
     }
-}
-
-nation_links game_nation_links() {
-    nation_links links;
-    links.researched_techs = [](int category, int owner) { return techs.count(category, owner, true); };
-    links.improve_units = [](int nation, int percent) { improve_nation_units(nation, percent); };
-    return links;
 }

@@ -80,7 +80,6 @@ inline std::function<void()>& install_links() {
 inline void restore_links() {
     set_unit_links({});
     set_map_occupants({});
-    set_nation_links({});
     set_supply_links({});
     set_upkeep_links({});
     set_base_links({});

@@ -182,19 +182,22 @@ TEST_F(UnitMods, ImprovementRaisesOneNationsLandAndAirUnitsSilently) {
     EXPECT_TRUE(popup_lines().empty());
 }
 
-TEST_F(UnitMods, TheNationsReachDevelopmentsAndImprovementThroughTheirLinks) {
-    add_nation(GERMANY, AXIS);
-    unit& panzer = add_unit("Pz1", GERMANY, AFV, 100);
-    tech* t = new tech;
-    t->set_category(7);
-    t->set_owner(1);
-    t->set_researched(true);
-    techs.push(t);
-    nation_links links = game_nation_links();
-    EXPECT_EQ(links.researched_techs(7, 1), 1);
-    EXPECT_EQ(links.researched_techs(8, 1), 0);
-    links.improve_units(GERMANY, 10);
-    EXPECT_EQ(panzer.full_strength_tenths(), 110);
+TEST_F(UnitMods, TheNationsCountTheDevelopmentsAndImproveTheUnits) {
+    nation& germany = power(GERMANY, AXIS, "German", "Germany", 30, 1);
+    germany.upgrade_cost = 30;
+    game_data.set_side(0);
+    model_test::add_tech(7, GERMANY, true);
+    EXPECT_FALSE(nations.can_upgrade(GERMANY));  // one development of the two areas: level 1 is its limit
+    model_test::add_tech(8, GERMANY, true);
+    EXPECT_TRUE(nations.can_upgrade(GERMANY));
+
+    // The improvement of the Allied nations raises their units.
+    power(BRITAIN, ALLIED, "British", "Britain", 0);
+    unit& corps = add_unit("Br1", BRITAIN, CORPS, 100);
+    ASSERT_TRUE(test_files::seed_where([] { return general_data::roll_d100() < 33; }, "a roll below 33"));
+    nations.improve_allied_neutral_units();
+    EXPECT_EQ(corps.full_strength_tenths(), 150);
+    EXPECT_EQ(corps.strength_tenths(), 150);
 }
 
 // --- Efficiency loss --------------------------------------------------------------------------------
