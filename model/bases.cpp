@@ -370,17 +370,4 @@ void install_base_and_supply_links() {
     };
     o.base_name_at = [](int x, int y) { return base_name_at_hex(x, y); };
     set_map_occupants(std::move(o));
-
-    unit_links l = links_of_units();
-    l.is_cut_off = [](int x, int y, int code) { return supply_net.is_cut_off(x, y, code); };
-    l.trace_to_base = [](int x, int y, int code, int& id, int& type) { supply_net.trace_to_base(x, y, code, id, type); };
-    l.fixed_supply = [](int flag) { return supply_net.fixed_supply(flag); };
-    l.partition_supply_state = [](int p) { return partition_supply_state(p); };
-    l.count_bases_in_partition = [](int n, int p) { return count_bases_in_partition(n, p); };
-    l.count_african_bases = [](int code) { return count_african_bases(code); };
-    l.base_partition_at = [](int x, int y) {
-        const base* b = bases.find_at_hex(x, y);
-        return b ? b->partition() : -1;
-    };
-    set_unit_links(std::move(l));
 }

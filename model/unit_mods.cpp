@@ -11,6 +11,7 @@
 #include "model/unit_list.h"
 #include "model/game_options.h"
 #include "model/messages.h"
+#include "model/supply.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int current_value(const unit& u, int kind) {
 // supply path to a base.
 bool is_cut_off_for_reorganization(const unit& u) {
     int partition = -1, type = ISOLATED;
-    if (const auto& trace = links_of_units().trace_to_base) trace(u.x(), u.y(), u.alliance(), partition, type);
+    supply_net.trace_to_base(u.x(), u.y(), u.alliance(), partition, type);
     return partition == -1 || type == ISO_HOME_NOSEA || type == ISO_NOHOME_NOSEA || type == ISOLATED;
 }
 
