@@ -1,7 +1,6 @@
 #include "model/bases.h"
 
 #include "model/gamefile.h"
-#include "model/hexsearch.h"
 #include "model/list_section.h"
 #include "model/nations.h"
 #include "model/supply.h"
@@ -353,21 +352,4 @@ void b_list::project_control() {
             if (hex_grid.zoc_state(n.x, n.y, code) == 2) hex_grid.set_controller(n.x, n.y, controller);
         }
     }
-}
-
-// ---------------------------------------------------------------------------
-// Links.
-
-void install_model_links() {
-    install_unit_occupants();
-    install_base_and_supply_links();
-}
-
-void install_base_and_supply_links() {
-    map_occupants o = occupants_of_map();
-    o.for_each_base = [](const std::function<void(base* b, int x, int y)>& visit) {
-        for (base& b : bases) visit(&b, b.x(), b.y());
-    };
-    o.base_name_at = [](int x, int y) { return base_name_at_hex(x, y); };
-    set_map_occupants(std::move(o));
 }

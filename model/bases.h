@@ -201,10 +201,3 @@ struct base_links {
 };
 void set_base_links(base_links links);
 const base_links& links_of_bases();
-
-// Lets the map's searches see the bases (the base side of the map
-// occupants); the other members are kept.
-void install_base_and_supply_links();
-// Every link between the parts of the model: the map's occupants. The
-// start-up installs them.
-void install_model_links();

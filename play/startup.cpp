@@ -66,7 +66,6 @@ void start_headless() { install_rule_hooks(); }
 
 void install_rule_hooks() {
     install_platform();
-    install_model_links();
 }
 
 void install_hooks() {
