@@ -254,7 +254,7 @@ namespace {
 bool checked(const std::string& path) {
     std::string reason;
     if (check_game_file(path, reason)) return true;
-    report("MainForm->load_game_file", reason);
+    report("Load Game", reason);
     return false;
 }
 
@@ -267,6 +267,7 @@ bool start_game(const std::string& path, const std::string& display_name) {
     show_game_ui(display_name);
     game_log.open_new(game_log_name);
     game_log.write("Creating game log file.\n");
+    ai_log.clear_copy();
     return true;
 }
 
@@ -282,6 +283,7 @@ bool load_saved_game(const std::string& path) {
     copy_text_file(log_name_for_save(path), log_path);
     game_log.open_append(game_log_name);
     game_log.write("Reopened game log file.\n");
+    ai_log.clear_copy();
     return true;
 }
 
@@ -316,7 +318,7 @@ void show_game_ui(const std::string& display_name) {
     update_map_caption();
     call_hook(road_links.update_panel);
     call_hook(road_links.refresh_unit_strips);
-    if (MenuForm) MenuForm->ScenarioLbl.set_caption(display_name);
+    if (MenuForm) MenuForm->show_game_name(display_name);
     ui::set_cursor(ui::Cursor::Normal);
 }
 
@@ -345,7 +347,7 @@ bool save_to_file(const std::string& path) {
                gamefile::format(created ? "could not write %s" : "could not create %s", path.c_str()));
         return false;
     }
-    if (MenuForm) MenuForm->ScenarioLbl.set_caption(file_name_only(path));
+    if (MenuForm) MenuForm->show_game_name(file_name_only(path));
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "play/game_road.h"
 #include "play/ImpForm.h"
 #include "play/MainForm.h"
+#include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
 #include "ui/application.h"
@@ -48,18 +49,6 @@ void refresh_title_and_caption() {
 bool go_on_after(bool condition, const char* question) { return !condition || confirm_continue(question) != 0; }
 
 bool has_spare_bulbs(int research_side) { return hooks.spare_bulbs && hooks.spare_bulbs(research_side) > 0; }
-
-void run_one_impulse_end(bool& game_ended) {
-    ui::set_cursor(ui::Cursor::Normal);
-    // A save that cannot be written is reported by the save itself; the
-    // impulse ends all the same.
-    auto_save(game_data.impulse());
-    finish_unit_action();
-    game_ended = end_impulse_phase();
-    if (game_ended) return;
-    if (game_data.impulse() == 0) start_of_turn();
-    start_of_impulse();
-}
 
 }  // namespace
 
@@ -114,6 +103,18 @@ bool end_of_impulse_checks() {
 
 bool impulse_sequence_running() { return sequence_running; }
 
+bool end_one_impulse() {
+    ui::set_cursor(ui::Cursor::Normal);
+    // A save that cannot be written is reported by the save itself; the
+    // impulse ends all the same.
+    auto_save(game_data.impulse());
+    finish_unit_action();
+    if (end_impulse_phase()) return true;
+    if (game_data.impulse() == 0) start_of_turn();
+    start_of_impulse();
+    return false;
+}
+
 void end_impulse() {
     if (sequence_running) return;
     // Cleared however the sequence is left, also by an error a phase raised,
@@ -129,7 +130,7 @@ void end_impulse() {
     // loop, however long both sides are played by the computer.
     bool game_ended = false;
     do {
-        run_one_impulse_end(game_ended);
+        game_ended = end_one_impulse();
     } while (!game_ended && is_computer_side(game_data.side()));
 }
 
@@ -337,6 +338,9 @@ void start_of_impulse() {
     call_hook(hooks.reset_transports, side);
     call_hook(hooks.update_blitzkrieg, side);
     call_hook(hooks.check_russian_winter);
+    // The new impulse starts on a fresh map: the marks of the last one's
+    // views (Hex Control) go with the repaint.
+    repaint_map_picture();
     update_map_caption();
     call_hook(windows.update_panel);
     bases.project_control();

@@ -275,7 +275,7 @@ TEST_P(BadGameFile, IsReportedAndTheRunningGameGoesOn) {
     EXPECT_FALSE(start_game(path));
     std::string expected = std::string(bad.message[0] == '%' ? path + (bad.message + 2) : bad.message + path);
     EXPECT_EQ(popups.shown, (std::vector<std::string>{expected, expected}));
-    EXPECT_EQ(popup().caption(), "MainForm->load_game_file");
+    EXPECT_EQ(popup().caption(), "Load Game");  // a title for the player
     EXPECT_EQ(unit_count(), before);
     EXPECT_TRUE(game_menu().SaveBtn.enabled());
     EXPECT_TRUE(game_log.is_open());
@@ -298,7 +298,21 @@ TEST_F(GameRoad, ASaveThatCannotBeCreatedSaysSoAndChangesNothing) {
     EXPECT_FALSE(save_to_file(path));
     EXPECT_EQ(popups.shown, std::vector<std::string>{"could not create " + path});
     EXPECT_EQ(popup().caption(), "MainForm->save_to_file");
-    EXPECT_EQ(game_menu().ScenarioLbl.caption(), scenario());
+    EXPECT_EQ(game_menu().game_name(), scenario());
+}
+
+// The label beside SCEN names a started scenario by its whole path; a path
+// wider than the label shows its end, and the whole path is its hint.
+TEST_F(GameRoad, TheMenuNamesTheGameWithinItsLabel) {
+    ASSERT_TRUE(start_game(scenario()));
+    const ui::Label& label = game_menu().ScenarioLbl;
+    EXPECT_EQ(game_menu().game_name(), scenario());
+    EXPECT_EQ(label.hint(), scenario());
+    const std::string shown = label.caption();
+    ASSERT_GE(shown.size(), 13u);
+    EXPECT_EQ(shown.substr(0, 3), "...");
+    EXPECT_EQ(shown.substr(shown.size() - 10), "Poland.sce");
+    EXPECT_EQ(label.width(), 150);
 }
 
 // A disk that fills up during the write: the good save stays as it was and
@@ -418,7 +432,7 @@ TEST_F(GameRoad, NewStartsTheScenarioBesideTheProgramWhateverTheCurrentFolder) {
     new_game();
     std::filesystem::current_path(cwd);
     EXPECT_FALSE(units.is_empty());
-    EXPECT_EQ(game_menu().ScenarioLbl.caption(), scenario());
+    EXPECT_EQ(game_menu().game_name(), scenario());
     EXPECT_EQ(log_text(), "Creating game log file.\r\n");
 }
 
@@ -457,6 +471,31 @@ TEST_F(GameRoad, ASavedGameWithoutItsLogCopyStartsAnEmptyLog) {
     EXPECT_EQ(log_text(), "Reopened game log file.\r\n");
 }
 
+// The cumulative copy of the computer-opponent log holds one game: a game
+// started or loaded begins it empty; closing the game keeps it to be read.
+TEST_F(GameRoad, TheComputerLogsCumulativeCopyBeginsWithEachGame) {
+    const std::string copy = dir.file("runtime/ai_log_all.log");
+    for (bool load : {false, true}) {
+        SCOPED_TRACE(load ? "load" : "new");
+        new_game();
+        ASSERT_TRUE(save_to_file(save_folder() + "g.vhx"));
+        ASSERT_TRUE(ai_log.open_new(ai_log_name));
+        ai_log.write("an impulse of the last game\n");
+        ai_log.close();
+        ASSERT_EQ(read_file(copy), "an impulse of the last game\r\n");
+        if (load)
+            ASSERT_TRUE(load_saved_game(dir.file("save/g.vhx")));
+        else
+            new_game();
+        EXPECT_EQ(read_file(copy), "");
+        ASSERT_TRUE(ai_log.open_new(ai_log_name));
+        ai_log.write("first impulse\n");
+        ai_log.close();
+        close_game();
+        EXPECT_EQ(read_file(copy), "first impulse\r\n");
+    }
+}
+
 TEST_F(GameRoad, SavesOfOneNameInTwoFoldersShareTheLaterLogCopy) {
     new_game();
     popup().add_line("first");
@@ -487,7 +526,7 @@ TEST_F(GameRoad, CancelledDialogsChangeNothing) {
     EXPECT_FALSE(units.is_empty());
     EXPECT_EQ(log_text(), log);
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("save")));
-    EXPECT_EQ(game_menu().ScenarioLbl.caption(), scenario());
+    EXPECT_EQ(game_menu().game_name(), scenario());
 }
 
 TEST(LogCopyName, IsTheSavedNameWithoutFolderAndExtension) {
