@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "model/bases.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
-#include "model/hexsearch.h"
 #include "model/list_section.h"
 #include "model/nations.h"
 #include "model/messages.h"
@@ -37,11 +37,6 @@ const location_entry location_table[MAX_SHIP_LOC + 1] = {
 };
 
 const terrain_record no_terrain{};
-
-std::string base_name_at(int x, int y) {
-    const auto& name = occupants_of_map().base_name_at;
-    return name ? name(x, y) : std::string();
-}
 
 // The five grids, in file order, with the values each may hold.
 struct grid_section {
@@ -432,7 +427,7 @@ int hex_map::count_occupied_cities(int nation) const {
     p.set_caption("Counting occupied cities.");
     return count_hexes([&](int x, int y) {
         if (terrain(x, y) != TERRAIN_CITY || controller(x, y) != nation) return false;
-        p.add_line(gamefile::format("%s:%s", base_name_at(x, y).c_str(), nations.name(nation).c_str()));
+        p.add_line(gamefile::format("%s:%s", base_name_at_hex(x, y).c_str(), nations.name(nation).c_str()));
         return true;
     });
 }
@@ -443,7 +438,7 @@ int hex_map::count_alliance_cities(int alliance) const {
     return count_hexes([&](int x, int y) {
         if (terrain(x, y) != TERRAIN_CITY || controller_alliance(x, y) != alliance) return false;
         p.add_line(
-            gamefile::format("%s:%s", base_name_at(x, y).c_str(), nations.name(controller(x, y)).c_str()));
+            gamefile::format("%s:%s", base_name_at_hex(x, y).c_str(), nations.name(controller(x, y)).c_str()));
         return true;
     });
 }

@@ -160,8 +160,7 @@ public:
     int adjacent_sea_code(int x, int y) const;
     int adjacent_sea_zone(int x, int y) const;
 
-    // --- zones of control and searches (they reach units and bases through
-    // the map occupants of model/hexsearch.h)
+    // --- zones of control and searches (they look at the unit and base lists)
     int zoc_state(int x, int y, int alliance) const;
     int move_cost(int x1, int y1, int x2, int y2, int alliance) const;
     bool find_adjacent_friendly_hex(int& x, int& y, int alliance) const;

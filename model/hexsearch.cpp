@@ -2,19 +2,13 @@
 
 #include <cstdint>
 
+#include "model/bases.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/nations.h"
-
-namespace {
-
-map_occupants the_occupants;
-
-}  // namespace
-
-void set_map_occupants(map_occupants occupants) { the_occupants = std::move(occupants); }
-const map_occupants& occupants_of_map() { return the_occupants; }
+#include "model/supply.h"
+#include "model/unit_list.h"
 
 // ---------------------------------------------------------------------------
 // HexNODE_list
@@ -112,14 +106,13 @@ void HexNODE_list::write_queue() {
 int hex_map::zoc_state(int x, int y, int alliance) const {
     int enemy = enemy_side(alliance);
     int state = 2;
-    const auto& land_alliances_at = the_occupants.land_alliances_at;
-    if (!land_alliances_at) return state;
     auto has = [](unsigned mask, int code) { return code >= 0 && code < 32 && (mask & (1u << code)) != 0; };
     for (int d = 0; d < 6 && state != 1; ++d) {
         hex_pos n = neighbour(d, x, y);
         if (!is_on_map(n.x, n.y) || is_water(n.x, n.y)) continue;
         // Every land unit on the hex counts, not only the first unit there.
-        unsigned mask = land_alliances_at(n.x, n.y);
+        // A supply pass answers from its picture of the units.
+        unsigned mask = supply_pass::land_alliances_at(n.x, n.y);
         if (has(mask, enemy)) state = 0;
         if (has(mask, alliance) && state == 0) state = 1;
     }
@@ -154,18 +147,14 @@ bool first_neighbour_that(const hex_map& map, int& x, int& y, Pred pass) {
 }  // namespace
 
 bool hex_map::find_adjacent_friendly_hex(int& x, int& y, int alliance) const {
-    const auto& free = the_occupants.is_free_friendly_hex;
-    if (!free) return false;
     return first_neighbour_that(*this, x, y, [&](int nx, int ny) {
-        return free(nx, ny, alliance, true) && controller_alliance(nx, ny) == alliance;
+        return units.is_free_friendly_hex(nx, ny, alliance, true) && controller_alliance(nx, ny) == alliance;
     });
 }
 
 bool hex_map::find_adjacent_hex_off_base(int& x, int& y, int alliance) const {
-    const auto& free = the_occupants.is_free_friendly_hex;
-    if (!free) return false;
     return first_neighbour_that(*this, x, y, [&](int nx, int ny) {
-        if (!free(nx, ny, alliance, false) || controller_alliance(nx, ny) != alliance) return false;
+        if (!units.is_free_friendly_hex(nx, ny, alliance, false) || controller_alliance(nx, ny) != alliance) return false;
         int distance = 99;
         nearest_friendly_base(nx, ny, 1, distance);
         return distance >= 2;
@@ -173,11 +162,9 @@ bool hex_map::find_adjacent_hex_off_base(int& x, int& y, int alliance) const {
 }
 
 bool hex_map::find_adjacent_empty_hex(int& x, int& y, int nation, bool coast_allowed) const {
-    const auto& placement = the_occupants.is_placement_hex;
-    if (!placement) return false;
     int x0 = x, y0 = y;
     return first_neighbour_that(*this, x, y, [&](int nx, int ny) {
-        return placement(nx, ny, x0, y0, nation, true) && (coast_allowed || !is_coastal_land(nx, ny));
+        return units.is_placement_hex(nx, ny, x0, y0, nation, true) && (coast_allowed || !is_coastal_land(nx, ny));
     });
 }
 
@@ -275,16 +262,15 @@ base* hex_map::nearest_friendly_base(int x, int y, int limit, int& distance) con
     const int a = controller_alliance(x, y);
     int best = 99;
     base* result = nullptr;
-    if (the_occupants.for_each_base) {
-        the_occupants.for_each_base([&](base* b, int bx, int by) {
-            if (controller_alliance(bx, by) != a) return;
-            int d = rough_distance(x, y, bx, by) - 1;
-            if (d <= limit) d = walkpath_distance(x, y, bx, by, limit, false);
-            if (d <= best) {
-                result = b;
-                best = d;
-            }
-        });
+    for (base& b : bases) {
+        const int bx = b.x(), by = b.y();
+        if (controller_alliance(bx, by) != a) continue;
+        int d = rough_distance(x, y, bx, by) - 1;
+        if (d <= limit) d = walkpath_distance(x, y, bx, by, limit, false);
+        if (d <= best) {
+            result = &b;
+            best = d;
+        }
     }
     distance = best;
     return result;
@@ -326,12 +312,11 @@ bool hex_map::is_landing_hex(int x, int y, int alliance) const {
     if (!is_on_map(x, y)) return false;
     if (alliance == ALLIED && listed(no_allied_landing, x, y)) return false;
     if (has_fort(x, y)) return false;
-    if (the_occupants.unit_at && the_occupants.unit_at(x, y)) return false;
+    if (supply_pass::has_unit_at(x, y)) return false;
     if (coast_type(x, y) != 2) return false;
     int o = owner(x, y);
     if (!nations.is_at_war(o) && nations.alliance(o) != CONQUERED) return false;
-    const auto& near = the_occupants.count_units_near_hex;
-    return near && near(x, y, enemy_side(alliance), 3) > 0;
+    return count_units_near_hex(x, y, enemy_side(alliance), 3) > 0;
 }
 
 bool hex_map::find_landing_hex(int nation, int& x, int& y, int from_location, bool control) const {

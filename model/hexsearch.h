@@ -1,5 +1,4 @@
-// The distance-ordered node list that every hex search uses, and the narrow
-// road by which the map's searches reach the units and bases standing on it.
+// The distance-ordered node list that every hex search uses.
 #pragma once
 
 #include <cstdio>
@@ -10,33 +9,6 @@
 #include <vector>
 
 #include "model/hexmap.h"
-#include "model/hooks.h"
-
-class base;
-
-// What the map's searches ask about units and bases. The unit list and the
-// base list fill it in when they are built (`set_map_occupants`); an empty
-// member answers "no unit", "no base". Hexes are given as (x, y).
-struct map_occupants {
-    // Bit c is set when an ON MAP land unit of a nation of alliance code c
-    // stands on the hex (zone of control).
-    hook<unsigned(int x, int y)> land_alliances_at{"occupants.land_alliances_at"};
-    // An ON MAP unit stands on the hex (`u_list::find_at_hex`).
-    hook<bool(int x, int y)> unit_at{"occupants.unit_at"};
-    // `count_units_near_hex` (x, y, side, rough distance).
-    hook<int(int x, int y, int side, int distance)> count_units_near_hex{"occupants.count_units_near_hex"};
-    // `u_list::is_free_friendly_hex` (x, y, alliance, empty test).
-    hook<bool(int x, int y, int alliance, bool empty_test)> is_free_friendly_hex{"occupants.is_free_friendly_hex"};
-    // `u_list::is_placement_hex` (x, y, from x0, y0, nation, empty test).
-    hook<bool(int x, int y, int x0, int y0, int nation, bool empty_test)> is_placement_hex{"occupants.is_placement_hex"};
-    // Visits the bases in list order with the hex each stands on.
-    hook<void(const std::function<void(base* b, int x, int y)>& visit)> for_each_base{"occupants.for_each_base"};
-    // The name of the base on the hex, empty when none.
-    hook<std::string(int x, int y)> base_name_at{"occupants.base_name_at"};
-};
-
-void set_map_occupants(map_occupants occupants);
-const map_occupants& occupants_of_map();
 
 // The kinds of search list, each with its trace file in the runtime folder.
 enum hex_list_kind : int {

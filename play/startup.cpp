@@ -98,7 +98,6 @@ void start_headless() { install_rule_hooks(); }
 
 void install_rule_hooks() {
     install_platform();
-    install_model_links();
     install_computer_player();
 }
 

@@ -1,6 +1,6 @@
 // Shared helpers of the map and nation tests, beside the game-file helpers
-// of game_files.h: nation records made in place, and what the message window
-// holds.
+// of game_files.h: nation and development records made in place, and what
+// the message window holds.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "game_files.h"
 #include "model/nations.h"
 #include "model/messages.h"
+#include "model/techs.h"
 
 namespace model_test {
 
@@ -22,6 +23,17 @@ inline nation& add_nation(int id, int alliance, int attitude = 0) {
     n->name = "N" + std::to_string(id);
     nations.push(n);
     return *n;
+}
+
+// Puts a development of the area (category) and owner at the head of the
+// development list.
+inline tech& add_tech(int category, int owner, bool researched) {
+    tech* t = new tech;
+    t->set_category(category);
+    t->set_owner(owner);
+    t->set_researched(researched);
+    techs.push(t);
+    return *t;
 }
 
 // The lines the message window holds now.
