@@ -8,6 +8,7 @@
 
 #include "game_files.h"
 #include "model/nations.h"
+#include "model/game_options.h"
 #include "model/messages.h"
 #include "model/techs.h"
 
@@ -47,7 +48,12 @@ inline std::vector<std::string> popup_lines() {
 // window, which starts empty.
 class ModelTest : public ::testing::Test {
 protected:
-    ModelTest() { messages().clear_lines(); }
+    // Each test starts as the program does: every option 0, the messages empty.
+    ModelTest() {
+        options.reset();
+        headless_message_window().reset();
+        messages().clear_lines();
+    }
     ~ModelTest() override { messages().clear_lines(); }
     std::string file(const std::string& text) { return dir.write("game" + std::to_string(files_++) + ".sce", text); }
     std::string missing() const { return dir.file("missing.sce"); }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/game_options.h"
 #include "model/log_file.h"
 #include "play/game_road.h"
 #include "play/Popup.h"
@@ -98,6 +99,7 @@ inline game_road_links no_windows() {
 class GameRoadTest : public ::testing::Test {
 protected:
     GameRoadTest() {
+        options.reset();
         std::filesystem::copy_file(poland, dir.file("Poland.sce"));
         popup().clear_lines();
         ui::test::clear_answers();

@@ -169,6 +169,7 @@ class TurnSequence : public ::testing::Test {
 protected:
     void SetUp() override {
         close_game();
+        options.reset();
         bases.clear();
         popup().clear_lines();
         ui::test::clear_answers();
