@@ -17,6 +17,7 @@
 #include "play/turns.h"
 #include "play/unit_icons.h"
 #include "ui/application.h"
+#include "warfare/movement.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void install_platform() {
         ui::set_cursor(busy ? ui::Cursor::Hourglass : ui::Cursor::Normal);
         return was;
     };
+    p.sleep_ms = [](int ms) { ui::sleep_ms(ms); };
 }
 
 // The map window draws the bases as they are read and the forts as they are
@@ -52,6 +54,17 @@ void install_game_road() {
     r.redraw_map = [](bool keep_background) { MapForm->redraw_map(keep_background); };
     r.update_map_caption = [] { MapForm->update_caption(); };
     set_game_road_links(std::move(r));
+}
+
+// A unit's move scrolls the map to it, moves its counter, shows its lines in
+// the information panel and switches "OOPS".
+void install_movement_links() {
+    movement_links m;
+    m.scroll_to_hex = [](int x, int y) { MapForm->scroll_to_hex(x, y, true); };
+    m.show_unit_info = [](unit& u, bool detailed) { show_info(u, detailed, false); };
+    m.move_to_hex = [](unit& u, int x, int y) { move_to_hex(u, x, y); };
+    m.set_oops_enabled = [](bool enable, bool force_off) { Form1->set_oops_enabled(enable, force_off); };
+    set_movement_links(std::move(m));
 }
 
 // The computer player's parts of the turn sequence.
@@ -88,7 +101,6 @@ void start_headless() { install_rule_hooks(); }
 
 void install_rule_hooks() {
     install_platform();
-    install_model_links();
     install_computer_player();
     turn_phase_hooks().modified_production = [](int power) { return modified_production(power); };
 }
@@ -100,6 +112,7 @@ void install_hooks() {
     install_map_links();
     install_turn_hooks();
     install_game_road();
+    install_movement_links();
     install_unit_icon_links();
     turn_phase_hooks().purchase_window = [](int side) { run_purchase_window(side); };
 }
