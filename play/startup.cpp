@@ -24,6 +24,7 @@ void install_platform() {
         ui::set_cursor(busy ? ui::Cursor::Hourglass : ui::Cursor::Normal);
         return was;
     };
+    p.sleep_ms = [](int ms) { ui::sleep_ms(ms); };
 }
 
 // The map window draws the bases as they are read and the forts as they are
