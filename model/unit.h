@@ -267,8 +267,9 @@ public:
     // Shown only ON MAP; a unit of a computer-played nation is hidden while
     // "Computer Hidden" is on and no enemy land unit stands next to it.
     bool is_visible() const;
-    // Shows or hides the counter by `is_visible` and redraws the minimap mark.
-    void refresh_counter();
+    // Shows or hides the counter by `is_visible` and redraws the minimap mark;
+    // with `colour` its label takes the colours of the unit's state again.
+    void refresh_counter(bool colour = false);
     void hide_counter();
     // For an ON MAP unit and a hex other than (0,0): stores the hex, shows or
     // hides the counter and lets the unit's nation take the hex.
@@ -337,6 +338,8 @@ struct unit_links {
     hook<void()> free_unit_icons{"units.free_unit_icons"};      // when a game is closed
     // The unit's counter state, hex or label changed.
     hook<void(unit& u)> counter_changed{"units.counter_changed"};
+    // The counter's label takes the colours of the unit's state again.
+    hook<void(unit& u)> recolour_label{"units.recolour_label"};
     // The unit is about to be deleted: its counter controls go with it.
     hook<void(unit& u)> free_counter{"units.free_counter"};
     // The information panel's unit strips.

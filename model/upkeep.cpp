@@ -151,7 +151,7 @@ void reset_for_impulse() {
     for (unit& u : units)
         if (u.is_on_map() && u.type() != PLANE && u.type() != TRANSPORT) u.set_used(false);
     for (unit& u : units)
-        if (is_land_or_air_on_map(u)) u.refresh_counter();
+        if (is_land_or_air_on_map(u)) u.refresh_counter(true);
 }
 
 bool apply_hold_handicap(unit& u, int target_x, int target_y) {

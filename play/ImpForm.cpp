@@ -23,6 +23,12 @@ TImpulseForm::TImpulseForm(ui::Form* owner)
         c.set_bounds(left, top, width, height);
         if (caption) c.set_caption(caption);
     };
+    // The two result labels span the dialog and centre their text: they stop
+    // sizing to their text before they are given their width.
+    for (ui::Label* centred : {&ImpLabel, &TurnLabel}) {
+        centred->set_auto_size(false);
+        centred->set_alignment(ui::Alignment::Center);
+    }
     place(ImpLabel, "ImpLabel", 0, 6, 183, 16);
     place(Label1, "Label1", 44, 38, 24, 16, "D6:");
     place(Panel1, "Panel1", 74, 28, 36, 36);
@@ -30,10 +36,6 @@ TImpulseForm::TImpulseForm(ui::Form* owner)
     place(TurnLabel, "TurnLabel", 0, 70, 183, 16);
     place(RollBtn, "RollBtn", 16, 89, 70, 25, "Roll");
     place(ExitBtn, "ExitBtn", 97, 89, 70, 25, "Close");
-    for (ui::Label* centred : {&ImpLabel, &TurnLabel}) {
-        centred->set_auto_size(false);
-        centred->set_alignment(ui::Alignment::Center);
-    }
     Panel1.set_bevel_outer(ui::Bevel::Raised);
     PaintBox1.on_paint = [this] { draw_face(); };
     ExitBtn.set_default(true);
@@ -76,6 +78,8 @@ void TImpulseForm::DrawBlankClick() {
 }
 
 void TImpulseForm::FormClose() {
+    // The pause lets a roll made by the close itself be seen; after a roll
+    // the result has stood until the player closed.
     if (face_ == 0) {
         roll();
         ui::sleep_ms(900);

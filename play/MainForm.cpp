@@ -295,6 +295,7 @@ void TForm1::MenuBtnClick() {
 }
 
 void TForm1::ControlBtnClick() {
+    finish_unit_action();
     const int side = game_data.side();
     TMapForm& map = map_window();
     if (ControlBtn.caption() == "Hex Control") {

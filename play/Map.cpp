@@ -350,6 +350,10 @@ void TMapForm::repaint_picture() {
     MapImage.invalidate();
 }
 
+void repaint_map_picture() {
+    if (MapForm) MapForm->repaint_picture();
+}
+
 bool TMapForm::save_picture(const std::string& file_name) { return MapImage.save(file_name); }
 
 void TMapForm::update_caption() {

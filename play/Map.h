@@ -115,5 +115,9 @@ private:
 
 extern TMapForm* MapForm;
 
+// The map window's picture repainted, when the window exists: its temporary
+// marks are gone, as at any repaint on a desktop.
+void repaint_map_picture();
+
 // The map window made at start-up.
 TMapForm& map_window();

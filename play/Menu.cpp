@@ -5,6 +5,7 @@
 #include "play/game_road.h"
 #include "play/MainForm.h"
 #include "ui/dialogs.h"
+#include "ui/graphics.h"
 
 TMenuForm* MenuForm = nullptr;
 
@@ -113,6 +114,8 @@ void TMenuForm::layout() {
     DebugBtn.set_name("DebugBtn");
     EndBtn.set_name("EndBtn");
     ScenarioLbl.set_name("ScenarioLbl");
+    ScenarioLbl.set_auto_size(false);
+    ScenarioLbl.set_bounds(98, ScenarioLbl.top(), 150, 16);
     AxisChk.set_name("AxisChk");
     AlliedChk.set_name("AlliedChk");
     RussiaChk.set_name("RussiaChk");
@@ -188,6 +191,18 @@ bool TMenuForm::read_settings(const std::string& file_name) {
 
 void TMenuForm::write_settings(std::ostream* out) {
     if (out) options.write_settings(*out);
+}
+
+void TMenuForm::show_game_name(const std::string& name) {
+    game_name_ = name;
+    ScenarioLbl.set_hint(name);
+    ui::Bitmap scratch(1, 1);
+    ui::Canvas canvas = scratch.canvas();
+    canvas.set_font(ScenarioLbl.font());
+    std::string shown = name;
+    for (std::size_t cut = 0; canvas.text_width(shown) > ScenarioLbl.width() && cut < name.size(); ++cut)
+        shown = "..." + name.substr(cut + 1);
+    ScenarioLbl.set_caption(shown);
 }
 
 void TMenuForm::show_computer_players() {

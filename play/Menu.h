@@ -31,6 +31,10 @@ public:
     void write_settings(std::ostream* out);
     // The computer-player check boxes show the options.
     void show_computer_players();
+    // The label beside SCEN names the game; a name wider than the label shows
+    // its end, led by "...", and the whole name is the label's hint.
+    void show_game_name(const std::string& name);
+    const std::string& game_name() const { return game_name_; }
     // A game was started or loaded: the game buttons work; RUSSIA and ALLIED
     // stay locked when Russia, or Britain, is conquered.
     void enable_game_buttons();
@@ -61,6 +65,7 @@ private:
     void layout();
 
     unsigned char hex_grid_at_show_ = 0;
+    std::string game_name_;
 };
 
 extern TMenuForm* MenuForm;

@@ -13,6 +13,7 @@ void make_button(ui::BitButton& b, int left, const std::string& caption, bool vi
     b.set_caption(caption);
     ui::Font font;
     font.bold = true;
+    font.height = 13;
     b.set_font(font);
     b.set_visible(visible);
 }
@@ -41,6 +42,8 @@ TPopupForm::TPopupForm()
     list_font.color = ui::clWhite;
     PopUpListBox.set_font(list_font);
     PopUpListBox.set_color(standard_list_colour);
+    // A message longer than the list's width is read whole, on more rows.
+    PopUpListBox.set_word_wrap(true);
 
     YesButton.set_name("YesButton");
     NoButton.set_name("NoButton");
@@ -57,6 +60,8 @@ TPopupForm::TPopupForm()
     YesButton.on_click = [this] { YesButtonClick(); };
     NoButton.on_click = [this] { NoButtonClick(); };
     CloseBtn.on_click = [this] { CloseBtnClick(); };
+    // A line wider than the list shows from its start; the scroll bar reads on.
+    on_show = [this] { PopUpListBox.scroll_sideways(0); };
     // Closed by its frame in question mode: the next message is a plain one
     // again, with its Close button.
     on_close = [this](ui::CloseAction&) {

@@ -101,11 +101,15 @@ void unit_counters::changed(unit& u) {
         }
     }
     // Children of the scrolling area lie on the picture: picture coordinates.
-    int x, y;
-    map_.hex_to_pixel(u.x(), u.y(), x, y, true, false);
-    v->panel.set_bounds(x, y, counter_view::width, counter_view::height);
+    // A hex off the grid (a unit read from a broken file) has no place there.
+    const bool placed = on_grid(u.x(), u.y());
+    if (placed) {
+        int x, y;
+        map_.hex_to_pixel(u.x(), u.y(), x, y, true, false);
+        v->panel.set_bounds(x, y, counter_view::width, counter_view::height);
+    }
     v->label.set_caption(counter_label_text(u));
-    v->panel.set_visible(u.counter().shown);
+    v->panel.set_visible(placed && u.counter().shown);
     if (the_links.minimap_mark) the_links.minimap_mark(u, u.counter().minimap_mark);
 }
 
@@ -119,6 +123,7 @@ void install_counter_links() {
     links.counter_changed = [](unit& u) {
         if (MapForm) MapForm->counters().changed(u);
     };
+    links.recolour_label = [](unit& u) { refresh_label(u, true); };
     links.free_counter = [](unit& u) {
         if (MapForm) MapForm->counters().free(u);
     };

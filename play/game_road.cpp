@@ -254,7 +254,7 @@ namespace {
 bool checked(const std::string& path) {
     std::string reason;
     if (check_game_file(path, reason)) return true;
-    report("MainForm->load_game_file", reason);
+    report("Load Game", reason);
     return false;
 }
 
@@ -316,7 +316,7 @@ void show_game_ui(const std::string& display_name) {
     update_map_caption();
     call_hook(road_links.update_panel);
     call_hook(road_links.refresh_unit_strips);
-    if (MenuForm) MenuForm->ScenarioLbl.set_caption(display_name);
+    if (MenuForm) MenuForm->show_game_name(display_name);
     ui::set_cursor(ui::Cursor::Normal);
 }
 
@@ -345,7 +345,7 @@ bool save_to_file(const std::string& path) {
                gamefile::format(created ? "could not write %s" : "could not create %s", path.c_str()));
         return false;
     }
-    if (MenuForm) MenuForm->ScenarioLbl.set_caption(file_name_only(path));
+    if (MenuForm) MenuForm->show_game_name(file_name_only(path));
     return true;
 }
 

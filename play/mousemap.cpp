@@ -51,6 +51,11 @@ TMouseMapForm::TMouseMapForm() : ui::Form("MouseMapForm"), MouseMapImage(this), 
     set_caption("Mouse Map");
     set_border_style(ui::BorderStyle::Single);
     set_client_size(200, 100);
+    // Below the main window's column, clear of its menu bar; Escape closes it
+    // also where no window manager gives it a close box.
+    set_left(1);
+    set_top(540);
+    set_close_on_escape(true);
     MouseMapImage.set_bounds(8, 8, tile_width, tile_height);
     MouseMapImage.set_picture(mask_picture());
     MouseMapImage.on_mouse_down = [this](ui::MouseButton b, int x, int y) { MouseMapImageMouseDown(b, x, y); };

@@ -19,6 +19,7 @@
 #include "play/game_road.h"
 #include "play/ImpForm.h"
 #include "play/MainForm.h"
+#include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
 #include "ui/application.h"
@@ -337,6 +338,9 @@ void start_of_impulse() {
     call_hook(hooks.reset_transports, side);
     call_hook(hooks.update_blitzkrieg, side);
     call_hook(hooks.check_russian_winter);
+    // The new impulse starts on a fresh map: the marks of the last one's
+    // views (Hex Control) go with the repaint.
+    repaint_map_picture();
     update_map_caption();
     call_hook(windows.update_panel);
     bases.project_control();

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Takes the picture of the main window and the map after "New (Poland)",
-# headless, and writes it to docs/screenshot.png.
+# headless, and writes it to docs/screenshot.png; the impulse dialog after its
+# roll goes to docs/impulse-dialog.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/screenshot -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_TESTS=ON
 cmake --build build/screenshot -j"${JOBS:-$(nproc)}" --target tests_play art scenario
 out="$PWD/docs/screenshot.png"
+impulse="$PWD/docs/impulse-dialog.png"
 mkdir -p docs
 cd build/screenshot/tests
-VARNHOLT_SCREENSHOT="$out" QT_QPA_PLATFORM=offscreen ../game/tests_play --gtest_filter='NewPoland.Screenshot*'
-echo "wrote $out"
+VARNHOLT_SCREENSHOT="$out" VARNHOLT_IMPULSE_SCREENSHOT="$impulse" QT_QPA_PLATFORM=offscreen ../game/tests_play --gtest_filter='NewPoland.Screenshot*'
+echo "wrote $out and $impulse"

@@ -99,6 +99,7 @@ void register_form(Form* f) {
 void unregister_form(Form* f) {
     auto& s = state();
     std::erase(s.forms, f);
+    std::erase(s.stack, f);
     if (s.live == f) s.live = nullptr;
     if (s.main == f) {
         s.main = nullptr;
@@ -112,6 +113,10 @@ bool press_key(Form* f, bool enter) {
     if (!f || !f->visible() || !input_allowed(f)) return false;
     FormImpl* fi = form_impl(f);
     Control* b = enter ? fi->default_button : fi->cancel_button;
+    if (!b && !enter && fi->close_on_escape) {
+        f->close();
+        return true;
+    }
     return b && b->click();
 }
 

@@ -11,6 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QToolButton>
@@ -28,6 +31,18 @@ void set_base_colour(QWidget* w, TColor c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, qcolor(c));
     w->setPalette(p);
+}
+
+Rect rect_of(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+// A text as a control shows it: laid out in `room` with the flags, wider
+// than the room when it does not fit.
+test::ShownText shown(const QString& text, const QRect& drawn, const QRect& room) {
+    return {ss(text), rect_of(drawn), rect_of(room)};
+}
+
+QRect laid_out(const QWidget* w, const QRect& room, int flags, const QString& text) {
+    return w->fontMetrics().boundingRect(room, flags, text);
 }
 
 QPixmap glyph_pixmap(const Bitmap& b) {
@@ -59,6 +74,32 @@ public:
         button->setPalette(p);
     }
     bool click_on_release() const override { return false; }
+    void shown_texts(std::vector<test::ShownText>& out) const override {
+        const QString text = button->text();
+        if (text.isEmpty()) return;
+        QRect room;
+        if (auto* push = qobject_cast<QPushButton*>(button)) {
+            QStyleOptionButton o;
+            o.initFrom(push);
+            o.rect = push->rect();
+            o.text = text;
+            o.icon = push->icon();
+            o.iconSize = push->iconSize();
+            if (push->isDefault()) o.features |= QStyleOptionButton::DefaultButton;
+            if (push->autoDefault()) o.features |= QStyleOptionButton::AutoDefaultButton;
+            if (push->isFlat()) o.features |= QStyleOptionButton::Flat;
+            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &o, push);
+        } else {
+            const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            room = button->rect().adjusted(frame, frame, -frame, -frame);
+        }
+        // The picture and the caption are centred together.
+        int width = button->fontMetrics().horizontalAdvance(text);
+        if (!button->icon().isNull()) width += button->iconSize().width() + 4;
+        const QRect drawn = QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter,
+                                                QSize(width, button->fontMetrics().height()), room);
+        out.push_back(shown(text, drawn, room));
+    }
     void do_click() override {
         auto* b = static_cast<Button*>(owner);
         ModalResult r = b->modal_result();
@@ -148,6 +189,12 @@ public:
     bool transparent = false;
 
     bool under_overlay() const override { return true; }
+    void shown_texts(std::vector<test::ShownText>& out) const override {
+        if (label->text().isEmpty()) return;
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        out.push_back(shown(label->text(), laid_out(label, room, flags, label->text()), room));
+    }
     std::string caption() const override { return ss(label->text()); }
     void set_caption(const std::string& c) override {
         label->setText(qs(c));
@@ -243,6 +290,22 @@ public:
         caption_ = c;
         widget()->update();
     }
+    // Inside the bevels and the border.
+    QRect inner_rect() const {
+        const int in = int(outer != Bevel::None) + int(inner != Bevel::None) + border;
+        return widget()->rect().adjusted(in, in, -in, -in);
+    }
+    int text_flags() const {
+        Qt::Alignment h = align == Alignment::Left    ? Qt::AlignLeft
+                          : align == Alignment::Right ? Qt::AlignRight
+                                                      : Qt::AlignHCenter;
+        return int(h | Qt::AlignVCenter | Qt::TextSingleLine);
+    }
+    void shown_texts(std::vector<test::ShownText>& out) const override {
+        if (caption_.empty()) return;
+        const QRect room = inner_rect();
+        out.push_back(shown(qs(caption_), laid_out(widget(), room, text_flags(), qs(caption_)), room));
+    }
 };
 
 void PanelWidget::paintEvent(QPaintEvent*) {
@@ -253,10 +316,7 @@ void PanelWidget::paintEvent(QPaintEvent*) {
     draw_bevel(p, r, panel->inner);
     if (!panel->caption().empty()) {
         p.setPen(palette().color(QPalette::WindowText));
-        Qt::Alignment h = panel->align == Alignment::Left    ? Qt::AlignLeft
-                          : panel->align == Alignment::Right ? Qt::AlignRight
-                                                             : Qt::AlignHCenter;
-        p.drawText(r, int(h | Qt::AlignVCenter | Qt::TextSingleLine), qs(panel->caption()));
+        p.drawText(r, panel->text_flags(), qs(panel->caption()));
     }
 }
 
@@ -373,6 +433,21 @@ public:
         box->resize(97, 17);
     }
     Hosted<QCheckBox>* box;
+    void shown_texts(std::vector<test::ShownText>& out) const override {
+        QStyleOptionButton o;
+        o.initFrom(box);
+        o.rect = box->rect();
+        o.text = box->text();
+        const QRect room = box->rect();
+        const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, box);
+        out.push_back(shown("[check]", mark, room));
+        if (box->text().isEmpty()) return;
+        const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, box);
+        const QSize size(box->fontMetrics().horizontalAdvance(box->text()), box->fontMetrics().height());
+        const QRect drawn =
+            QStyle::alignedRect(box->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, size, contents);
+        out.push_back(shown(box->text(), drawn, room));
+    }
     std::string caption() const override { return ss(box->text()); }
     void set_caption(const std::string& c) override { box->setText(qs(c)); }
     bool click_on_release() const override { return false; }
@@ -504,10 +579,34 @@ public:
     Hosted<QListWidget>* list;
     int item_height = 13;
     bool owner_draw = false;
+    bool wrap = false;
+
+    int text_margin() const { return list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1; }
+    // The box of an item's text: one row, or as many rows as the list's
+    // width takes when the lines wrap.
+    QRect text_box(const QString& text, QPoint at) const {
+        const QFontMetrics fm = list->fontMetrics();
+        if (!wrap) return QRect(at, QSize(fm.horizontalAdvance(text), item_height));
+        const int width = std::max(1, list->viewport()->width() - 2 * text_margin());
+        const QRect b = fm.boundingRect(QRect(0, 0, width, 1 << 20), int(Qt::TextWordWrap), text);
+        const int rows = std::max(1, (b.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
+        return QRect(at, QSize(b.width(), rows * item_height));
+    }
 
     bool click_on_release() const override { return false; }
     void apply_color(TColor c) override { set_base_colour(list, c); }
     void relist() { list->doItemsLayout(); }
+    void shown_texts(std::vector<test::ShownText>& out) const override {
+        QWidget* view = list->viewport();
+        const QRect room = view->geometry();
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* it = list->item(i);
+            const QRect line = list->visualItemRect(it);
+            if (!line.intersects(view->rect()) || it->text().isEmpty()) continue;
+            const QRect box = text_box(it->text(), line.topLeft() + QPoint(text_margin(), 0) + view->pos());
+            out.push_back(shown(it->text(), QRect(box.topLeft(), QSize(box.width(), line.height())), room));
+        }
+    }
 };
 
 void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -538,6 +637,10 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
 QSize ListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QSize s = QStyledItemDelegate::sizeHint(option, index);
+    if (lb_->wrap) {
+        const QRect box = lb_->text_box(index.data(Qt::DisplayRole).toString(), QPoint());
+        return QSize(std::max(1, lb_->list->viewport()->width()), box.height());
+    }
     if (lb_->item_height > 0) s.setHeight(lb_->item_height);
     return s;
 }
@@ -555,7 +658,11 @@ void ListBox::add(const std::string& item, int data) {
     it->setData(Qt::UserRole, data);
     lbi(this)->list->addItem(it);
 }
-void ListBox::clear() { lbi(this)->list->clear(); }
+void ListBox::clear() {
+    // The next lines start at their start, not where the last ones were read.
+    lbi(this)->list->clear();
+    scroll_sideways(0);
+}
 int ListBox::count() const { return lbi(this)->list->count(); }
 std::string ListBox::item(int i) const {
     QListWidgetItem* it = lbi(this)->list->item(i);
@@ -604,6 +711,19 @@ void ListBox::set_border(bool on) { lbi(this)->list->setFrameShape(on ? QFrame::
 void ListBox::set_owner_draw(bool on) {
     lbi(this)->owner_draw = on;
     lbi(this)->list->viewport()->update();
+}
+void ListBox::set_word_wrap(bool on) {
+    ListBoxImpl* d = lbi(this);
+    d->wrap = on;
+    d->list->setWordWrap(on);
+    d->list->setUniformItemSizes(!on);
+    d->list->setResizeMode(on ? QListView::Adjust : QListView::Fixed);
+    d->list->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    d->relist();
+}
+void ListBox::scroll_sideways(int pixels) {
+    QScrollBar* bar = lbi(this)->list->horizontalScrollBar();
+    bar->setValue(pixels <= 0 ? bar->minimum() : bar->value() + pixels);
 }
 void ListBox::click_item(int i) {
     if (i < 0 || i >= count() || !clickable()) return;

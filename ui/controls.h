@@ -175,6 +175,9 @@ public:
     // The default button answers Enter, the cancel button Escape.
     void set_default_button(Control* b);
     void set_cancel_button(Control* b);
+    // Escape closes a form that has no cancel button (a window whose frame
+    // may offer no close box).
+    void set_close_on_escape(bool on);
 
     // The window's transient surface: what is drawn lasts until the next
     // repaint. It lies over the images and labels of the form, under its
@@ -335,6 +338,12 @@ public:
     // Owner-drawn items: on_draw_item draws each visible item on the canvas
     // within its rectangle.
     void set_owner_draw(bool on);
+    // A line wider than the list goes on in the rows below it, at its word
+    // breaks, instead of running off the right edge.
+    void set_word_wrap(bool on);
+    // Scrolls the lines sideways by that many pixels (a user's drag of the
+    // scroll bar); 0 and below shows them from their start.
+    void scroll_sideways(int pixels);
     std::function<void(int index, Canvas& canvas, Rect rect, bool selected)> on_draw_item;
     // Selects item i as a user's click would, then runs on_click.
     void click_item(int i);

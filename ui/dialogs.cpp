@@ -20,7 +20,8 @@ QStringList name_filters(const std::string& filter) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(';', ' ');
-        out << parts[i].trimmed() + " (" + patterns.simplified() + ")";
+        const QString name = parts[i].trimmed(), shown = "(" + patterns.simplified() + ")";
+        out << (name.endsWith(shown) ? name : name + " " + shown);
     }
     return out;
 }
@@ -70,6 +71,12 @@ bool FileDialog::execute() {
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
     file_name = ss(QFileInfo(d.selectedFiles().first()).absoluteFilePath());
     return true;
+}
+
+std::vector<std::string> FileDialog::filter_lines() const {
+    std::vector<std::string> out;
+    for (const QString& line : name_filters(filter)) out.push_back(ss(line));
+    return out;
 }
 
 void message_box(const std::string& text, const std::string& caption) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -26,6 +27,9 @@ public:
     // Shows the dialog; true with file_name set when a file was chosen. Never
     // changes the current folder.
     bool execute();
+    // The filter's lines as the dialog lists them: each name with its
+    // patterns in brackets, which a name that already shows them keeps once.
+    std::vector<std::string> filter_lines() const;
 
 private:
     Kind kind_;

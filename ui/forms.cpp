@@ -170,6 +170,30 @@ void flush_updates() {
     for (PendingUpdate* p : std::vector<PendingUpdate*>(pending_updates())) p->flush();
 }
 
+// ================================================================ stacking
+
+namespace {
+
+// The offscreen platform has no stacking of windows (and says so).
+bool platform_stacks() { return QGuiApplication::platformName() != "offscreen"; }
+
+// Brings the form to the top of the game's windows. A form that stays on top
+// stays above every form that does not also when no window manager keeps the
+// hint: they are raised again over the form that came up.
+void stack_up(Form* f) {
+    auto& stack = detail::state().stack;
+    std::erase(stack, f);
+    stack.push_back(f);
+    std::stable_partition(stack.begin(), stack.end(), [](Form* g) { return !g->stay_on_top(); });
+    if (!platform_stacks()) return;
+    form_impl(f)->fw->raise();
+    if (f->stay_on_top()) return;
+    for (Form* g : stack)
+        if (g != f && g->stay_on_top() && g->visible()) form_impl(g)->fw->raise();
+}
+
+}  // namespace
+
 // ================================================================ compose
 
 QImage compose(QWidget* host, QWidget* overlay, const QImage& over, QRect area, TColor background) {
@@ -361,8 +385,8 @@ void Control::repaint() { d_->repaint(); }
 void Control::invalidate() { d_->invalidate(); }
 void Control::bring_to_front() {
     QWidget* w = d_->widget();
-    if (w->isWindow()) {
-        if (QGuiApplication::platformName() != "offscreen") w->raise();
+    if (auto* f = dynamic_cast<Form*>(this)) {
+        if (f->visible()) stack_up(f);
         return;
     }
     QWidget* ov = parent_ ? parent_->d_->overlay() : nullptr;
@@ -619,22 +643,19 @@ void Form::set_menu(MainMenu* m) {
     form_impl(this)->relayout();
 }
 
+
 void Form::show_form() {
     auto& s = detail::state();
     if (s.terminating) return;
     FormImpl* fi = form_impl(this);
-    // The offscreen platform has no stacking of windows (and says so).
-    const bool stacking = QGuiApplication::platformName() != "offscreen";
     if (fi->fw->isVisible()) {
-        if (stacking) fi->fw->raise();
+        stack_up(this);
         return;
     }
     if (!fi->in_modal) fi->shown_under = detail::top_modal_serial();
     fi->fw->show();
-    if (stacking) {
-        fi->fw->raise();
-        fi->fw->activateWindow();
-    }
+    stack_up(this);
+    if (platform_stacks()) fi->fw->activateWindow();
     if (!fi->in_modal) detail::record_shown(name());
     auto fn = on_show;
     guarded(fn);
@@ -729,6 +750,7 @@ void Form::repaint() { form_impl(this)->repaint(); }
 
 void Form::set_default_button(Control* b) { form_impl(this)->default_button = b; }
 void Form::set_cancel_button(Control* b) { form_impl(this)->cancel_button = b; }
+void Form::set_close_on_escape(bool on) { form_impl(this)->close_on_escape = on; }
 
 Canvas Form::canvas() { return form_impl(this)->ov->canvas(); }
 

@@ -75,6 +75,7 @@ public:
     bool on_top = false, system_menu_only = false, show_hints = true;
     Control* default_button = nullptr;
     Control* cancel_button = nullptr;
+    bool close_on_escape = false;
 
     bool in_modal = false;
     ModalResult result = ModalResult::None;

@@ -20,6 +20,9 @@ std::string ss(const QString& s) { return s.toUtf8().toStdString(); }
 
 QFont qfont(const Font& f) {
     // The game's font names, mapped to families every Debian machine has.
+    // Liberation keeps the widths the fixed sizes of the windows were laid
+    // out for; the black face takes the bold one, whose figures fit the
+    // counters' 26 pixel labels where DejaVu's do not.
     QString family = qs(f.name);
     bool bold = f.bold;
     if (f.name == "MS Sans Serif" || f.name == "Arial" || f.name == "Tahoma" || f.name.empty())
@@ -27,7 +30,7 @@ QFont qfont(const Font& f) {
     else if (f.name == "Courier New" || f.name == "Courier")
         family = "Liberation Mono";
     else if (f.name == "Arial Black") {
-        family = "DejaVu Sans";
+        family = "Liberation Sans";
         bold = true;
     } else if (f.name == "Times New Roman")
         family = "Liberation Serif";

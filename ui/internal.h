@@ -112,6 +112,8 @@ public:
     // A user's left button press and release inside the control runs on_click
     // (for controls without a click signal of their own).
     virtual bool click_on_release() const { return true; }
+    // The texts the control shows itself (test::shown_texts).
+    virtual void shown_texts(std::vector<test::ShownText>&) const {}
 
     Control* owner = nullptr;
     std::string hint;
@@ -132,13 +134,16 @@ private:
     bool pressed_ = false;
 };
 
-// Widgets that tell their control about mouse events.
+// Widgets that tell their control about mouse events. A press belongs to
+// the control under the mouse alone: what the widget leaves unhandled does
+// not travel on to the controls it lies on, so one press runs one handler.
 template <class Base>
 class Hosted : public Base {
 public:
     template <class... A>
     explicit Hosted(A&&... a) : Base(std::forward<A>(a)...) {
         this->setMouseTracking(true);
+        this->setAttribute(Qt::WA_NoMousePropagation);
     }
     ControlImpl* impl = nullptr;
 
@@ -244,6 +249,8 @@ struct State {
 
     Cursor cursor = Cursor::Normal;
     int hint_pause = 5000;
+    // The forms as the layer stacked them, bottom first.
+    std::vector<Form*> stack;
     std::exception_ptr pending;
 
     bool test_mode = false;

@@ -1,5 +1,7 @@
 // The test seams: answers to modal runs, the virtual clock, synthetic input.
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 #include "ui/dialogs.h"
 #include "ui/forms_internal.h"
@@ -97,6 +99,37 @@ void clear_shown_log() { state().shown.clear(); }
 
 bool save_png(const Form& f, const std::string& path) {
     return form_impl(&f)->fw->grab().toImage().save(qs(path), "PNG");
+}
+
+std::vector<ShownText> shown_texts(const Control& c) {
+    std::vector<ShownText> out;
+    c.impl()->shown_texts(out);
+    return out;
+}
+
+std::vector<const Form*> stacking_order() {
+    std::vector<const Form*> out;
+    for (Form* f : state().stack)
+        if (f->visible()) out.push_back(f);
+    return out;
+}
+
+void user_click(Control& c, int x, int y) {
+    if (!c.clickable()) return;
+    QWidget* host = c.impl()->client();
+    const QPoint at(x, y);
+    QWidget* target = host->childAt(at);
+    if (!target) target = host;
+    const QPoint local = target->mapFrom(host, at), global = host->mapToGlobal(at);
+    QPointer<QWidget> alive(target);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    if (alive) {
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    }
+    detail::rethrow_pending();
 }
 
 void set_screen_size(int w, int h) {

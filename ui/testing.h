@@ -97,4 +97,24 @@ void clear_shown_log();
 bool save_png(const Form& f, const std::string& path);
 void set_screen_size(int w, int h);
 
+// One text a control shows itself (a caption, a check box, a list line): the
+// box it is laid out in and the room the control gives it, both in the
+// control's own coordinates. A text wider than its room overflows it, on the
+// side its alignment says.
+struct ShownText {
+    std::string text;  // "[check]" for a check box's box
+    Rect drawn;
+    Rect room;
+};
+// The texts of a visible control, empty ones left out: the caption of a
+// label, button, panel or check box (and the box of a check box); each list
+// line in view.
+std::vector<ShownText> shown_texts(const Control& c);
+// The forms shown, from the bottom of the stack to its top, as the layer
+// stacked them (the offscreen platform keeps no stacking of its own).
+std::vector<const Form*> stacking_order();
+// A user's press and release at (x, y) of the control, delivered by the
+// window system to the widget under the point, as a real click is.
+void user_click(Control& c, int x, int y);
+
 }  // namespace ui::test

@@ -50,9 +50,10 @@ enum class Cursor { Normal, Hourglass };
 
 enum class CloseAction { None, Hide, Free };
 
+// The windows were laid out for an 8-point sans serif: an em of 11 pixels.
 struct Font {
     std::string name = "MS Sans Serif";
-    int height = 13;  // in pixels
+    int height = 11;  // the em, in pixels
     TColor color = clBlack;
     bool bold = false;
     bool italic = false;

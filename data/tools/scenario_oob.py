@@ -7,6 +7,8 @@ production with countdown n arrives n turns after Jul/Aug 1939 (1 = Sep/Oct 1939
 30 = Jul/Aug 1944).
 """
 
+import os
+
 import scenario_map as hexmap
 from scenario_places import (RUSSIA, GERMANY, BRITAIN, USA, ITALY, FRANCE, POLAND, FINLAND, GREECE,
                              RUMANIA, BENELUX, NORWAY, PERSIA, SPAIN, SWEDEN, BULGARIA, SWITZERLAND,
@@ -42,6 +44,22 @@ TYPE_DEFAULTS = {AG: (3, 2.2, 4), AFV: (4, 2.0, 3), CORPS: (3, 1.5, 2), ARMY: (3
                  SUB: (5, 4.0, 2)}
 
 
+def _starting_supply():
+    """(nation, name) -> (supply, morale) of the units that trace less than full supply."""
+    out = {}
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "starting_supply.txt")
+    with open(path) as f:
+        for line in f:
+            line = line.strip()
+            if line and not line.startswith("#"):
+                nation, name, supply, morale = line.split("|")
+                out[(int(nation), name)] = (int(supply), int(morale))
+    return out
+
+
+STARTING_SUPPLY = _starting_supply()
+
+
 class Unit:
     def __init__(self, name, utype, nation, strength, status, **kw):
         assert len(name) <= 12, name
@@ -70,6 +88,8 @@ class Unit:
         self.host = kw.get("host")            # owner of the hex, when not the nation itself
         self.x, self.y = kw.get("x", 0), kw.get("y", 0)
         self.supply = 0 if utype in NAVAL else 10
+        if status == ON_MAP and (nation, name) in STARTING_SUPPLY:
+            self.supply, self.morale = STARTING_SUPPLY[(nation, name)]
         self.used = 0
         self.order = 30 if utype == TRANSPORT else -1
         self.countdown = kw.get("countdown", 0)

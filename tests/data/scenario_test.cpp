@@ -689,7 +689,9 @@ TEST_F(ScenarioFile, LandAndAirUnitsStandOnLegalHexes) {
             EXPECT_TRUE(owner <= 22 && at_war(s.alliance(owner)) && same_side(s.alliance(held), code))
                 << u.name << " at " << u.x << "," << u.y;
         }
-        EXPECT_EQ(u.supply, 10) << u.name << " starts supplied";
+        // The supply its place traces (the play test FirstRefresh holds it to
+        // the trace): full, or less far from the bases.
+        EXPECT_TRUE(u.supply >= 1 && u.supply <= 10) << u.name << " starts with supply " << u.supply;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "play/Menu.h"
 #include "play/counters.h"
 #include "tests/model/model_fixture.h"
+#include "tests/play/layout_check.h"
 #include "tests/play/map_fixture.h"
 #include "ui/testing.h"
 
@@ -153,6 +154,19 @@ TEST_F(Counters, ColoursOfPanelAndLabel) {
     EXPECT_EQ(label_colour(army), ui::clYellow);
 }
 
+TEST_F(Counters, TheImpulseResetRefreshesLabelsWithTheirColours) {
+    unit& fresh = add_unit(1, ARMY, POLAND, 5, 5);
+    unit& attacked = add_unit(2, ARMY, POLAND, 7, 5);
+    EXPECT_EQ(label_colour(fresh), ui::clWhite);  // as made
+    attacked.set_used(true);
+    refresh_counter(attacked, true);
+    ASSERT_EQ(label_colour(attacked), label_used);
+    reset_for_impulse();
+    EXPECT_FALSE(attacked.is_used());
+    EXPECT_EQ(label_colour(fresh), ui::clYellow);
+    EXPECT_EQ(label_colour(attacked), ui::clYellow);
+}
+
 TEST_F(Counters, LabelTexts) {
     struct Case {
         int type;
@@ -277,6 +291,38 @@ TEST_F(Counters, ClicksSelectAndCancel) {
     ui::test::right_press(view(own).panel);
     EXPECT_EQ(map.selected_unit(), &enemy);
     set_counter_links({});
+}
+
+TEST_F(Counters, OnePressRunsTheClickOnceWhereverItLands) {
+    unit& u = add_unit(1, ARMY, POLAND, 5, 5);
+    int clicks = 0;
+    counter_links links;
+    links.show_unit_info = [&](const unit_info&) { ++clicks; };
+    set_counter_links(links);
+    // On the label, on the picture and on the panel's own edge: each is one
+    // press of the window system, and one selection.
+    for (ui::Point at : {ui::Point{10, 22}, ui::Point{10, 6}, ui::Point{1, 30}}) {
+        clicks = 0;
+        ui::test::user_click(view(u).panel, at.x, at.y);
+        EXPECT_EQ(clicks, 1) << at.x << "," << at.y;
+    }
+    EXPECT_EQ(map.selected_unit(), &u);
+    set_counter_links({});
+}
+
+TEST_F(Counters, LabelsFitTheirCounters) {
+    // Two figures of combat value: the widest labels a counter shows.
+    unit& army = add_unit(1, ARMY, GERMANY, 5, 5, 150, 4);
+    unit& plane = add_unit(2, PLANE, GERMANY, 7, 5, 150, 4);
+    plane.set_used(true);
+    refresh_label(plane, false);
+    EXPECT_EQ(view(army).label.caption(), "15 4");
+    EXPECT_EQ(view(plane).label.caption(), "15 *");
+    for (const unit* u : {&army, &plane}) {
+        std::vector<std::string> faults;
+        layout_check::check_control(view(*u).panel, faults);
+        EXPECT_TRUE(faults.empty()) << layout_check::joined(faults);
+    }
 }
 
 TEST_F(Counters, FreedWithTheirUnits) {

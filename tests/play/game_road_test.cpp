@@ -275,7 +275,7 @@ TEST_P(BadGameFile, IsReportedAndTheRunningGameGoesOn) {
     EXPECT_FALSE(start_game(path));
     std::string expected = std::string(bad.message[0] == '%' ? path + (bad.message + 2) : bad.message + path);
     EXPECT_EQ(popups.shown, (std::vector<std::string>{expected, expected}));
-    EXPECT_EQ(popup().caption(), "MainForm->load_game_file");
+    EXPECT_EQ(popup().caption(), "Load Game");  // a title for the player
     EXPECT_EQ(unit_count(), before);
     EXPECT_TRUE(game_menu().SaveBtn.enabled());
     EXPECT_TRUE(game_log.is_open());
@@ -298,7 +298,21 @@ TEST_F(GameRoad, ASaveThatCannotBeCreatedSaysSoAndChangesNothing) {
     EXPECT_FALSE(save_to_file(path));
     EXPECT_EQ(popups.shown, std::vector<std::string>{"could not create " + path});
     EXPECT_EQ(popup().caption(), "MainForm->save_to_file");
-    EXPECT_EQ(game_menu().ScenarioLbl.caption(), scenario());
+    EXPECT_EQ(game_menu().game_name(), scenario());
+}
+
+// The label beside SCEN names a started scenario by its whole path; a path
+// wider than the label shows its end, and the whole path is its hint.
+TEST_F(GameRoad, TheMenuNamesTheGameWithinItsLabel) {
+    ASSERT_TRUE(start_game(scenario()));
+    const ui::Label& label = game_menu().ScenarioLbl;
+    EXPECT_EQ(game_menu().game_name(), scenario());
+    EXPECT_EQ(label.hint(), scenario());
+    const std::string shown = label.caption();
+    ASSERT_GE(shown.size(), 13u);
+    EXPECT_EQ(shown.substr(0, 3), "...");
+    EXPECT_EQ(shown.substr(shown.size() - 10), "Poland.sce");
+    EXPECT_EQ(label.width(), 150);
 }
 
 // A disk that fills up during the write: the good save stays as it was and
@@ -418,7 +432,7 @@ TEST_F(GameRoad, NewStartsTheScenarioBesideTheProgramWhateverTheCurrentFolder) {
     new_game();
     std::filesystem::current_path(cwd);
     EXPECT_FALSE(units.is_empty());
-    EXPECT_EQ(game_menu().ScenarioLbl.caption(), scenario());
+    EXPECT_EQ(game_menu().game_name(), scenario());
     EXPECT_EQ(log_text(), "Creating game log file.\r\n");
 }
 
@@ -487,7 +501,7 @@ TEST_F(GameRoad, CancelledDialogsChangeNothing) {
     EXPECT_FALSE(units.is_empty());
     EXPECT_EQ(log_text(), log);
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("save")));
-    EXPECT_EQ(game_menu().ScenarioLbl.caption(), scenario());
+    EXPECT_EQ(game_menu().game_name(), scenario());
 }
 
 TEST(LogCopyName, IsTheSavedNameWithoutFolderAndExtension) {

@@ -325,7 +325,13 @@ TEST_F(MainWindow, ShowMenuCommands) {
     EXPECT_TRUE(w.ShowMouseMap1->click());
     ASSERT_FALSE(ui::test::shown_log().empty());
     EXPECT_EQ(ui::test::shown_log().back(), "MouseMapForm");
-    mouse_map().hide();
+    // Clear of the main window and its menu bar, and Escape closes it where
+    // no frame offers a close box.
+    TMouseMapForm& mask = mouse_map();
+    EXPECT_TRUE(mask.left() >= w.left() + w.width() || mask.top() >= w.top() + w.height())
+        << mask.left() << "," << mask.top();
+    EXPECT_TRUE(ui::test::press_escape(mask));
+    EXPECT_FALSE(mask.visible());
     w.hide();
 }
 

@@ -61,6 +61,33 @@ TEST_F(MessageWindow, StartsInMessageModeWithItsLayout) {
     EXPECT_EQ(fresh.PopUpListBox.color(), 0x503edau);
 }
 
+TEST_F(MessageWindow, LongLinesShowFromTheirStartAlsoAfterAScrollSideways) {
+    TPopupForm& w = popup();
+    const std::string long_line = "/home/player/varnholt/save/a-long-name-of-a-saved-game.vhx is not a game file";
+    auto first_text_left = [&] {
+        const auto texts = ui::test::shown_texts(w.PopUpListBox);
+        EXPECT_FALSE(texts.empty());
+        return texts.empty() ? 0 : texts.front().drawn.left - texts.front().room.left;
+    };
+    int at_start = -1;
+    ui::test::push_answer([&](ui::test::ModalRun&) {
+        at_start = first_text_left();
+        w.PopUpListBox.scroll_sideways(200);  // the player reads on
+    });
+    show_message(long_line);
+    EXPECT_GE(at_start, 0);
+    EXPECT_LE(at_start, 4);
+    // Read whole: the line goes on in the rows below, inside the list.
+    const auto texts = ui::test::shown_texts(w.PopUpListBox);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_LE(texts[0].drawn.right, texts[0].room.right);
+    EXPECT_GE(texts[0].drawn.bottom - texts[0].drawn.top, 2 * w.PopUpListBox.item_height());
+    int next = -1;
+    ui::test::push_answer([&](ui::test::ModalRun&) { next = first_text_left(); });
+    show_message(long_line);
+    EXPECT_EQ(next, at_start);
+}
+
 TEST_F(MessageWindow, EveryLineGoesToTheGameLogShownOrNot) {
     w.clear_lines();
     w.add_line("Improving %s units by 50%.");

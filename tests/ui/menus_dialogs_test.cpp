@@ -137,6 +137,22 @@ TEST_F(DialogTest, FileDialogAnswerGivesTheFullPath) {
     fs::remove_all(dir);
 }
 
+TEST_F(DialogTest, FilterLinesShowEachPatternOnce) {
+    ui::OpenDialog d;
+    struct Case {
+        const char* filter;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Varnholt files (*.vhx)|*.vhx", {"Varnholt files (*.vhx)"}},
+             {"VHX Scenario|*.sce", {"VHX Scenario (*.sce)"}},
+             {"Saved games|*.vhx|All files|*.a;*.b", {"Saved games (*.vhx)", "All files (*.a *.b)"}},
+         }) {
+        d.filter = c.filter;
+        EXPECT_EQ(d.filter_lines(), c.lines) << c.filter;
+    }
+}
+
 TEST_F(DialogTest, OpenDialogAnsweredWithAMissingFileFailsTheTest) {
     std::vector<std::string> failures;
     auto saved = ui::test::failure_hook();

@@ -1,0 +1,153 @@
+// Every window of the game at its designed size, in the states that show its
+// longest texts, passes the layout check: no caption, check box or list line
+// cut off by its control or its window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "play/ASelect.h"
+#include "play/ImpForm.h"
+#include "play/MainForm.h"
+#include "play/Map.h"
+#include "play/Menu.h"
+#include "play/Popup.h"
+#include "play/mousemap.h"
+#include "tests/play/layout_check.h"
+#include "tests/play/map_fixture.h"
+#include "ui/application.h"
+
+namespace {
+
+// The faults of the form shown in a state, each headed by the state.
+void check(ui::Form& f, const std::string& state, std::vector<std::string>& out) {
+    const bool was_visible = f.visible();
+    f.show_form();
+    ui::process_messages();
+    for (const std::string& fault : layout_check::faults(f)) out.push_back(state + ": " + fault);
+    if (!was_visible) f.hide();
+}
+
+struct FormCase {
+    const char* name;
+    std::function<void(std::vector<std::string>& faults)> states;
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+
+class EveryForm : public ::testing::TestWithParam<FormCase>, protected map_test::MainWindowFirst {};
+
+const FormCase every_form[] = {
+    {"TForm1",
+     [](std::vector<std::string>& out) {
+         TForm1& w = *Form1;
+         check(w, "at start", out);
+         // The widest captions the commands take.
+         w.StrikeBtn.set_caption("Strike(12)");
+         w.BombardBtn.show();
+         w.BombardBtn.set_caption("Bombard(12)");
+         w.ControlBtn.set_caption("Units");
+         w.ClearBtn.set_caption("Show");
+         check(w, "strike or bombard", out);
+         w.StrikeBtn.set_width(TForm1::narrow_width);
+         w.StrikeBtn.set_caption("S(12)");
+         w.BombardBtn.set_bounds(TForm1::narrow_right_left, w.BombardBtn.top(), TForm1::narrow_width,
+                                 w.BombardBtn.height());
+         w.BombardBtn.set_caption("B(12)");
+         check(w, "strike and bombard", out);
+         w.reset_attack_buttons();
+         w.ControlBtn.set_caption("Hex Control");
+         w.ClearBtn.set_caption("Clear Units");
+     }},
+    {"TMapForm", [](std::vector<std::string>& out) { check(map_window(), "designed", out); }},
+    {"TPopupForm",
+     [](std::vector<std::string>& out) {
+         TPopupForm& p = popup();
+         p.clear_lines();
+         for (int i = 0; i < 5; ++i) p.add_line("Resetting all units supply: 12345678901234567");
+         check(p, "message", out);
+         for (auto [yes, no] : {std::pair{"Continue", "Stop"}, {"Do this", "Deny"}, {"Install", "No"},
+                                {"Invade", "Cancel"}, {"Remove", "No"}}) {
+             p.set_question_buttons(yes, no);
+             p.show_question_buttons(true);
+             check(p, std::string("question ") + yes, out);
+         }
+         p.show_question_buttons(false);
+         p.clear_lines();
+     }},
+    {"TMenuForm",
+     [](std::vector<std::string>& out) {
+         TMenuForm& m = game_menu();
+         check(m, "no game", out);
+         m.show_game_name("/home/player/games/varnholt/build/release/game/Poland.sce");
+         check(m, "a scenario by its whole path", out);
+         m.ScenarioLbl.set_caption("No game loaded.");
+     }},
+    {"TMouseMapForm",
+     [](std::vector<std::string>& out) {
+         TMouseMapForm& m = mouse_map();
+         for (int i = 0; i < 6; ++i) m.colour_at(2, 79);  // "Black, X:2 Y:79" six times
+         check(m, "traced", out);
+     }},
+    {"TImpulseForm",
+     [](std::vector<std::string>& out) {
+         struct Mode {
+             int impulse, value;
+             const char* result;
+         };
+         for (Mode mode : {Mode{0, 4, "Allied Initiative"}, Mode{0, 4, "Axis Initiative"}, Mode{12, 6, "Turn continues"},
+                           Mode{12, 0, "Turn over"}}) {
+             TImpulseForm f;
+             f.setup(mode.impulse, mode.value, mode.impulse > 0);
+             f.TurnLabel.set_caption(mode.result);
+             check(f, mode.result, out);
+         }
+     }},
+    {"TAssSelectForm",
+     [](std::vector<std::string>& out) {
+         TAssSelectForm f(nullptr);
+         check(f, "asked", out);
+     }},
+};
+
+TEST_P(EveryForm, ShowsEveryTextWithinItsControlAndItsWindow) {
+    std::vector<std::string> faults;
+    GetParam().states(faults);
+    EXPECT_TRUE(faults.empty()) << GetParam().name << layout_check::joined(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, EveryForm, ::testing::ValuesIn(every_form),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The check itself finds what a player would see cut off.
+TEST(LayoutCheck, FindsTextsOffTheirControlOrTheirWindow) {
+    TImpulseForm f;
+    f.setup(3, 4, true);
+    f.show_form();
+    ASSERT_TRUE(layout_check::faults(f).empty()) << layout_check::joined(layout_check::faults(f));
+
+    f.Label1.set_left(170);  // "D6:" moved off the right edge of the 183 pixel dialog
+    auto faults = layout_check::faults(f);
+    ASSERT_EQ(faults.size(), 1u) << layout_check::joined(faults);
+    EXPECT_NE(faults[0].find("Label1 \"D6:\""), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("outside the client area"), std::string::npos) << faults[0];
+    f.Label1.set_left(44);
+
+    // A centred label left 6 pixels wide spills its text over both its edges.
+    f.ImpLabel.set_width(6);
+    faults = layout_check::faults(f);
+    ASSERT_EQ(faults.size(), 2u) << layout_check::joined(faults);  // off its label and off the dialog
+    EXPECT_NE(faults[0].find("ImpLabel \"Impulse: 3\""), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("overflows"), std::string::npos) << faults[0];
+    f.ImpLabel.set_width(183);
+
+    f.RollBtn.set_caption("Roll it once more");  // wider than the 70 pixel button
+    faults = layout_check::faults(f);
+    ASSERT_EQ(faults.size(), 1u) << layout_check::joined(faults);
+    EXPECT_NE(faults[0].find("RollBtn \"Roll it once more\""), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("overflows"), std::string::npos) << faults[0];
+    f.hide();
+}
+
+}  // namespace
