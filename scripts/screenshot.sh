@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the picture of the main window and the map after "New (Poland)",
 # headless, and writes it to docs/screenshot.png; the impulse dialog after its
-# roll goes to docs/impulse-dialog.png.
+# roll goes to docs/impulse-dialog.png, a naval battle to docs/naval-battle.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,7 +9,8 @@ cmake -S . -B build/screenshot -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_TESTS=ON
 cmake --build build/screenshot -j"${JOBS:-$(nproc)}" --target tests_play art scenario
 out="$PWD/docs/screenshot.png"
 impulse="$PWD/docs/impulse-dialog.png"
+naval="$PWD/docs/naval-battle.png"
 mkdir -p docs
 cd build/screenshot/tests
-VARNHOLT_SCREENSHOT="$out" VARNHOLT_IMPULSE_SCREENSHOT="$impulse" QT_QPA_PLATFORM=offscreen ../game/tests_play --gtest_filter='NewPoland.Screenshot*'
-echo "wrote $out and $impulse"
+VARNHOLT_SCREENSHOT="$out" VARNHOLT_IMPULSE_SCREENSHOT="$impulse" VARNHOLT_NAVAL_SCREENSHOT="$naval" QT_QPA_PLATFORM=offscreen ../game/tests_play --gtest_filter='NewPoland.Screenshot*:NavalBattleWindows.Screenshot*'
+echo "wrote $out, $impulse and $naval"
