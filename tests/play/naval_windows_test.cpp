@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -306,6 +308,73 @@ TEST_F(NavalBattleWindows, ScreenshotOfANavalBattle) {
     });
     resolve_naval_battle(NORTH_ATLANTIC, FIRST_FLEET, FIRST_FLEET, AXIS, 45, 0, 33);
     EXPECT_TRUE(shot);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The naval phase of the turn sequence, with the start-up's hooks.
+
+#include "model/log_file.h"
+#include "play/startup.h"
+#include "play/turns.h"
+#include "tests/play/answers.h"
+
+namespace {
+
+// What the game log holds now; it stays open.
+std::string game_log_text() {
+    const std::string path = game_log.path();
+    game_log.close();
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    game_log.open_append(game_log_name);
+    return text;
+}
+
+// Only the two ships are in the Baltic, the first zone searched.
+void two_ships_in_the_baltic() {
+    for (unit& u : units)
+        if (u.is_naval() && u.sea_zone() == BALTIC_SEA) u.set_sea_zone(NO_LOC);
+    for (unit& u : units) {
+        if (u.name() == "Scharnhorst" || u.name() == "Battlecr.Sq.") {
+            u.set_sea_zone(BALTIC_SEA);
+            u.set_fleet_role(FIRST_FLEET);
+        }
+    }
+}
+
+TEST_F(NavalBattleWindows, TheNavalPhaseOfAnImpulseFightsItsBattleInTheWindow) {
+    start(1920, 1200);
+    game_data.advance_date();  // Sep/Oct 1939: the naval phase runs
+    ASSERT_EQ(game_data.impulse(), 1);
+    two_ships_in_the_baltic();
+    ui::test::clear_modal_log();
+    ui::test::set_modal_handler(play_test::play_on);
+    ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, 1));
+    naval_phase();
+    int battles = 0;
+    for (const ui::test::ModalRun& run : ui::test::modal_log())
+        battles += run.form_name == "NavalCombatForm" ? 1 : 0;
+    EXPECT_EQ(battles, 1);
+    EXPECT_TRUE(Form1->visible());
+    EXPECT_NE(game_log_text().find("AXIS 1st FLEET Naval Battle in the Baltic Sea."), std::string::npos);
+}
+
+TEST_F(NavalBattleWindows, WithoutItsWindowsABattleIsFoughtAtOnce) {
+    start(1920, 1200);
+    two_ships_in_the_baltic();
+    install_rule_hooks();  // as the game without a screen has them
+    ui::test::clear_modal_log();
+    ASSERT_TRUE(seed_time(NAVAL_MORNING));
+    resolve_naval_battle(BALTIC_SEA, FIRST_FLEET, FIRST_FLEET, AXIS, 35, 0, 1);
+    install_hooks();
+    for (const ui::test::ModalRun& run : ui::test::modal_log()) EXPECT_NE(run.form_name, "NavalCombatForm");
+    // The battle was fought: its hits are in the game log.
+    const std::string log = game_log_text();
+    const std::size_t start = log.find("Naval Battle chance:35  die:1.");
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_NE(log.find(" scores a hit(", start), std::string::npos);
 }
 
 }  // namespace
