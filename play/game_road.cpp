@@ -267,6 +267,7 @@ bool start_game(const std::string& path, const std::string& display_name) {
     show_game_ui(display_name);
     game_log.open_new(game_log_name);
     game_log.write("Creating game log file.\n");
+    ai_log.clear_copy();
     return true;
 }
 
@@ -282,6 +283,7 @@ bool load_saved_game(const std::string& path) {
     copy_text_file(log_name_for_save(path), log_path);
     game_log.open_append(game_log_name);
     game_log.write("Reopened game log file.\n");
+    ai_log.clear_copy();
     return true;
 }
 

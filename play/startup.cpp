@@ -1,5 +1,6 @@
 #include "play/startup.h"
 
+#include "ai/ai_player.h"
 #include "model/bases.h"
 #include "model/messages.h"
 #include "model/platform.h"
@@ -65,6 +66,24 @@ void install_game_road() {
     set_game_road_links(std::move(r));
 }
 
+// The computer player's parts of the turn sequence.
+void install_computer_player() {
+    turn_phases& t = turn_phase_hooks();
+    ai_player& ai = computer_player;
+    t.ai_change_bomber_target = [&ai](int side) { ai.change_bomber_target(side); };
+    t.ai_send_ships_for_repair = [&ai](int side) { ai.send_ships_for_repair(side); };
+    t.ai_move_computer_ships = [&ai](int side) { ai.move_computer_ships(side); };
+    t.ai_buy_engineers = [&ai](int side) { ai.buy_engineers(side); };
+    t.ai_buy_harbor = [&ai](int side) { ai.buy_harbor(side); };
+    t.ai_buy_army_groups = [&ai](int side) { ai.buy_army_groups(side); };
+    t.ai_upgrade_units = [&ai](int side) { ai.upgrade_units(side); };
+    t.ai_buy_bombers = [&ai](int side) { ai.buy_bombers(side); };
+    t.ai_buy_research = [&ai](int side) { ai.buy_research(side); };
+    t.ai_buy_units = [&ai](int side) { ai.buy_units(side); };
+    t.ai_allocate_research = [&ai](int side) { ai.allocate_research(side); };
+    t.computer_impulse = [&ai](int side) { ai.impulse_phases(side); };
+}
+
 }  // namespace
 
 void start_program() {
@@ -83,6 +102,7 @@ void install_rule_hooks() {
     install_platform();
     install_model_links();
     install_naval_rules();
+    install_computer_player();
 }
 
 void install_hooks() {

@@ -44,10 +44,6 @@ const std::set<std::string> filled_later = {
     "turn.modified_production", "turn.purchase_window",
     // the convoy window
     "turn.convoy_window",
-    // the computer opponent
-    "turn.ai_allocate_research", "turn.ai_buy_army_groups", "turn.ai_buy_bombers", "turn.ai_buy_engineers",
-    "turn.ai_buy_harbor", "turn.ai_buy_research", "turn.ai_buy_units", "turn.ai_change_bomber_target",
-    "turn.ai_move_computer_ships", "turn.ai_send_ships_for_repair", "turn.ai_upgrade_units", "turn.computer_impulse",
 };
 
 // The hooks that are empty and should not be.
