@@ -3,12 +3,14 @@
 // player would click it, the order panel's rows, and a picture of a battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "model/game_options.h"
 #include "model/general_data.h"
 #include "model/nations.h"
 #include "model/unit.h"
@@ -375,6 +377,26 @@ TEST_F(NavalBattleWindows, WithoutItsWindowsABattleIsFoughtAtOnce) {
     const std::size_t start = log.find("Naval Battle chance:35  die:1.");
     ASSERT_NE(start, std::string::npos);
     EXPECT_NE(log.find(" scores a hit(", start), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NavalBattleWindows, TheComputersDamagedShipsGoToPortInTheNavalPhase) {
+    start(1920, 1200);
+    game_data.advance_date();  // Sep/Oct 1939: the naval phase runs
+    options.set_axis_computer(true);
+    unit& damaged = ship("Scharnhorst", NORTH_SEA, FIRST_FLEET);
+    damaged.set_damage(3);
+    ui::test::set_modal_handler(play_test::play_on);
+    popups.shown.clear();
+    naval_phase();
+    options.set_axis_computer(false);
+    EXPECT_TRUE(is_port_location(damaged.sea_zone())) << damaged.sea_zone();
+    EXPECT_NE(std::find(popups.shown.begin(), popups.shown.end(),
+                        "Scharnhorst moved to " + sea_zone_name(damaged.sea_zone()) + " for repairs."),
+              popups.shown.end());
 }
 
 }  // namespace
