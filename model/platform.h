@@ -1,7 +1,7 @@
 // What the rules need of the window system while they work: letting it
 // handle the messages that wait, the hourglass while a long step runs, and
-// the pauses of the rules.
-// The start-up sets them; without a screen they do nothing.
+// the pauses that let the player follow a move. The start-up sets them;
+// without a screen they do nothing.
 #pragma once
 
 #include "model/hooks.h"
@@ -12,7 +12,8 @@ struct platform_hooks {
     // Shows the hourglass (true) or the normal cursor; answers whether the
     // hourglass was shown before.
     hook<bool(bool busy)> set_busy_cursor{"platform.set_busy_cursor"};
-    // Pauses the rules for the milliseconds (the pauses of a naval battle).
+    // Waits the milliseconds (the pauses of computer moves and of a naval
+    // battle).
     hook<void(int ms)> sleep_ms{"platform.sleep_ms"};
 };
 platform_hooks& platform();

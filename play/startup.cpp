@@ -15,6 +15,7 @@
 #include "play/navycomb.h"
 #include "play/turns.h"
 #include "ui/application.h"
+#include "warfare/movement.h"
 #include "warfare/naval_battle.h"
 #include "warfare/naval_repair.h"
 #include "warfare/naval_search.h"
@@ -66,6 +67,17 @@ void install_game_road() {
     set_game_road_links(std::move(r));
 }
 
+// A unit's move scrolls the map to it, moves its counter, shows its lines in
+// the information panel and switches "OOPS".
+void install_movement_links() {
+    movement_links m;
+    m.scroll_to_hex = [](int x, int y) { MapForm->scroll_to_hex(x, y, true); };
+    m.show_unit_info = [](unit& u, bool detailed) { show_info(u, detailed, false); };
+    m.move_to_hex = [](unit& u, int x, int y) { move_to_hex(u, x, y); };
+    m.set_oops_enabled = [](bool enable, bool force_off) { Form1->set_oops_enabled(enable, force_off); };
+    set_movement_links(std::move(m));
+}
+
 // The computer player's parts of the turn sequence.
 void install_computer_player() {
     turn_phases& t = turn_phase_hooks();
@@ -100,7 +112,6 @@ void start_headless() { install_rule_hooks(); }
 
 void install_rule_hooks() {
     install_platform();
-    install_model_links();
     install_naval_rules();
     install_computer_player();
 }
@@ -112,5 +123,6 @@ void install_hooks() {
     install_map_links();
     install_turn_hooks();
     install_game_road();
+    install_movement_links();
     install_naval_battle_windows();
 }
