@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Takes the picture of the main window and the map after "New (Poland)",
 # headless, and writes it to docs/screenshot.png; the impulse dialog after its
-# roll goes to docs/impulse-dialog.png, the production overview, a power's
-# statistics and the purchase window to docs/production.png,
-# docs/production-stats.png and docs/purchase.png.
+# roll goes to docs/impulse-dialog.png, a naval battle to docs/naval-battle.png,
+# the production overview, a power's statistics and the purchase window to
+# docs/production.png, docs/production-stats.png and docs/purchase.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,12 +11,14 @@ cmake -S . -B build/screenshot -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_TESTS=ON
 cmake --build build/screenshot -j"${JOBS:-$(nproc)}" --target tests_play art scenario
 out="$PWD/docs/screenshot.png"
 impulse="$PWD/docs/impulse-dialog.png"
+naval="$PWD/docs/naval-battle.png"
 production="$PWD/docs/production.png"
 stats="$PWD/docs/production-stats.png"
 purchase="$PWD/docs/purchase.png"
 mkdir -p docs
 cd build/screenshot/tests
-VARNHOLT_SCREENSHOT="$out" VARNHOLT_IMPULSE_SCREENSHOT="$impulse" VARNHOLT_PRODUCTION_SCREENSHOT="$production" \
-  VARNHOLT_STATS_SCREENSHOT="$stats" VARNHOLT_PURCHASE_SCREENSHOT="$purchase" QT_QPA_PLATFORM=offscreen \
-  ../game/tests_play --gtest_filter='NewPoland.Screenshot*:NewPoland.TheOverview*:PurchaseWindow.Screenshot*'
-echo "wrote $out, $impulse, $production, $stats and $purchase"
+VARNHOLT_SCREENSHOT="$out" VARNHOLT_IMPULSE_SCREENSHOT="$impulse" VARNHOLT_NAVAL_SCREENSHOT="$naval" \
+  VARNHOLT_PRODUCTION_SCREENSHOT="$production" VARNHOLT_STATS_SCREENSHOT="$stats" \
+  VARNHOLT_PURCHASE_SCREENSHOT="$purchase" QT_QPA_PLATFORM=offscreen ../game/tests_play \
+  --gtest_filter='NewPoland.Screenshot*:NavalBattleWindows.Screenshot*:NewPoland.TheOverview*:PurchaseWindow.Screenshot*'
+echo "wrote $out, $impulse, $naval, $production, $stats and $purchase"
