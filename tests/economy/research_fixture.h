@@ -83,6 +83,16 @@ protected:
         for (int i = 0; i < n; ++i) add_tech(first_id + i, area, owner, false, i == 0 ? 0 : first_id + i - 1);
     }
 
+    // An effect record that raises a side's MRLS level by the points.
+    static void add_mrls_effect(int id, int side, int points) {
+        effect* e = new effect;
+        e->id = id;
+        e->type = EFFECT_MRLS;
+        e->side = static_cast<unsigned char>(side);
+        e->points = points;
+        effects.push(e);
+    }
+
     // The calendar at a date and year index, side to move AXIS, impulse 1.
     void set_calendar(int date, int year) {
         ASSERT_TRUE(game_data.read(file(test_files::sections(

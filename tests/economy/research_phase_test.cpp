@@ -51,12 +51,7 @@ TEST_F(ResearchPhase, ABreakthroughIsAnnouncedLoggedAndAppliesItsEffect) {
     tech& t = add_tech(1, 1, 1, false, 0, 5);
     t.set_name("Nebelwerfer 41 ");
     add_tech(2, 1, 1, false, 1);
-    effect* mrls = new effect;
-    mrls->id = 5;
-    mrls->type = EFFECT_MRLS;
-    mrls->side = general_data::axis_side;
-    mrls->points = 4;
-    effects.push(mrls);
+    add_mrls_effect(5, general_data::axis_side, 4);
     const int before = game_data.mrls_value(general_data::axis_side);
     place(1, {3});
     ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, 14));

@@ -138,12 +138,7 @@ protected:
         add_tech(505, 1, 2);
         add_tech(521, 3, 2);
         add_tech(750, 9, 0, false, 0, SKILL_DEFENDER_LOSS);
-        effect* e = new effect;
-        e->id = 11;
-        e->type = EFFECT_MRLS;
-        e->side = general_data::allied_side;
-        e->points = 5;
-        effects.push(e);
+        add_mrls_effect(11, general_data::allied_side, 5);
         skill_slot& s = skills.slot(0);
         s.kind = SKILL_DEFENDER_LOSS;
         s.chance = 15;
