@@ -9,6 +9,7 @@
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
+#include "play/Research.h"
 #include "play/counters.h"
 #include "play/mousemap.h"
 #include "play/turns.h"
@@ -56,6 +57,7 @@ void start_program() {
     // The windows, in their order; the first is the main window.
     Form1 = new TForm1();
     MapForm = new TMapForm();
+    ResearchForm = new TResearchForm();
     PopupForm = new TPopupForm();
     MenuForm = new TMenuForm();
     MouseMapForm = new TMouseMapForm();
@@ -67,6 +69,7 @@ void start_headless() { install_rule_hooks(); }
 void install_rule_hooks() {
     install_platform();
     install_model_links();
+    install_research_rules();
 }
 
 void install_hooks() {
@@ -76,4 +79,5 @@ void install_hooks() {
     install_map_links();
     install_turn_hooks();
     install_game_road();
+    install_research_windows();
 }
