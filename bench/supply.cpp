@@ -165,7 +165,6 @@ BENCHMARK(BM_FullSupplyRecomputation)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    install_model_links();
     build_world();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

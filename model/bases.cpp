@@ -1,12 +1,10 @@
 #include "model/bases.h"
 
 #include "model/gamefile.h"
-#include "model/hexsearch.h"
 #include "model/list_section.h"
 #include "model/nations.h"
 #include "model/supply.h"
 #include "model/unit_list.h"
-#include "model/unit_mods.h"
 #include "model/game_options.h"
 #include "model/messages.h"
 
@@ -354,35 +352,4 @@ void b_list::project_control() {
             if (hex_grid.zoc_state(n.x, n.y, code) == 2) hex_grid.set_controller(n.x, n.y, controller);
         }
     }
-}
-
-// ---------------------------------------------------------------------------
-// Links.
-
-void install_model_links() {
-    install_unit_occupants();
-    install_base_and_supply_links();
-    set_nation_links(game_nation_links());
-}
-
-void install_base_and_supply_links() {
-    map_occupants o = occupants_of_map();
-    o.for_each_base = [](const std::function<void(base* b, int x, int y)>& visit) {
-        for (base& b : bases) visit(&b, b.x(), b.y());
-    };
-    o.base_name_at = [](int x, int y) { return base_name_at_hex(x, y); };
-    set_map_occupants(std::move(o));
-
-    unit_links l = links_of_units();
-    l.is_cut_off = [](int x, int y, int code) { return supply_net.is_cut_off(x, y, code); };
-    l.trace_to_base = [](int x, int y, int code, int& id, int& type) { supply_net.trace_to_base(x, y, code, id, type); };
-    l.fixed_supply = [](int flag) { return supply_net.fixed_supply(flag); };
-    l.partition_supply_state = [](int p) { return partition_supply_state(p); };
-    l.count_bases_in_partition = [](int n, int p) { return count_bases_in_partition(n, p); };
-    l.count_african_bases = [](int code) { return count_african_bases(code); };
-    l.base_partition_at = [](int x, int y) {
-        const base* b = bases.find_at_hex(x, y);
-        return b ? b->partition() : -1;
-    };
-    set_unit_links(std::move(l));
 }

@@ -201,12 +201,3 @@ struct base_links {
 };
 void set_base_links(base_links links);
 const base_links& links_of_bases();
-
-// Lets the map's searches and the units see the bases and the supply net
-// (the base side of the map occupants, the supply and base members of the
-// unit links); the other members are kept.
-void install_base_and_supply_links();
-// Every link between the parts of the model: the map's occupants, the units'
-// supply and base members, the nations' developments and units. The start-up
-// installs them.
-void install_model_links();

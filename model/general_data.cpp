@@ -128,7 +128,16 @@ void general_data::restore_undo_hexes(const std::function<void(int, int, int)>& 
 
 // --- Dice ---------------------------------------------------------------------
 
-void general_data::seed_from_clock() { seed(std::uint32_t(std::time(nullptr)), 0); }
+namespace {
+
+std::uint32_t clock_seconds() { return std::uint32_t(std::time(nullptr)); }
+general_data::clock_seed_function clock_seed = clock_seconds;
+
+}  // namespace
+
+void general_data::set_clock_seed(clock_seed_function source) { clock_seed = source ? source : clock_seconds; }
+
+void general_data::seed_from_clock() { seed(clock_seed(), 0); }
 
 void general_data::seed(std::uint32_t low, std::uint32_t high) { generator = (std::uint64_t(high) << 32) | low; }
 

@@ -127,6 +127,11 @@ public:
     // One generator for the whole game, reseeded from the clock whenever the
     // general data is read.
     static void seed_from_clock();
+    // Where the reseed takes its number: the clock's seconds, or what a
+    // headless game that must play the same game again gives in their place;
+    // null puts the clock back.
+    using clock_seed_function = std::uint32_t (*)();
+    static void set_clock_seed(clock_seed_function source);
     // Sets the generator's state (tests seed it after a load).
     static void seed(std::uint32_t low, std::uint32_t high = 0);
     static std::uint64_t generator_state();

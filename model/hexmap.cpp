@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "model/bases.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
-#include "model/hexsearch.h"
 #include "model/list_section.h"
 #include "model/nations.h"
 #include "model/messages.h"
@@ -37,11 +37,6 @@ const location_entry location_table[MAX_SHIP_LOC + 1] = {
 };
 
 const terrain_record no_terrain{};
-
-std::string base_name_at(int x, int y) {
-    const auto& name = occupants_of_map().base_name_at;
-    return name ? name(x, y) : std::string();
-}
 
 // The five grids, in file order, with the values each may hold.
 struct grid_section {
@@ -356,17 +351,9 @@ int count_lent_resources(int power) {
 
 bool is_odd_row(int y) { return y % 2 != 0; }
 
-namespace {
-// Offsets of the six neighbours: [odd row][direction].
-const hex_pos neighbour_offset[2][6] = {
-    {{0, -1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}},
-    {{1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}, {0, -1}},
-};
-}  // namespace
-
 hex_pos hex_map::neighbour(int d, int x, int y) const {
     if (d < 0 || d > 5) return {x, y};
-    const hex_pos& o = neighbour_offset[is_odd_row(y) ? 1 : 0][d];
+    const hex_pos& o = neighbour_offsets[is_odd_row(y) ? 1 : 0][d];
     // A position read from a file may lie at the end of the int range: its
     // neighbour stays there (off the map) instead of overflowing.
     auto step = [](int v, int by) {
@@ -382,7 +369,7 @@ int direction_between(int x1, int y1, int x2, int y2) {
 }
 
 // Column 50 exists on even rows only.
-bool hex_map::is_on_map(int x, int y) const { return on_grid(x, y) && !(x == map_columns - 1 && is_odd_row(y)); }
+bool hex_map::is_on_map(int x, int y) const { return is_map_hex(x, y); }
 
 // Column 50 is left out on every row.
 void hex_map::clamp_to_map(int& x, int& y) const {
@@ -440,7 +427,7 @@ int hex_map::count_occupied_cities(int nation) const {
     p.set_caption("Counting occupied cities.");
     return count_hexes([&](int x, int y) {
         if (terrain(x, y) != TERRAIN_CITY || controller(x, y) != nation) return false;
-        p.add_line(gamefile::format("%s:%s", base_name_at(x, y).c_str(), nations.name(nation).c_str()));
+        p.add_line(gamefile::format("%s:%s", base_name_at_hex(x, y).c_str(), nations.name(nation).c_str()));
         return true;
     });
 }
@@ -451,7 +438,7 @@ int hex_map::count_alliance_cities(int alliance) const {
     return count_hexes([&](int x, int y) {
         if (terrain(x, y) != TERRAIN_CITY || controller_alliance(x, y) != alliance) return false;
         p.add_line(
-            gamefile::format("%s:%s", base_name_at(x, y).c_str(), nations.name(controller(x, y)).c_str()));
+            gamefile::format("%s:%s", base_name_at_hex(x, y).c_str(), nations.name(controller(x, y)).c_str()));
         return true;
     });
 }

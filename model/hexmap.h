@@ -16,6 +16,8 @@ constexpr int map_rows = 46;     // y 0..45
 // Within the array of cells, column 50 of the odd rows included (a hex that
 // is_on_map leaves out).
 constexpr bool on_grid(int x, int y) { return x >= 0 && x < map_columns && y >= 0 && y < map_rows; }
+// A hex of the map: on the grid, but not column 50 of an odd row.
+constexpr bool is_map_hex(int x, int y) { return on_grid(x, y) && !(x == map_columns - 1 && y % 2 != 0); }
 constexpr int terrain_table_size = 12;
 constexpr int terrain_rows_used = 11;
 constexpr int max_rivers = 200;
@@ -62,6 +64,13 @@ struct hex_pos {
     int x = 0;
     int y = 0;
     friend bool operator==(const hex_pos&, const hex_pos&) = default;
+};
+
+// Offsets of the six neighbours of a hex, [odd row][direction]: odd rows are
+// shifted half a hex to the right.
+inline constexpr hex_pos neighbour_offsets[2][6] = {
+    {{0, -1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}},
+    {{1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}, {0, -1}},
 };
 
 // The island of Malta, which the rules set apart from Africa and the Axis
@@ -151,8 +160,7 @@ public:
     int adjacent_sea_code(int x, int y) const;
     int adjacent_sea_zone(int x, int y) const;
 
-    // --- zones of control and searches (they reach units and bases through
-    // the map occupants of model/hexsearch.h)
+    // --- zones of control and searches (they look at the unit and base lists)
     int zoc_state(int x, int y, int alliance) const;
     int move_cost(int x1, int y1, int x2, int y2, int alliance) const;
     bool find_adjacent_friendly_hex(int& x, int& y, int alliance) const;

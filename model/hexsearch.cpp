@@ -1,18 +1,14 @@
 #include "model/hexsearch.h"
 
+#include <cstdint>
+
+#include "model/bases.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/nations.h"
-
-namespace {
-
-map_occupants the_occupants;
-
-}  // namespace
-
-void set_map_occupants(map_occupants occupants) { the_occupants = std::move(occupants); }
-const map_occupants& occupants_of_map() { return the_occupants; }
+#include "model/supply.h"
+#include "model/unit_list.h"
 
 // ---------------------------------------------------------------------------
 // HexNODE_list
@@ -29,25 +25,33 @@ const char* hex_list_file_name(int kind) {
 }
 
 HexNODE_list::HexNODE_list(bool log, int kind) : name_(hex_list_file_name(kind)) {
+    free_ = first_block_;
+    block_end_ = first_block_ + first_block_size;
     if (!log) return;
     general_data::make_runtime_dir();
     log_ = std::fopen(general_data::runtime_path(name_).c_str(), "wb");
 }
 
 HexNODE_list::~HexNODE_list() {
+    if (!log_) return;
     write_log("Deleting all nodes.\n");
-    first_ = current_ = last_closed_ = tail_ = nullptr;
-    nodes_.clear();
     write_log("All nodes removed.\n");
-    if (log_) std::fclose(log_);
+    std::fclose(log_);
 }
 
 void HexNODE_list::write_log(const std::string& text) {
     if (log_) std::fwrite(text.data(), 1, text.size(), log_);
 }
 
-hex_node* HexNODE_list::add_node(int x, int y, int dist) {
-    hex_node* node = &nodes_.emplace_back(hex_node{x, y, dist, nullptr});
+void HexNODE_list::next_block() {
+    block_size_ *= 2;
+    blocks_.push_back(std::make_unique<hex_node[]>(block_size_));
+    free_ = blocks_.back().get();
+    block_end_ = free_ + block_size_;
+}
+
+hex_node* HexNODE_list::insert_node(int x, int y, int dist) {
+    hex_node* node = new_node(x, y, dist);
     if (log_) write_log(gamefile::format("Added: %i %i %i\n", x, y, dist));
     if (on_grid(x, y)) seen_[x * map_rows + y] = true;
 
@@ -76,13 +80,8 @@ hex_node* HexNODE_list::add_node(int x, int y, int dist) {
     return node;
 }
 
-hex_node* HexNODE_list::pop_front() {
-    hex_node* closed = current_;
-    if (!closed) return nullptr;
-    if (log_) write_log(gamefile::format("Node Skipped: %i %i %i\n", closed->x, closed->y, closed->dist));
-    last_closed_ = closed;
-    current_ = closed->next;
-    return closed;
+void HexNODE_list::log_skipped(const hex_node& node) {
+    write_log(gamefile::format("Node Skipped: %i %i %i\n", node.x, node.y, node.dist));
 }
 
 bool HexNODE_list::contains(int x, int y) const {
@@ -92,8 +91,7 @@ bool HexNODE_list::contains(int x, int y) const {
     return false;
 }
 
-void HexNODE_list::dump_queue() {
-    if (!log_) return;
+void HexNODE_list::write_queue() {
     if (!current_) {
         write_log("Queue empty!");
         return;
@@ -108,14 +106,13 @@ void HexNODE_list::dump_queue() {
 int hex_map::zoc_state(int x, int y, int alliance) const {
     int enemy = enemy_side(alliance);
     int state = 2;
-    const auto& land_alliances_at = the_occupants.land_alliances_at;
-    if (!land_alliances_at) return state;
     auto has = [](unsigned mask, int code) { return code >= 0 && code < 32 && (mask & (1u << code)) != 0; };
     for (int d = 0; d < 6 && state != 1; ++d) {
         hex_pos n = neighbour(d, x, y);
         if (!is_on_map(n.x, n.y) || is_water(n.x, n.y)) continue;
         // Every land unit on the hex counts, not only the first unit there.
-        unsigned mask = land_alliances_at(n.x, n.y);
+        // A supply pass answers from its picture of the units.
+        unsigned mask = supply_pass::land_alliances_at(n.x, n.y);
         if (has(mask, enemy)) state = 0;
         if (has(mask, alliance) && state == 0) state = 1;
     }
@@ -150,18 +147,14 @@ bool first_neighbour_that(const hex_map& map, int& x, int& y, Pred pass) {
 }  // namespace
 
 bool hex_map::find_adjacent_friendly_hex(int& x, int& y, int alliance) const {
-    const auto& free = the_occupants.is_free_friendly_hex;
-    if (!free) return false;
     return first_neighbour_that(*this, x, y, [&](int nx, int ny) {
-        return free(nx, ny, alliance, true) && controller_alliance(nx, ny) == alliance;
+        return units.is_free_friendly_hex(nx, ny, alliance, true) && controller_alliance(nx, ny) == alliance;
     });
 }
 
 bool hex_map::find_adjacent_hex_off_base(int& x, int& y, int alliance) const {
-    const auto& free = the_occupants.is_free_friendly_hex;
-    if (!free) return false;
     return first_neighbour_that(*this, x, y, [&](int nx, int ny) {
-        if (!free(nx, ny, alliance, false) || controller_alliance(nx, ny) != alliance) return false;
+        if (!units.is_free_friendly_hex(nx, ny, alliance, false) || controller_alliance(nx, ny) != alliance) return false;
         int distance = 99;
         nearest_friendly_base(nx, ny, 1, distance);
         return distance >= 2;
@@ -169,11 +162,9 @@ bool hex_map::find_adjacent_hex_off_base(int& x, int& y, int alliance) const {
 }
 
 bool hex_map::find_adjacent_empty_hex(int& x, int& y, int nation, bool coast_allowed) const {
-    const auto& placement = the_occupants.is_placement_hex;
-    if (!placement) return false;
     int x0 = x, y0 = y;
     return first_neighbour_that(*this, x, y, [&](int nx, int ny) {
-        return placement(nx, ny, x0, y0, nation, true) && (coast_allowed || !is_coastal_land(nx, ny));
+        return units.is_placement_hex(nx, ny, x0, y0, nation, true) && (coast_allowed || !is_coastal_land(nx, ny));
     });
 }
 
@@ -182,9 +173,33 @@ bool hex_map::find_adjacent_empty_hex(int& x, int& y, int nation, bool coast_all
 // than rough distance + 2 steps from the start. The maximum is tested before
 // a node is taken, so a target beyond reach gives more than the maximum.
 
+namespace {
+
+constexpr int cell_of(int x, int y) { return x * map_rows + y; }
+
+// Every cell of the grid (by the index of the node list's seen array) with
+// the cells of its six neighbours, -1 for a neighbour off the map: the
+// walking search expands a node without working out its neighbours again.
+struct neighbour_cells {
+    std::int16_t of[map_columns * map_rows][6] = {};
+    constexpr neighbour_cells() {
+        for (int x = 0; x < map_columns; ++x)
+            for (int y = 0; y < map_rows; ++y)
+                for (int d = 0; d < 6; ++d) {
+                    const hex_pos& o = neighbour_offsets[y % 2][d];
+                    const int nx = x + o.x, ny = y + o.y;
+                    of[cell_of(x, y)][d] = static_cast<std::int16_t>(is_map_hex(nx, ny) ? cell_of(nx, ny) : -1);
+                }
+    }
+};
+constexpr neighbour_cells grid_neighbours;
+
+}  // namespace
+
 int hex_map::walkpath_distance(int x1, int y1, int x2, int y2, int maximum, bool log) const {
     if (x1 == x2 && y1 == y2) return 0;
     const int limit = rough_distance(x1, y1, x2, y2) + 2;
+    const int target = on_grid(x2, y2) ? cell_of(x2, y2) : -1;
     HexNODE_list list(log, UNIT_SEARCH);
     if (log) list.write_log(gamefile::format("WALKPATH: tx:%i ty:%i   tx2:%i ty2:%i\n", x1, y1, x2, y2));
     list.add_node(x1, y1, 0);
@@ -200,15 +215,26 @@ int hex_map::walkpath_distance(int x1, int y1, int x2, int y2, int maximum, bool
         d = node->dist;
         const int nx0 = node->x, ny0 = node->y;
         if (log) list.write_log(gamefile::format("add neighbors for: %i %i \n", nx0, ny0));
+        // Only the start can lie off the grid; its neighbours are worked out.
+        const std::int16_t* around = on_grid(nx0, ny0) ? grid_neighbours.of[cell_of(nx0, ny0)] : nullptr;
+        const bool within = d + 1 <= limit;
         for (int dir = 0; dir < 6; ++dir) {
-            hex_pos n = neighbour(dir, nx0, ny0);
-            if (is_on_map(n.x, n.y) && d + 1 <= limit && !list.contains(n.x, n.y)) {
-                list.add_node(n.x, n.y, d + 1);
-                if (n.x == x2 && n.y == y2) {
-                    if (log) list.write_log(gamefile::format("Found!:X%i Y%i D%i \n", n.x, n.y, d + 1));
+            int cell = -1;
+            if (around) {
+                cell = around[dir];
+            } else {
+                hex_pos n = neighbour(dir, nx0, ny0);
+                if (is_on_map(n.x, n.y)) cell = cell_of(n.x, n.y);
+            }
+            if (cell >= 0 && within && !list.contains_cell(cell)) {
+                const int cx = cell / map_rows, cy = cell % map_rows;
+                list.add_node(cx, cy, d + 1);
+                if (cell == target) {
+                    if (log) list.write_log(gamefile::format("Found!:X%i Y%i D%i \n", cx, cy, d + 1));
                     found = true;
                 }
             } else if (log) {
+                hex_pos n = neighbour(dir, nx0, ny0);
                 list.write_log(gamefile::format("invalid:X%i Y%i D%i \n", n.x, n.y, d + 1));
             }
         }
@@ -236,16 +262,15 @@ base* hex_map::nearest_friendly_base(int x, int y, int limit, int& distance) con
     const int a = controller_alliance(x, y);
     int best = 99;
     base* result = nullptr;
-    if (the_occupants.for_each_base) {
-        the_occupants.for_each_base([&](base* b, int bx, int by) {
-            if (controller_alliance(bx, by) != a) return;
-            int d = rough_distance(x, y, bx, by) - 1;
-            if (d <= limit) d = walkpath_distance(x, y, bx, by, limit, false);
-            if (d <= best) {
-                result = b;
-                best = d;
-            }
-        });
+    for (base& b : bases) {
+        const int bx = b.x(), by = b.y();
+        if (controller_alliance(bx, by) != a) continue;
+        int d = rough_distance(x, y, bx, by) - 1;
+        if (d <= limit) d = walkpath_distance(x, y, bx, by, limit, false);
+        if (d <= best) {
+            result = &b;
+            best = d;
+        }
     }
     distance = best;
     return result;
@@ -287,12 +312,11 @@ bool hex_map::is_landing_hex(int x, int y, int alliance) const {
     if (!is_on_map(x, y)) return false;
     if (alliance == ALLIED && listed(no_allied_landing, x, y)) return false;
     if (has_fort(x, y)) return false;
-    if (the_occupants.unit_at && the_occupants.unit_at(x, y)) return false;
+    if (supply_pass::has_unit_at(x, y)) return false;
     if (coast_type(x, y) != 2) return false;
     int o = owner(x, y);
     if (!nations.is_at_war(o) && nations.alliance(o) != CONQUERED) return false;
-    const auto& near = the_occupants.count_units_near_hex;
-    return near && near(x, y, enemy_side(alliance), 3) > 0;
+    return count_units_near_hex(x, y, enemy_side(alliance), 3) > 0;
 }
 
 bool hex_map::find_landing_hex(int nation, int& x, int& y, int from_location, bool control) const {

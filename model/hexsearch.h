@@ -1,40 +1,14 @@
-// The distance-ordered node list that every hex search uses, and the narrow
-// road by which the map's searches reach the units and bases standing on it.
+// The distance-ordered node list that every hex search uses.
 #pragma once
 
 #include <cstdio>
-#include <deque>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model/hexmap.h"
-#include "model/hooks.h"
-
-class base;
-
-// What the map's searches ask about units and bases. The unit list and the
-// base list fill it in when they are built (`set_map_occupants`); an empty
-// member answers "no unit", "no base". Hexes are given as (x, y).
-struct map_occupants {
-    // Bit c is set when an ON MAP land unit of a nation of alliance code c
-    // stands on the hex (zone of control).
-    hook<unsigned(int x, int y)> land_alliances_at{"occupants.land_alliances_at"};
-    // An ON MAP unit stands on the hex (`u_list::find_at_hex`).
-    hook<bool(int x, int y)> unit_at{"occupants.unit_at"};
-    // `count_units_near_hex` (x, y, side, rough distance).
-    hook<int(int x, int y, int side, int distance)> count_units_near_hex{"occupants.count_units_near_hex"};
-    // `u_list::is_free_friendly_hex` (x, y, alliance, empty test).
-    hook<bool(int x, int y, int alliance, bool empty_test)> is_free_friendly_hex{"occupants.is_free_friendly_hex"};
-    // `u_list::is_placement_hex` (x, y, from x0, y0, nation, empty test).
-    hook<bool(int x, int y, int x0, int y0, int nation, bool empty_test)> is_placement_hex{"occupants.is_placement_hex"};
-    // Visits the bases in list order with the hex each stands on.
-    hook<void(const std::function<void(base* b, int x, int y)>& visit)> for_each_base{"occupants.for_each_base"};
-    // The name of the base on the hex, empty when none.
-    hook<std::string(int x, int y)> base_name_at{"occupants.base_name_at"};
-};
-
-void set_map_occupants(map_occupants occupants);
-const map_occupants& occupants_of_map();
 
 // The kinds of search list, each with its trace file in the runtime folder.
 enum hex_list_kind : int {
@@ -62,27 +36,72 @@ public:
     HexNODE_list(const HexNODE_list&) = delete;
     HexNODE_list& operator=(const HexNODE_list&) = delete;
 
+    // After the last open node whose dist is not greater; at the front of the
+    // open part when there is none.
     hex_node* add_node(int x, int y, int dist);
     hex_node* front() const { return current_; }
     hex_node* pop_front();
     bool contains(int x, int y) const;
-    void dump_queue();
+    // A hex of the grid by its cell index (x * map_rows + y).
+    bool contains_cell(int cell) const { return seen_[cell]; }
+    void dump_queue() {
+        if (log_) write_queue();
+    }
     // Writes the text unchanged to the trace file, when there is one.
     void write_log(const std::string& text);
     bool logging() const { return log_ != nullptr; }
     const std::string& file_name() const { return name_; }
 
 private:
+    // Nodes come from a block inside the list first, so that a short search
+    // allocates nothing; longer ones take blocks of twice the size before.
+    static constexpr std::size_t first_block_size = 128;
+
     std::FILE* log_ = nullptr;
     std::string name_;
     hex_node* first_ = nullptr;
     hex_node* current_ = nullptr;
     hex_node* last_closed_ = nullptr;  // the node before current, null when none is closed
     hex_node* tail_ = nullptr;         // the last node of the list
-    std::deque<hex_node> nodes_;  // owns the nodes; a deque keeps them in place as it grows
+    hex_node* free_ = nullptr;         // the next unused node of the newest block
+    hex_node* block_end_ = nullptr;
+    std::size_t block_size_ = first_block_size;
+    hex_node first_block_[first_block_size];
+    std::vector<std::unique_ptr<hex_node[]>> blocks_;  // the blocks after the first; nodes never move
     // The hexes of the grid that are in the list, closed or open.
     bool seen_[map_columns * map_rows] = {};
+
+    hex_node* new_node(int x, int y, int dist) {
+        if (free_ == block_end_) next_block();
+        hex_node* node = free_++;
+        *node = hex_node{x, y, dist, nullptr};
+        return node;
+    }
+    void next_block();
+    hex_node* insert_node(int x, int y, int dist);
+    void write_queue();
+    void log_skipped(const hex_node& node);
 };
+
+// A breadth-first search adds every node behind all open ones: that case
+// takes the short way, the rest (and every traced search) the ordered one.
+inline hex_node* HexNODE_list::add_node(int x, int y, int dist) {
+    if (log_ || !current_ || tail_->dist > dist || !on_grid(x, y)) return insert_node(x, y, dist);
+    hex_node* node = new_node(x, y, dist);
+    seen_[x * map_rows + y] = true;
+    tail_->next = node;
+    tail_ = node;
+    return node;
+}
+
+inline hex_node* HexNODE_list::pop_front() {
+    hex_node* closed = current_;
+    if (!closed) return nullptr;
+    if (log_) log_skipped(*closed);
+    last_closed_ = closed;
+    current_ = closed->next;
+    return closed;
+}
 
 // The trace file name of a list kind.
 const char* hex_list_file_name(int kind);

@@ -4,7 +4,7 @@
 #include "model/general_data.h"
 
 log_file game_log;
-log_file ai_log;
+log_file ai_log{ai_log_all_name};
 
 std::string log_file::runtime_path(const std::string& name) { return general_data::runtime_path(name); }
 
@@ -13,6 +13,7 @@ bool log_file::open(const std::string& name, const char* mode) {
     path_ = runtime_path(name);
     general_data::make_runtime_dir();
     file_ = std::fopen(path_.c_str(), mode);
+    if (file_ && copy_name_) copy_ = std::fopen(runtime_path(copy_name_).c_str(), "ab");
     return file_ != nullptr;
 }
 
@@ -22,18 +23,38 @@ bool log_file::open_append(const std::string& name) { return open(name, "ab"); }
 void log_file::close() {
     if (file_) std::fclose(file_);
     file_ = nullptr;
+    if (copy_) std::fclose(copy_);
+    copy_ = nullptr;
+}
+
+void log_file::clear_copy() {
+    if (!copy_name_) return;
+    general_data::make_runtime_dir();
+    std::FILE* emptied = std::fopen(runtime_path(copy_name_).c_str(), "wb");
+    if (!emptied) return;
+    if (copy_) {
+        std::fclose(copy_);
+        copy_ = emptied;
+    } else {
+        std::fclose(emptied);
+    }
 }
 
 void log_file::write(std::string_view text) {
     if (!file_) return;
+    write_to(file_, text);
+    if (copy_) write_to(copy_, text);
+}
+
+void log_file::write_to(std::FILE* file, std::string_view text) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\n' || (i > 0 && text[i - 1] == '\r')) continue;
-        std::fwrite(text.data() + start, 1, i - start, file_);
-        std::fwrite("\r\n", 1, 2, file_);
+        std::fwrite(text.data() + start, 1, i - start, file);
+        std::fwrite("\r\n", 1, 2, file);
         start = i + 1;
     }
-    std::fwrite(text.data() + start, 1, text.size() - start, file_);
+    std::fwrite(text.data() + start, 1, text.size() - start, file);
 }
 
 void log_file::log_line(std::string_view text) {

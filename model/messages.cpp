@@ -47,6 +47,15 @@ std::string headless_messages::line(int i) const {
     return i >= 0 && i < line_count() ? lines_[std::size_t(i)] : std::string();
 }
 
+void headless_messages::reset() {
+    lines_.clear();
+    shown.clear();
+    answers.clear();
+    caption_ = "Information";
+    colour_ = standard_list_colour;
+    if (question_mode()) show_question_buttons(false);
+}
+
 void headless_messages::present_modal() {
     shown.push_back({caption_, lines_, true});
     if (on_show) on_show(shown.back());

@@ -79,6 +79,10 @@ public:
     std::string caption() const override { return caption_; }
     void set_list_colour(std::uint32_t colour) override { colour_ = colour; }
     std::uint32_t list_colour() const { return colour_; }
+    // Empty, as at the start of the program: no lines, nothing shown, no
+    // answers waiting, the first title and colour.
+    void reset();
+
     // What was shown, oldest first.
     std::vector<showing> shown;
     // The answers the next questions get, in order.

@@ -1,7 +1,5 @@
 #include "model/nations.h"
 
-#include "model/unit_mods.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -10,13 +8,12 @@
 #include "model/list_section.h"
 #include "model/game_options.h"
 #include "model/messages.h"
+#include "model/techs.h"
+#include "model/unit_mods.h"
 
 n_list nations;
 
 namespace {
-
-// The game's own techs and units unless a test puts its own in place.
-nation_links the_links;
 
 // Fallbacks of the queries for an id that no record holds.
 constexpr int unknown_alliance = NEUTRAL;
@@ -232,7 +229,7 @@ bool n_list::can_upgrade(int n) const {
     if (n < 0 || n > ITALY) return false;
     int owner = tech_owner(n);
     int limit = 0;
-    if (the_links.researched_techs) limit = the_links.researched_techs(7, owner) + the_links.researched_techs(8, owner);
+    limit = techs.count(7, owner, true) + techs.count(8, owner, true);
     if (upgrade_level(n) >= limit) return false;
     if (purse(n) < upgrade_cost(n)) return false;
     if (alliance_side(alliance(n)) != int(game_data.side())) return false;
@@ -250,7 +247,7 @@ void n_list::improve_allied_neutral_units() {
         int percent = roll < 33 ? 50 : roll <= 67 ? 25 : 0;
         if (percent > 0) {
             p.add_line(gamefile::format("Improving %s units by %i%%.", r->name.c_str(), percent));
-            if (the_links.improve_units) the_links.improve_units(r->id, percent);
+            improve_nation_units(r->id, percent);
         } else {
             p.add_line(gamefile::format("%s not improved.", r->name.c_str()));
         }
@@ -324,5 +321,3 @@ bool is_computer_side(int side) {
     return false;
 }
 
-void set_nation_links(nation_links links) { the_links = std::move(links); }
-const nation_links& links_of_nations() { return the_links; }

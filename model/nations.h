@@ -7,7 +7,6 @@
 #include <ostream>
 #include <string>
 
-#include "model/hooks.h"
 #include "model/record_list.h"
 
 // Nation ids.
@@ -141,15 +140,3 @@ bool nation_leans_to_side(int n, int side);
 bool is_computer_nation(int n);
 bool is_human_side(int side);
 bool is_computer_side(int side);
-
-// What the nations need from the technologies and the units, which are
-// built on top of them: the game's own by default; tests may set their own
-// (an empty one counts no techs and improves nothing).
-struct nation_links {
-    // t_list::count (category, owner, researched only).
-    hook<int(int category, int owner)> researched_techs{"nations.researched_techs"};
-    // improve_nation_units (nation, percent): raises one nation's units.
-    hook<void(int nation, int percent)> improve_units{"nations.improve_units"};
-};
-void set_nation_links(nation_links links);
-const nation_links& links_of_nations();

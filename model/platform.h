@@ -1,6 +1,7 @@
 // What the rules need of the window system while they work: letting it
-// handle the messages that wait, and the hourglass while a long step runs.
-// The start-up sets both; without a screen they do nothing.
+// handle the messages that wait, the hourglass while a long step runs, and
+// the pauses that let the player follow a move. The start-up sets them;
+// without a screen they do nothing.
 #pragma once
 
 #include "model/hooks.h"
@@ -11,6 +12,8 @@ struct platform_hooks {
     // Shows the hourglass (true) or the normal cursor; answers whether the
     // hourglass was shown before.
     hook<bool(bool busy)> set_busy_cursor{"platform.set_busy_cursor"};
+    // Waits the milliseconds (the pauses of computer moves).
+    hook<void(int ms)> sleep_ms{"platform.sleep_ms"};
 };
 platform_hooks& platform();
 
@@ -27,3 +30,4 @@ private:
 };
 
 inline void process_messages() { call_hook(platform().process_messages); }
+inline void sleep_ms(int ms) { call_hook(platform().sleep_ms, ms); }

@@ -75,15 +75,6 @@ struct unit_snapshot {
 };
 
 std::unique_ptr<unit_snapshot> the_snapshot;
-struct saved_zones {
-    std::function<unsigned(int, int)> land_alliances_at;
-    std::function<bool(int, int)> unit_at;
-} saved_occupants;
-
-bool unit_on_hex(int x, int y) {
-    if (the_snapshot && on_grid(x, y)) return the_snapshot->occupied[std::size_t(cell_index(x, y))];
-    return units.has_unit_at(x, y);
-}
 
 // Visits the ON MAP land units on the hex in list order.
 template <typename Visit>
@@ -145,27 +136,20 @@ supply_pass::supply_pass() {
     if (the_snapshot) return;
     owner_ = true;
     the_snapshot = std::make_unique<unit_snapshot>();
-    // The zones of control of the map read the same picture.
-    map_occupants o = occupants_of_map();
-    saved_occupants.land_alliances_at = o.land_alliances_at.function();
-    saved_occupants.unit_at = o.unit_at.function();
-    // A copy of these kept beyond the pass reads the unit list again.
-    o.land_alliances_at = [](int x, int y) {
-        if (!the_snapshot) return units.land_alliances_at(x, y);
-        return on_grid(x, y) ? the_snapshot->land[std::size_t(cell_index(x, y))] : 0u;
-    };
-    o.unit_at = [](int x, int y) { return unit_on_hex(x, y); };
-    set_map_occupants(std::move(o));
 }
 
 supply_pass::~supply_pass() {
-    if (!owner_) return;
-    map_occupants o = occupants_of_map();
-    o.land_alliances_at = std::move(saved_occupants.land_alliances_at);
-    o.unit_at = std::move(saved_occupants.unit_at);
-    saved_occupants = {};
-    set_map_occupants(std::move(o));
-    the_snapshot.reset();
+    if (owner_) the_snapshot.reset();
+}
+
+unsigned supply_pass::land_alliances_at(int x, int y) {
+    if (!the_snapshot) return units.land_alliances_at(x, y);
+    return on_grid(x, y) ? the_snapshot->land[std::size_t(cell_index(x, y))] : 0u;
+}
+
+bool supply_pass::has_unit_at(int x, int y) {
+    if (the_snapshot && on_grid(x, y)) return the_snapshot->occupied[std::size_t(cell_index(x, y))];
+    return units.has_unit_at(x, y);
 }
 
 // ---------------------------------------------------------------------------
@@ -181,7 +165,7 @@ bool supply_data::trace_hex_valid(int x, int y, int code, int cost, int limit, c
     if (hex_grid.controller_alliance(x, y) != code) return false;
     if (cost > limit || search.contains(x, y)) return false;
     // A base or a unit on the hex holds it whatever stands next to it.
-    int zoc = bases.find_at_hex(x, y) || unit_on_hex(x, y) ? 2 : hex_grid.zoc_state(x, y, code);
+    int zoc = bases.find_at_hex(x, y) || supply_pass::has_unit_at(x, y) ? 2 : hex_grid.zoc_state(x, y, code);
     return loose ? zoc != 0 : zoc == 2;
 }
 

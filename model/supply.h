@@ -128,6 +128,13 @@ public:
     supply_pass(const supply_pass&) = delete;
     supply_pass& operator=(const supply_pass&) = delete;
 
+    // Where the units stand as the map's zones of control and landing tests
+    // see it: from the picture of the pass alive now, from the unit list when
+    // none is. Bit c: an ON MAP land unit of alliance code c on the hex.
+    static unsigned land_alliances_at(int x, int y);
+    // An ON MAP land or air unit stands on the hex.
+    static bool has_unit_at(int x, int y);
+
 private:
     bool owner_ = false;
 };

@@ -308,26 +308,9 @@ private:
 };
 
 // What the units need from the parts of the game built on top of them
-// (supply, bases, politics, hex capture, the windows). Each part that
-// provides one sets it at start-up; an empty member answers as noted.
+// (politics, hex capture, the windows). Each part that provides one sets it
+// at start-up; an empty member answers as noted.
 struct unit_links {
-    // --- supply
-    // `supply_data::is_cut_off` (x, y, alliance); empty: never cut off.
-    hook<bool(int x, int y, int alliance)> is_cut_off{"units.is_cut_off"};
-    // `supply_data::trace_to_base`: the partition id (-1 none) and type;
-    // empty: -1 and 7 (ISOLATED).
-    hook<void(int x, int y, int alliance, int& partition, int& type)> trace_to_base{"units.trace_to_base"};
-    // `supply_data::fixed_supply` (flag); empty: 10.
-    hook<int(int flag)> fixed_supply{"units.fixed_supply"};
-    // --- bases
-    // `partition_supply_state` (partition); empty: 6 (ISO_NOHOME_NOSEA).
-    hook<int(int partition)> partition_supply_state{"units.partition_supply_state"};
-    // `count_bases_in_partition` (nation, partition); empty: 0.
-    hook<int(int nation, int partition)> count_bases_in_partition{"units.count_bases_in_partition"};
-    // `count_african_bases` (alliance); empty: 0.
-    hook<int(int alliance)> count_african_bases{"units.count_african_bases"};
-    // The partition id of the base on the hex; empty or no base: -1.
-    hook<int(int x, int y)> base_partition_at{"units.base_partition_at"};
     // --- politics: the Russian winter has begun; empty: false.
     hook<bool()> is_russian_winter{"units.is_russian_winter"};
     // --- hex capture: the unit's nation takes the hex it was placed on.

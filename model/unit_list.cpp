@@ -6,7 +6,6 @@
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
-#include "model/hexsearch.h"
 #include "model/list_section.h"
 #include "model/log_file.h"
 #include "model/nations.h"
@@ -399,23 +398,4 @@ void u_list::show_counters(int alliance, bool show) {
             u.hide_counter();
     }
     process_messages();
-}
-
-// ---------------------------------------------------------------------------
-// What the map's searches see of the units.
-
-void install_unit_occupants() {
-    map_occupants o = occupants_of_map();
-    o.land_alliances_at = [](int x, int y) { return units.land_alliances_at(x, y); };
-    o.unit_at = [](int x, int y) { return units.has_unit_at(x, y); };
-    o.count_units_near_hex = [](int x, int y, int side, int distance) {
-        return count_units_near_hex(x, y, side, distance);
-    };
-    o.is_free_friendly_hex = [](int x, int y, int alliance, bool empty_test) {
-        return units.is_free_friendly_hex(x, y, alliance, empty_test);
-    };
-    o.is_placement_hex = [](int x, int y, int x0, int y0, int nation, bool empty_test) {
-        return units.is_placement_hex(x, y, x0, y0, nation, empty_test);
-    };
-    set_map_occupants(std::move(o));
 }

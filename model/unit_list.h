@@ -113,8 +113,3 @@ void clear_units_and_icons();
 int count_units_near_hex(int x, int y, int side, int distance);
 // Ships ON MAP of a nation at war on the side, not SUB, at the location.
 int count_ships_at_location(int location, int side);
-
-// Lets the map's searches see the units (zones of control, units on a hex,
-// the free-hex and placement tests); the other members of the map occupants
-// are kept.
-void install_unit_occupants();

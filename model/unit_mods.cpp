@@ -7,11 +7,11 @@
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
-#include "model/techs.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "model/game_options.h"
 #include "model/messages.h"
+#include "model/supply.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ int current_value(const unit& u, int kind) {
 // supply path to a base.
 bool is_cut_off_for_reorganization(const unit& u) {
     int partition = -1, type = ISOLATED;
-    if (const auto& trace = links_of_units().trace_to_base) trace(u.x(), u.y(), u.alliance(), partition, type);
+    supply_net.trace_to_base(u.x(), u.y(), u.alliance(), partition, type);
     return partition == -1 || type == ISO_HOME_NOSEA || type == ISO_NOHOME_NOSEA || type == ISOLATED;
 }
 
@@ -246,11 +246,4 @@ void apply_effect_to_units(int kind, int side, int nation, int points, int domai
         int amount = points > 0 ? points : general_data::percent_of_int(current_value(u, kind), percent);
         modify_unit(u, kind, amount);
     }
-}
-
-nation_links game_nation_links() {
-    nation_links links;
-    links.researched_techs = [](int category, int owner) { return techs.count(category, owner, true); };
-    links.improve_units = [](int nation, int percent) { improve_nation_units(nation, percent); };
-    return links;
 }

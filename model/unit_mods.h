@@ -71,8 +71,3 @@ inline std::vector<std::string> units_ap_loss(int count, int power) { return uni
 inline std::vector<std::string> units_cost_increase(int count, int power, bool naval) {
     return unit_cost_increase(count, power, naval);
 }
-
-// What the nations need from the developments and the units: the researched
-// developments of an area and owner, and the improvement of a nation's
-// units; the nations use it unless a test sets its own.
-nation_links game_nation_links();

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "model/bases.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
-#include "model/hexsearch.h"
 #include "model/log_file.h"
 #include "model/nations.h"
 #include "model/supply.h"
@@ -21,16 +21,19 @@ constexpr hex_pos rumanian_front{29, 26};
 
 bool russia_at_war() { return nations.is_at_war(RUSSIA); }
 
-bool cut_off(int x, int y, int alliance) {
-    const auto& f = links_of_units().is_cut_off;
-    return f && f(x, y, alliance);
-}
+bool cut_off(int x, int y, int alliance) { return supply_net.is_cut_off(x, y, alliance); }
 
 // The partition id of the base the hex traces to, -1 when none.
 int traced_partition(int x, int y, int alliance) {
     int partition = -1, type = ISOLATED;
-    if (const auto& f = links_of_units().trace_to_base) f(x, y, alliance, partition, type);
+    supply_net.trace_to_base(x, y, alliance, partition, type);
     return partition;
+}
+
+// The partition id of the base on the hex, -1 when none.
+int base_partition_at(hex_pos hex) {
+    const base* b = bases.find_at_hex(hex.x, hex.y);
+    return b ? b->partition() : -1;
 }
 
 void refresh_strips() {
@@ -40,16 +43,9 @@ void refresh_strips() {
 // The power whose move allowances a unit uses.
 int commanding_power(const unit& u) { return nations.major_power(u.nation()); }
 
-// The name of a base the map's nearest-base search returned.
-std::string base_name_of(const base* b) {
-    const map_occupants& o = occupants_of_map();
-    if (!b || !o.for_each_base || !o.base_name_at) return std::string();
-    std::string name;
-    o.for_each_base([&](base* each, int x, int y) {
-        if (each == b && name.empty()) name = o.base_name_at(x, y);
-    });
-    return name;
-}
+// The name of a base the map's nearest-base search returned: that of the
+// first base on its hex.
+std::string base_name_of(const base* b) { return b ? base_name_at_hex(b->x(), b->y()) : std::string(); }
 
 const char* truth(bool ok) { return ok ? "True" : "False"; }
 
@@ -72,13 +68,11 @@ bool russian_front_rule(const unit& u) {
 
 bool north_africa_rule(const unit& u) {
     if (u.alliance() != AXIS || !hex_grid.is_in_africa(u.x(), u.y())) return true;
-    const auto& partition_at = links_of_units().base_partition_at;
-    int a = partition_at ? partition_at(berlin_base.x, berlin_base.y) : -1;
-    int b = partition_at ? partition_at(african_base.x, african_base.y) : -1;
+    int a = base_partition_at(berlin_base);
+    int b = base_partition_at(african_base);
     // A missing base shares no partition with the other.
     if (a == -1 || b == -1 || a != b) return true;
-    const auto& african_bases = links_of_units().count_african_bases;
-    return russia_at_war() || !african_bases || african_bases(ALLIED) == 0;
+    return russia_at_war() || count_african_bases(ALLIED) == 0;
 }
 
 bool valid_new_unit_in_russia(int owner, const unit& u) {
@@ -153,11 +147,9 @@ bool unit::is_insertable(int hex_alliance, int partition, int distance_to_base, 
     ok = hex_alliance == alliance();
     trace(ok ? "Checked hex ally. aok is True.\n" : "Checked hex alliance. aok is False.\n");
     if (status_ == NEW) {
-        const unit_links& links = links_of_units();
-        int type = links.partition_supply_state ? links.partition_supply_state(partition) : ISO_NOHOME_NOSEA;
+        int type = partition_supply_state(partition);
         int behind = nations.controlling_nation(nation_);
-        ok = ok && supply_data::is_home_type(type) && links.count_bases_in_partition &&
-             links.count_bases_in_partition(behind, partition) >= 1;
+        ok = ok && supply_data::is_home_type(type) && count_bases_in_partition(behind, partition) >= 1;
         trace(gamefile::format("Checked NEW partition. aok is %s.\n", truth(ok)));
     } else {
         ok = ok && countdown_ == partition;
@@ -203,10 +195,9 @@ void unit::send_around_cape() {
 }
 
 void unit::place_on_map(int x, int y, int aps, bool morale_flag, bool log_flag) {
-    const unit_links& links = links_of_units();
     set_status(ON_MAP);
     set_ap(aps);
-    supply_ = links.fixed_supply ? links.fixed_supply(0) : 10;
+    supply_ = supply_net.fixed_supply(0);
     if (morale_flag) morale_ = efficiency_ * 6 / 10;
     used_ = false;
     place_at_hex(x, y);

@@ -30,6 +30,7 @@
 #include "play/Popup.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "warfare/combat.h"
 
 namespace {
 
@@ -162,7 +163,8 @@ std::vector<road_section> make_road() {
         {"units", {"UNITS"}, 8, 3, [](const std::string& path) { units.read(path); },
          [](std::ostream& out) { units.write(out); }},
         {"minimap", {}, 9, 0, [](const std::string&) { call_hook(road_links.draw_minimap); }, nullptr},
-        carried_row("combat tables", combat_keywords, 10, 10),
+        {"combat tables", combat_keywords, 10, 10, [](const std::string& path) { current_combat.read_tables(path); },
+         [](std::ostream& out) { current_combat.write_tables(out); }},
         {"supply", {"SUPPLY"}, 11, 9, [](const std::string& path) { supply_net.read_supply(path); },
          [](std::ostream& out) { supply_net.write_supply(out); }},
         {"techs", {"TECHS"}, 12, 4, [](const std::string& path) { techs.read(path); },
@@ -269,6 +271,7 @@ bool start_game(const std::string& path, const std::string& display_name) {
     show_game_ui(display_name);
     game_log.open_new(game_log_name);
     game_log.write("Creating game log file.\n");
+    ai_log.clear_copy();
     return true;
 }
 
@@ -284,6 +287,7 @@ bool load_saved_game(const std::string& path) {
     copy_text_file(log_name_for_save(path), log_path);
     game_log.open_append(game_log_name);
     game_log.write("Reopened game log file.\n");
+    ai_log.clear_copy();
     return true;
 }
 

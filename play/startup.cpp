@@ -1,5 +1,6 @@
 #include "play/startup.h"
 
+#include "ai/ai_player.h"
 #include "model/bases.h"
 #include "model/messages.h"
 #include "model/platform.h"
@@ -14,6 +15,7 @@
 #include "play/mousemap.h"
 #include "play/turns.h"
 #include "ui/application.h"
+#include "warfare/movement.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ void install_platform() {
         ui::set_cursor(busy ? ui::Cursor::Hourglass : ui::Cursor::Normal);
         return was;
     };
+    p.sleep_ms = [](int ms) { ui::sleep_ms(ms); };
 }
 
 // The map window draws the bases as they are read and the forts as they are
@@ -51,6 +54,35 @@ void install_game_road() {
     set_game_road_links(std::move(r));
 }
 
+// A unit's move scrolls the map to it, moves its counter, shows its lines in
+// the information panel and switches "OOPS".
+void install_movement_links() {
+    movement_links m;
+    m.scroll_to_hex = [](int x, int y) { MapForm->scroll_to_hex(x, y, true); };
+    m.show_unit_info = [](unit& u, bool detailed) { show_info(u, detailed, false); };
+    m.move_to_hex = [](unit& u, int x, int y) { move_to_hex(u, x, y); };
+    m.set_oops_enabled = [](bool enable, bool force_off) { Form1->set_oops_enabled(enable, force_off); };
+    set_movement_links(std::move(m));
+}
+
+// The computer player's parts of the turn sequence.
+void install_computer_player() {
+    turn_phases& t = turn_phase_hooks();
+    ai_player& ai = computer_player;
+    t.ai_change_bomber_target = [&ai](int side) { ai.change_bomber_target(side); };
+    t.ai_send_ships_for_repair = [&ai](int side) { ai.send_ships_for_repair(side); };
+    t.ai_move_computer_ships = [&ai](int side) { ai.move_computer_ships(side); };
+    t.ai_buy_engineers = [&ai](int side) { ai.buy_engineers(side); };
+    t.ai_buy_harbor = [&ai](int side) { ai.buy_harbor(side); };
+    t.ai_buy_army_groups = [&ai](int side) { ai.buy_army_groups(side); };
+    t.ai_upgrade_units = [&ai](int side) { ai.upgrade_units(side); };
+    t.ai_buy_bombers = [&ai](int side) { ai.buy_bombers(side); };
+    t.ai_buy_research = [&ai](int side) { ai.buy_research(side); };
+    t.ai_buy_units = [&ai](int side) { ai.buy_units(side); };
+    t.ai_allocate_research = [&ai](int side) { ai.allocate_research(side); };
+    t.computer_impulse = [&ai](int side) { ai.impulse_phases(side); };
+}
+
 }  // namespace
 
 void start_program() {
@@ -68,7 +100,7 @@ void start_headless() { install_rule_hooks(); }
 
 void install_rule_hooks() {
     install_platform();
-    install_model_links();
+    install_computer_player();
     install_research_rules();
 }
 
@@ -79,5 +111,6 @@ void install_hooks() {
     install_map_links();
     install_turn_hooks();
     install_game_road();
+    install_movement_links();
     install_research_windows();
 }

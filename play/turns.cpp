@@ -50,18 +50,6 @@ bool go_on_after(bool condition, const char* question) { return !condition || co
 
 bool has_spare_bulbs(int research_side) { return hooks.spare_bulbs && hooks.spare_bulbs(research_side) > 0; }
 
-void run_one_impulse_end(bool& game_ended) {
-    ui::set_cursor(ui::Cursor::Normal);
-    // A save that cannot be written is reported by the save itself; the
-    // impulse ends all the same.
-    auto_save(game_data.impulse());
-    finish_unit_action();
-    game_ended = end_impulse_phase();
-    if (game_ended) return;
-    if (game_data.impulse() == 0) start_of_turn();
-    start_of_impulse();
-}
-
 }  // namespace
 
 void set_turn_phases(turn_phases phases) { hooks = std::move(phases); }
@@ -115,6 +103,18 @@ bool end_of_impulse_checks() {
 
 bool impulse_sequence_running() { return sequence_running; }
 
+bool end_one_impulse() {
+    ui::set_cursor(ui::Cursor::Normal);
+    // A save that cannot be written is reported by the save itself; the
+    // impulse ends all the same.
+    auto_save(game_data.impulse());
+    finish_unit_action();
+    if (end_impulse_phase()) return true;
+    if (game_data.impulse() == 0) start_of_turn();
+    start_of_impulse();
+    return false;
+}
+
 void end_impulse() {
     if (sequence_running) return;
     // Cleared however the sequence is left, also by an error a phase raised,
@@ -130,7 +130,7 @@ void end_impulse() {
     // loop, however long both sides are played by the computer.
     bool game_ended = false;
     do {
-        run_one_impulse_end(game_ended);
+        game_ended = end_one_impulse();
     } while (!game_ended && is_computer_side(game_data.side()));
 }
 

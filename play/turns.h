@@ -90,6 +90,11 @@ bool end_of_impulse_checks();
 void end_impulse();
 // True while `end_impulse` runs.
 bool impulse_sequence_running();
+// One round of `end_impulse`: the automatic save, the end-of-impulse phase
+// and, unless the game is over, the start of the next turn and impulse with
+// the computer's moves. True when the game is over. A headless game plays
+// one impulse at a time with it.
+bool end_one_impulse();
 
 // --- the phases, in the order the sequence runs them ------------------------------
 

@@ -1,10 +1,7 @@
 // The model's test programs: the model alone, with no window system. The
-// messages go to the headless message window; the links between the parts
-// of the model are installed as the start-up installs them.
+// messages go to the headless message window; the parts of the model call
+// each other directly, so there are no links to install.
 #include <gtest/gtest.h>
-
-#include "model/bases.h"
-#include "tests/model/game_files.h"
 
 // The sanitizers' settings, also when a test program is run by hand
 // (gtest_discover_tests passes only the first variable of a list to CTest).
@@ -16,7 +13,5 @@ extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:ha
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    test_files::install_links() = install_model_links;
-    install_model_links();
     return RUN_ALL_TESTS();
 }

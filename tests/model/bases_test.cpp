@@ -128,11 +128,17 @@ TEST_F(Bases, FindersAnswerTheFirstBaseInListOrderOnTheHex) {
     EXPECT_EQ(base_name_at_hex(5, 5), "Newer");
     EXPECT_EQ(base_name_at_hex(5, 6), "");
     EXPECT_EQ(bases.find_at_hex(-3, 99), nullptr);
-    // The map's searches see the bases in list order.
-    std::vector<std::string> seen;
-    occupants_of_map().for_each_base([&](base* b, int, int) { seen.push_back(b->name()); });
-    EXPECT_EQ(seen, (std::vector<std::string>{"Newer", "Older"}));
-    EXPECT_EQ(occupants_of_map().base_name_at(5, 5), "Newer");
+    // The map's searches see the bases in list order: of two as near, the
+    // one met last is the nearest.
+    int distance = 0;
+    const base* nearest = hex_grid.nearest_friendly_base(5, 6, 2, distance);
+    ASSERT_NE(nearest, nullptr);
+    EXPECT_EQ(nearest->name(), "Older");
+    EXPECT_EQ(distance, 1);
+    // The map's city count names the first base on the hex.
+    messages().clear_lines();
+    EXPECT_EQ(hex_grid.count_occupied_cities(GERMANY), 1);
+    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Newer:N1"}));
 }
 
 TEST_F(Bases, CaptureSidesAndEffectiveWeight) {

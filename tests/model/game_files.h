@@ -18,7 +18,6 @@
 #include "model/bases.h"
 #include "model/events.h"
 #include "model/general_data.h"
-#include "model/hexsearch.h"
 #include "model/messages.h"
 #include "model/nations.h"
 #include "model/supply.h"
@@ -68,8 +67,8 @@ inline std::function<void(bool)>& answer_message_window() {
     return answer;
 }
 
-// How the test program installs its links: the model's own (the model's
-// tests) or every hook of the game (the game's tests).
+// How the test program installs its links: every hook of the game (the
+// game's tests); none where the model is tested alone, whose hooks stay empty.
 inline std::function<void()>& install_links() {
     static std::function<void()> install;
     return install;
@@ -79,8 +78,6 @@ inline std::function<void()>& install_links() {
 // put stand-ins of its own in their place.
 inline void restore_links() {
     set_unit_links({});
-    set_map_occupants({});
-    set_nation_links({});
     set_supply_links({});
     set_upkeep_links({});
     set_base_links({});

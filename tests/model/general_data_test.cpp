@@ -194,6 +194,18 @@ TEST_F(GeneralDataFile, ReadReseedsTheDiceFromTheClock) {
     EXPECT_NE(general_data::generator_state(), 7u);
 }
 
+// A headless game gives the reseed its own number, so that every load of the
+// same file starts the same dice; without it the clock is back.
+TEST_F(GeneralDataFile, ReseedTakesTheNumberGivenInPlaceOfTheClock) {
+    general_data::set_clock_seed([]() -> std::uint32_t { return 4321; });
+    general_data::seed(7, 7);
+    ASSERT_TRUE(load(sections()));
+    EXPECT_EQ(general_data::generator_state(), 4321u);
+    general_data::set_clock_seed(nullptr);
+    ASSERT_TRUE(load(sections()));
+    EXPECT_NE(general_data::generator_state(), 4321u);
+}
+
 // --- Calendar ------------------------------------------------------------------
 
 TEST_F(GeneralDataFile, AdvanceAtTurnEndMovesTheDateAndResetsTheTurn) {

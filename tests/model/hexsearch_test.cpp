@@ -5,13 +5,19 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "map_fixture.h"
+#include "model/bases.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/nations.h"
+#include "model/supply.h"
+#include "model/unit_list.h"
 #include "model_fixture.h"
+#include "supply_fixture.h"
 
 using model_test::test_map;
 
@@ -25,45 +31,16 @@ int hex_steps(int x1, int y1, int x2, int y2) {
     return (std::abs(dq) + std::abs(dr) + std::abs(dq + dr)) / 2;
 }
 
-// Units and bases the searches see, standing in for the unit and base lists.
-struct fixture_occupants {
-    std::map<std::pair<int, int>, unsigned> land;  // alliance bits of land units
-    std::map<std::pair<int, int>, bool> other;     // planes and ships
-    std::vector<std::pair<int, int>> bases;
-    int units_near = 0;
-
-    void install() {
-        map_occupants o;
-        o.land_alliances_at = [this](int x, int y) {
-            auto it = land.find({x, y});
-            return it == land.end() ? 0u : it->second;
-        };
-        o.unit_at = [this](int x, int y) { return land.count({x, y}) > 0 || other.count({x, y}) > 0; };
-        o.count_units_near_hex = [this](int, int, int, int) { return units_near; };
-        o.is_free_friendly_hex = [this](int x, int y, int, bool empty) {
-            return !hex_grid.is_sea(x, y) && (!empty || !land.count({x, y}));
-        };
-        o.is_placement_hex = [this](int x, int y, int, int, int, bool empty) {
-            return !hex_grid.is_sea(x, y) && (!empty || !land.count({x, y}));
-        };
-        o.for_each_base = [this](const std::function<void(base*, int, int)>& visit) {
-            for (std::size_t i = 0; i < bases.size(); ++i)
-                visit(reinterpret_cast<base*>(i + 1), bases[i].first, bases[i].second);
-        };
-        o.base_name_at = [](int x, int y) { return "B" + std::to_string(x) + "_" + std::to_string(y); };
-        set_map_occupants(o);
-    }
-    static int index_of(const base* b) { return int(reinterpret_cast<std::size_t>(b)) - 1; }
-};
-
 class HexSearch : public model_test::ModelTest {
 protected:
     void SetUp() override {
+        units.clear();
+        bases.clear();
         clear_nations();
-        occupants.install();
     }
     void TearDown() override {
-        test_files::restore_links();
+        units.clear();
+        bases.clear();
         clear_nations();
         game_data.set_side(0);
         load(test_map());
@@ -73,7 +50,36 @@ protected:
         ASSERT_TRUE(hex_grid.read_map(f));
     }
     static void nation_of(int id, int alliance, int attitude = 0) { model_test::add_nation(id, alliance, attitude); }
-    fixture_occupants occupants;
+    // Germany AXIS, Britain ALLIED, the USA ALLIED_FRIENDLY.
+    static void three_alliances() {
+        nation_of(GERMANY, AXIS);
+        nation_of(BRITAIN, ALLIED);
+        nation_of(USA, ALLIED_FRIENDLY);
+    }
+    // An ON MAP unit with its action points, pushed at the head of the list.
+    static unit& add_unit(int x, int y, int nation, int type = CORPS) {
+        unit* u = new unit;
+        u->set_name("U" + std::to_string(x) + "_" + std::to_string(y));
+        u->set_type(type);
+        u->set_nation(nation);
+        u->set_status(ON_MAP);
+        u->set_position(x, y);
+        u->set_ap_max(4);
+        u->set_ap(4);
+        units.push(u);
+        return *u;
+    }
+    // The base list holds a base on each hex, in the order given, named
+    // "B" x "_" y; home supply, partition 2.
+    void read_bases(const std::vector<std::pair<int, int>>& hexes) {
+        std::vector<std::string> lines;
+        for (auto it = hexes.rbegin(); it != hexes.rend(); ++it)  // the list holds the lines in reverse
+            lines.push_back(gamefile::format("B%i_%i %i %i 10 0 0 1 1 0 2 0 0", it->first, it->second, it->first,
+                                             it->second));
+        bases.clear();
+        ASSERT_TRUE(bases.read(file(model_test::bases_text(lines))));
+        messages().clear_lines();
+    }
 };
 
 // ---------------------------------------------------------------------------
@@ -262,6 +268,46 @@ TEST_F(HexSearch, WalkpathBeyondTheMaximumGivesMoreThanTheMaximum) {
     EXPECT_LE(hex_grid.walkpath_distance(10, 10, 20, 10, 4, false), 6);
 }
 
+// The walking search told plainly: breadth first over the hexes of the map
+// within rough distance + 2 steps, a node taken while the last one taken lay
+// at the maximum or nearer, the target's step count when it is added.
+int plain_walkpath(int x1, int y1, int x2, int y2, int maximum) {
+    if (x1 == x2 && y1 == y2) return 0;
+    const int limit = std::abs(x1 - x2) + std::abs(y1 - y2) + 2;
+    struct node {
+        int x, y, dist;
+    };
+    std::vector<node> queue{{x1, y1, 0}};
+    std::set<std::pair<int, int>> seen{{x1, y1}};
+    std::size_t next = 0;
+    int d = 0;
+    while (d <= maximum) {
+        if (next == queue.size()) return maximum + 1;
+        const node n = queue[next++];
+        d = n.dist;
+        for (int dir = 0; dir < 6; ++dir) {
+            hex_pos p = hex_grid.neighbour(dir, n.x, n.y);
+            if (!hex_grid.is_on_map(p.x, p.y) || d + 1 > limit || !seen.insert({p.x, p.y}).second) continue;
+            if (p.x == x2 && p.y == y2) return d + 1;
+            queue.push_back({p.x, p.y, d + 1});
+        }
+    }
+    return d;
+}
+
+// Short and capped searches, from and to hexes at the edges and off the map.
+TEST_F(HexSearch, WalkpathMatchesThePlainSearchForEveryMaximum) {
+    std::srand(11);
+    const int maxima[] = {0, 1, 2, 4, 10, 20, 99};
+    for (int i = 0; i < 2000; ++i) {
+        int x1 = std::rand() % 53 - 1, y1 = std::rand() % 48 - 1;
+        int x2 = x1 + std::rand() % 17 - 8, y2 = y1 + std::rand() % 17 - 8;
+        int maximum = maxima[std::rand() % 7];
+        ASSERT_EQ(hex_grid.walkpath_distance(x1, y1, x2, y2, maximum, false), plain_walkpath(x1, y1, x2, y2, maximum))
+            << x1 << "," << y1 << " -> " << x2 << "," << y2 << " max " << maximum;
+    }
+}
+
 TEST_F(HexSearch, WalkpathToAHexOffTheMapIsNeverFound) {
     EXPECT_EQ(hex_grid.walkpath_distance(48, 1, 50, 1, 20, false), 21);
     EXPECT_EQ(hex_grid.walkpath_distance(0, 0, -1, 0, 5, false), 6);
@@ -296,29 +342,39 @@ TEST_F(HexSearch, WalkpathWritesItsTraceIntoTheRuntimeFolder) {
 // Zones of control
 
 TEST_F(HexSearch, ZoneOfControlFollowsDirectionOrder) {
-    const unsigned allied = 1u << ALLIED, axis = 1u << AXIS;
+    three_alliances();
     // (10,10) even row: direction 0 is (10,9), direction 3 is (9,11).
-    occupants.land = {{{10, 9}, allied}, {{9, 11}, axis}};
+    add_unit(10, 9, BRITAIN);
+    add_unit(9, 11, GERMANY);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 1);  // enemy first, then an own unit
-    occupants.land = {{{10, 9}, axis}, {{9, 11}, allied}};
+    units.clear();
+    add_unit(10, 9, GERMANY);
+    add_unit(9, 11, BRITAIN);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);  // own first: the enemy after it decides
-    occupants.land = {};
+    units.clear();
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 2);
-    occupants.land = {{{10, 9}, 1u << ALLIED_FRIENDLY}};
+    add_unit(10, 9, USA);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 2);  // friendly codes are not at war
-    occupants.land = {{{10, 9}, allied}};
+    units.clear();
+    add_unit(10, 9, BRITAIN);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS_FRIENDLY), 0);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, ALLIED), 2);
-    // A plane or ship on the hex with the land unit does not hide it.
-    occupants.other = {{{10, 9}, true}};
+    // A plane on the hex with the land unit, found first there, does not hide it.
+    add_unit(10, 9, BRITAIN, PLANE);
+    ASSERT_EQ(units.find_at_hex(10, 9)->type(), PLANE);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);
+    // Nor does a supply pass, which reads its own picture of the units.
+    supply_pass pass;
+    EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);
+    EXPECT_EQ(hex_grid.zoc_state(10, 10, ALLIED), 2);
 }
 
 TEST_F(HexSearch, ZoneOfControlSkipsWaterAndHexesOffTheMap) {
     test_map m;
     m.sea(10, 9, 1);
     load(m);
-    occupants.land = {{{10, 9}, 1u << ALLIED}, {{-1, -1}, 1u << ALLIED}, {{-1, 0}, 1u << ALLIED}};
+    three_alliances();
+    for (auto [x, y] : {std::pair{10, 9}, {-1, -1}, {-1, 0}}) add_unit(x, y, BRITAIN);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 2);
     EXPECT_EQ(hex_grid.zoc_state(0, 0, AXIS), 2);
 }
@@ -328,10 +384,12 @@ TEST_F(HexSearch, MoveCostAddsOneBetweenTwoContestedHexes) {
     m.at(11, 10).terrain = 5;  // move cost 3
     load(m);
     EXPECT_EQ(hex_grid.move_cost(10, 10, 11, 10, AXIS), 3);
-    occupants.land = {{{10, 9}, 1u << ALLIED}};  // next to (10,10) and to (11,10)
+    three_alliances();
+    add_unit(10, 9, BRITAIN);  // next to (10,10) and to (11,10)
     EXPECT_EQ(hex_grid.move_cost(10, 10, 11, 10, AXIS), 4);
     EXPECT_EQ(hex_grid.move_cost(10, 10, 11, 10, ALLIED), 3);
-    occupants.land = {{{9, 10}, 1u << ALLIED}};  // next to (10,10) only
+    units.clear();
+    add_unit(9, 10, BRITAIN);  // next to (10,10) only
     EXPECT_EQ(hex_grid.move_cost(10, 10, 11, 10, AXIS), 3);
 }
 
@@ -431,15 +489,17 @@ TEST_F(HexSearch, NearestFriendlyBase) {
     EXPECT_EQ(hex_grid.nearest_friendly_base(10, 10, 5, d), nullptr);
     EXPECT_EQ(d, 99);
 
-    occupants.bases = {{12, 10}, {14, 10}, {10, 13}, {7, 10}};
+    read_bases({{12, 10}, {14, 10}, {10, 13}, {7, 10}});
     base* b = hex_grid.nearest_friendly_base(10, 10, 5, d);
-    EXPECT_EQ(fixture_occupants::index_of(b), 3);  // (12,10) is British; (10,13) and (7,10) are 3 away, the later wins
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->name(), "B7_10");  // (12,10) is British; (10,13) and (7,10) are 3 away, the later wins
     EXPECT_EQ(d, 3);
-    occupants.bases = {{30, 30}, {40, 40}};
+    read_bases({{30, 30}, {40, 40}});
     b = hex_grid.nearest_friendly_base(10, 10, 5, d);  // beyond the limit: rough distance - 1
-    EXPECT_EQ(fixture_occupants::index_of(b), 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->name(), "B30_30");
     EXPECT_EQ(d, 39);
-    occupants.bases = {{10, 10}};
+    read_bases({{10, 10}});
     EXPECT_NE(hex_grid.nearest_friendly_base(10, 10, 0, d), nullptr);
     EXPECT_EQ(d, 0);
 }
@@ -452,7 +512,9 @@ TEST_F(HexSearch, AdjacentSearchesTakeTheFirstNeighbourThatPasses) {
     m.at(10, 9).controller = BRITAIN;  // direction 0 of (10,10)
     m.sea(9, 11, 3);                   // makes (10,11) and (9,10) coastal
     load(m);
-    occupants.land = {{{11, 10}, 1u << AXIS}};  // direction 1 is taken
+    ASSERT_TRUE(supply_net.read_supply(file(model_test::supply_text(model_test::quiet_convoys()))));
+    read_bases({{11, 10}});  // the hexes around trace their supply to it
+    add_unit(11, 10, GERMANY);  // direction 1 is taken
     int x = 10, y = 10;
     EXPECT_TRUE(hex_grid.find_adjacent_friendly_hex(x, y, AXIS));
     EXPECT_EQ(hex_pos(x, y), (hex_pos{10, 11}));
@@ -460,15 +522,17 @@ TEST_F(HexSearch, AdjacentSearchesTakeTheFirstNeighbourThatPasses) {
     EXPECT_TRUE(hex_grid.find_adjacent_empty_hex(x, y, GERMANY, true));
     EXPECT_EQ(hex_pos(x, y), (hex_pos{10, 9}));
     x = 10, y = 10;
-    occupants.land[{10, 9}] = 1u << ALLIED;
+    add_unit(10, 9, BRITAIN);
     EXPECT_TRUE(hex_grid.find_adjacent_empty_hex(x, y, GERMANY, false));
     EXPECT_EQ(hex_pos(x, y), (hex_pos{9, 9}));  // (10,11) and (9,10) are coastal
     x = 10, y = 10;
-    occupants.bases = {{11, 10}};
     EXPECT_TRUE(hex_grid.find_adjacent_hex_off_base(x, y, AXIS));
     EXPECT_EQ(hex_pos(x, y), (hex_pos{9, 10}));  // (11,10) holds the base, (10,11) is next to it
+    // With no base to trace to, no hex is free: nothing passes and the hex
+    // stays as it was.
+    units.clear();
+    bases.clear();
     x = 0, y = 0;
-    set_map_occupants({});
     EXPECT_FALSE(hex_grid.find_adjacent_friendly_hex(x, y, AXIS));
     EXPECT_EQ(hex_pos(x, y), (hex_pos{0, 0}));
 }
@@ -506,8 +570,12 @@ TEST_F(HexSearch, LandingHexes) {
     m.at(7, 1).owner = FRANCE;
     m.at(8, 1).owner = FRANCE;
     load(m);
-    occupants.units_near = 1;
-    occupants.other = {{{9, 1}, true}};
+    // German corps on row 3, within reach of every coastal hex up to column
+    // 18 on its landmass (the British Isles end at column 9); a German plane
+    // on (9,1).
+    std::vector<unit*> defenders;
+    for (int x : {0, 3, 6, 9, 11, 14, 17}) defenders.push_back(&add_unit(x, 3, GERMANY));
+    add_unit(9, 1, GERMANY, PLANE);
     EXPECT_TRUE(hex_grid.is_landing_hex(4, 1, ALLIED));
     EXPECT_FALSE(hex_grid.is_landing_hex(5, 1, ALLIED));  // neutral owner
     EXPECT_FALSE(hex_grid.is_landing_hex(6, 1, ALLIED));  // fort
@@ -516,10 +584,10 @@ TEST_F(HexSearch, LandingHexes) {
     EXPECT_FALSE(hex_grid.is_landing_hex(4, 2, ALLIED));  // inland
     EXPECT_FALSE(hex_grid.is_landing_hex(4, 0, ALLIED));  // sea
     EXPECT_FALSE(hex_grid.is_landing_hex(50, 1, ALLIED));
-    occupants.units_near = 0;
+    for (unit* u : defenders) u->set_ap(0);
     EXPECT_FALSE(hex_grid.is_landing_hex(4, 1, ALLIED));  // no enemy able to act near it
 
-    occupants.units_near = 1;
+    for (unit* u : defenders) u->set_ap(4);
     game_data.set_side(1);
     int x = 0, y = 0;
     EXPECT_TRUE(hex_grid.find_landing_hex(BRITAIN, x, y, NORTH_SEA, false));
@@ -543,6 +611,7 @@ TEST_F(HexSearch, CityCountsListWhatTheyCount) {
     m.at(3, 3) = hex_cell{GERMANY, GERMANY, TERRAIN_CITY, 2, 0};
     m.at(4, 3) = hex_cell{HUNGARY, HUNGARY, TERRAIN_CITY, 2, 0};
     load(m);
+    read_bases({{3, 3}, {4, 3}});
     EXPECT_EQ(hex_grid.count_occupied_cities(GERMANY), 1);
     EXPECT_EQ(model_test::popup_lines(), (std::vector<std::string>{"B3_3:N1"}));
     EXPECT_EQ(messages().caption(), "Counting occupied cities.");

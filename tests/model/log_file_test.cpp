@@ -60,3 +60,36 @@ TEST_F(GeneralDataFile, FailedOpeningLeavesTheLogClosed) {
     EXPECT_FALSE(log.is_open());
     log.write("dropped\n");
 }
+
+// The computer-opponent log holds the latest impulse only; its cumulative
+// copy keeps every impulse after another until a game begins again, and
+// takes nothing while the log is closed.
+TEST_F(GeneralDataFile, CumulativeCopyKeepsEveryReCreationOfTheLog) {
+    log_file log("all.log");
+    log.clear_copy();
+    ASSERT_TRUE(log.open_new(ai_log_name));
+    log.write("impulse 1\n");
+    log.close();
+    log.write("dropped\n");
+    ASSERT_TRUE(log.open_new(ai_log_name));
+    log.write("impulse 2\n");
+    log.close();
+    EXPECT_EQ(dir.read("runtime/ai_log.log"), "impulse 2\r\n");
+    EXPECT_EQ(dir.read("runtime/all.log"), "impulse 1\r\nimpulse 2\r\n");
+
+    ASSERT_TRUE(log.open_append(ai_log_name));
+    log.clear_copy();
+    log.write("next game\n");
+    log.close();
+    EXPECT_EQ(dir.read("runtime/all.log"), "next game\r\n");
+    EXPECT_EQ(dir.read("runtime/ai_log.log"), "impulse 2\r\nnext game\r\n");
+}
+
+TEST_F(GeneralDataFile, TheComputerLogsCopyLiesBesideIt) {
+    ai_log.clear_copy();
+    ASSERT_TRUE(ai_log.open_new(ai_log_name));
+    ai_log.write("x\n");
+    ai_log.close();
+    EXPECT_EQ(dir.read("runtime/ai_log_all.log"), "x\r\n");
+    EXPECT_EQ(dir.read("runtime/ai_log.log"), "x\r\n");
+}

@@ -1,6 +1,6 @@
 // Shared helpers of the map and nation tests, beside the game-file helpers
-// of game_files.h: nation records made in place, and what the message window
-// holds.
+// of game_files.h: nation and development records made in place, and what
+// the message window holds.
 #pragma once
 
 #include <string>
@@ -8,7 +8,9 @@
 
 #include "game_files.h"
 #include "model/nations.h"
+#include "model/game_options.h"
 #include "model/messages.h"
+#include "model/techs.h"
 
 namespace model_test {
 
@@ -24,6 +26,17 @@ inline nation& add_nation(int id, int alliance, int attitude = 0) {
     return *n;
 }
 
+// Puts a development of the area (category) and owner at the head of the
+// development list.
+inline tech& add_tech(int category, int owner, bool researched) {
+    tech* t = new tech;
+    t->set_category(category);
+    t->set_owner(owner);
+    t->set_researched(researched);
+    techs.push(t);
+    return *t;
+}
+
 // The lines the message window holds now.
 inline std::vector<std::string> popup_lines() {
     std::vector<std::string> out;
@@ -35,7 +48,12 @@ inline std::vector<std::string> popup_lines() {
 // window, which starts empty.
 class ModelTest : public ::testing::Test {
 protected:
-    ModelTest() { messages().clear_lines(); }
+    // Each test starts as the program does: every option 0, the messages empty.
+    ModelTest() {
+        options.reset();
+        headless_message_window().reset();
+        messages().clear_lines();
+    }
     ~ModelTest() override { messages().clear_lines(); }
     std::string file(const std::string& text) { return dir.write("game" + std::to_string(files_++) + ".sce", text); }
     std::string missing() const { return dir.file("missing.sce"); }

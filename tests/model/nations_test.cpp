@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
+#include <algorithm>
+
 #include "model/general_data.h"
+#include "model/unit_list.h"
 #include "model_fixture.h"
 #include "record_sections.h"
 #include "model/game_options.h"
+#include "unit_records.h"
 
 
 namespace {
@@ -30,6 +35,8 @@ protected:
     void SetUp() override { clear_nations(); }
     void TearDown() override {
         clear_nations();
+        clear_techs();
+        units.clear();
         test_files::restore_links();
         options.set_axis_computer(false);
         options.set_allied_computer(false);
@@ -292,15 +299,24 @@ TEST_F(Nations, UpgradeNeedsTechsMoneyTheSideToMoveAndForRussiaWarOr1943) {
     g.upgrade_level = 1;
     nation& r = add(RUSSIA, NEUTRAL);
     r.purse = 30;
-    int techs = 1;
-    nation_links counted;
-    counted.researched_techs = [&](int category, int) { return (category == 7 || category == 8) ? techs : 0; };
-    set_nation_links(counted);
+    // Germany and Russia have researched n developments in each of the areas
+    // 7 and 8, and one of area 6, which does not count; one of area 7 is
+    // bought but not researched.
+    auto developments = [](int n) {
+        clear_techs();
+        for (int owner : {int(GERMANY), int(RUSSIA)}) {
+            for (int k = 0; k < n; ++k)
+                for (int category : {7, 8}) model_test::add_tech(category, owner, true);
+            model_test::add_tech(6, owner, true);
+            model_test::add_tech(7, owner, false);
+        }
+    };
+    developments(1);
     game_data.set_side(0);
     EXPECT_TRUE(nations.can_upgrade(GERMANY));  // level 1 below 2 techs
-    techs = 0;
+    developments(0);
     EXPECT_FALSE(nations.can_upgrade(GERMANY));
-    techs = 1;
+    developments(1);
     g.purse = 29;
     EXPECT_FALSE(nations.can_upgrade(GERMANY));
     g.purse = 30;
@@ -322,23 +338,24 @@ TEST_F(Nations, ImprovementGivesOneLinePerNationOffTheAxisSide) {
     add(FRANCE, ALLIED);
     add(SPAIN, NEUTRAL);
     add(NO_NATION, NEUTRAL);
-    std::vector<std::pair<int, int>> improved;
-    nation_links spy;
-    spy.improve_units = [&](int n, int percent) { improved.emplace_back(n, percent); };
-    set_nation_links(spy);
+    // A corps of 10 points for each nation: an improvement of P percent
+    // gives it P tenths more.
+    std::map<int, unit*> corps;
+    for (int n : {GERMANY, HUNGARY, FRANCE, SPAIN}) corps[n] = &model_test::add_unit("C" + std::to_string(n), n, CORPS, 100);
     nations.improve_allied_neutral_units();
     auto lines = model_test::popup_lines();
     ASSERT_EQ(lines.size(), 2u);  // France and Spain; not Germany, Hungary or id 30
     EXPECT_EQ(messages().caption(), "Improving Allied & Neutral Units.");
-    std::size_t next = 0;
-    for (const std::string& line : lines) {
-        if (line.find("not improved") != std::string::npos) continue;
-        ASSERT_LT(next, improved.size());
-        auto [n, percent] = improved[next++];
-        EXPECT_TRUE(percent == 50 || percent == 25);
-        EXPECT_EQ(line, "Improving " + nations.name(n) + " units by " + std::to_string(percent) + "%.");
+    for (int n : {FRANCE, SPAIN}) {
+        const int percent = corps[n]->full_strength_tenths() - 100;
+        EXPECT_TRUE(percent == 0 || percent == 25 || percent == 50) << percent;
+        const std::string line = percent == 0 ? nations.name(n) + " not improved."
+                                              : "Improving " + nations.name(n) + " units by " +
+                                                    std::to_string(percent) + "%.";
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     }
-    EXPECT_EQ(next, improved.size());
+    EXPECT_EQ(corps[GERMANY]->full_strength_tenths(), 100);
+    EXPECT_EQ(corps[HUNGARY]->full_strength_tenths(), 100);
     EXPECT_EQ(shown(), 1);
 }
 

@@ -1,7 +1,8 @@
 // Shared helpers of the unit tests: a small map read through the map's own
-// reader, nations made in place, units pushed onto the unit list, and the
-// supply, base and window links the unit rules call, standing in for the
-// parts of the game not built on them yet.
+// reader, nations made in place, units pushed onto the unit list, bases and
+// supply values read through their own sections, and the politics and window
+// links the unit rules call, standing in for the parts of the game not built
+// on them yet.
 #pragma once
 
 #include <map>
@@ -10,14 +11,16 @@
 #include <vector>
 
 #include "map_fixture.h"
+#include "model/bases.h"
 #include "model/general_data.h"
-#include "model/hexsearch.h"
 #include "model/log_file.h"
 #include "model/nations.h"
+#include "model/supply.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "model_fixture.h"
 #include "model/game_options.h"
+#include "supply_fixture.h"
 
 namespace unit_test {
 
@@ -28,17 +31,24 @@ constexpr int dry_zone = 1;
 constexpr int snow_zone = 2;
 inline const std::string fixture_gdata = " 0 4 1  3 1 0 2 1 1 0 5 6 50";
 
-// Supply, bases and politics as the rules see them.
+// The supply values of the fixture: placed units get the fixed supply [0],
+// 7; [1] is far from it, so that a rule that took the wrong one shows.
+inline model_test::supply_values fixture_supply() {
+    model_test::supply_values v;
+    v.fixed0 = 7;
+    v.fixed1 = 99;
+    return v;
+}
+
+// A "BASES" line: a base on the hex with the supply state and partition id
+// the partition numbering gave it.
+inline std::string base_line(const std::string& name, int x, int y, int partition, int state = HOME_SUPPLY) {
+    return gamefile::format("%-12s %3i %3i  10   0   0   1   1 %3i %3i   0   0", name.c_str(), x, y, state, partition);
+}
+
+// Politics and the windows as the rules see them.
 struct fixture_world {
-    std::map<std::pair<int, int>, int> partition_of_hex;  // the base partition each hex traces to
-    std::map<std::pair<int, int>, std::string> bases;     // base hexes and names
-    std::map<std::pair<int, int>, int> base_partition;     // partition of the base on a hex
-    std::map<int, int> partition_type;                     // partition -> supply state
-    std::map<std::pair<int, int>, int> bases_in_partition;  // (nation, partition) -> count
-    std::vector<std::pair<int, int>> cut_off;              // hexes cut off for every alliance
-    int african_bases = 0;
     bool winter = false;
-    int fixed_supply = 7;
     // What the window links were told.
     int strips_refreshed = 0;
     std::vector<std::string> calls;
@@ -46,30 +56,6 @@ struct fixture_world {
 
     void install() {
         unit_links l;
-        l.is_cut_off = [this](int x, int y, int) {
-            for (auto& h : cut_off)
-                if (h == std::pair{x, y}) return true;
-            return false;
-        };
-        l.trace_to_base = [this](int x, int y, int, int& partition, int& type) {
-            auto it = partition_of_hex.find({x, y});
-            partition = it == partition_of_hex.end() ? -1 : it->second;
-            type = partition == -1 ? 7 : 0;
-        };
-        l.fixed_supply = [this](int flag) { return flag == 0 ? fixed_supply : 99; };
-        l.partition_supply_state = [this](int p) {
-            auto it = partition_type.find(p);
-            return it == partition_type.end() ? 6 : it->second;
-        };
-        l.count_bases_in_partition = [this](int n, int p) {
-            auto it = bases_in_partition.find({n, p});
-            return it == bases_in_partition.end() ? 0 : it->second;
-        };
-        l.count_african_bases = [this](int a) { return a == ALLIED ? african_bases : 0; };
-        l.base_partition_at = [this](int x, int y) {
-            auto it = base_partition.find({x, y});
-            return it == base_partition.end() ? -1 : it->second;
-        };
         l.is_russian_winter = [this] { return winter; };
         l.capture_hex = [this](unit&, int x, int y) { captured.emplace_back(x, y); };
         l.load_counter_strips = [this] { calls.push_back("strips"); };
@@ -78,18 +64,6 @@ struct fixture_world {
         l.free_counter = [this](unit& u) { calls.push_back("free " + u.name()); };
         l.refresh_unit_strips = [this] { ++strips_refreshed; };
         set_unit_links(std::move(l));
-
-        map_occupants o;
-        o.for_each_base = [this](const std::function<void(base*, int, int)>& visit) {
-            std::size_t i = 0;
-            for (auto& [hex, name] : bases) visit(reinterpret_cast<base*>(++i), hex.first, hex.second);
-        };
-        o.base_name_at = [this](int x, int y) {
-            auto it = bases.find({x, y});
-            return it == bases.end() ? std::string() : it->second;
-        };
-        set_map_occupants(std::move(o));
-        install_unit_occupants();
     }
 };
 
@@ -108,6 +82,7 @@ class UnitTest : public model_test::ModelTest {
 protected:
     void SetUp() override {
         units.clear();
+        bases.clear();
         clear_nations();
         options.set_axis_computer(false);
         options.set_allied_computer(false);
@@ -119,6 +94,8 @@ protected:
         general_data::reset_turn_allowances();
         general_data::reset_impulse_allowances();
         load_map(fixture_map());
+        ASSERT_TRUE(supply_net.read_supply(file(model_test::supply_text(model_test::quiet_convoys(), fixture_supply()))));
+        messages().clear_lines();
         world.install();
         // Germany, Britain and Russia at war; the others neutral unless a test
         // says otherwise.
@@ -128,6 +105,7 @@ protected:
     }
     void TearDown() override {
         units.clear();
+        bases.clear();
         clear_nations();
         test_files::restore_links();
         game_log.close();
@@ -141,6 +119,33 @@ protected:
     }
 
     void load_map(const model_test::test_map& m) { ASSERT_TRUE(hex_grid.read_map(file(m.text()))); }
+
+    // Makes the bases of the lines (made with `base_line`) the base list;
+    // their hexes become city hexes.
+    void read_bases(const std::vector<std::string>& lines) {
+        bases.clear();
+        if (!lines.empty()) {
+            ASSERT_TRUE(bases.read(file(model_test::bases_text(lines))));
+        }
+        messages().clear_lines();
+    }
+
+    // Cuts the hex off from every base: the six hexes around it are held by
+    // Britain, so that no trace of the Axis leaves it. `lift_encirclement`
+    // gives them back.
+    void encircle(int x, int y) {
+        for (int d = 0; d < 6; ++d) {
+            hex_pos n = hex_grid.neighbour(d, x, y);
+            if (!hex_grid.is_on_map(n.x, n.y)) continue;
+            encircled_.push_back({n, hex_grid.controller(n.x, n.y)});
+            hex_grid.set_controller(n.x, n.y, BRITAIN);
+        }
+    }
+    void lift_encirclement() {
+        for (auto it = encircled_.rbegin(); it != encircled_.rend(); ++it)
+            hex_grid.set_controller(it->first.x, it->first.y, it->second);
+        encircled_.clear();
+    }
 
     static nation& nation_of(int id, int alliance) {
         if (nation* n = nations.find_by_id(id)) {
@@ -179,6 +184,9 @@ protected:
     }
 
     fixture_world world;
+
+private:
+    std::vector<std::pair<hex_pos, int>> encircled_;
 };
 
 }  // namespace unit_test

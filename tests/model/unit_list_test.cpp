@@ -365,10 +365,12 @@ TEST_F(UnitTest, ZoneOfControlSeesEveryLandUnitAndNoShip) {
     EXPECT_EQ(hex_grid.zoc_state(1, 4, AXIS), 2);
 }
 
-TEST_F(UnitTest, TheModelsLinksLetTheMapSeeTheUnits) {
-    test_files::restore_links();
+TEST_F(UnitTest, TheMapSeesTheUnitsOfTheList) {
     add_unit(1, CORPS, BRITAIN, ON_MAP, 10, 9);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);
-    ASSERT_TRUE(occupants_of_map().unit_at);
-    EXPECT_TRUE(occupants_of_map().unit_at(10, 9));
+    // The search for an empty neighbour passes over the unit's hex,
+    // direction 0 of (10,10), and takes direction 1.
+    int x = 10, y = 10;
+    ASSERT_TRUE(hex_grid.find_adjacent_empty_hex(x, y, GERMANY, true));
+    EXPECT_EQ((std::pair{x, y}), (std::pair{11, 10}));
 }

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <set>
 
+#include "model/bases.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
+#include "model/supply.h"
 #include "model/techs.h"
 #include "model_fixture.h"
 #include "model/game_options.h"
+#include "supply_fixture.h"
 #include "unit_records.h"
 
 namespace {
@@ -28,6 +31,7 @@ protected:
     }
     void TearDown() override {
         units.clear();
+        bases.clear();
         clear_nations();
         clear_techs();
         test_files::restore_links();
@@ -38,15 +42,25 @@ protected:
         options.set_debug_blitz(0);
         for (auto [x, y] : painted) hex_grid.set_owner(x, y, 0);
     }
-    // Every hex the units of a test trace from reaches a home base.
-    static void supplied_everywhere() {
-        unit_links links;
-        links.trace_to_base = [](int, int, int, int& partition, int& type) {
-            partition = 1;
-            type = 0;
-        };
-        set_unit_links(links);
+    // The map, held by the nation, with the supply values of the supply
+    // tests; the bases of the lines, in partition 2 with the supply state.
+    void supply_world(int holder, const std::vector<std::pair<hex_pos, int>>& bases_and_states) {
+        model_test::test_map m;
+        m.controlled_by(holder);
+        ASSERT_TRUE(hex_grid.read_map(file(m.text())));
+        ASSERT_TRUE(supply_net.read_supply(file(model_test::supply_text(model_test::quiet_convoys()))));
+        std::vector<std::string> lines;
+        for (auto [hex, state] : bases_and_states)
+            lines.push_back(gamefile::format("Base %i %i 10 0 0 1 1 %i 2 0 0", hex.x, hex.y, state));
+        bases.clear();
+        if (!lines.empty()) {
+            ASSERT_TRUE(bases.read(file(model_test::bases_text(lines))));
+        }
+        messages().clear_lines();
     }
+    // The units of a test stand on (12,10), which holds a base of home
+    // supply in a map held by the nation.
+    void supplied_everywhere(int holder) { supply_world(holder, {{{12, 10}, HOME_SUPPLY}}); }
     // A power with its names, money and upgrade level.
     static nation& power(int id, int alliance, const char* adjective, const char* name, int purse, int level = 0) {
         nation& n = add_nation(id, alliance);
@@ -182,19 +196,22 @@ TEST_F(UnitMods, ImprovementRaisesOneNationsLandAndAirUnitsSilently) {
     EXPECT_TRUE(popup_lines().empty());
 }
 
-TEST_F(UnitMods, TheNationsReachDevelopmentsAndImprovementThroughTheirLinks) {
-    add_nation(GERMANY, AXIS);
-    unit& panzer = add_unit("Pz1", GERMANY, AFV, 100);
-    tech* t = new tech;
-    t->set_category(7);
-    t->set_owner(1);
-    t->set_researched(true);
-    techs.push(t);
-    nation_links links = game_nation_links();
-    EXPECT_EQ(links.researched_techs(7, 1), 1);
-    EXPECT_EQ(links.researched_techs(8, 1), 0);
-    links.improve_units(GERMANY, 10);
-    EXPECT_EQ(panzer.full_strength_tenths(), 110);
+TEST_F(UnitMods, TheNationsCountTheDevelopmentsAndImproveTheUnits) {
+    nation& germany = power(GERMANY, AXIS, "German", "Germany", 30, 1);
+    germany.upgrade_cost = 30;
+    game_data.set_side(0);
+    model_test::add_tech(7, GERMANY, true);
+    EXPECT_FALSE(nations.can_upgrade(GERMANY));  // one development of the two areas: level 1 is its limit
+    model_test::add_tech(8, GERMANY, true);
+    EXPECT_TRUE(nations.can_upgrade(GERMANY));
+
+    // The improvement of the Allied nations raises their units.
+    power(BRITAIN, ALLIED, "British", "Britain", 0);
+    unit& corps = add_unit("Br1", BRITAIN, CORPS, 100);
+    ASSERT_TRUE(test_files::seed_where([] { return general_data::roll_d100() < 33; }, "a roll below 33"));
+    nations.improve_allied_neutral_units();
+    EXPECT_EQ(corps.full_strength_tenths(), 150);
+    EXPECT_EQ(corps.strength_tenths(), 150);
 }
 
 // --- Efficiency loss --------------------------------------------------------------------------------
@@ -224,7 +241,7 @@ TEST_F(UnitMods, EfficiencyLossTakesUpToTwentyPercent) {
 // --- Reorganization -----------------------------------------------------------------------------------
 
 TEST_F(UnitMods, AReorganizedPlaneCostsDoubleAndIsPaidOnce) {
-    supplied_everywhere();
+    supplied_everywhere(GERMANY);
     nation& germany = power(GERMANY, AXIS, "German", "Germany", 20, 1);
     unit& plane = add_unit("Lw1", GERMANY, PLANE, 60);
     plane.set_strength_tenths(40);
@@ -239,7 +256,7 @@ TEST_F(UnitMods, AReorganizedPlaneCostsDoubleAndIsPaidOnce) {
 }
 
 TEST_F(UnitMods, ReorganizationStopsWhenTheMoneyRunsOutAndRoundsThePayment) {
-    supplied_everywhere();
+    supplied_everywhere(BRITAIN);
     nation& britain = power(BRITAIN, ALLIED, "British", "Britain", 10);
     add_nation(POLAND, ALLIED).name = "Poland";
     add_nation(RUSSIA, ALLIED).purse = 0;  // on the side, without money
@@ -274,29 +291,24 @@ TEST_F(UnitMods, IsolatedUnitsAreNotReorganized) {
     cut_off.set_strength_tenths(30);
     unit& ship = add_unit("Bismarck", GERMANY, ESCORT, 60);
     ship.set_strength_tenths(30);
-    int traced_type = 0;
-    unit_links links;
-    links.trace_to_base = [&](int, int, int, int& partition, int& type) {
-        partition = 2;
-        type = traced_type;
-    };
-    for (int type : {4, 6, 7}) {
-        traced_type = type;
-        set_unit_links(links);
-        messages().clear_lines();
-        EXPECT_EQ(reorganize_units(GERMANY), 0) << type;
-        EXPECT_EQ(popup_lines(), (lines{"German Reorganization.  Upg. level is 0.",
-                                        "Pz1             cost 3.0  Isolated! No Reorg.", "None."}));
+    // The only base near the unit is in an isolated partition without sea,
+    // on the unit's hex or next to it.
+    for (int type : {ISO_HOME_NOSEA, ISO_NOHOME_NOSEA, ISOLATED}) {
+        for (hex_pos at : {hex_pos{12, 10}, hex_pos{13, 10}}) {
+            supply_world(GERMANY, {{at, type}});
+            messages().clear_lines();
+            EXPECT_EQ(reorganize_units(GERMANY), 0) << type;
+            EXPECT_EQ(popup_lines(), (lines{"German Reorganization.  Upg. level is 0.",
+                                            "Pz1             cost 3.0  Isolated! No Reorg.", "None."}));
+        }
     }
-    // No base reached at all, or no supply rules to ask.
-    links.trace_to_base = [](int, int, int, int& partition, int& type) {
-        partition = -1;
-        type = 0;
-    };
-    for (const unit_links& l : {links, unit_links{}}) {
-        set_unit_links(l);
-        EXPECT_EQ(reorganize_units(GERMANY), 0);
-    }
+    // No base reached at all, or only a base of home supply that the enemy holds.
+    supply_world(GERMANY, {});
+    EXPECT_EQ(reorganize_units(GERMANY), 0);
+    supply_world(GERMANY, {{{12, 10}, HOME_SUPPLY}});
+    hex_grid.set_controller(12, 10, BRITAIN);
+    add_nation(BRITAIN, ALLIED);
+    EXPECT_EQ(reorganize_units(GERMANY), 0);
     EXPECT_EQ(cut_off.strength_tenths(), 30);
     EXPECT_EQ(ship.strength_tenths(), 30);
     EXPECT_EQ(germany.purse, 50);

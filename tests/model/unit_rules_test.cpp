@@ -62,6 +62,7 @@ TEST_F(UnitRules, RebaseNeedsFullApsDryWeatherAndSupply) {
     m.at(20, 21).weather_zone = unit_test::mud_zone;
     m.at(20, 22).weather_zone = unit_test::snow_zone;
     load_map(m);
+    read_bases({unit_test::base_line("Posen", 23, 20, 5)});  // three hexes east: the planes are in supply
     unit& plane = add_unit(1, PLANE, GERMANY, ON_MAP, 20, 20);
     EXPECT_TRUE(plane.can_rebase(GERMANY));
     EXPECT_TRUE(plane.can_rebase(FINLAND));
@@ -73,9 +74,9 @@ TEST_F(UnitRules, RebaseNeedsFullApsDryWeatherAndSupply) {
     plane.set_ap(3);
     EXPECT_FALSE(plane.can_rebase(GERMANY));
     plane.set_ap(4);
-    world.cut_off = {{20, 20}};
+    encircle(20, 20);
     EXPECT_FALSE(plane.can_rebase(GERMANY));
-    world.cut_off.clear();
+    lift_encirclement();
 
     unit& mud = add_unit(2, PLANE, GERMANY, ON_MAP, 20, 21);
     mud.set_ap(2);
@@ -87,6 +88,7 @@ TEST_F(UnitRules, RebaseNeedsFullApsDryWeatherAndSupply) {
 
 TEST_F(UnitRules, RebaseTargetIsAFreeOwnHexOneToFourStepsAway) {
     owners({{24, 20, ITALY}});
+    read_bases({unit_test::base_line("Posen", 22, 19, 5)});
     EXPECT_TRUE(units.can_rebase_to(20, 20, 21, 20, AXIS));
     EXPECT_TRUE(units.can_rebase_to(20, 20, 23, 21, AXIS));
     EXPECT_FALSE(units.can_rebase_to(20, 20, 20, 20, AXIS));  // no move
@@ -98,7 +100,7 @@ TEST_F(UnitRules, RebaseTargetIsAFreeOwnHexOneToFourStepsAway) {
     EXPECT_FALSE(units.can_rebase_to(20, 20, 22, 20, AXIS));  // taken
     add_unit(2, CORPS, BRITAIN, ON_MAP, 22, 23);
     EXPECT_FALSE(units.can_rebase_to(20, 20, 22, 22, AXIS));  // an enemy next to it
-    world.cut_off = {{21, 21}};
+    encircle(21, 21);
     EXPECT_FALSE(units.can_rebase_to(20, 20, 21, 21, AXIS));
 }
 
@@ -107,6 +109,7 @@ TEST_F(UnitRules, RebaseTargetIsAFreeOwnHexOneToFourStepsAway) {
 
 TEST_F(UnitRules, OperationalMoveOfAUnit) {
     owners({{30, 20, RUSSIA}});
+    read_bases({unit_test::base_line("Lodz", 25, 20, 5)});  // five hexes from (20,20) and from (30,20)
     unit& corps = add_unit(1, CORPS, GERMANY, ON_MAP, 20, 20);
     EXPECT_TRUE(corps.can_operational_move(AXIS));
     EXPECT_FALSE(corps.can_operational_move(ALLIED));
@@ -116,9 +119,9 @@ TEST_F(UnitRules, OperationalMoveOfAUnit) {
     corps.set_used(true);
     EXPECT_FALSE(corps.can_operational_move(AXIS));
     corps.set_used(false);
-    world.cut_off = {{20, 20}};
+    encircle(20, 20);
     EXPECT_FALSE(corps.can_operational_move(AXIS));
-    world.cut_off.clear();
+    lift_encirclement();
     EXPECT_FALSE(add_unit(2, LIMITED_AG, GERMANY, ON_MAP, 20, 21).can_operational_move(AXIS));
     unit& para = add_unit(3, PARATROOP, GERMANY, ON_MAP, 20, 22);
     EXPECT_TRUE(para.can_operational_move(AXIS));
@@ -144,6 +147,7 @@ TEST_F(UnitRules, OperationalMoveOfAPlaneInMud) {
     model_test::test_map m = unit_test::fixture_map();
     m.at(20, 21).weather_zone = unit_test::mud_zone;
     load_map(m);
+    read_bases({unit_test::base_line("Posen", 22, 21, 5)});
     unit& plane = add_unit(1, PLANE, GERMANY, ON_MAP, 20, 21);
     plane.set_used(true);  // a plane's used flag is its guard, not an attack
     EXPECT_FALSE(plane.can_operational_move(AXIS));  // 4 of 4 is not full in MUD
@@ -156,13 +160,24 @@ TEST_F(UnitRules, OperationalMoveOfAPlaneInMud) {
 TEST_F(UnitRules, OperationalMoveTarget) {
     model_test::test_map m = unit_test::fixture_map();
     m.at(30, 20).owner = RUSSIA;  // held by Germany
+    // Hungary, a friend of the Axis, holds (22,21) with a base of its own
+    // and the hexes south and east of (23,21); Axis supply does not pass
+    // through a friend's hexes.
+    nation_of(HUNGARY, AXIS_FRIENDLY);
+    for (auto [x, y] : {std::pair{22, 21}, {24, 21}, {24, 22}, {23, 22}})
+        m.at(x, y).owner = m.at(x, y).controller = HUNGARY;
     load_map(m);
-    for (int x = 20; x <= 32; ++x) world.partition_of_hex[{x, 20}] = 5;
-    world.partition_of_hex[{22, 21}] = 6;
+    // Row 20 traces to partition 5: (20,20) and (22,20) to the base on
+    // (21,19), (29,20) to (31,20) to the one on (30,19). Partition 6 is
+    // Hungary's base.
+    read_bases({unit_test::base_line("Posen", 21, 19, 5), unit_test::base_line("Warsaw", 30, 19, 5),
+                unit_test::base_line("Budapest", 22, 21, 6)});
+    // The British corps on (23,19) holds (23,20) and (24,20) in its zone of
+    // control: (23,21) is German land from which no trace gets out.
+    add_unit(3, CORPS, BRITAIN, ON_MAP, 23, 19);
     EXPECT_TRUE(units.can_operational_move_to(20, 20, 22, 20, AXIS));
     EXPECT_FALSE(units.can_operational_move_to(20, 20, 20, 20, AXIS));   // no move
     EXPECT_TRUE(units.can_operational_move_to(20, 20, 29, 20, AXIS));    // 9 steps
-    world.partition_of_hex[{31, 20}] = 5;
     EXPECT_FALSE(units.can_operational_move_to(20, 20, 31, 20, AXIS));  // 11 steps
     EXPECT_FALSE(units.can_operational_move_to(20, 20, 22, 21, AXIS));  // another partition
     EXPECT_FALSE(units.can_operational_move_to(20, 20, 23, 21, AXIS));  // traces to no base
@@ -182,6 +197,7 @@ TEST_F(UnitRules, OperationalMoveTarget) {
 // Reserve moves
 
 TEST_F(UnitRules, ReserveMoveThresholds) {
+    read_bases({unit_test::base_line("Posen", 22, 19, 5)});
     unit& u = add_unit(1, CORPS, GERMANY, ON_MAP, 20, 20);
     EXPECT_TRUE(u.can_move_to_reserve());
     struct Case {
@@ -203,15 +219,16 @@ TEST_F(UnitRules, ReserveMoveThresholds) {
     u.set_status(IN_RESERVE);
     EXPECT_FALSE(u.can_move_to_reserve());
     u.set_status(ON_MAP);
-    world.cut_off = {{20, 20}};
+    encircle(20, 20);
     EXPECT_FALSE(u.can_move_to_reserve());
-    world.cut_off.clear();
+    lift_encirclement();
     for (int i = 0; i < 3; ++i) general_data::use_reserve_move(GERMANY);
     EXPECT_FALSE(u.can_move_to_reserve());
 }
 
 TEST_F(UnitRules, ReserveMoveRulesOfComputerNations) {
     owners({{20, 21, NORWAY}, {20, 22, BRITAIN}, {20, 23, SWEDEN}, {30, 20, RUSSIA}});
+    read_bases({unit_test::base_line("Cracow", 25, 23, 5)});  // every unit of the test traces to it
     options.set_axis_computer(true);
     nation_of(RUSSIA, NEUTRAL);
     unit& finn = add_unit(1, CORPS, FINLAND, ON_MAP, 20, 20);
@@ -241,28 +258,34 @@ TEST_F(UnitRules, ReserveMoveRulesOfComputerNations) {
 }
 
 TEST_F(UnitRules, NorthAfricaRule) {
-    world.base_partition = {{{19, 14}, 2}, {{26, 44}, 2}};
+    // Berlin and Tobruk share partition 2; Alexandria, in Africa as well, is
+    // Allied while Britain holds its hex. The depot supplies (25,30).
+    const std::string berlin = unit_test::base_line("Berlin", 19, 14, 2);
+    const std::string tobruk = unit_test::base_line("Tobruk", 26, 44, 2);
+    const std::string alexandria = unit_test::base_line("Alexandria", 32, 44, 3);
+    const std::string depot = unit_test::base_line("Depot", 25, 31, 5);
+    read_bases({berlin, tobruk, alexandria, depot});
     unit& desert = add_unit(1, CORPS, GERMANY, ON_MAP, 25, 40);
     unit& home = add_unit(2, CORPS, GERMANY, ON_MAP, 25, 30);
     unit& allied = add_unit(3, CORPS, BRITAIN, ON_MAP, 25, 40);
     EXPECT_TRUE(north_africa_rule(home));
     EXPECT_TRUE(north_africa_rule(allied));
     nation_of(RUSSIA, NEUTRAL);
-    world.african_bases = 1;
+    hex_grid.set_controller(32, 44, BRITAIN);
     EXPECT_FALSE(north_africa_rule(desert));  // one partition, Allied bases in Africa, Russia at peace
-    world.african_bases = 0;
+    hex_grid.set_controller(32, 44, GERMANY);
     EXPECT_TRUE(north_africa_rule(desert));
-    world.african_bases = 1;
+    hex_grid.set_controller(32, 44, BRITAIN);
     nation_of(RUSSIA, ALLIED);
     EXPECT_TRUE(north_africa_rule(desert));
     nation_of(RUSSIA, NEUTRAL);
-    world.base_partition[{26, 44}] = 7;
+    bases.find_at_hex(26, 44)->set_partition(7);
     EXPECT_TRUE(north_africa_rule(desert));  // cut apart from Berlin
-    world.base_partition.erase({26, 44});
+    read_bases({berlin, alexandria, depot});
     EXPECT_TRUE(north_africa_rule(desert));  // no base there shares no partition
 
     // Computer reserve moves apply it.
-    world.base_partition[{26, 44}] = 2;
+    read_bases({berlin, tobruk, alexandria, depot});
     options.set_axis_computer(true);
     EXPECT_FALSE(desert.can_move_to_reserve());
     EXPECT_TRUE(home.can_move_to_reserve());
@@ -304,7 +327,7 @@ TEST_F(UnitRules, MoveToReserveAndAroundTheCape) {
     EXPECT_TRUE(lost.counter().shown);
     EXPECT_EQ(general_data::reserve_moves(GERMANY), 3);
 
-    world.partition_of_hex[{20, 20}] = 5;
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});  // next to it
     ASSERT_TRUE(lost.move_to_reserve());
     EXPECT_EQ(lost.status(), IN_RESERVE);
     EXPECT_EQ(lost.countdown(), 5);
@@ -335,7 +358,7 @@ TEST_F(UnitRules, PlaceOnMapNearABaseOrInTheOwnersLand) {
     owners({{40, 40, RUMANIA}});
     nation_of(GERMANY, AXIS).name = "Germany";
     nation_of(RUMANIA, AXIS).name = "Rumania";
-    world.bases = {{{21, 20}, "Posen"}};
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
 
     unit& u = add_unit(1, CORPS, GERMANY, NEW, 0, 0);
     u.create_counter();
@@ -354,7 +377,7 @@ TEST_F(UnitRules, PlaceOnMapNearABaseOrInTheOwnersLand) {
     EXPECT_TRUE(u.counter().minimap_mark);
     EXPECT_EQ(world.captured.back(), (std::pair{20, 20}));
 
-    world.bases.clear();
+    read_bases({});
     unit& v = add_unit(2, CORPS, RUMANIA, NEW, 0, 0);
     v.set_morale(99);
     v.place_on_map(40, 40, 4, false, false);
@@ -412,6 +435,8 @@ TEST_F(UnitRules, FreeFriendlyHexes) {
     model_test::test_map m = unit_test::fixture_map();
     m.sea(10, 30, 4);
     owners({{11, 30, ITALY}, {12, 30, SWEDEN}, {11, 31, BRITAIN}}, m);
+    // A German base near (20,20), an Italian one on Italy's hex.
+    read_bases({unit_test::base_line("Posen", 22, 19, 5), unit_test::base_line("Genoa", 11, 30, 4)});
     nation_of(ITALY, AXIS_FRIENDLY);
     EXPECT_TRUE(units.is_free_friendly_hex(20, 20, AXIS, true));
     EXPECT_TRUE(units.is_free_friendly_hex(11, 30, AXIS, true));  // the friend's hex is on the side
@@ -423,7 +448,7 @@ TEST_F(UnitRules, FreeFriendlyHexes) {
     EXPECT_TRUE(units.is_free_friendly_hex(20, 20, AXIS, false));
     add_unit(2, CORPS, BRITAIN, ON_MAP, 25, 25);
     EXPECT_FALSE(units.is_free_friendly_hex(25, 24, AXIS, false));  // enemy next to it
-    world.cut_off = {{20, 22}};
+    encircle(20, 22);
     EXPECT_FALSE(units.is_free_friendly_hex(20, 22, AXIS, true));
 
     // The coast: (11,30) is next to the sea hex (10,30).
@@ -465,8 +490,8 @@ TEST_F(UnitRules, AmphibiousLandingHex) {
 TEST_F(UnitRules, InsertableUnitsAndTheirTrace) {
     ASSERT_TRUE(ai_log.open_new(ai_log_name));
     nation_of(GERMANY, AXIS).name = "Germany";
-    world.partition_type[5] = 0;
-    world.bases_in_partition[{GERMANY, 5}] = 1;
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});  // partition 5: home supply, one German base
+    base& posen = *bases.find_at_hex(21, 20);
     unit& fresh = add_unit(1, CORPS, GERMANY, NEW);
     EXPECT_TRUE(fresh.is_insertable(AXIS, 5, 1, true));
     EXPECT_EQ(log_text(ai_log),
@@ -507,16 +532,16 @@ TEST_F(UnitRules, InsertableUnitsAndTheirTrace) {
     EXPECT_FALSE(fresh.is_insertable(AXIS, 5, 0, false));
     game_data.set_side(AXIS);
     EXPECT_FALSE(fresh.is_insertable(AXIS_FRIENDLY, 5, 0, false));
-    world.partition_type[5] = 3;
+    posen.set_supply_state(ISO_HOME_SEA);
     EXPECT_TRUE(fresh.is_insertable(AXIS, 5, 0, false));
-    world.partition_type[5] = 1;
+    posen.set_supply_state(LIMITED_SEA);
     EXPECT_FALSE(fresh.is_insertable(AXIS, 5, 0, false));
-    world.partition_type[5] = 0;
-    world.bases_in_partition.clear();
+    posen.set_supply_state(HOME_SUPPLY);
+    hex_grid.set_owner(21, 20, FRANCE);  // no German base in the partition
     EXPECT_FALSE(fresh.is_insertable(AXIS, 5, 0, false));
     // The USA's units need a base of Britain, which stands behind it.
     nation_of(USA, ALLIED);
-    world.bases_in_partition[{BRITAIN, 5}] = 1;
+    hex_grid.set_owner(21, 20, BRITAIN);
     game_data.set_side(ALLIED);
     EXPECT_TRUE(add_unit(4, CORPS, USA, NEW).is_insertable(ALLIED, 5, 0, false));
     EXPECT_FALSE(add_unit(5, CORPS, BRITAIN, ON_MAP).is_insertable(ALLIED, 5, 0, false));
@@ -524,8 +549,7 @@ TEST_F(UnitRules, InsertableUnitsAndTheirTrace) {
 
 TEST_F(UnitRules, HasInsertableUnitLogsTheUnitsThatFail) {
     ASSERT_TRUE(ai_log.open_new(ai_log_name));
-    world.partition_type[5] = 0;
-    world.bases_in_partition[{GERMANY, 5}] = 1;
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});  // partition 5: home supply, one German base
     add_unit(1, CORPS, GERMANY, NEW);
     add_unit(2, ESCORT, GERMANY, NEW);
     add_unit(3, CORPS, BRITAIN, NEW);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/game_options.h"
 #include "model/log_file.h"
 #include "play/game_road.h"
 #include "play/Popup.h"
@@ -39,6 +40,7 @@ inline const std::vector<std::string> read_keywords = {
     "OPTIONS", "HANDICAP", "BALANCE", "GAMESETTINGS", "DEBUG", "NATIONS", "TERRAIN", "RIVER", "AXISFORTS",
     "RUSSFORTS", "HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE", "HEXFORTS", "GDATA", "ADATA", "ORDATA",
     "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE", "MED", "IMPULSE", "INITIATIVE", "BASES", "UNITS",
+    "PANZERBATTLE", "ATBARRIER", "COMBATDATA", "STRIKEDATA", "AMORALEDATA", "SMORALEDATA",
     "SUPPLY", "TECHS", "EFFECTS", "SKILLS", "EVENTS"};
 inline bool is_reversed_list(const std::string& keyword) {
     return keyword == "NATIONS" || keyword == "BASES" || keyword == "UNITS" || keyword == "TECHS" ||
@@ -97,6 +99,7 @@ inline game_road_links no_windows() {
 class GameRoadTest : public ::testing::Test {
 protected:
     GameRoadTest() {
+        options.reset();
         std::filesystem::copy_file(poland, dir.file("Poland.sce"));
         popup().clear_lines();
         ui::test::clear_answers();

@@ -471,6 +471,31 @@ TEST_F(GameRoad, ASavedGameWithoutItsLogCopyStartsAnEmptyLog) {
     EXPECT_EQ(log_text(), "Reopened game log file.\r\n");
 }
 
+// The cumulative copy of the computer-opponent log holds one game: a game
+// started or loaded begins it empty; closing the game keeps it to be read.
+TEST_F(GameRoad, TheComputerLogsCumulativeCopyBeginsWithEachGame) {
+    const std::string copy = dir.file("runtime/ai_log_all.log");
+    for (bool load : {false, true}) {
+        SCOPED_TRACE(load ? "load" : "new");
+        new_game();
+        ASSERT_TRUE(save_to_file(save_folder() + "g.vhx"));
+        ASSERT_TRUE(ai_log.open_new(ai_log_name));
+        ai_log.write("an impulse of the last game\n");
+        ai_log.close();
+        ASSERT_EQ(read_file(copy), "an impulse of the last game\r\n");
+        if (load)
+            ASSERT_TRUE(load_saved_game(dir.file("save/g.vhx")));
+        else
+            new_game();
+        EXPECT_EQ(read_file(copy), "");
+        ASSERT_TRUE(ai_log.open_new(ai_log_name));
+        ai_log.write("first impulse\n");
+        ai_log.close();
+        close_game();
+        EXPECT_EQ(read_file(copy), "first impulse\r\n");
+    }
+}
+
 TEST_F(GameRoad, SavesOfOneNameInTwoFoldersShareTheLaterLogCopy) {
     new_game();
     popup().add_line("first");

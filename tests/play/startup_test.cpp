@@ -19,12 +19,17 @@ namespace {
 const std::set<std::string> filled_later = {
     // combat: the attack buttons ask the combat rules
     "attacks.best_strike_value", "attacks.can_attack_selected_unit", "attacks.count_bombard_ships",
+    // the land assault: the overrun at the end of a player's move
+    "moves.overrun",
+    // the unit orders dialog: an operational move waiting, its set-up and close after a move
+    "moves.close_unit_orders", "moves.operational_move_pending", "moves.setup_unit_orders",
     // the unit orders dialog and the information panel
     "counters.close_unit_options", "counters.minimap_mark", "counters.reset_move_buttons", "counters.show_hex_info",
     "counters.show_unit_info", "counters.show_unit_options", "road.draw_minimap", "road.panel_setup",
     "road.refresh_unit_strips", "road.update_panel", "turn.update_research_buttons", "turn.update_title_and_purses",
     "units.free_unit_icons", "units.load_unit_icons", "units.refresh_unit_strips",
     // politics
+    "combat.is_first_russian_war_turn",
     "events.add_politic_value", "events.nation_joins_war", "events.nation_surrenders", "turn.check_italy_entry",
     "turn.check_russian_collapse", "turn.check_russian_winter", "turn.check_surrenders",
     "turn.set_first_russian_war_turn", "turn.side_turn_politics", "turn.update_blitzkrieg", "turn.victory_level",
@@ -43,10 +48,6 @@ const std::set<std::string> filled_later = {
     "turn.modified_production", "turn.purchase_window",
     // the convoy window
     "turn.convoy_window",
-    // the computer opponent
-    "turn.ai_allocate_research", "turn.ai_buy_army_groups", "turn.ai_buy_bombers", "turn.ai_buy_engineers",
-    "turn.ai_buy_harbor", "turn.ai_buy_research", "turn.ai_buy_units", "turn.ai_change_bomber_target",
-    "turn.ai_move_computer_ships", "turn.ai_send_ships_for_repair", "turn.ai_upgrade_units", "turn.computer_impulse",
 };
 
 // The hooks that are empty and should not be.

@@ -26,7 +26,6 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
-#include "model/unit_mods.h"
 #include "play/game_road.h"
 #include "play/ImpForm.h"
 #include "play/Menu.h"
@@ -170,6 +169,7 @@ class TurnSequence : public ::testing::Test {
 protected:
     void SetUp() override {
         close_game();
+        options.reset();
         bases.clear();
         popup().clear_lines();
         ui::test::clear_answers();
@@ -601,10 +601,11 @@ TEST_F(TurnSequence, AStopAnswerStopsTheImpulseWhateverTheLaterAnswers) {
         strings asked;
         bool goes_on;
     };
+    // Each side has researched a development of each area the upgrades
+    // need (7 and 8), so that every power may upgrade once.
     auto upgrades_possible = [] {
-        nation_links techs_for_upgrades;
-        techs_for_upgrades.researched_techs = [](int, int) { return 1; };
-        set_nation_links(techs_for_upgrades);
+        for (int owner : {int(RUSSIA), int(GERMANY), int(BRITAIN)})
+            for (int category : {7, 8}) model_test::add_tech(category, owner, true);
         nations.set_alliance(USA, ALLIED);
     };
     const std::string land = "You have new LAND/AIR units to place.";
@@ -656,7 +657,6 @@ TEST_F(TurnSequence, AStopAnswerStopsTheImpulseWhateverTheLaterAnswers) {
         build_game(gdata(c.side, 4, 0, c.impulse));
         options.set_russia_computer(false);
         options.set_axis_computer(false);
-        set_nation_links(game_nation_links());
         bulbs.clear();
         c.set();
         answers = c.answers;

@@ -1,0 +1,47 @@
+#include "ai/ai_loops.h"
+
+#include <tuple>
+#include <vector>
+
+#include "model/gamefile.h"
+#include "model/log_file.h"
+#include "model/unit.h"
+#include "model/unit_list.h"
+
+namespace {
+
+int caps_tripped = 0;
+std::string last_trip;
+
+// What a pass may change of the units: each one's APs, hex and status, in
+// list order (a unit made or deleted changes the list).
+using unit_state = std::tuple<int, int, int, int, int>;
+
+std::vector<unit_state> state_of_units() {
+    std::vector<unit_state> state;
+    for (const unit& u : units) state.emplace_back(u.id(), u.aps(), u.x(), u.y(), u.status());
+    return state;
+}
+
+}  // namespace
+
+bool pass_made_progress(const std::function<bool()>& pass) {
+    const std::vector<unit_state> before = state_of_units();
+    const bool reported = pass();
+    return reported && state_of_units() != before;
+}
+
+int repeat_while_progress(const char* name, int cap, const std::function<bool()>& pass) {
+    int progress = 0;
+    for (int passes = 0; passes < cap; ++passes) {
+        if (!pass_made_progress(pass)) return progress;
+        ++progress;
+    }
+    last_trip = gamefile::format("LOOP:%s stopped after %i passes that all changed units.", name, cap);
+    ++caps_tripped;
+    ai_log.write(last_trip + "\n");
+    return progress;
+}
+
+int tripped_loop_caps() { return caps_tripped; }
+const std::string& last_tripped_loop() { return last_trip; }

@@ -1,0 +1,126 @@
+// The computer player: which nations the computer plays, and the fixed
+// sequences of its work that the turn sequence runs: the purchases at the
+// start of a turn, the research allocation, the bomber target, the computer
+// impulse with its phases and the computer's part of the naval phase. Every
+// phase is a thin wrapper that hands each computer-played power to the rules
+// of placement, purchases, movement, bases, assaults, planes, reserves,
+// politics and ships; the phases of the impulse write their line to the
+// computer-opponent log first, so that the log reads as a trace of them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class ai_player {
+public:
+    // The unit type (0..13; 13 any type) the placement of new units works on.
+    int placing_type() const { return placing_type_; }
+    void set_placing_type(int type) { placing_type_ = static_cast<unsigned char>(type); }
+
+    // The nation is on the side (its code or the friendly code) and is
+    // played by the computer; neutral nations never are.
+    static bool nation_is_ai(int nation, int side);
+
+    // --- the start of a turn, for one side (purchases and research) ---------------
+    void buy_engineers(int side);
+    void buy_harbor(int side);
+    void buy_army_groups(int side);
+    void upgrade_units(int side);
+    void buy_bombers(int side);
+    void change_bomber_target(int side);
+    void buy_research(int side);
+    void buy_units(int side);
+    void allocate_research(int side);
+
+    // --- the computer impulse --------------------------------------------------------
+    // The phases of the computer's impulse for the side to move, after the
+    // turn sequence's log header: ships and transports in impulses 1 and 2,
+    // the fifteen logged phases, the repeat loop of moves and overruns, and
+    // in impulses 1 and 2 the base priorities again and the new units.
+    // Nothing when the side is wholly human-played.
+    void impulse_phases(int side);
+
+    // The wrappers. The movement, assault, overrun, swap, open-base,
+    // engineer, reserve and plane wrappers return at once (false) when the
+    // side is wholly human-played.
+    void place_ships(int side);
+    void hide_unprotected_transports(int side);
+    void set_base_priorities(int side);
+    void do_politics();
+    void unguard_axis_planes(int side);
+    void reserve_and_ops_moves(int side);
+    void swap_defenders(int side);
+    void take_empty_bases(int side);
+    void rebase_threatened_planes(int side);
+    void overrun_enemy_planes(int side);
+    void move_engineers(int side);
+    void amphibious_invasions(int side);
+    // The assault passes of the side to move; true when any assaulted.
+    bool assault(bool surrounded_only);
+    // Moves the land units of the side's computer powers; a power not at war
+    // moves without assaults, and not at all with at-war only. True when any
+    // unit moved.
+    bool move_units(int side, bool at_war_only, bool assault_only, bool by_type);
+    void strike_and_rebase_planes(int side);
+    // The overrun passes of the side to move while one succeeds; true when
+    // one did.
+    bool do_overruns();
+
+    // --- placement of new units and ships ----------------------------------------------
+    void place_new_units();
+    void place_nation_ships(int nation);
+
+    // --- the naval phase -----------------------------------------------------------------
+    void send_ships_for_repair(int side);
+    void move_computer_ships(int side);
+
+private:
+    unsigned char placing_type_ = 0;
+};
+
+extern ai_player computer_player;
+
+// The rules the phases hand each power to, in one table so that a test can
+// put recording stand-ins in their place; the game's own table calls the
+// operations of the computer player, its bases and assault objects, and
+// the free rules of movement, planes, reserves, politics and ships.
+struct ai_phase_rules {
+    // placement
+    std::function<void(int nation)> place_nation_ships;
+    std::function<void()> place_new_units;
+    // bases
+    std::function<void(int side)> set_base_priorities;
+    std::function<void(int side)> swap_defenders;
+    std::function<void(int side)> take_open_bases;
+    // politics
+    std::function<void(int power)> ai_politics_for_nation;
+    // the unit list: Axis planes leave guard duty
+    std::function<void()> unguard_axis_planes;
+    // reserves, operational moves, engineers
+    std::function<void(int power)> ai_reserve_moves;
+    std::function<void(int power)> ai_operational_moves;
+    std::function<void(int nation)> ai_build_fort;
+    // planes
+    std::function<void(int power)> ai_rebase_threatened_planes;
+    std::function<void(int power)> ai_overrun_enemy_planes;
+    std::function<int(int power)> ai_strike_targets;
+    std::function<void(int power, bool want_unit)> ai_rebase_unmoved_planes;
+    // assaults and invasions
+    std::function<void(int power)> plan_invasion;
+    std::function<bool(bool bases_only, bool surrounded)> assault_pass;
+    std::function<bool()> overrun_pass;
+    // movement: the number of moves made
+    std::function<int(int power, bool assault_only, bool by_type)> ai_move_units_by_type;
+    // ships
+    std::function<void(int nation)> ai_hide_transports;
+    std::function<void(int nation)> move_damaged_ships;
+    std::function<void(int nation, int zone, const std::string& label)> ai_move_fleet;
+    std::function<void(int nation)> redeploy_computer_ships;
+    // the politics state: the Norway campaign (2: the invasion under way)
+    std::function<int()> norway_state;
+};
+// The game's own rules.
+ai_phase_rules game_ai_phase_rules();
+// The rules the phases call now.
+const ai_phase_rules& ai_rules();
+void set_ai_phase_rules(ai_phase_rules rules);

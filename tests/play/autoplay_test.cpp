@@ -1,0 +1,131 @@
+// The headless computer-versus-computer game: the scenario played by the
+// computer on every side through the turn sequence, the same game from the
+// same seed, and a one-line reason when it cannot play.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/model/game_files.h"
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Runs the program with the arguments (each quoted); its two outputs come
+// back through files in the folder.
+ToolRun autoplay(const test_files::ScratchDir& dir, const std::string& arguments) {
+    const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
+    const std::string command = "'" VARNHOLT_AUTOPLAY "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+    ToolRun run;
+    const int status = std::system(command.c_str());
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = read_file(out);
+    run.err = read_file(err);
+    return run;
+}
+
+// Every file below the folder, by its path inside it.
+std::map<std::string, std::string> files_below(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), folder).string()] = read_file(entry.path().string());
+    return files;
+}
+
+const std::string scenario = VARNHOLT_SOURCE_DIR "/data/Poland.sce";
+
+// Forty impulses of Poland from seed 1, twice: both runs end well, print a
+// line per turn and the end line, write the same saves byte for byte, and
+// the cumulative computer log holds the computer's phases impulse after
+// impulse.
+TEST(Autoplay, PlaysTheSameGameFromTheSameSeed) {
+    test_files::ScratchDir dir;
+    std::vector<std::map<std::string, std::string>> saves;
+    std::string first_output;
+    for (const char* run_dir : {"run1", "run2"}) {
+        SCOPED_TRACE(run_dir);
+        const std::string out = dir.file(run_dir);
+        std::filesystem::create_directories(out);
+        ToolRun run = autoplay(dir, "'" + scenario + "' --seed 1 --max-impulses 40 --out '" + out + "'");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> lines = lines_of(run.out);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.front(), "Jul/Aug 1939: AXIS to move, units on the map AXIS 65 ALLIED 118");
+        EXPECT_EQ(lines.back().rfind("ended: ", 0), 0u) << lines.back();
+        EXPECT_NE(lines.back().find(" level 5 after 40 impulses"), std::string::npos) << lines.back();
+        // Forty impulses of at least two in a turn.
+        EXPECT_GE(lines.size(), 3u);
+        EXPECT_LE(lines.size(), 22u);
+        if (first_output.empty()) first_output = run.out;
+        EXPECT_EQ(run.out, first_output);
+
+        saves.push_back(files_below(out + "/save"));
+        EXPECT_TRUE(saves.back().count("Imp1.vhx"));
+        EXPECT_TRUE(saves.back().count("autoplay.vhx"));
+        const std::vector<std::string> trace = lines_of(read_file(out + "/runtime/ai_log_all.log"));
+        EXPECT_GT(std::count(trace.begin(), trace.end(), "Setting b-priority."), 20);
+        EXPECT_GT(std::count(trace.begin(), trace.end(), "Rebasing unused planes."), 20);
+    }
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_TRUE(saves[0] == saves[1]);
+}
+
+// What it cannot play it says in one line on standard error.
+TEST(Autoplay, GivesAOneLineReasonWhenItCannotPlay) {
+    test_files::ScratchDir dir;
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string reason;
+    };
+    const std::string missing = dir.file("missing.sce");
+    const std::string notes = dir.write("notes.sce", "hello\n");
+    const Case cases[] = {
+        {"'" + missing + "' --seed 1", 1, "autoplay: could not open " + missing + "\n"},
+        {"'" + notes + "' --seed 1", 1, "autoplay: " + notes + " is not a game file\n"},
+        {"'" + scenario + "'", 2, "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR]\n"},
+        {"'" + scenario + "' --seed x", 2, "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR]\n"},
+        {"'" + scenario + "' --seed 1 --max-impulses -3", 2,
+         "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        ToolRun run = autoplay(dir, c.arguments + " --out '" + dir.file("") + "'");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, "");
+        ASSERT_GE(run.err.size(), c.reason.size()) << run.err;
+        EXPECT_EQ(run.err.substr(run.err.size() - c.reason.size()), c.reason);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// autoplay SCENARIO --seed N [--max-impulses K] [--out DIR]: the computer
+// plays every nation of the scenario against itself through the game's own
+// turn sequence, headless, until the game ends or K impulses have passed.
+//
+// The game runs without windows (its rules' hooks installed, the messages
+// in the headless message window); the one window the turn sequence opens
+// itself, the impulse dialog with the dice of the impulse end and of the
+// initiative, is made offscreen and closed at once by the modal handler, as
+// its Close button would. The virtual clock takes every pause. The dice
+// start from the seed, also when a game file's general data reseeds them,
+// so that the same seed plays the same game. DIR is the game's program
+// folder for the run (default: the folder of the program): the automatic
+// saves go to DIR/save/, the logs to DIR/runtime/, and a game that has not
+// ended is saved last as DIR/save/autoplay.vhx.
+//
+// Standard output: one line per turn (date, side to move, units on the map
+// per side), then "ended: <date> level <victory level> after <n> impulses".
+// Exit 0 when the game ended or K impulses were played; otherwise 1 with a
+// one-line reason on standard error; 2 for a wrong command line.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "ai/ai_loops.h"
+#include "model/game_options.h"
+#include "model/general_data.h"
+#include "model/log_file.h"
+#include "model/messages.h"
+#include "model/nations.h"
+#include "model/unit.h"
+#include "model/unit_list.h"
+#include "play/game_road.h"
+#include "play/turns.h"
+#include "tests/tools/headless.h"
+#include "ui/testing.h"
+
+#ifdef VARNHOLT_LSAN_SUPPRESSIONS
+extern "C" const char* __lsan_default_options() { return "suppressions=" VARNHOLT_LSAN_SUPPRESSIONS ":print_suppressions=0"; }
+#endif
+
+namespace {
+
+constexpr int game_goes_on = 5;
+
+struct command_line {
+    std::string scenario;
+    std::uint32_t seed = 0;
+    long max_impulses = -1;  // no limit
+    std::string out;
+};
+
+std::uint32_t the_seed = 0;
+std::uint32_t fixed_seed() { return the_seed; }
+
+[[noreturn]] void usage() {
+    std::fprintf(stderr, "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR]\n");
+    std::exit(2);
+}
+
+[[noreturn]] void fail(const std::string& reason) {
+    std::fprintf(stderr, "autoplay: %s\n", reason.c_str());
+    std::fflush(stdout);
+    std::_Exit(1);
+}
+
+// A whole number of at least 0 and at most `limit`, or the usage.
+unsigned long number(const char* text, unsigned long limit) {
+    char* end = nullptr;
+    if (!text || !*text || *text == '-') usage();
+    unsigned long n = std::strtoul(text, &end, 10);
+    if (*end != '\0' || n > limit) usage();
+    return n;
+}
+
+command_line parse(int argc, char** argv) {
+    command_line c;
+    bool seeded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (a == "--seed") {
+            c.seed = std::uint32_t(number(value, 0xFFFFFFFFul));
+            seeded = true;
+            ++i;
+        } else if (a == "--max-impulses") {
+            c.max_impulses = long(number(value, 1000000ul));
+            ++i;
+        } else if (a == "--out") {
+            if (!value || !*value) usage();
+            c.out = value;
+            ++i;
+        } else if (c.scenario.empty() && !a.empty() && a[0] != '-') {
+            c.scenario = a;
+        } else {
+            usage();
+        }
+    }
+    if (c.scenario.empty() || !seeded) usage();
+    return c;
+}
+
+std::string date_now() {
+    return general_data::date_name(game_data.date()) + " " + general_data::year_name(game_data.year());
+}
+
+int units_on_map(int side) {
+    int n = 0;
+    for (const unit& u : units)
+        if (u.is_on_map() && u.is_on_side(side)) ++n;
+    return n;
+}
+
+void print_turn() {
+    std::printf("%s: %s to move, units on the map AXIS %i ALLIED %i\n", date_now().c_str(),
+                general_data::alliance_name(game_data.side(), true).c_str(), units_on_map(general_data::axis_side),
+                units_on_map(general_data::allied_side));
+    std::fflush(stdout);
+}
+
+int play(const command_line& c) {
+    if (!c.out.empty()) general_data::set_exe_dir(c.out + (c.out.back() == '/' ? "" : "/"));
+    the_seed = c.seed;
+    general_data::set_clock_seed(fixed_seed);
+    std::string reason;
+    if (!check_game_file(c.scenario, reason)) fail(reason);
+    if (!start_game(c.scenario)) fail(headless::last_message());
+    general_data::seed(c.seed);
+    options.set_axis_computer(true);
+    options.set_allied_computer(true);
+    options.set_russia_computer(true);
+
+    // The result code the sequence's game-over test gets from the politics.
+    static int level = game_goes_on;
+    hook<int()>& victory = turn_phase_hooks().victory_level;
+    victory = [politics = victory.function()] { return level = politics ? politics() : game_goes_on; };
+
+    print_turn();
+    long impulses = 0;
+    bool ended = false;
+    while (!ended && (c.max_impulses < 0 || impulses < c.max_impulses)) {
+        const int date = game_data.date(), year = game_data.year();
+        // A wholly computer-played side is asked nothing at the end of its
+        // impulse; the checks run as the "Impulse" button runs them.
+        if (!end_of_impulse_checks()) fail("the end-of-impulse checks stopped the impulse");
+        ended = end_one_impulse();
+        ++impulses;
+        // What the headless windows keep of each showing is not needed here.
+        headless_message_window().shown.clear();
+        ui::test::clear_modal_log();
+        ui::test::clear_sleeps();
+        if (tripped_loop_caps() > 0) fail(last_tripped_loop());
+        if (ended) break;
+        if (game_data.year() >= general_data::years) fail("the calendar ran past Nov/Dec 1946 without an end of the game");
+        if (game_data.date() != date || game_data.year() != year) print_turn();
+    }
+    if (!ended && !save_to_file(save_folder() + "autoplay.vhx")) fail(headless::last_message());
+    std::printf("ended: %s level %i after %li impulses\n", date_now().c_str(), level, impulses);
+    std::fflush(stdout);
+    close_game();
+    ai_log.close();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const command_line c = parse(argc, argv);
+    headless::start(argc, argv, false);
+    // A modal run that the handler could not answer ends the game.
+    ui::test::set_failure_hook([](const std::string& why) { fail("a dialog it could not answer: " + why); });
+    try {
+        return play(c);
+    } catch (const std::exception& e) {
+        fail(std::string("exception: ") + e.what());
+    } catch (...) {
+        fail("an unknown exception");
+    }
+}

@@ -1,0 +1,228 @@
+#include "warfare/combat.h"
+
+#include <algorithm>
+
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/unit.h"
+#include "warfare/combat_report.h"
+
+combat current_combat;
+
+namespace {
+
+combat_links the_links;
+
+// The thresholds the odds ratio reaches, column by column.
+constexpr float odds_thresholds[] = {0.5f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 10.0f};
+
+// What a field of the tables carries so that the value reads back from its
+// column: one that filled its field with digits would run into the value
+// before it, a longer one would move every value after it.
+struct field_range {
+    int low, high;
+};
+constexpr field_range result_field{-9, 9};    // "%2i"
+constexpr field_range morale_field{-9, 99};   // " %2i"
+constexpr field_range chance_field{-99, 99};  // "%3i"
+
+// Reads the rows of a table section: value k of a row is scanned as a whole
+// number from character `width` * k of its line. A value that does not scan,
+// or that its field cannot carry, leaves the element as it was.
+template <typename T, std::size_t R, std::size_t C>
+bool read_table(const std::string& file_name, const char* keyword, std::array<std::array<T, C>, R>& table,
+                std::size_t first_row, std::size_t first_column, std::size_t width, field_range range) {
+    gamefile::LineReader in;
+    if (!general_data::open_section(in, file_name, keyword)) return false;
+    for (std::size_t r = first_row; r < R; ++r) {
+        const std::string line = in.read_line();
+        for (std::size_t c = first_column; c < C; ++c) {
+            gamefile::Fields f(line);
+            f.seek(width * (c - first_column));
+            int v = 0;
+            if (f.integer(v) && v >= range.low && v <= range.high) table[r][c] = static_cast<T>(v);
+        }
+    }
+    return true;
+}
+
+// Writes a table section after one empty line: each row its values right
+// aligned in `width` characters, each led by `lead`, then one blank.
+template <typename T, std::size_t R, std::size_t C>
+void write_table(std::ostream& out, const char* keyword, const std::array<std::array<T, C>, R>& table,
+                 std::size_t first_row, std::size_t first_column, int width, const char* lead) {
+    gamefile::Writer w(out);
+    w.keyword_b(keyword);
+    for (std::size_t r = first_row; r < R; ++r) {
+        std::string line;
+        for (std::size_t c = first_column; c < C; ++c) {
+            line += lead;
+            line += gamefile::field(table[r][c], width);
+        }
+        w.line(line + " ");
+    }
+}
+
+}  // namespace
+
+void set_combat_links(combat_links links) { the_links = std::move(links); }
+const combat_links& links_of_combat() { return the_links; }
+
+std::string combat_result_name(int code, bool strike) {
+    switch (code) {
+    case RESULT_ATTACKER_2: return "Atk -2";
+    case RESULT_ATTACKER_1: return "Atk -1";
+    case RESULT_BOTH_1: return "Atk -1/Def -1";
+    case RESULT_ATTACKER_GONE: return "Atk Dissolved";
+    case RESULT_NO_CHANGE: return strike ? "Def. Morale Loss" : "No Change";
+    case RESULT_DEFENDER_1: return "Def -1";
+    case RESULT_RETREAT: return "Retreat";
+    case RESULT_DISSOLVED: return "Dissolved";
+    case RESULT_CHECK_FAILED: return "Chk Failed";
+    case RESULT_ELIMINATED: return "Eliminated";
+    default: return "Not Found";
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The tables and their sections.
+
+void combat::reset_tables() {
+    panzer_battle_ = {{{11, 12, 13}, {22, 23, 24}, {33, 34, 35}}};
+    at_barrier_ = {{{1, 22, 33}}};
+    combat_data_ = {};
+    strike_data_ = {};
+    assault_morale_ = {};
+    strike_morale_ = {};
+}
+
+void combat::read_tables(const std::string& file_name) {
+    reset_tables();
+    read_panzerbattle(file_name);
+    read_atbarrier(file_name);
+    read_combatdata(file_name);
+    read_strikedata(file_name);
+    read_amoraledata(file_name);
+    read_smoraledata(file_name);
+}
+
+void combat::write_tables(std::ostream& out) const {
+    write_panzerbattle(out);
+    write_atbarrier(out);
+    write_combatdata(out);
+    write_strikedata(out);
+    write_amoraledata(out);
+    write_smoraledata(out);
+}
+
+bool combat::read_panzerbattle(const std::string& f) {
+    return read_table(f, "PANZERBATTLE", panzer_battle_, 0, 0, 3, chance_field);
+}
+bool combat::read_atbarrier(const std::string& f) {
+    return read_table(f, "ATBARRIER", at_barrier_, 0, 0, 3, chance_field);
+}
+bool combat::read_combatdata(const std::string& f) {
+    return read_table(f, "COMBATDATA", combat_data_, 1, 0, 2, result_field);
+}
+bool combat::read_strikedata(const std::string& f) {
+    return read_table(f, "STRIKEDATA", strike_data_, 1, 1, 2, result_field);
+}
+bool combat::read_amoraledata(const std::string& f) {
+    return read_table(f, "AMORALEDATA", assault_morale_, 1, 0, 3, morale_field);
+}
+bool combat::read_smoraledata(const std::string& f) {
+    return read_table(f, "SMORALEDATA", strike_morale_, 1, 1, 3, morale_field);
+}
+
+void combat::write_panzerbattle(std::ostream& out) const {
+    write_table(out, "PANZERBATTLE", panzer_battle_, 0, 0, 3, "");
+}
+void combat::write_atbarrier(std::ostream& out) const { write_table(out, "ATBARRIER", at_barrier_, 0, 0, 3, ""); }
+void combat::write_combatdata(std::ostream& out) const { write_table(out, "COMBATDATA", combat_data_, 1, 0, 2, ""); }
+void combat::write_strikedata(std::ostream& out) const { write_table(out, "STRIKEDATA", strike_data_, 1, 1, 2, ""); }
+void combat::write_amoraledata(std::ostream& out) const {
+    write_table(out, "AMORALEDATA", assault_morale_, 1, 0, 2, " ");
+}
+void combat::write_smoraledata(std::ostream& out) const {
+    write_table(out, "SMORALEDATA", strike_morale_, 1, 1, 2, " ");
+}
+
+// ---------------------------------------------------------------------------
+// Reading the tables.
+
+namespace {
+
+std::size_t within(int v, int low, int high) { return std::size_t(std::clamp(v, low, high)); }
+
+}  // namespace
+
+int combat::combat_result(int roll, int column) const {
+    return combat_data_[within(roll, 1, assault_rolls)][within(column, 0, odds_columns - 1)];
+}
+
+int combat::strike_result(int roll, int value) const {
+    return strike_data_[within(roll, 1, strike_rolls)][within(value, 1, strike_values)];
+}
+
+float combat::assault_morale_pct(int column, int roll, bool attacker) const {
+    const int element = assault_morale_[within(roll, 1, assault_rolls)][within(column, 0, odds_columns - 1)];
+    return float(attacker ? element : 100 - element) * 0.01f;
+}
+
+float combat::strike_morale_pct(int column, int roll, bool striker) const {
+    const int element = strike_morale_[within(roll, 1, strike_rolls)][within(column, 1, strike_values)];
+    return float(striker ? element : 100 - element) * 0.01f;
+}
+
+int combat::morale_loss(int column, int roll, int morale, bool attacker, bool assault_table) const {
+    const float pct =
+        assault_table ? assault_morale_pct(column, roll, attacker) : strike_morale_pct(column, roll, attacker);
+    return static_cast<int>(float(morale) * pct);
+}
+
+int combat::panzer_battle_chance(int attacker_class, int defender_class) const {
+    return panzer_battle_[within(attacker_class, 0, armour_classes - 1)][within(defender_class, 0, armour_classes - 1)];
+}
+
+int combat::at_barrier_chance(int defender_class) const {
+    return at_barrier_[0][within(defender_class, 0, armour_classes - 1)];
+}
+
+// ---------------------------------------------------------------------------
+// Odds and result codes.
+
+float combat::odds_ratio(float attack, float defence) {
+    if (attack == 0.0f) return 0.1f;
+    if (defence == 0.0f) return 100.0f;
+    return attack / defence;
+}
+
+int combat::odds_column(float ratio) {
+    int column = 0;
+    for (float t : odds_thresholds)
+        if (ratio >= t) ++column;
+    return column;
+}
+
+std::string combat::odds_label(int column) {
+    static const char* const labels[odds_columns] = {"<1:2", "1:2", "1:1", "2:1", "3:1", "4:1", "5:1", "10:1"};
+    return column >= 0 && column < odds_columns ? labels[column] : "??";
+}
+
+int combat::point_loss(int code, bool attacker) {
+    switch (code) {
+    case RESULT_ATTACKER_2: return attacker ? 2 : 0;
+    case RESULT_ATTACKER_1: return attacker ? 1 : 0;
+    case RESULT_BOTH_1: return 1;
+    case RESULT_DEFENDER_1: return attacker ? 0 : 1;
+    default: return 0;
+    }
+}
+
+int combat::panzer_class(int type) {
+    if (type == AFV) return 1;
+    if (type == ARMY_GROUP || type == LIMITED_AG) return 0;
+    return 2;
+}
+
+void combat::narrate(const std::string& line) const { combat_results.add_line(line); }

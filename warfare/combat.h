@@ -1,0 +1,155 @@
+// The combat object: the units of the combat being fought, the six combat
+// tables with their game-file sections, the odds and the result codes, and
+// the attack and defence values of a land combat with every modifier. One
+// object for the whole run: `current_combat`.
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <string>
+
+#include "model/hooks.h"
+
+class unit;
+
+// Result codes of a combat.
+enum combat_result_code : int {
+    RESULT_ATTACKER_2 = 0,     // "Atk -2"
+    RESULT_ATTACKER_1 = 1,     // "Atk -1"
+    RESULT_BOTH_1 = 2,         // "Atk -1/Def -1"
+    RESULT_ATTACKER_GONE = 3,  // "Atk Dissolved"
+    RESULT_NO_CHANGE = 4,      // "No Change"; an air strike's "Def. Morale Loss"
+    RESULT_DEFENDER_1 = 5,     // "Def -1"
+    RESULT_RETREAT = 6,        // "Retreat"
+    RESULT_DISSOLVED = 7,      // "Dissolved"
+    RESULT_CHECK_FAILED = 8,   // "Chk Failed"
+    RESULT_ELIMINATED = 9,     // "Eliminated"
+    RESULT_NOT_FOUGHT = 10,    // no attacker could take part
+};
+
+// The name of a result code in the results window; "Not Found" for a code
+// without one.
+std::string combat_result_name(int code, bool strike);
+
+// What the combat rules ask of the parts of the game built on top of them.
+struct combat_links {
+    // TPoliticForm::is_first_russian_war_turn: Russia entered the war this
+    // turn; empty: false.
+    hook<bool()> is_first_russian_war_turn{"combat.is_first_russian_war_turn"};
+};
+void set_combat_links(combat_links links);
+const combat_links& links_of_combat();
+
+class combat {
+public:
+    static constexpr int slots = 10;
+    static constexpr int odds_columns = 8;
+    static constexpr int assault_rolls = 10;  // d10
+    static constexpr int strike_rolls = 6;    // d6
+    static constexpr int strike_values = 5;
+    static constexpr int armour_classes = 3;
+
+    // The tables hold their start values.
+    combat() { reset_tables(); }
+
+    // The units taking part in the combat being fought; null marks an empty
+    // slot.
+    std::array<unit*, slots> attackers{};
+    // The other side's planes gathered against an air strike.
+    std::array<unit*, slots> interceptors{};
+
+    // --- the tables and their sections ----------------------------------------
+    // Every table as before any game file is read: zero, but for the Panzer
+    // battle chances 11 12 13 / 22 23 24 / 33 34 35 and the anti-tank
+    // barrier chances 1 22 33.
+    void reset_tables();
+    // The six sections in their order, each searched from the top. Every
+    // game starts from the start values: a section the file lacks is
+    // reported ("%s not found!") and its table keeps them, not the values of
+    // the game played before.
+    void read_tables(const std::string& file_name);
+    void write_tables(std::ostream& out) const;
+    bool read_panzerbattle(const std::string& file_name);
+    bool read_atbarrier(const std::string& file_name);
+    bool read_combatdata(const std::string& file_name);
+    bool read_strikedata(const std::string& file_name);
+    bool read_amoraledata(const std::string& file_name);
+    bool read_smoraledata(const std::string& file_name);
+    void write_panzerbattle(std::ostream& out) const;
+    void write_atbarrier(std::ostream& out) const;
+    void write_combatdata(std::ostream& out) const;
+    void write_strikedata(std::ostream& out) const;
+    void write_amoraledata(std::ostream& out) const;
+    void write_smoraledata(std::ostream& out) const;
+
+    // --- reading the tables (indexes brought into the tables) -------------------
+    // COMBATDATA at the d10 roll (1..10) and the odds column (0..7).
+    int combat_result(int roll, int column) const;
+    // STRIKEDATA at row min(roll, 6) and column min(value, 5).
+    int strike_result(int roll, int value) const;
+    // AMORALEDATA / SMORALEDATA as a fraction: the element for the attacker
+    // (striker), 100 minus it for the defender (target).
+    float assault_morale_pct(int column, int roll, bool attacker) const;
+    float strike_morale_pct(int column, int roll, bool striker) const;
+    // Morale times that fraction, truncated toward zero.
+    int morale_loss(int column, int roll, int morale, bool attacker, bool assault_table) const;
+    // The chance of the Panzer battle modifier between two armour classes and
+    // of the anti-tank barrier against a defender's class.
+    int panzer_battle_chance(int attacker_class, int defender_class) const;
+    int at_barrier_chance(int defender_class) const;
+
+    // --- odds and result codes --------------------------------------------------
+    // 0.1 for an attack of 0, else 100 for a defence of 0, else the quotient.
+    static float odds_ratio(float attack, float defence);
+    // How many of the thresholds 0.5, 1, 2, 3, 4, 5 and 10 the ratio reaches.
+    static int odds_column(float ratio);
+    // "<1:2", "1:2", "1:1", "2:1" ... "10:1"; "??" outside 0..7.
+    static std::string odds_label(int column);
+    // The strength points a result costs the attacker or the defender.
+    static int point_loss(int code, bool attacker);
+    // AFV 1; ARMY GROUP and LIMITED AG 0; any other type 2.
+    static int panzer_class(int type);
+
+    // --- attack and defence values of a land combat ------------------------------
+    // Each step is narrated into the results report; the checks roll their
+    // dice in a fixed order: MRLS, infiltration, the attackers one by one,
+    // the defender, then the paratroops' disruption.
+    // The odds column 0..7 of the listed attackers (`count` of them) against
+    // the defender.
+    int compute_odds(unit& defender, int count, bool overrun, float& attack, float& defence, float& ratio);
+    // One attacker's value with the river, anti-tank barrier and Panzer
+    // battle modifiers.
+    float unit_attack_value(unit& attacker, unit& defender, int count, bool overrun);
+    float total_attack(unit& defender, int count, bool overrun);
+    // The defence before the MRLS, paratroop and infiltration cuts.
+    float defence_value(unit& defender);
+    // The Panzer battle modifier of the first unit over the second (0 when
+    // none); `type` picks the first unit's armour class.
+    float panzer_battle(const unit& first, const unit& second, int type);
+    float apply_panzer_modifier(float value, float modifier, const unit& u);
+    bool at_barrier(const unit& attacker, const unit& defender);
+    bool river_ignored(const unit& defender);
+    bool mrls_hit();
+    bool infiltration();
+    // Kind 0 negates the terrain (25 %), 1 disrupts the defender (20 %), 2
+    // disables a river (always); only with a prepared paratroop listed.
+    bool paratroop_effect(int kind);
+    // AFV when any listed attacker is one, else ARMY GROUP when any is an
+    // army group or limited army group, else CORPS.
+    int group_armour_type() const;
+
+private:
+    template <typename T, std::size_t R, std::size_t C>
+    using table = std::array<std::array<T, C>, R>;
+
+    table<int, armour_classes, armour_classes> panzer_battle_{};
+    table<int, 1, armour_classes> at_barrier_{};
+    table<signed char, assault_rolls + 1, odds_columns> combat_data_{};      // row 0 unused
+    table<signed char, strike_rolls + 1, strike_values + 1> strike_data_{};  // row 0 and column 0 unused
+    table<int, assault_rolls + 1, odds_columns> assault_morale_{};
+    table<int, strike_rolls + 1, strike_values + 1> strike_morale_{};
+
+    void narrate(const std::string& line) const;
+};
+
+extern combat current_combat;

@@ -1,0 +1,219 @@
+// The attack and defence values of a land combat and its odds. Values are
+// single-precision, as the combat tables' odds columns expect them.
+#include <cstdlib>
+
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/hexmap.h"
+#include "model/nations.h"
+#include "model/skills.h"
+#include "model/techs.h"
+#include "model/unit.h"
+#include "warfare/combat.h"
+#include "warfare/combat_report.h"
+
+namespace {
+
+// The research areas the armour rules compare.
+constexpr int anti_tank_guns = 7;
+constexpr int tank_development = 8;
+
+int researched(int category, const unit& u) { return techs.count(category, nations.tech_owner(u.nation()), true); }
+
+std::string class_name(int type) { return unit_type_name(combat::panzer_class(type)); }
+
+}  // namespace
+
+int combat::compute_odds(unit& defender, int count, bool overrun, float& attack, float& defence, float& ratio) {
+    const bool mrls = mrls_hit();
+    const bool infiltrated = infiltration();
+    attack = total_attack(defender, count, overrun);
+    defence = defence_value(defender);
+    const std::string& name = defender.name();
+    narrate(gamefile::format("Assault val:%3.1f   %s def val: %3.1f", attack, name.c_str(), defence));
+    const bool disrupted = !overrun && paratroop_effect(1);
+    if (mrls) {
+        defence *= 0.5f;
+        narrate(gamefile::format("MRLS:%s defense -50%% Now: %3.1f", name.c_str(), defence));
+    }
+    if (disrupted) {
+        defence *= 0.5f;
+        narrate(gamefile::format("PARA:%s defense -50%%. Now: %3.1f", name.c_str(), defence));
+    }
+    if (infiltrated) {
+        defence *= 0.8f;
+        narrate(gamefile::format("INFIL:%s defense -20%%. Now: %3.1f", name.c_str(), defence));
+    }
+    ratio = odds_ratio(attack, defence);
+    return odds_column(ratio);
+}
+
+float combat::unit_attack_value(unit& attacker, unit& defender, int count, bool overrun) {
+    float v = static_cast<float>(attacker.attack_value(count, overrun));
+    const char* name = attacker.name().c_str();
+    narrate(gamefile::format("%s starting attack value: %3.1f", name, v));
+    if (hex_grid.has_river_between(attacker.x(), attacker.y(), defender.x(), defender.y()) &&
+        !river_ignored(defender)) {
+        combat_results.mark_special(SPECIAL_RIVER);
+        if (paratroop_effect(2)) {
+            narrate("Para disables river defense.");
+        } else {
+            v *= 0.5f;
+            narrate(gamefile::format("River defense:%s 50%% attack. str is: %3.1f", name, v));
+        }
+    }
+    if (at_barrier(attacker, defender)) {
+        v *= 0.5f;
+        combat_results.mark_special(SPECIAL_AT_BARRIER);
+        narrate(gamefile::format("AT bar: lose 50%% str. %s str now %3.1f", name, v));
+    }
+    const float modifier = panzer_battle(attacker, defender, attacker.type());
+    if (modifier > 0.0f) v = apply_panzer_modifier(v, modifier, attacker);
+    return v;
+}
+
+float combat::total_attack(unit& defender, int count, bool overrun) {
+    float sum = 0.0f;
+    for (unit* a : attackers)
+        if (a) sum += unit_attack_value(*a, defender, count, overrun);
+    return sum;
+}
+
+float combat::defence_value(unit& defender) {
+    const int x = defender.x(), y = defender.y();
+    const char* name = defender.name().c_str();
+    int t = hex_grid.terrain_defense_mod(x, y);
+    narrate(gamefile::format("DEF:%s %s terrain defense mod:%i", name,
+                             hex_grid.terrain_name(hex_grid.terrain(x, y)).c_str(), t));
+    float d = 0.1f;
+    if (!defender.is_air()) {
+        const bool fort = hex_grid.has_fort(x, y);
+        if (fort) {
+            combat_results.mark_special(SPECIAL_FORT);
+            narrate("DEF:Defense includes Fort bonus.");
+        }
+        if (paratroop_effect(0)) {
+            t = 0;
+            narrate(gamefile::format("DEF:Para negates terrain/fort. Terrain def:%i", t));
+        }
+        d = static_cast<float>(defender.strength());
+        narrate(gamefile::format("DEF:%s Starting str is:%3.1f", name, d));
+        if (attackers[0]) {
+            const float modifier = panzer_battle(defender, *attackers[0], group_armour_type());
+            if (modifier > 0.0f) {
+                narrate("PZB:defender using Panzer Battle.");
+                d = apply_panzer_modifier(d, modifier, defender);
+            }
+        }
+        d += float(t);
+        narrate(gamefile::format("DEF:%s str+terrain bonus:%3.1f", name, d));
+        if (is_computer_nation(defender.nation()) && fort) {
+            d += float(static_cast<int>(d)) * 0.70f;
+            narrate(gamefile::format("DEF:%s AI def. in Fort add 70%%. str now:%3.1f", name, d));
+        }
+        d = d * float(defender.morale()) * 0.01f;
+    }
+    narrate(gamefile::format("DEF:%s final def val:%3.1f (Mod by %3.0f%% morale)", name, d, double(defender.morale())));
+    return d;
+}
+
+float combat::panzer_battle(const unit& first, const unit& second, int type) {
+    const int advantage = researched(tank_development, first) - researched(tank_development, second);
+    if (advantage <= 0) return 0.0f;
+    const int chance = panzer_battle_chance(panzer_class(type), panzer_class(second.type()));
+    const int roll = general_data::roll_d100();
+    if (roll > chance) return 0.0f;
+    const float modifier = float(advantage) * 0.2f;
+    narrate(gamefile::format("PzB: %s vs %s", class_name(type).c_str(), class_name(second.type()).c_str()));
+    narrate(
+        gamefile::format("PzB: %s level adv:%i", nations.name(nations.tech_owner(first.nation())).c_str(), advantage));
+    narrate(gamefile::format("PzB: Die:%i Val:%i", roll, chance));
+    narrate(gamefile::format("PzB: modifier is: %3.1f", modifier));
+    return modifier;
+}
+
+float combat::apply_panzer_modifier(float value, float modifier, const unit& u) {
+    value *= 1.0f + modifier;
+    combat_results.mark_special(SPECIAL_PANZER_BATTLE);
+    narrate(gamefile::format("PzB:%s Mod: %3.1f str now %3.1f", u.name().c_str(), modifier, value));
+    return value;
+}
+
+bool combat::at_barrier(const unit& attacker, const unit& defender) {
+    if (!defender.is_land() || attacker.type() != AFV) return false;
+    const int difference = researched(tank_development, attacker) - researched(anti_tank_guns, defender);
+    if (difference >= 0) return false;
+    const int chance = at_barrier_chance(panzer_class(defender.type()));
+    const int roll = general_data::roll_d100();
+    narrate(gamefile::format("AT bar: %s vs. %s", attacker.name().c_str(), defender.name().c_str()));
+    narrate(gamefile::format("AT bar: ATG higher than HT by:%i", std::abs(difference)));
+    narrate(
+        gamefile::format("AT bar: %s vs %s", class_name(attacker.type()).c_str(), class_name(defender.type()).c_str()));
+    narrate(gamefile::format("AT bar: Die:%i Val:%i", roll, chance));
+    return roll <= chance;
+}
+
+bool combat::river_ignored(const unit& defender) {
+    if (hex_grid.owner(defender.x(), defender.y()) != RUSSIA || is_computer_nation(BRITAIN)) return false;
+    if (!links_of_combat().is_first_russian_war_turn.call_or(false)) return false;
+    narrate("River def. ignored-1st Russia war week.");
+    return true;
+}
+
+bool combat::mrls_hit() {
+    const int value = game_data.mrls_value(game_data.side());
+    const int roll = general_data::roll_d100();
+    if (roll > value) return false;
+    combat_results.mark_special(SPECIAL_MRLS);
+    narrate(gamefile::format("MRLS: def -50%% die:%i val:%i", roll, value));
+    return true;
+}
+
+bool combat::infiltration() {
+    if (!techs.is_researched(infiltration_development)) return false;
+    const int kind = techs.effect_id(infiltration_development);
+    const int owner = skills.owner(kind);
+    bool listed = false;
+    for (const unit* a : attackers)
+        if (a && a->nation() == owner) listed = true;
+    if (!listed) return false;
+    const int chance = skills.chance(kind);
+    const int roll = general_data::roll_d100();
+    if (roll > chance) return false;
+    combat_results.mark_special(SPECIAL_INFILTRATION);
+    narrate(gamefile::format("Infl: die:%i val:%i (def loses 20%%)", roll, chance));
+    return true;
+}
+
+bool combat::paratroop_effect(int kind) {
+    bool prepared = false;
+    for (const unit* a : attackers)
+        if (a && a->is_prepared_paratroop()) prepared = true;
+    if (!prepared) return false;
+    const int roll = general_data::roll_d100();
+    const char* line = nullptr;
+    switch (kind) {
+    case 0:
+        if (roll <= 25) line = "PARA1:Para disables terrain.";
+        break;
+    case 1:
+        if (roll <= 20) line = "PARA2:Para disrupts defender.";
+        break;
+    case 2: line = "PARA3:Para disables river defense."; break;
+    default: break;
+    }
+    if (!line) return false;
+    narrate(line);
+    combat_results.mark_special(SPECIAL_PARATROOPS);
+    return true;
+}
+
+int combat::group_armour_type() const {
+    bool army_group = false;
+    for (const unit* a : attackers) {
+        if (!a) continue;
+        if (a->type() == AFV) return AFV;
+        if (a->is_army_group()) army_group = true;
+    }
+    return army_group ? ARMY_GROUP : CORPS;
+}
