@@ -14,8 +14,9 @@ namespace {
 
 research_windows windows;
 
-// A record for reads outside the table and a sink for writes there.
-research_area no_area;
+// What a side or area outside the table reads, and where writes to one go.
+const research_area no_area;
+research_area ignored_area;
 
 // Bulb group ends: a group is complete once the area holds its end count.
 constexpr int group_ends[] = {1, 3, 6, 10};
@@ -51,12 +52,12 @@ research_state::research_state() {
 // --- The state ---------------------------------------------------------------------
 
 const research_area& research_state::area(int s, int a) const {
-    if (!valid(s, a)) return no_area = research_area();
+    if (!valid(s, a)) return no_area;
     return areas_[std::size_t(s)][std::size_t(a)];
 }
 
 research_area& research_state::area_ref(int s, int a) {
-    if (!valid(s, a)) return no_area = research_area();
+    if (!valid(s, a)) return ignored_area = research_area();
     return areas_[std::size_t(s)][std::size_t(a)];
 }
 

@@ -116,6 +116,21 @@ TEST_F(ResearchTest, MoreAndLessFollowTheSpareBulbsTheAreaAndWhoPlaysTheSide) {
     EXPECT_FALSE(research.less_enabled());
 }
 
+// Indexes outside the table read nothing and change nothing.
+TEST_F(ResearchTest, ASideOrAreaOutsideTheTableReadsZeroAndTakesNothing) {
+    for (auto [side, area] : {std::pair{3, 1}, {-1, 1}, {1, 11}, {1, -1}}) {
+        research.add_bulbs(2, side, area, false);
+        research.set_ai_preference(side, area, 5);
+        EXPECT_EQ(research.bulbs(side, area), 0);
+        EXPECT_EQ(research.ai_preference(side, area), 0);
+        EXPECT_EQ(research.spare_bulbs(side), side == 1 ? 55 : 0);
+    }
+    research.add_spare_bulbs(3, 4);
+    research.add_to_price_base(-1, 4);
+    EXPECT_EQ(research.spare_bulbs(3), 0);
+    EXPECT_EQ(research.price_base(-1), 0);
+}
+
 TEST_F(ResearchTest, UpAndDownWrapThroughTheEightAreas) {
     research.select_previous_area();
     EXPECT_EQ(research.selected_area(), 8);
