@@ -17,6 +17,7 @@
 #include "model/general_data.h"
 #include "model/log_file.h"
 #include "model/nations.h"
+#include "model/skills.h"
 #include "model/techs.h"
 #include "play/MainForm.h"
 #include "play/RShowDev.h"
@@ -173,6 +174,30 @@ TEST_F(ResearchWindow, ShowsTheRowsOfTheSideOfThePowerItIsOpenedFor) {
     EXPECT_EQ(w.row(4).CountLbl.caption(), "0(0)");
     EXPECT_EQ(w.row(4).CountLbl.font().color, ui::clMaroon);
     EXPECT_EQ(w.row(1).CountLbl.font().color, ui::clWhite);
+}
+
+// The skills' hints name the chance and the date the scenario's skill slots
+// give them.
+TEST_F(ResearchWindow, TheSkillHintsMatchTheScenariosSkillSlots) {
+    start_poland();
+    TResearchForm& w = research_window();
+    struct Skill {
+        ui::CheckBox* box;
+        int development;
+        bool names_chance;
+    };
+    for (Skill k : {Skill{&w.InfiltrationChk, 750, true}, {&w.ExploitationChk, 52, false},
+                    {&w.KampfgruppeChk, 50, true}, {&w.MobilDefenseChk, 51, true}}) {
+        const int kind = techs.effect_id(k.development);
+        const std::string hint = k.box->hint();
+        const std::string month = general_data::date_name(skills.start_date(kind)).substr(0, 3);
+        const std::string year = general_data::year_name(skills.start_year(kind)).substr(2);
+        EXPECT_NE(hint.find(month), std::string::npos) << hint << " " << month;
+        EXPECT_NE(hint.find(year + "."), std::string::npos) << hint << " " << year;
+        if (k.names_chance) {
+            EXPECT_NE(hint.find(std::to_string(skills.chance(kind)) + "%"), std::string::npos) << hint;
+        }
+    }
 }
 
 // Ten bulbs make four complete groups with a gap before each; two bulbs are
