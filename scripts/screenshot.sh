@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Takes the picture of the main window and the map after "New (Poland)",
 # headless, and writes it to docs/screenshot.png; the impulse dialog after its
-# roll goes to docs/impulse-dialog.png, the research window after a research
-# phase to docs/research-window.png and a technology page to
-# docs/technology-page.png.
+# roll goes to docs/impulse-dialog.png, a naval battle to docs/naval-battle.png,
+# the research window after a research phase to docs/research-window.png and a
+# technology page to docs/technology-page.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,11 +11,12 @@ cmake -S . -B build/screenshot -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_TESTS=ON
 cmake --build build/screenshot -j"${JOBS:-$(nproc)}" --target tests_play art scenario
 out="$PWD/docs/screenshot.png"
 impulse="$PWD/docs/impulse-dialog.png"
+naval="$PWD/docs/naval-battle.png"
 research="$PWD/docs/research-window.png"
 technology="$PWD/docs/technology-page.png"
 mkdir -p docs
 cd build/screenshot/tests
-VARNHOLT_SCREENSHOT="$out" VARNHOLT_IMPULSE_SCREENSHOT="$impulse" VARNHOLT_RESEARCH_SCREENSHOT="$research" \
-  VARNHOLT_TECHNOLOGY_SCREENSHOT="$technology" QT_QPA_PLATFORM=offscreen \
-  ../game/tests_play --gtest_filter='NewPoland.Screenshot*:ResearchWindow.Screenshot*'
-echo "wrote $out, $impulse, $research and $technology"
+VARNHOLT_SCREENSHOT="$out" VARNHOLT_IMPULSE_SCREENSHOT="$impulse" VARNHOLT_NAVAL_SCREENSHOT="$naval" \
+  VARNHOLT_RESEARCH_SCREENSHOT="$research" VARNHOLT_TECHNOLOGY_SCREENSHOT="$technology" QT_QPA_PLATFORM=offscreen \
+  ../game/tests_play --gtest_filter='NewPoland.Screenshot*:NavalBattleWindows.Screenshot*:ResearchWindow.Screenshot*'
+echo "wrote $out, $impulse, $naval, $research and $technology"
