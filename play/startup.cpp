@@ -12,6 +12,7 @@
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
+#include "play/Research.h"
 #include "play/counters.h"
 #include "play/mousemap.h"
 #include "play/navycomb.h"
@@ -105,6 +106,7 @@ void start_program() {
     // The windows, in their order; the first is the main window.
     Form1 = new TForm1();
     MapForm = new TMapForm();
+    ResearchForm = new TResearchForm();
     PopupForm = new TPopupForm();
     MenuForm = new TMenuForm();
     MouseMapForm = new TMouseMapForm();
@@ -117,6 +119,7 @@ void install_rule_hooks() {
     install_platform();
     install_naval_rules();
     install_computer_player();
+    install_research_rules();
     turn_phase_hooks().modified_production = [](int power) { return modified_production(power); };
 }
 
@@ -129,6 +132,7 @@ void install_hooks() {
     install_game_road();
     install_movement_links();
     install_naval_battle_windows();
+    install_research_windows();
     install_unit_icon_links();
     turn_phase_hooks().purchase_window = [](int side) { run_purchase_window(side); };
 }
