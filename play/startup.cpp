@@ -2,6 +2,7 @@
 
 #include "ai/ai_player.h"
 #include "model/bases.h"
+#include "model/capture.h"
 #include "model/messages.h"
 #include "model/platform.h"
 #include "model/upkeep.h"
@@ -12,6 +13,7 @@
 #include "play/Popup.h"
 #include "play/counters.h"
 #include "play/mousemap.h"
+#include "play/results.h"
 #include "play/turns.h"
 #include "ui/application.h"
 #include "warfare/movement.h"
@@ -40,6 +42,9 @@ void install_map_links() {
     u.draw_fort = [](int x, int y) { MapForm->draw_fort(x, y); };
     u.show_unit_info = [](unit& x, bool stand_and_die) { show_info(x, true, stand_and_die); };
     set_upkeep_links(std::move(u));
+    capture_links c;
+    c.redraw_hex = [](int x, int y) { MapForm->draw_hex_base_layers(x, y); };
+    set_capture_links(std::move(c));
 }
 
 // The load and save road's window steps.
@@ -91,6 +96,7 @@ void start_program() {
     PopupForm = new TPopupForm();
     MenuForm = new TMenuForm();
     MouseMapForm = new TMouseMapForm();
+    ResultsForm = new TResultsForm();
     install_hooks();
 }
 
@@ -109,4 +115,5 @@ void install_hooks() {
     install_turn_hooks();
     install_game_road();
     install_movement_links();
+    install_combat_links();
 }
