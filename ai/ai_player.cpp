@@ -19,6 +19,7 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "model/upkeep.h"
+#include "warfare/naval_repair.h"
 
 ai_player computer_player;
 
@@ -75,9 +76,7 @@ ai_phase_rules game_ai_phase_rules() {
     r.overrun_pass = [] { return computer_assault.overrun_pass(); };
     r.ai_move_units_by_type = ai_move_units_by_type;
     r.ai_hide_transports = ai_hide_transports;
-    // The naval logistics send the damaged ships to port; until they are
-    // built, nothing is moved.
-    r.move_damaged_ships = [](int) {};
+    r.move_damaged_ships = ::move_damaged_ships;
     r.ai_move_fleet = ai_move_fleet;
     r.redeploy_computer_ships = redeploy_computer_ships;
     // The politics state holds the Norway campaign; until it is built, no

@@ -12,7 +12,8 @@ struct platform_hooks {
     // Shows the hourglass (true) or the normal cursor; answers whether the
     // hourglass was shown before.
     hook<bool(bool busy)> set_busy_cursor{"platform.set_busy_cursor"};
-    // Waits the milliseconds (the pauses of computer moves).
+    // Waits the milliseconds (the pauses of computer moves and of a naval
+    // battle).
     hook<void(int ms)> sleep_ms{"platform.sleep_ms"};
 };
 platform_hooks& platform();

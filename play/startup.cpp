@@ -13,10 +13,14 @@
 #include "play/Popup.h"
 #include "play/counters.h"
 #include "play/mousemap.h"
+#include "play/navycomb.h"
 #include "play/results.h"
 #include "play/turns.h"
 #include "ui/application.h"
 #include "warfare/movement.h"
+#include "warfare/naval_battle.h"
+#include "warfare/naval_repair.h"
+#include "warfare/naval_search.h"
 
 namespace {
 
@@ -29,6 +33,16 @@ void install_platform() {
         return was;
     };
     p.sleep_ms = [](int ms) { ui::sleep_ms(ms); };
+}
+
+// The naval phase's rules in the turn sequence; its battles are fought
+// without a window until the windows' links are installed.
+void install_naval_rules() {
+    turn_phases& t = turn_phase_hooks();
+    t.naval_combat_phase = naval_combat_phase;
+    t.repair_ships = repair_ships;
+    t.damage_ships_without_harbor = damage_ships_without_harbor;
+    install_headless_naval_battle();
 }
 
 // The map window draws the bases as they are read and the forts as they are
@@ -104,6 +118,7 @@ void start_headless() { install_rule_hooks(); }
 
 void install_rule_hooks() {
     install_platform();
+    install_naval_rules();
     install_computer_player();
 }
 
@@ -115,5 +130,6 @@ void install_hooks() {
     install_turn_hooks();
     install_game_road();
     install_movement_links();
+    install_naval_battle_windows();
     install_combat_links();
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the picture of the main window and the map after "New (Poland)",
 # headless, and writes it to docs/screenshot.png; the impulse dialog after its
-# roll goes to docs/impulse-dialog.png, the results window after an assault to
-# docs/results-window.png.
+# roll goes to docs/impulse-dialog.png, a naval battle to docs/naval-battle.png,
+# the results window after an assault to docs/results-window.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,9 +10,11 @@ cmake -S . -B build/screenshot -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_TESTS=ON
 cmake --build build/screenshot -j"${JOBS:-$(nproc)}" --target tests_play art scenario
 out="$PWD/docs/screenshot.png"
 impulse="$PWD/docs/impulse-dialog.png"
+naval="$PWD/docs/naval-battle.png"
 results="$PWD/docs/results-window.png"
 mkdir -p docs
 cd build/screenshot/tests
-VARNHOLT_SCREENSHOT="$out" VARNHOLT_IMPULSE_SCREENSHOT="$impulse" VARNHOLT_RESULTS_SCREENSHOT="$results" \
-  QT_QPA_PLATFORM=offscreen ../game/tests_play --gtest_filter='NewPoland.Screenshot*:AssaultRoad.TheAssaultCommand*'
-echo "wrote $out, $impulse and $results"
+VARNHOLT_SCREENSHOT="$out" VARNHOLT_IMPULSE_SCREENSHOT="$impulse" VARNHOLT_NAVAL_SCREENSHOT="$naval" \
+  VARNHOLT_RESULTS_SCREENSHOT="$results" QT_QPA_PLATFORM=offscreen ../game/tests_play \
+  --gtest_filter='NewPoland.Screenshot*:NavalBattleWindows.Screenshot*:AssaultRoad.TheAssaultCommand*'
+echo "wrote $out, $impulse, $naval and $results"

@@ -14,6 +14,11 @@
 #include "play/Menu.h"
 #include "play/Popup.h"
 #include "play/mousemap.h"
+#include "play/navycomb.h"
+#include "play/ShipJoin.h"
+#include "model/unit_list.h"
+#include "tests/model/model_fixture.h"
+#include "warfare/naval_battle.h"
 #include "play/results.h"
 #include "tests/play/layout_check.h"
 #include "tests/play/map_fixture.h"
@@ -105,6 +110,42 @@ const FormCase every_form[] = {
              f.TurnLabel.set_caption(mode.result);
              check(f, mode.result, out);
          }
+     }},
+    {"TNavalCombatForm_TNavalJoinForm",
+     [](std::vector<std::string>& out) {
+         // Twelve ships a side with names as long as a record holds, in the
+         // zone with the longest name.
+         model_test::add_nation(GERMANY, AXIS);
+         model_test::add_nation(BRITAIN, ALLIED);
+         for (int id = 1; id <= 24; ++id) {
+             unit* u = new unit;
+             u->set_name(std::string(11, 'M') + char('A' + id % 26));
+             u->set_id(id);
+             u->set_type(id % 4 == 0 ? CARRIER : ESCORT);
+             u->set_nation(id <= 12 ? GERMANY : BRITAIN);
+             u->set_status(ON_MAP);
+             u->set_position(W_MEDITERRANEAN, TRANSPORTER);
+             u->set_full_strength_tenths(140);
+             u->set_strength_tenths(140);
+             u->set_supply(0);
+             units.push(u);
+         }
+         {
+             naval_battle battle;
+             battle.setup(W_MEDITERRANEAN, TRANSPORTER, TRANSPORTER, ALLIED, 100, 0, 100);
+             TNavalCombatForm f(battle);
+             battle.add_result("MMMMMMMMMMMM scores a hit(6) on the MMMMMMMMMMMM", false);
+             battle.add_result("------- The battle is over. -------", false);
+             check(f, "twelve ships a side", out);
+             f.RoundLabel.set_caption("The battle is over.");
+             f.BattleButton.hide();
+             f.EndButton.show();
+             check(f, "over", out);
+             TNavalJoinForm j(battle, AXIS);
+             check(j, "the order panel", out);
+         }
+         units.clear();
+         clear_nations();
      }},
     {"TAssSelectForm",
      [](std::vector<std::string>& out) {
