@@ -137,7 +137,9 @@ TEST_P(Retreat, Outcome) {
     EXPECT_EQ(outcome, c.outcome);
     EXPECT_EQ(defender->status(), c.status);
     EXPECT_EQ(combat_results.caption(), c.caption);
-    if (c.outcome != RESULT_RETREAT) EXPECT_TRUE(combat_results.has_result(c.outcome));
+    if (c.outcome != RESULT_RETREAT) {
+        EXPECT_TRUE(combat_results.has_result(c.outcome));
+    }
     // The outcome closes the game log (after the status change's line) and
     // goes to the computer's log too, as asked.
     const std::vector<std::string> logged = log_lines(game_log);
