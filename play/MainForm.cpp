@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "economy/research.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/nations.h"
@@ -11,6 +12,7 @@
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
+#include "play/RShowDev.h"
 #include "play/counters.h"
 #include "play/turns.h"
 #include "play/mousemap.h"
@@ -159,9 +161,9 @@ TForm1::TForm1()
     ShowSeaZones1 = add_item(Show1, "Show SeaZones", "ShowSeaZones1", [this] { ShowSeaZones1Click(); });
     ShowMouseMap1 = add_item(Show1, "Show MouseMap", "ShowMouseMap1", [this] { ShowMouseMap1Click(); });
     ShowMap1 = add_item(Show1, "Show Map", "ShowMap1", [this] { ShowMap1Click(); });
-    ResearchAxis = add_item(Show1, "Axis Technology", "ResearchAxis");
-    ResearchAllied = add_item(Show1, "Allied Technology", "ResearchAllied");
-    ResearchRussian = add_item(Show1, "Russian Technology", "ResearchRussian");
+    ResearchAxis = add_item(Show1, "Axis Technology", "ResearchAxis", [this] { ResearchAxisClick(); });
+    ResearchAllied = add_item(Show1, "Allied Technology", "ResearchAllied", [this] { ResearchAlliedClick(); });
+    ResearchRussian = add_item(Show1, "Russian Technology", "ResearchRussian", [this] { ResearchRussianClick(); });
     Convoys1 = add_item(Show1, "Convoys", "Convoys1");
     Info1 = MainMenu1->add("Info");
     Info1->set_name("Info1");
@@ -351,3 +353,8 @@ void TForm1::DumpWeatherBtnClick() { general_data::dump_weather_table(); }
 void TForm1::BitBtn1Click() { popup().show_form(); }
 
 void TForm1::Exit1Click() { close(); }
+
+// The technology views: each side's page of its first development, area 1.
+void TForm1::ResearchAxisClick() { show_technology(AXIS_RESEARCH, 1, 1, research_state::view_mode); }
+void TForm1::ResearchAlliedClick() { show_technology(ALLIED_RESEARCH, 1, 501, research_state::view_mode); }
+void TForm1::ResearchRussianClick() { show_technology(RUSSIAN_RESEARCH, 1, 701, research_state::view_mode); }

@@ -65,6 +65,9 @@ public:
     void ShowMap1Click();
     void DumpWeatherBtnClick();
     void BitBtn1Click();
+    void ResearchAxisClick();
+    void ResearchAlliedClick();
+    void ResearchRussianClick();
     void Exit1Click();
 
     ui::Panel Panel1;

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "economy/research.h"
 #include "model/bases.h"
 #include "model/carried_sections.h"
 #include "model/effects.h"
@@ -122,7 +123,6 @@ carried_sections carried;
 
 const std::vector<std::string> combat_keywords = {"PANZERBATTLE", "ATBARRIER", "COMBATDATA",
                                                   "STRIKEDATA",   "AMORALEDATA", "SMORALEDATA"};
-const std::vector<std::string> research_keywords = {"RESEARCH", "RESEARCHMISC"};
 const std::vector<std::string> bomber_keywords = {"BOMBER"};
 const std::vector<std::string> politics_keywords = {"POLITICS", "MOREPOLITICS", "RUSSIA_PREP"};
 
@@ -173,7 +173,9 @@ std::vector<road_section> make_road() {
          [](std::ostream& out) { effects.write(out); }},
         {"skills", {"SKILLS"}, 14, 6, [](const std::string& path) { skills.read(path); },
          [](std::ostream& out) { skills.write(out); }},
-        carried_row("research", research_keywords, 15, 12),
+        {"research", {"RESEARCH", "RESEARCHMISC"}, 15, 12,
+         [](const std::string& path) { research.read_research(path); },
+         [](std::ostream& out) { research.write_research(out); }},
         {"events", {"EVENTS"}, 16, 7, [](const std::string& path) { events.read(path); },
          [](std::ostream& out) { events.write(out); }},
         carried_row("bombers", bomber_keywords, 17, 13),

@@ -11,6 +11,7 @@
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
+#include "play/Research.h"
 #include "play/counters.h"
 #include "play/mousemap.h"
 #include "play/navycomb.h"
@@ -107,6 +108,7 @@ void start_program() {
     // The windows, in their order; the first is the main window.
     Form1 = new TForm1();
     MapForm = new TMapForm();
+    ResearchForm = new TResearchForm();
     PopupForm = new TPopupForm();
     MenuForm = new TMenuForm();
     MouseMapForm = new TMouseMapForm();
@@ -120,6 +122,7 @@ void install_rule_hooks() {
     install_platform();
     install_naval_rules();
     install_computer_player();
+    install_research_rules();
 }
 
 void install_hooks() {
@@ -131,5 +134,6 @@ void install_hooks() {
     install_game_road();
     install_movement_links();
     install_naval_battle_windows();
+    install_research_windows();
     install_combat_links();
 }

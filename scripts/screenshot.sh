@@ -2,7 +2,9 @@
 # Takes the picture of the main window and the map after "New (Poland)",
 # headless, and writes it to docs/screenshot.png; the impulse dialog after its
 # roll goes to docs/impulse-dialog.png, a naval battle to docs/naval-battle.png,
-# the results window after an assault to docs/results-window.png.
+# the research window after a research phase to docs/research-window.png, a
+# technology page to docs/technology-page.png and the results window after an
+# assault to docs/results-window.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,10 +13,13 @@ cmake --build build/screenshot -j"${JOBS:-$(nproc)}" --target tests_play art sce
 out="$PWD/docs/screenshot.png"
 impulse="$PWD/docs/impulse-dialog.png"
 naval="$PWD/docs/naval-battle.png"
+research="$PWD/docs/research-window.png"
+technology="$PWD/docs/technology-page.png"
 results="$PWD/docs/results-window.png"
 mkdir -p docs
 cd build/screenshot/tests
 VARNHOLT_SCREENSHOT="$out" VARNHOLT_IMPULSE_SCREENSHOT="$impulse" VARNHOLT_NAVAL_SCREENSHOT="$naval" \
+  VARNHOLT_RESEARCH_SCREENSHOT="$research" VARNHOLT_TECHNOLOGY_SCREENSHOT="$technology" \
   VARNHOLT_RESULTS_SCREENSHOT="$results" QT_QPA_PLATFORM=offscreen ../game/tests_play \
-  --gtest_filter='NewPoland.Screenshot*:NavalBattleWindows.Screenshot*:AssaultRoad.TheAssaultCommand*'
-echo "wrote $out, $impulse, $naval and $results"
+  --gtest_filter='NewPoland.Screenshot*:NavalBattleWindows.Screenshot*:ResearchWindow.Screenshot*:AssaultRoad.TheAssaultCommand*'
+echo "wrote $out, $impulse, $naval, $research, $technology and $results"

@@ -13,6 +13,10 @@
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
+#include "play/RShowDev.h"
+#include "play/Research.h"
+#include "play/Rstand.h"
+#include "play/buybulbs.h"
 #include "play/mousemap.h"
 #include "play/navycomb.h"
 #include "play/ShipJoin.h"
@@ -171,6 +175,59 @@ const FormCase every_form[] = {
          f.ShowListBtnClick();
          combat_results = kept;
          f.refresh();
+     }},
+    {"TResearchForm",
+     [](std::vector<std::string>& out) {
+         TResearchForm& w = research_window();
+         for (int power : {0, 1, 2}) {
+             w.show_research(power);
+             check(w, "shown for power " + std::to_string(power), out);
+         }
+         // The widest texts of its rows.
+         w.TitleLbl.set_caption("Research - ALLIED");
+         for (int a = 1; a <= 8; ++a) {
+             w.row(a).CountLbl.set_caption("12(12)");
+             w.row(a).ChanceLbl.set_caption("28%");
+             w.row(a).RollLbl.set_caption("100");
+         }
+         check(w, "widest counts and rolls", out);
+     }},
+    {"TBreakthruForm",
+     [](std::vector<std::string>& out) {
+         TBreakthruForm f;
+         f.show_tech(1, 1, 999, 1);
+         check(f, "no development", out);
+         // The widest texts a development, an effect or a skill gives.
+         f.AreaLbl.set_caption("ANTI-TANK WEAPONS");
+         f.NameLbl.set_caption("Sherman Firefly");
+         f.Req1Lbl.set_caption("Requires:Sherman Firefly");
+         f.Req2Lbl.set_caption("Requires:Centimetric ASV");
+         f.Req1Lbl.show();
+         f.Req2Lbl.show();
+         f.Effect1Lbl.set_caption("Mod ALLIED GROUND unit Cur Str by -10 pts.");
+         f.Effect2Lbl.set_caption("Affects ARMY GROUP only. eXcludes Russia, the USA and Italy.");
+         check(f, "effect", out);
+         f.Effect1Lbl.set_caption("4: Starting in Jul/Aug 1942, 15% chance");
+         f.Effect2Lbl.set_caption("to lose random overrun APs.  Ends Nov/Dec 1946");
+         check(f, "skill", out);
+     }},
+    {"TRStandingsForm",
+     [](std::vector<std::string>& out) {
+         TRStandingsForm f;
+         f.fill();
+         check(f, "filled", out);
+     }},
+    {"TBuyBulbForm",
+     [](std::vector<std::string>& out) {
+         research.add_to_price_base(0, 900);  // four-digit prices
+         research.add_to_price_base(1, 900);
+         research.add_to_price_base(2, 999);
+         for (int side : {0, 1, 2}) {
+             TBuyBulbForm f;
+             f.setup(side, 1);
+             check(f, "research side " + std::to_string(side), out);
+         }
+         research = research_state();
      }},
 };
 

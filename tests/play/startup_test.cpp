@@ -39,8 +39,6 @@ const std::set<std::string> filled_later = {
     "turn.free_idle_transports", "turn.reset_transports",
     // strategic bombing
     "turn.check_bomber_target_change", "turn.strategic_bombing",
-    // research
-    "turn.research_phase", "turn.spare_bulbs",
     // production and purchases
     "turn.modified_production", "turn.purchase_window",
     // the convoy window

@@ -1,0 +1,282 @@
+// The research state: its start values, the bulb groups and their chances,
+// the moves of bulbs, the window's commands, and the two sections.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <tuple>
+
+#include "tests/economy/research_fixture.h"
+
+namespace {
+
+using research_test::ResearchTest;
+
+std::string written() {
+    std::ostringstream out;
+    research.write_research(out);
+    return out.str();
+}
+
+// The "RESEARCH" section from 24 data lines (the rest " 0 0 0 0") and the
+// "RESEARCHMISC" line.
+std::string sections(const std::vector<std::string>& lines, const std::string& misc) {
+    std::string text = "RESEARCH\r\n";
+    for (int i = 0; i < 24; ++i) text += (i < int(lines.size()) ? lines[std::size_t(i)] : " 0 0 0 0   //X ") + "\r\n";
+    return text + "RESEARCHMISC\r\n" + misc + "\r\n\r\n";
+}
+
+TEST_F(ResearchTest, StartsWithTheSpareBulbsAndPricesOfANewProgram) {
+    for (auto [side, spare, base] : {std::tuple{0, 99, 99}, {1, 55, 99}, {2, 0, 0}}) {
+        EXPECT_EQ(research.spare_bulbs(side), spare) << side;
+        EXPECT_EQ(research.price_base(side), base) << side;
+        EXPECT_EQ(research.bulb_price(side), base + 2) << side;
+        for (int a = 0; a < research_state::areas; ++a) EXPECT_EQ(research.area(side, a).bulbs, 0);
+    }
+    EXPECT_EQ(research.selected_area(), 1);
+}
+
+// The groups end at 1, 3, 6 and 10 bulbs; each complete one adds 7 percent.
+TEST(ResearchGroups, CompleteGroupsGiveTheChanceAndTheNextGroupEnd) {
+    struct Row {
+        int bulbs, groups, chance, to_next;
+    };
+    for (Row r : {Row{0, 0, 0, 1}, {1, 1, 7, 2}, {2, 1, 7, 1}, {3, 2, 14, 3}, {5, 2, 14, 1}, {6, 3, 21, 4},
+                  {9, 3, 21, 1}, {10, 4, 28, 0}, {14, 4, 28, 0}}) {
+        EXPECT_EQ(research_state::complete_groups(r.bulbs), r.groups) << r.bulbs;
+        EXPECT_EQ(research_state::breakthrough_chance(r.bulbs), r.chance) << r.bulbs;
+        EXPECT_EQ(research_state::bulbs_to_next_group(r.bulbs), r.to_next) << r.bulbs;
+    }
+}
+
+TEST_F(ResearchTest, BulbsMoveBetweenSpareAndAnAreaAndTheComputersMovesAreLogged) {
+    research.add_bulbs(3, 1, 2, true);
+    EXPECT_EQ(research.bulbs(1, 2), 3);
+    EXPECT_EQ(research.spare_bulbs(1), 52);
+    research.add_bulbs(-1, 1, 2, false);
+    EXPECT_EQ(research.bulbs(1, 2), 2);
+    EXPECT_EQ(research.spare_bulbs(1), 53);
+    research.return_bulbs(1, 2);
+    EXPECT_EQ(research.bulbs(1, 2), 0);
+    EXPECT_EQ(research.spare_bulbs(1), 55);
+    // The Allies start with no spare bulb: nothing moves.
+    research.add_bulbs(2, 2, 1, true);
+    EXPECT_EQ(research.bulbs(2, 1), 0);
+    EXPECT_EQ(research.spare_bulbs(2), 0);
+    EXPECT_EQ(ai_log_lines(), (std::vector<std::string>{"RESRCH: Adding 3 Bulbs to ANTI-TANK WEAPONS (Spares left:52)."}));
+}
+
+TEST_F(ResearchTest, ASideBuysBulbsWhileItHoldsFewerThanTwenty) {
+    place(1, {10, 5, 0, 0, 0, 0, 0, 3});
+    research.add_spare_bulbs(1, 1);  // 19 in all
+    EXPECT_TRUE(research.can_buy_bulbs(1));
+    research.add_spare_bulbs(1, 1);
+    EXPECT_FALSE(research.can_buy_bulbs(1));
+    // Areas 0, 9 and 10 are not counted.
+    research.add_spare_bulbs(1, -1);
+    research.add_bulbs(1, 1, 9, false);
+    EXPECT_TRUE(research.can_buy_bulbs(1));
+}
+
+// More and Less: the enabling rules and what each command does.
+TEST_F(ResearchTest, MoreAndLessFollowTheSpareBulbsTheAreaAndWhoPlaysTheSide) {
+    add_powers();
+    add_chain(1, 1, 1, 2);
+    add_tech(11, 2, 1, true);  // area 2 finished
+    research.set_current_side(1);
+    place(1, {9});
+    research.add_spare_bulbs(1, 2);
+
+    EXPECT_TRUE(research.more_enabled());
+    EXPECT_TRUE(research.more());
+    EXPECT_EQ(research.bulbs(1, 1), 10);
+    // An eleventh bulb is refused, though the button stays enabled.
+    EXPECT_TRUE(research.more_enabled());
+    EXPECT_FALSE(research.more());
+    EXPECT_EQ(research.bulbs(1, 1), 10);
+    EXPECT_EQ(research.spare_bulbs(1), 1);
+    EXPECT_TRUE(research.less_enabled());
+
+    // A finished area takes no bulb through the button; one with none gives none back.
+    research.select_area(2);
+    EXPECT_FALSE(research.more_enabled());
+    EXPECT_FALSE(research.less_enabled());
+    EXPECT_FALSE(research.less());
+
+    // No spare bulb: More is off and does nothing.
+    research.select_area(1);
+    EXPECT_TRUE(research.less());
+    research.add_spare_bulbs(1, -research.spare_bulbs(1));
+    EXPECT_FALSE(research.more_enabled());
+    EXPECT_FALSE(research.more());
+
+    // The computer plays Germany: both buttons are off.
+    research.add_spare_bulbs(1, 1);
+    options.set_axis_computer(true);
+    EXPECT_FALSE(research.more_enabled());
+    EXPECT_FALSE(research.less_enabled());
+}
+
+// Indexes outside the table read nothing and change nothing.
+TEST_F(ResearchTest, ASideOrAreaOutsideTheTableReadsZeroAndTakesNothing) {
+    for (auto [side, area] : {std::pair{3, 1}, {-1, 1}, {1, 11}, {1, -1}}) {
+        research.add_bulbs(2, side, area, false);
+        research.set_ai_preference(side, area, 5);
+        EXPECT_EQ(research.bulbs(side, area), 0);
+        EXPECT_EQ(research.ai_preference(side, area), 0);
+        EXPECT_EQ(research.spare_bulbs(side), side == 1 ? 55 : 0);
+    }
+    research.add_spare_bulbs(3, 4);
+    research.add_to_price_base(-1, 4);
+    EXPECT_EQ(research.spare_bulbs(3), 0);
+    EXPECT_EQ(research.price_base(-1), 0);
+}
+
+TEST_F(ResearchTest, UpAndDownWrapThroughTheEightAreas) {
+    research.select_previous_area();
+    EXPECT_EQ(research.selected_area(), 8);
+    research.select_next_area();
+    EXPECT_EQ(research.selected_area(), 1);
+    research.select_area(5);
+    research.select_next_area();
+    EXPECT_EQ(research.selected_area(), 6);
+    research.select_area(9);  // not an area of bulbs
+    EXPECT_EQ(research.selected_area(), 6);
+}
+
+TEST_F(ResearchTest, AreaFinishedWhenNoDevelopmentIsLeftToResearch) {
+    add_tech(2, 3, 1, false, 1);  // requires 1, which is not there
+    EXPECT_TRUE(research.area_finished(1, 3));
+    add_tech(1, 3, 1);
+    EXPECT_FALSE(research.area_finished(1, 3));
+    EXPECT_TRUE(research.area_finished(2, 3));  // another owner's
+    EXPECT_EQ(research_state::tech_category_name(8), "TANK DEVELOPMENT");
+    EXPECT_EQ(research_state::tech_category_name(11), "??");
+}
+
+// --- The sections ----------------------------------------------------------------
+
+TEST_F(ResearchTest, SectionsAreWrittenInTheirColumnsAndReadBack) {
+    place(0, {1, 0, 0, 0, 0, 0, 0, 3});
+    research.set_ai_priority(0, 1, true);
+    research.set_preset_priority(0, 8, true);
+    research.set_ai_preference(0, 1, 2);
+    research.set_ai_preference(0, 8, 9);
+    research.add_spare_bulbs(0, 4);
+    research.add_to_price_base(1, -93);  // 6
+    const std::string text = written();
+    EXPECT_TRUE(text.starts_with("RESEARCH\r\n 1 1 0 2   //MRLS \r\n 0 0 0 0   //ANTI-TANK WEAPONS \r\n")) << text;
+    EXPECT_NE(text.find("\r\n 3 0 1 9   //TANK DEVELOPMENT \r\n 0 0 0 0   //MRLS \r\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(" 0 0 0 0   //TANK DEVELOPMENT \r\nRESEARCHMISC\r\n  4 55  0 99  6  0\r\n\r\n")) << text;
+    const research_state saved = research;
+    research = research_state();
+    EXPECT_TRUE(research.read_research(file(text)));
+    for (int s = 0; s < 3; ++s) {
+        for (int a = 1; a <= 8; ++a) {
+            const research_area &got = research.area(s, a), &want = saved.area(s, a);
+            EXPECT_EQ(got.bulbs, want.bulbs) << s << " " << a;
+            EXPECT_EQ(got.ai_priority, want.ai_priority) << s << " " << a;
+            EXPECT_EQ(got.preset_priority, want.preset_priority) << s << " " << a;
+            EXPECT_EQ(got.ai_preference, want.ai_preference) << s << " " << a;
+        }
+        EXPECT_EQ(research.spare_bulbs(s), saved.spare_bulbs(s));
+        EXPECT_EQ(research.price_base(s), saved.price_base(s));
+    }
+    EXPECT_EQ(shown(), 0);
+}
+
+// A value that fills its columns after one that does not would be read as
+// part of its neighbour ("  6100" as 610 and 0, " 0 010" as 0, 1 and 0): it
+// is written with a blank before it. A value wider than its columns is held
+// at the nearest value they carry instead of running into the next field.
+TEST_F(ResearchTest, FullWidthValuesAndValuesPastTheirWidthDoNotSpillIntoTheirNeighbours) {
+    place(1, {10, 0, 0, 0, 0, 0, 0, 123});
+    research.set_ai_preference(1, 1, 10);
+    research.set_ai_preference(1, 2, 99);
+    research.set_preset_priority(1, 8, true);
+    research.set_ai_preference(1, 8, -40);
+    research.add_to_price_base(0, 1);     // 100
+    research.add_to_price_base(1, 901);   // 1000
+    research.add_to_price_base(2, 100);   // 100, after a price base of 1000
+    research.add_spare_bulbs(2, -150);
+    const std::string text = written();
+    EXPECT_NE(text.find("\r\n10 0 0 10   //MRLS \r\n 0 0 0 99   //ANTI-TANK WEAPONS \r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n99 0 1 -9   //TANK DEVELOPMENT \r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("RESEARCHMISC\r\n 99  0 -99100999100\r\n"), std::string::npos) << text;
+
+    research = research_state();
+    ASSERT_TRUE(research.read_research(file(text)));
+    EXPECT_EQ(research.bulbs(1, 1), 10);
+    EXPECT_FALSE(research.ai_priority(1, 1));
+    EXPECT_FALSE(research.preset_priority(1, 1));
+    EXPECT_EQ(research.ai_preference(1, 1), 10);
+    EXPECT_EQ(research.ai_preference(1, 2), 99);
+    EXPECT_EQ(research.bulbs(1, 8), 99);
+    EXPECT_TRUE(research.preset_priority(1, 8));
+    EXPECT_EQ(research.ai_preference(1, 8), -9);
+    EXPECT_EQ(research.spare_bulbs(2), -99);
+    EXPECT_EQ(research.price_base(0), 100);
+    EXPECT_EQ(research.price_base(1), 999);
+    EXPECT_EQ(research.price_base(2), 100);
+}
+
+TEST_F(ResearchTest, AFlagReadAsAnyNumberButZeroIsSetAndTheCommentIsIgnored) {
+    ASSERT_TRUE(research.read_research(file(sections({" 3 2 7 4   //MRLS 55", "10-1 0 8//"}, "  1  2  2  6  6  6"))));
+    EXPECT_EQ(research.bulbs(0, 1), 3);
+    EXPECT_TRUE(research.ai_priority(0, 1));
+    EXPECT_TRUE(research.preset_priority(0, 1));
+    EXPECT_EQ(research.ai_preference(0, 1), 4);
+    EXPECT_EQ(research.bulbs(0, 2), 10);
+    EXPECT_TRUE(research.ai_priority(0, 2));
+    EXPECT_FALSE(research.preset_priority(0, 2));
+    EXPECT_EQ(research.ai_preference(0, 2), 8);
+    EXPECT_EQ(research.spare_bulbs(1), 2);
+    EXPECT_EQ(research.price_base(2), 6);
+}
+
+TEST_F(ResearchTest, AMissingSectionIsReportedAndTheOtherIsStillRead) {
+    // No "RESEARCHMISC": the spare bulbs and prices stay as they were.
+    research.add_spare_bulbs(0, -90);
+    EXPECT_TRUE(research.read_research(file("RESEARCH\r\n 4 0 0 1\r\n")));
+    EXPECT_EQ(research.bulbs(0, 1), 4);
+    EXPECT_EQ(research.spare_bulbs(0), 9);
+    EXPECT_EQ(research.price_base(0), 99);
+    EXPECT_EQ(popups.shown, (std::vector<std::string>{"RESEARCHMISC not found!"}));
+
+    // No "RESEARCH": false, the areas stay, "RESEARCHMISC" is read.
+    messages().clear_lines();
+    popups.shown.clear();
+    EXPECT_FALSE(research.read_research(file("RESEARCHMISC\r\n  1  2  3  4  5  6\r\n")));
+    EXPECT_EQ(research.bulbs(0, 1), 4);
+    EXPECT_EQ(research.spare_bulbs(0), 1);
+    EXPECT_EQ(research.price_base(2), 6);
+    EXPECT_EQ(popups.shown, (std::vector<std::string>{"RESEARCH not found!"}));
+
+    // A file that cannot be opened: nothing changes, nothing is said.
+    popups.shown.clear();
+    EXPECT_FALSE(research.read_research(missing()));
+    EXPECT_EQ(research.spare_bulbs(0), 1);
+    EXPECT_TRUE(popups.shown.empty());
+}
+
+// The 24 lines are read whatever they hold: a line that does not scan, or
+// the end of the file, leaves its fields as they were.
+TEST_F(ResearchTest, ALineThatDoesNotScanKeepsItsFields) {
+    place(2, {0, 0, 0, 0, 0, 0, 0, 5});
+    research.set_ai_preference(2, 8, 7);
+    std::vector<std::string> lines(24, " 1 0 0 3");
+    lines[16] = "//";     // Allies, MRLS
+    lines[17] = " 2 1";   // Allies, area 2: two fields only
+    std::string text = "RESEARCH\r\n";
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) text += lines[i] + "\r\n";  // the last line is missing
+    ASSERT_TRUE(research.read_research(file(text)));
+    EXPECT_EQ(research.bulbs(0, 1), 1);
+    EXPECT_EQ(research.ai_preference(1, 8), 3);
+    EXPECT_EQ(research.bulbs(2, 1), 0);
+    EXPECT_EQ(research.bulbs(2, 2), 2);
+    EXPECT_TRUE(research.ai_priority(2, 2));
+    EXPECT_EQ(research.ai_preference(2, 2), 0);
+    EXPECT_EQ(research.bulbs(2, 8), 5);
+    EXPECT_EQ(research.ai_preference(2, 8), 7);
+}
+
+}  // namespace
