@@ -200,7 +200,9 @@ void TMenuForm::show_game_name(const std::string& name) {
     ui::Canvas canvas = scratch.canvas();
     canvas.set_font(ScenarioLbl.font());
     std::string shown = name;
-    for (std::size_t cut = 0; canvas.text_width(shown) > ScenarioLbl.width() && cut < name.size(); ++cut)
+    // A pixel or two to spare: the label's own drawing may measure a shade wider.
+    const int room = ScenarioLbl.width() - 2;
+    for (std::size_t cut = 0; canvas.text_width(shown) > room && cut < name.size(); ++cut)
         shown = "..." + name.substr(cut + 1);
     ScenarioLbl.set_caption(shown);
 }

@@ -387,7 +387,8 @@ TEST_F(NavalBattleWindows, TheComputersDamagedShipsGoToPortInTheNavalPhase) {
     start(1920, 1200);
     game_data.advance_date();  // Sep/Oct 1939: the naval phase runs
     options.set_axis_computer(true);
-    unit& damaged = ship("Scharnhorst", NORTH_SEA, FIRST_FLEET);
+    // In the Baltic, where no enemy fleet can give battle and chase it away.
+    unit& damaged = ship("Scharnhorst", BALTIC_SEA, FIRST_FLEET);
     damaged.set_damage(3);
     ui::test::set_modal_handler(play_test::play_on);
     popups.shown.clear();
