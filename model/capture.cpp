@@ -103,8 +103,10 @@ void hex_map::transfer_rectangle(int n, int x1, int y1, int x2, int y2) {
         if (is_sea(x, y)) return;
         set_controller(x, y, n);
         set_owner(x, y, n);
+        // The nation's own units and those of its side keep their places; the
+        // others (an enemy's, a neutral's) are placed again elsewhere.
         for_units_at(x, y, [&](unit& u) {
-            if (u.nation() != n && enemy_side(u.alliance()) != code) u.change_status(NEW);
+            if (u.nation() != n && alliance_side(u.alliance()) != alliance_side(code)) u.change_status(NEW);
         });
         redraw_base(x, y);
     });

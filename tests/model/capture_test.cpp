@@ -210,10 +210,11 @@ TEST_F(Capture, ARectanglePassesToANation) {
     }
     EXPECT_EQ(hex_grid.owner(13, 10), 23);  // the Baltic's code
     EXPECT_TRUE(hex_grid.is_sea(13, 10));
+    // Germany's own and its ally's units stay; the enemy's go to be placed again.
     EXPECT_EQ(german.status(), ON_MAP);
-    EXPECT_EQ(briton.status(), ON_MAP);
-    EXPECT_EQ(italian.status(), NEW);
-    EXPECT_EQ(stacked.status(), NEW);
+    EXPECT_EQ(briton.status(), NEW);
+    EXPECT_EQ(italian.status(), ON_MAP);
+    EXPECT_EQ(stacked.status(), ON_MAP);
 }
 
 TEST_F(Capture, HexesThatChangeHandsWithoutCombat) {
