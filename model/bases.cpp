@@ -31,16 +31,6 @@ void place_on_map(base& b) {
     if (the_links.place_base) the_links.place_base(b);
 }
 
-// Hexes whose control may pass without combat. The hex map's capture rules
-// own this test; the control around bases is its only user so far.
-bool can_change_control(int x, int y) {
-    if (hex_grid.is_sea(x, y)) return false;
-    int a = nations.alliance(hex_grid.owner(x, y));
-    if (a == NEUTRAL || a == AXIS_FRIENDLY || a == ALLIED_FRIENDLY) return false;
-    if (hex_grid.has_fort(x, y)) return false;
-    return !bases.find_at_hex(x, y) && !units.has_unit_at(x, y);
-}
-
 }  // namespace
 
 void set_base_links(base_links links) { the_links = std::move(links); }
@@ -348,7 +338,7 @@ void b_list::project_control() {
         const int code = nations.alliance(controller);
         for (int d = 0; d < 6; ++d) {
             hex_pos n = hex_grid.neighbour(d, b.x(), b.y());
-            if (!hex_grid.is_on_map(n.x, n.y) || !can_change_control(n.x, n.y)) continue;
+            if (!hex_grid.is_on_map(n.x, n.y) || !hex_grid.can_change_control(n.x, n.y)) continue;
             if (hex_grid.zoc_state(n.x, n.y, code) == 2) hex_grid.set_controller(n.x, n.y, controller);
         }
     }

@@ -172,6 +172,22 @@ public:
     bool find_landing_hex(int nation, int& x, int& y, int from_location, bool control) const;
     bool find_nearest_landing_hex(int nation, int& x, int& y, int zone) const;
 
+    // --- capture and control (model/capture.cpp)
+    // Nation n takes the hex, with the special consequences at Gibraltar,
+    // Tunis and Alexandria; nothing when n holds it or is on the side of its
+    // controller.
+    void capture_hex(int x, int y, int n);
+    // Every land hex of the rectangle gets controller n.
+    void set_controller_rect(int n, int x1, int y1, int x2, int y2);
+    // Nation a's hexes (of weather zone z; 4: every zone) pass to nation b.
+    void transfer_nation_hexes(int a, int b, int zone, bool owner_too);
+    // The rectangle's land hexes pass to nation n, owner and controller.
+    void transfer_rectangle(int n, int x1, int y1, int x2, int y2);
+    // The hex may change hands without combat.
+    bool can_change_control(int x, int y) const;
+    // Clears the fort, redraws the hex and logs it.
+    void remove_fort(int x, int y);
+
     // --- the two city counts (message-window lines "%s:%s")
     int count_occupied_cities(int nation) const;
     int count_alliance_cities(int alliance) const;

@@ -237,7 +237,7 @@ void unit::place_at_hex(int x, int y) {
         counter_.shown = is_visible();
         counter_changed();
     }
-    if (the_links.capture_hex) the_links.capture_hex(*this, x, y);
+    hex_grid.capture_hex(x, y, nation_);
     process_messages();
 }
 

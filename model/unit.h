@@ -308,13 +308,11 @@ private:
 };
 
 // What the units need from the parts of the game built on top of them
-// (politics, hex capture, the windows). Each part that provides one sets it
+// (politics, the windows). Each part that provides one sets it
 // at start-up; an empty member answers as noted.
 struct unit_links {
     // --- politics: the Russian winter has begun; empty: false.
     hook<bool()> is_russian_winter{"units.is_russian_winter"};
-    // --- hex capture: the unit's nation takes the hex it was placed on.
-    hook<void(unit& u, int x, int y)> capture_hex{"units.capture_hex"};
     // --- windows
     hook<void()> load_counter_strips{"units.load_counter_strips"};  // before the units are read
     hook<void()> load_unit_icons{"units.load_unit_icons"};      // after the units are read

@@ -18,6 +18,7 @@
 #include "play/turns.h"
 #include "play/mousemap.h"
 #include "ui/application.h"
+#include "warfare/combat.h"
 
 TForm1* Form1 = nullptr;
 
@@ -138,6 +139,7 @@ TForm1::TForm1()
 
     MenuBtn.on_click = [this] { MenuBtnClick(); };
     EndBtn.on_click = [this] { EndBtnClick(); };
+    AssaultBtn.on_click = [this] { AssaultBtnClick(); };
     ControlBtn.on_click = [this] { ControlBtnClick(); };
     ProductBtn.on_click = [this] { ProductBtnClick(); };
     ClearBtn.on_click = [this] { ClearBtnClick(); };
@@ -290,6 +292,13 @@ unsigned char TForm1::confirm_continue(const std::string& text) { return ::confi
 
 // "Impulse": the end of the player's impulse and what follows it.
 void TForm1::EndBtnClick() { impulse_command(); }
+
+// "Assault": the player's assault on the unit selected on the map.
+void TForm1::AssaultBtnClick() {
+    current_combat.attack(map_window().selected_unit(), false, false);
+    AssaultBtn.set_enabled(false);
+    reset_attack_buttons();
+}
 
 void TForm1::MenuBtnClick() {
     TMenuForm& menu = game_menu();

@@ -57,6 +57,7 @@ public:
     // --- handlers ------------------------------------------------------------------
     void MenuBtnClick();
     void EndBtnClick();
+    void AssaultBtnClick();
     void ControlBtnClick();
     void ProductBtnClick();
     void ClearBtnClick();

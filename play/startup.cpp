@@ -3,6 +3,7 @@
 #include "ai/ai_player.h"
 #include "economy/production.h"
 #include "model/bases.h"
+#include "model/capture.h"
 #include "model/messages.h"
 #include "model/platform.h"
 #include "model/upkeep.h"
@@ -16,6 +17,7 @@
 #include "play/counters.h"
 #include "play/mousemap.h"
 #include "play/navycomb.h"
+#include "play/results.h"
 #include "play/turns.h"
 #include "play/unit_icons.h"
 #include "ui/application.h"
@@ -58,6 +60,9 @@ void install_map_links() {
     u.draw_fort = [](int x, int y) { MapForm->draw_fort(x, y); };
     u.show_unit_info = [](unit& x, bool stand_and_die) { show_info(x, true, stand_and_die); };
     set_upkeep_links(std::move(u));
+    capture_links c;
+    c.redraw_hex = [](int x, int y) { MapForm->draw_hex_base_layers(x, y); };
+    set_capture_links(std::move(c));
 }
 
 // The load and save road's window steps.
@@ -110,6 +115,7 @@ void start_program() {
     PopupForm = new TPopupForm();
     MenuForm = new TMenuForm();
     MouseMapForm = new TMouseMapForm();
+    ResultsForm = new TResultsForm();
     install_hooks();
 }
 
@@ -133,6 +139,7 @@ void install_hooks() {
     install_movement_links();
     install_naval_battle_windows();
     install_research_windows();
+    install_combat_links();
     install_unit_icon_links();
     turn_phase_hooks().purchase_window = [](int side) { run_purchase_window(side); };
 }

@@ -138,7 +138,81 @@ public:
     // army group or limited army group, else CORPS.
     int group_armour_type() const;
 
+    // --- land assault and overrun (warfare/assault.cpp) ---------------------------
+    // Fights one assault (or the overrun by the unit selected on the map
+    // window) against the defender and applies everything that follows: the
+    // losses, the retreat, the results window, the log line. Afterwards the
+    // attacker list is empty again.
+    void attack(unit* defender, bool overrun, bool by_computer);
+    // Lists the units that can attack the hex (planes only, or land units
+    // only), asking for each when `confirm` is set; in `interceptors` with
+    // `other_side` (the side not to move), else in `attackers`. At most ten.
+    int collect_attackers(bool planes_only, bool confirm, int x, int y, bool other_side, bool include_used);
+    // Some unused unit of the side to move can attack the unit selected on
+    // the map window. Leaves the attacker list empty.
+    bool can_attack_selected_unit(bool planes_only, bool confirm);
+    // No listed attacker belongs to a computer-played nation.
+    bool all_attackers_human() const;
+    // The computer's overrun: the strongest listed attacker of a computer-
+    // played nation, listed alone, when it gets odds of 3:1 or better.
+    unit* pick_overrun_attacker(unit& defender);
+    // The computer's unit to move onto a hex just freed: the strongest of the
+    // side that can reach it and does not stand on a base.
+    unit* pick_unit_to_occupy(int x, int y);
+    // A paratroop joins only unused; unprepared from the next hex, prepared
+    // in impulses 1 and 2.
+    static bool paratroop_can_attack(const unit& u, int distance);
+    // The action points an attack costs the unit: 1, and in an overrun of a
+    // unit with 2 APs or more the exploitation loss.
+    int attack_ap_cost(unit& u, bool overrun);
+    void spend_attack_aps(bool overrun);
+    int exploitation_ap_loss(const unit& u);
+    // "Overrun! %s attacked by %s." / "%s Assaulted by %s.": every listed
+    // attacker's name followed by ", ".
+    std::string attacker_names() const;
+    int listed_count() const;
+
+    // --- losses, retreat and capture (warfare/losses.cpp) -------------------------
+    void apply_losses(unit& defender, int result);
+    // One unit's loss of strength points, of which the Kampfgruppe skill may
+    // save one.
+    void apply_point_loss(unit& u, int points);
+    // A unit whose strength is 0 is dissolved; a defender's hex is taken.
+    bool check_dissolved(unit& u, bool is_attacker);
+    void attacker_takes_loss(int points);
+    // The last listed attacker with a full strength above 0.
+    unit* loss_taker() const;
+    // The retreat on result 6: 6 (retreated or held), 7 (no retreat hex:
+    // dissolved), 8 (efficiency check failed: dissolved) or 9 (either, cut
+    // off from supply: eliminated).
+    int retreat_defender(unit& defender, bool skip_holds, bool log_for_computer);
+    // The nation of the attackers' side takes the hex.
+    void capture_after_combat(int x, int y);
+    // The nation that takes a hex after a combat of the side to move.
+    int capturing_nation() const;
+    int try_retreat(unit& u, bool skip_holds, bool log_for_computer);
+    static bool efficiency_check(const unit& u);
+    bool ai_holds_base(const unit& u);
+    static bool retreat_hex_ok(int x, int y, int alliance);
+    static bool has_retreat_hex(const unit& u, bool zoc_free_only);
+    void do_retreat(unit& u);
+    bool kampfgruppe(const unit& u);
+    bool mobile_defence(const unit& u);
+
 private:
+    int assault(unit& defender);
+    int overrun(unit& defender);
+    int resolve(unit& defender, int count, bool overrun);
+    bool confirm_attacker(unit& u);
+    void set_attackers_used(unit& defender);
+    void attackers_morale_loss(int column, int roll);
+    void show_first_attacker();
+    void finish_display(unit& defender);
+    void show_results(unit& defender, float attack, float defence, int roll, int column, float ratio, int result,
+                      int count);
+    void append_caption(const std::string& text);
+    void log_outcome(const std::string& line, bool log_for_computer);
+
     template <typename T, std::size_t R, std::size_t C>
     using table = std::array<std::array<T, C>, R>;
 

@@ -10,6 +10,7 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "model/upkeep.h"
+#include "warfare/combat.h"
 
 namespace {
 
@@ -19,14 +20,14 @@ movement_links the_links;
 // terrain costing nothing lets a computer unit circle) is stopped and logged.
 constexpr int step_cap = map_columns * map_rows;
 
-void move_to(unit& u, int x, int y) {
+}  // namespace
+
+void move_unit_to_hex(unit& u, int x, int y) {
     if (the_links.move_to_hex)
         the_links.move_to_hex(u, x, y);
     else
         u.place_at_hex(x, y);
 }
-
-}  // namespace
 
 void set_movement_links(movement_links links) { the_links = std::move(links); }
 const movement_links& links_of_movement() { return the_links; }
@@ -50,7 +51,7 @@ bool move_unit_or_overrun(int target_x, int target_y, unit& u, bool by_computer,
         }
     }
     if (!by_computer && defender) {
-        if (u.can_attack_adjacent(target_x, target_y, *defender)) call_hook(the_links.overrun, *defender);
+        if (u.can_attack_adjacent(target_x, target_y, *defender)) current_combat.attack(defender, true, false);
         call_hook(the_links.close_unit_orders);
     }
     if (!by_computer) call_hook(the_links.setup_unit_orders);
@@ -87,7 +88,7 @@ bool move_unit_toward(int target_x, int target_y, unit& u, bool ignore_zoc) {
         previous_y = u.y();
         u.add_ap(-cost);
         game_data.add_undo_hex(x, y, hex_grid.controller(x, y));
-        move_to(u, x, y);
+        move_unit_to_hex(u, x, y);
         process_messages();
         sleep_ms(computer ? options.comp_move_delay() : player_step_pause_ms);
         if ((u.x() == target_x && u.y() == target_y) || u.aps() == 0 ||
@@ -151,6 +152,6 @@ bool next_to_occupied_target(int x, int y, int target_x, int target_y) {
 
 void undo_last_move(unit& u) {
     u.set_ap(game_data.undo_ap());
-    move_to(u, game_data.undo_x(), game_data.undo_y());
+    move_unit_to_hex(u, game_data.undo_x(), game_data.undo_y());
     game_data.restore_undo_hexes([](int x, int y, int controller) { hex_grid.set_controller(x, y, controller); });
 }

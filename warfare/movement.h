@@ -30,9 +30,6 @@ struct movement_links {
     hook<void()> setup_unit_orders{"moves.setup_unit_orders"};
     // The unit-orders window closed.
     hook<void()> close_unit_orders{"moves.close_unit_orders"};
-    // combat::attack (defender, overrun, not by the computer): the selected
-    // unit that has just moved up overruns the defender.
-    hook<void(unit& defender)> overrun{"moves.overrun"};
 };
 void set_movement_links(movement_links links);
 const movement_links& links_of_movement();
@@ -41,6 +38,9 @@ const movement_links& links_of_movement();
 constexpr int step_search_limit = 20;
 // The pause after each step of a player's unit, in milliseconds.
 constexpr int player_step_pause_ms = 5;
+
+// The unit and its counter go to the hex (unit::move_to_hex).
+void move_unit_to_hex(unit& u, int x, int y);
 
 // Moves the unit toward the target and, for the player, overruns a defender
 // standing there once the unit stands next to it. Refused (false, nothing

@@ -52,12 +52,10 @@ struct fixture_world {
     // What the window links were told.
     int strips_refreshed = 0;
     std::vector<std::string> calls;
-    std::vector<std::pair<int, int>> captured;
 
     void install() {
         unit_links l;
         l.is_russian_winter = [this] { return winter; };
-        l.capture_hex = [this](unit&, int x, int y) { captured.emplace_back(x, y); };
         l.load_counter_strips = [this] { calls.push_back("strips"); };
         l.load_unit_icons = [this] { calls.push_back("icons"); };
         l.free_unit_icons = [this] { calls.push_back("free icons"); };

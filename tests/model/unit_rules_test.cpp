@@ -360,6 +360,7 @@ TEST_F(UnitRules, PlaceOnMapNearABaseOrInTheOwnersLand) {
     nation_of(RUMANIA, AXIS).name = "Rumania";
     read_bases({unit_test::base_line("Posen", 21, 20, 5)});
 
+    hex_grid.set_controller(20, 20, BRITAIN);
     unit& u = add_unit(1, CORPS, GERMANY, NEW, 0, 0);
     u.create_counter();
     u.set_efficiency(75);
@@ -375,7 +376,7 @@ TEST_F(UnitRules, PlaceOnMapNearABaseOrInTheOwnersLand) {
     EXPECT_FALSE(u.is_used());
     EXPECT_TRUE(u.counter().shown);
     EXPECT_TRUE(u.counter().minimap_mark);
-    EXPECT_EQ(world.captured.back(), (std::pair{20, 20}));
+    EXPECT_EQ(hex_grid.controller(20, 20), GERMANY);  // the unit's nation took its hex
 
     read_bases({});
     unit& v = add_unit(2, CORPS, RUMANIA, NEW, 0, 0);

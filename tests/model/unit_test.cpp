@@ -428,6 +428,7 @@ TEST_F(UnitTest, ReaderFailures) {
 }
 
 TEST_F(UnitTest, ReadingMakesCountersForLandAndAirUnits) {
+    for (int x : {10, 11, 12}) hex_grid.set_controller(x, 10, BRITAIN);
     ASSERT_TRUE(units.read(file(units_section({
         "Corps             1  2  1 100 100  4  4 100 100 10  2  0 10 10  10  0  -1  0",
         "Plane             2  8  1 100 100  4  4 100 100 10  2  0 11 10  10  0  -1  0",
@@ -445,7 +446,9 @@ TEST_F(UnitTest, ReadingMakesCountersForLandAndAirUnits) {
     EXPECT_TRUE(reserve->has_counter());
     EXPECT_FALSE(reserve->counter().shown);
     // Placing the counters lets each unit take its hex.
-    EXPECT_EQ(world.captured, (std::vector<std::pair<int, int>>{{10, 10}, {11, 10}}));
+    EXPECT_EQ(hex_grid.controller(10, 10), GERMANY);
+    EXPECT_EQ(hex_grid.controller(11, 10), GERMANY);
+    EXPECT_EQ(hex_grid.controller(12, 10), BRITAIN);  // no unit placed there
 
     units.clear();
     EXPECT_EQ(world.calls.size(), 2u + 3u);  // one free call per counter

@@ -23,9 +23,11 @@
 #include "model/unit_list.h"
 #include "tests/model/model_fixture.h"
 #include "warfare/naval_battle.h"
+#include "play/results.h"
 #include "tests/play/layout_check.h"
 #include "tests/play/map_fixture.h"
 #include "ui/application.h"
+#include "warfare/combat_report.h"
 
 namespace {
 
@@ -153,6 +155,26 @@ const FormCase every_form[] = {
      [](std::vector<std::string>& out) {
          TAssSelectForm f(nullptr);
          check(f, "asked", out);
+     }},
+    {"TResultsForm",
+     [](std::vector<std::string>& out) {
+         TResultsForm& f = results_window();
+         const combat_report kept = combat_results;
+         check(f, "designed", out);
+         // The widest values the labels take: a twelve-letter title and odds
+         // of three digits before the point.
+         combat_results.clear_lines();
+         combat_results.add_line("PzB:Panzergruppe Mod: 0.4 str now 123.4");
+         f.fill_results(false, "Panzergruppe", 123.45f, 123.45f, 10, 7, 100.0f, 9, "Grossdeutsch");
+         f.append_caption(",Eff chk fail, isolated");
+         check(f, "an assault", out);
+         f.fill_results(true, "Panzergruppe", 12.5f, 0, 6, 5, 55.0f, 4, "Panzergruppe");
+         check(f, "a strike", out);
+         f.ShowListBtnClick();
+         check(f, "the narration shown", out);
+         f.ShowListBtnClick();
+         combat_results = kept;
+         f.refresh();
      }},
     {"TResearchForm",
      [](std::vector<std::string>& out) {

@@ -19,6 +19,7 @@
 #include "play/ImpForm.h"
 #include "play/counters.h"
 #include "play/mousemap.h"
+#include "play/startup.h"
 #include "play/turns.h"
 #include "tests/model/model_fixture.h"
 #include "tests/play/map_fixture.h"
@@ -48,8 +49,10 @@ protected:
     void TearDown() override {
         map.hide();
         set_attack_links({});
+        install_hooks();
         ui::test::set_screen_size(0, 0);
-        for (ui::Button* b : {&w.StrikeBtn, &w.BombardBtn, &w.AssaultBtn}) b->on_click = nullptr;
+        for (ui::Button* b : {&w.StrikeBtn, &w.BombardBtn}) b->on_click = nullptr;
+        w.AssaultBtn.on_click = [this] { w.AssaultBtnClick(); };
         w.ControlBtn.set_caption("Hex Control");
         w.ClearBtn.set_caption("Clear Units");
     }

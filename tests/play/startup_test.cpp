@@ -18,9 +18,7 @@ namespace {
 // shrinks as they land.
 const std::set<std::string> filled_later = {
     // combat: the attack buttons ask the combat rules
-    "attacks.best_strike_value", "attacks.can_attack_selected_unit", "attacks.count_bombard_ships",
-    // the land assault: the overrun at the end of a player's move
-    "moves.overrun",
+    "attacks.best_strike_value", "attacks.count_bombard_ships",
     // the unit orders dialog: an operational move waiting, its set-up and close after a move
     "moves.close_unit_orders", "moves.operational_move_pending", "moves.setup_unit_orders",
     // the unit orders dialog and the information panel
@@ -36,8 +34,6 @@ const std::set<std::string> filled_later = {
     "units.is_russian_winter",
     // the option dialogs
     "menu.open_balance_dialog", "menu.open_debug_dialog", "menu.open_handicap_dialog", "menu.open_settings_dialog",
-    // hex capture
-    "units.capture_hex",
     // the navy and its logistics
     "supply.total_raid_points", "turn.check_artificial_harbors", "turn.escape_lost_ports",
     "turn.free_idle_transports", "turn.reset_transports",

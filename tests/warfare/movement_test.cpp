@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -20,6 +21,8 @@
 #include "model/unit_list.h"
 #include "tests/model/unit_fixture.h"
 #include "tests/warfare/case_names.h"
+#include "warfare/assault.h"
+#include "warfare/combat.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ struct window_spy {
     std::vector<std::string> calls;  // unit orders and overruns, in order
     std::vector<int> sleeps;
     bool operational_move_pending = false;
+    unit* selected = nullptr;  // the map window's selected unit
 
     void install() {
         movement_links m;
@@ -50,8 +54,14 @@ struct window_spy {
         m.operational_move_pending = [this] { return operational_move_pending; };
         m.setup_unit_orders = [this] { calls.push_back("orders set up"); };
         m.close_unit_orders = [this] { calls.push_back("orders closed"); };
-        m.overrun = [this](unit& defender) { calls.push_back("overrun " + defender.name()); };
         set_movement_links(std::move(m));
+        // The overrun is the real combat's: it marks its defender first.
+        assault_links a;
+        a.selected_unit = [this] { return selected; };
+        a.highlight_counter = [this](unit& u, std::uint32_t colour) {
+            if (colour == defender_colour) calls.push_back("overrun " + u.name());
+        };
+        set_assault_links(std::move(a));
         platform().sleep_ms = [this](int ms) { sleeps.push_back(ms); };
     }
 };
@@ -64,6 +74,7 @@ protected:
     }
     void TearDown() override {
         set_movement_links({});
+        set_assault_links({});
         platform().sleep_ms = nullptr;
         options.set_comp_move_delay(0);
         UnitTest::TearDown();
@@ -186,8 +197,10 @@ TEST_F(Movement, OopsTakesBackAWalkLongerThanTenHexes) {
 TEST_F(Movement, ThePlayersWalkEndsInAnOverrunOfTheEnemyOnTheTarget) {
     add_unit(2, CORPS, BRITAIN, ON_MAP, 13, 10);
     unit& u = add_unit(1, CORPS, GERMANY, ON_MAP, 10, 10);
+    spy.selected = &u;
     EXPECT_TRUE(move_unit_or_overrun(13, 10, u, false, true));
     EXPECT_EQ(spy.calls, (std::vector<std::string>{"overrun U2", "orders closed", "orders set up"}));
+    EXPECT_EQ(current_combat.attackers[0], nullptr);  // the combat let go of its units
 
     // Without an AP left there is no overrun; the window still closes.
     spy.calls.clear();

@@ -1,0 +1,112 @@
+// The combat results window: its pictures read at creation, the strip
+// painted from the report (rivers once), the narration list shown and
+// hidden, and the place it keeps when closed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/general_data.h"
+#include "play/results.h"
+#include "tests/model/game_files.h"
+#include "tests/play/map_fixture.h"
+#include "ui/application.h"
+#include "ui/testing.h"
+#include "warfare/combat.h"
+#include "warfare/combat_report.h"
+
+namespace {
+
+class ResultsWindow : public ::testing::Test, protected map_test::MainWindowFirst {
+protected:
+    void SetUp() override { combat_results = combat_report{}; }
+    void TearDown() override {
+        combat_results = combat_report{};
+        if (w.ListBox1.visible()) w.ShowListBtnClick();
+        w.hide();
+    }
+    // The strip's slot k holds the picture.
+    bool slot_shows(int k, const ui::Bitmap& picture) {
+        const ui::Bitmap strip = w.ImagePBox.surface_picture();
+        return strip.copy({25 * k, 1, 25 * k + 25, 21}) == picture;
+    }
+    TResultsForm& w = results_window();
+};
+
+TEST_F(ResultsWindow, ItsPicturesAreReadAtCreation) {
+    EXPECT_FALSE(w.pictures_missing());
+    EXPECT_EQ(w.SpecialsImageList.count(), 10);
+    EXPECT_EQ(w.ResultsImageList.count(), 11);
+    EXPECT_EQ(w.border_style(), ui::BorderStyle::ToolWindow);
+    EXPECT_TRUE(w.stay_on_top());
+
+    // Without the bmp folder: the caption tells, and the strip stays empty
+    // while its hint still names the specials.
+    test_files::ScratchDir dir;
+    TResultsForm bare;
+    EXPECT_EQ(bare.caption(), "sp load failed");
+    EXPECT_TRUE(bare.pictures_missing());
+    combat_results.mark_special(SPECIAL_FORT);
+    bare.show_form();
+    bare.ImagePBox.repaint();
+    EXPECT_EQ(bare.ImagePBox.hint(), "FORT_DEFENSE ");
+    general_data::set_exe_dir(ui::exe_dir());
+}
+
+// Two attackers across rivers put two river pictures in the strip at the
+// first painting and none at a later one; the results follow the specials.
+TEST_F(ResultsWindow, TheStripDrawsTheRiversOnce) {
+    combat_results.mark_special(SPECIAL_RIVER);
+    combat_results.mark_special(SPECIAL_RIVER);
+    combat_results.mark_special(SPECIAL_PANZER_BATTLE);
+    combat_results.mark_result(RESULT_RETREAT);
+    combat_results.fill_results(false, "U1", 4, 2, 5, 3, 2, RESULT_RETREAT, "Assault");
+    w.refresh();
+    w.show_form();  // the first painting
+    EXPECT_TRUE(slot_shows(0, w.SpecialsImageList.image(SPECIAL_PANZER_BATTLE)));
+    EXPECT_TRUE(slot_shows(1, w.SpecialsImageList.image(SPECIAL_RIVER)));
+    EXPECT_TRUE(slot_shows(2, w.SpecialsImageList.image(SPECIAL_RIVER)));
+    EXPECT_TRUE(slot_shows(3, w.ResultsImageList.image(RESULT_RETREAT)));
+    EXPECT_EQ(w.ImagePBox.hint(), "PANZER_BATTLE RIVER DEF Retreat ");
+    EXPECT_EQ(w.caption(), "Retreat ");
+    EXPECT_EQ(w.OddsLbl.caption(), "4.00 / 2.00    2.00");
+    EXPECT_EQ(w.DieTypeLbl.caption(), "D10:");
+    EXPECT_EQ(w.ResultsLbl.caption(), "2:1");
+    w.ImagePBox.repaint();
+    EXPECT_TRUE(slot_shows(0, w.SpecialsImageList.image(SPECIAL_PANZER_BATTLE)));
+    EXPECT_TRUE(slot_shows(1, w.ResultsImageList.image(RESULT_RETREAT)));
+    EXPECT_EQ(w.ImagePBox.hint(), "PANZER_BATTLE  Retreat ");
+}
+
+TEST_F(ResultsWindow, TheNarrationListAndThePlaceKept) {
+    combat_results.add_line("DEF:U1 Starting str is:10.0");
+    w.refresh();
+    EXPECT_FALSE(w.ListBox1.visible());
+    w.ShowListBtnClick();
+    EXPECT_TRUE(w.ListBox1.visible());
+    EXPECT_EQ(w.width(), 320);
+    EXPECT_EQ(w.height(), 320);
+    EXPECT_EQ(w.ListBox1.width(), 290);
+    EXPECT_EQ(w.ListBox1.item(0), "DEF:U1 Starting str is:10.0");
+    w.ShowListBtnClick();
+    EXPECT_FALSE(w.ListBox1.visible());
+    EXPECT_EQ(w.width(), 190);
+    EXPECT_EQ(w.height(), 210);
+    EXPECT_EQ(w.ListBox1.width(), 190);
+
+    // Closing keeps the place and ends the river count.
+    combat_results.mark_special(SPECIAL_RIVER);
+    w.show_form();
+    w.set_left(333);
+    w.set_top(222);
+    w.CloseBtn.click();
+    EXPECT_FALSE(w.visible());
+    EXPECT_EQ(general_data::results_form_left(), 333);
+    EXPECT_EQ(general_data::results_form_top(), 222);
+    EXPECT_EQ(combat_results.river_count(), 0);
+    w.show_results(false);
+    EXPECT_EQ(w.left(), 333);
+    EXPECT_EQ(w.top(), 222);
+    w.close();
+}
+
+}  // namespace

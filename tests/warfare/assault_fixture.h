@@ -1,0 +1,178 @@
+// A land combat on the unit fixture's map: the combat tables of the Poland
+// scenario, Britain to move against a German defender, and stand-ins for the
+// map window and the results window that record what the combat showed.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/game_options.h"
+#include "model/general_data.h"
+#include "model/log_file.h"
+#include "model/platform.h"
+#include "model/skills.h"
+#include "model/techs.h"
+#include "tests/model/unit_fixture.h"
+#include "warfare/assault.h"
+#include "warfare/combat.h"
+#include "warfare/combat_report.h"
+#include "warfare/movement.h"
+
+namespace assault_test {
+
+inline const std::string tables =
+    "\r\nCOMBATDATA\r\n"
+    " 0 0 0 1 1 4 2 2 \r\n 0 0 1 1 4 2 2 5 \r\n 0 1 1 4 2 2 5 5 \r\n 0 1 1 4 2 5 5 6 \r\n 1 1 4 2 5 5 5 6 \r\n"
+    " 1 1 4 2 5 5 6 6 \r\n 1 4 2 5 5 6 6 6 \r\n 4 4 2 5 6 6 6 6 \r\n 4 2 5 6 6 6 6 6 \r\n 2 5 6 6 6 6 6 6 \r\n"
+    "\r\nAMORALEDATA\r\n"
+    " 80 70 60 50 45 40 35 25 \r\n 78 68 58 48 43 38 33 23 \r\n 76 66 56 46 41 36 31 21 \r\n"
+    " 73 63 53 43 38 33 28 18 \r\n 71 61 51 41 36 31 26 16 \r\n 69 59 49 39 34 29 24 14 \r\n"
+    " 67 57 47 37 32 27 22 12 \r\n 64 54 44 34 29 24 19  9 \r\n 62 52 42 32 27 22 17  7 \r\n"
+    " 60 50 40 30 25 20 15  5 \r\n\r\n";
+
+constexpr const char* game_log_file = "game.log";
+constexpr const char* ai_log_file = "ai.log";
+
+// What the combat showed and asked of the windows.
+struct window_spy {
+    std::vector<std::string> calls;  // "highlight U1 ffffff", "repaint U1", "info U2", "selected null", "ask"
+    std::deque<bool> answers;        // the assault question's answers, yes when none is left
+    unit* selected = nullptr;
+    std::vector<int> sleeps;
+    bool shown = false;  // the results window is on the screen
+    // Closes the results window after this many pauses (-1: never).
+    int close_after = -1;
+
+    void install() {
+        assault_links a;
+        a.highlight_counter = [this](unit& u, std::uint32_t c) {
+            calls.push_back("highlight " + u.name() + gamefile::format(" %06x", unsigned(c)));
+        };
+        a.repaint_counter = [this](unit& u) { calls.push_back("repaint " + u.name()); };
+        a.show_unit_info = [this](unit& u) { calls.push_back("info " + u.name()); };
+        a.selected_unit = [this] { return selected; };
+        a.set_selected_unit = [this](unit* u) {
+            selected = u;
+            calls.push_back(u ? "selected " + u->name() : std::string("selected null"));
+        };
+        a.ask_assault = [this] {
+            calls.push_back("ask");
+            if (answers.empty()) return true;
+            const bool yes = answers.front();
+            answers.pop_front();
+            return yes;
+        };
+        set_assault_links(std::move(a));
+        results_links r;
+        r.show_modal = [this] { calls.push_back("results modal"); };
+        r.show = [this] {
+            calls.push_back("results shown");
+            shown = true;
+        };
+        r.is_shown = [this] { return shown; };
+        r.close = [this] {
+            calls.push_back("results closed");
+            shown = false;
+        };
+        set_results_links(std::move(r));
+        platform().sleep_ms = [this](int ms) {
+            sleeps.push_back(ms);
+            if (close_after >= 0 && int(sleeps.size()) >= close_after) shown = false;
+        };
+    }
+};
+
+class AssaultTest : public unit_test::UnitTest {
+protected:
+    void SetUp() override {
+        UnitTest::SetUp();
+        clear_techs();
+        clear_skills();
+        current_combat.reset_tables();
+        ASSERT_TRUE(current_combat.read_combatdata(file(tables)));
+        ASSERT_TRUE(current_combat.read_amoraledata(file(tables)));
+        current_combat.attackers = {};
+        current_combat.interceptors = {};
+        combat_results = combat_report{};
+        nation_of(GERMANY, AXIS).name = "Germany";
+        nation_of(BRITAIN, ALLIED).name = "Britain";
+        nation_of(RUSSIA, ALLIED).name = "Russia";
+        game_data.set_side(ALLIED);
+        spy.install();
+        ASSERT_TRUE(game_log.open_new(game_log_file));
+        ASSERT_TRUE(ai_log.open_new(ai_log_file));
+    }
+    void TearDown() override {
+        clear_techs();
+        clear_skills();
+        current_combat.attackers = {};
+        current_combat.interceptors = {};
+        combat_results = combat_report{};
+        set_assault_links({});
+        set_results_links({});
+        platform().sleep_ms = nullptr;
+        UnitTest::TearDown();
+    }
+
+public:
+    // A development researched with its skill slot: the kind, the chance and
+    // the owning nation.
+    static void skill(int development, int kind, int chance, int owner) {
+        tech* t = new tech;
+        t->set_id(development);
+        t->set_category(9);
+        t->set_owner(nations.tech_owner(owner));
+        t->set_researched(true);
+        t->set_effect_id(kind);
+        techs.push(t);
+        for (int i = 0; i < skill_slots::slot_count; ++i)
+            if (skills.slot(i).kind == NO_SKILL) {
+                skill_slot& s = skills.slot(i);
+                s.kind = kind;
+                s.chance = chance;
+                s.owner = static_cast<unsigned char>(owner);
+                return;
+            }
+    }
+    // Seeds the dice so that the next d100 rolls are each at most n (n > 0)
+    // or above -n (n < 0).
+    static void d100s(const std::vector<int>& rolls) {
+        test_files::seed_where(
+            [&] {
+                for (int r : rolls) {
+                    const int roll = general_data::roll_d100();
+                    if (r > 0 ? roll > r : roll <= -r) return false;
+                }
+                return true;
+            },
+            "the rolls");
+    }
+    static bool narrated(const std::string& line) {
+        for (const std::string& l : combat_results.lines())
+            if (l == line) return true;
+        return false;
+    }
+    // The game log's lines after the stamp, the log closed.
+    std::vector<std::string> log_lines(log_file& log) {
+        std::vector<std::string> out;
+        const std::string text = log_text(log);
+        std::size_t at = 0;
+        while (at < text.size()) {
+            std::size_t end = text.find("\r\n", at);
+            if (end == std::string::npos) end = text.size();
+            std::string line = text.substr(at, end - at);
+            const std::size_t colon = line.find("Imp3:");
+            out.push_back(colon == std::string::npos ? line : line.substr(colon + 5));
+            at = end + 2;
+        }
+        return out;
+    }
+
+    window_spy spy;
+};
+
+}  // namespace assault_test

@@ -1,0 +1,356 @@
+// The land assault and overrun: who joins, the action points it costs, a
+// whole seeded combat with its narration, result, losses and log line, the
+// results window's display time, and the computer's choices.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/warfare/assault_fixture.h"
+#include "tests/warfare/case_names.h"
+
+namespace {
+
+using assault_test::AssaultTest;
+
+constexpr int dx = 20, dy = 20;  // the defender's hex
+
+// One candidate next to (or some way from) a German defender, Britain to
+// move: whether the collection lists it.
+struct eligibility_case {
+    const char* name;
+    int type, nation, x, y;
+    void (*setup)(unit& u);
+    bool planes_only, other_side, include_used;
+    int impulse;
+    bool listed;
+};
+
+void nothing(unit&) {}
+
+class Eligibility : public AssaultTest, public ::testing::WithParamInterface<eligibility_case> {};
+
+TEST_P(Eligibility, OfOneCandidate) {
+    const eligibility_case& c = GetParam();
+    nation_of(POLAND, ALLIED_FRIENDLY);
+    add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
+    unit& u = add_unit(2, c.type, c.nation, ON_MAP, c.x, c.y);
+    c.setup(u);
+    game_data.set_impulse(c.impulse);
+    const int count = current_combat.collect_attackers(c.planes_only, false, dx, dy, c.other_side, c.include_used);
+    const auto& list = c.other_side ? current_combat.interceptors : current_combat.attackers;
+    EXPECT_EQ(count, c.listed ? 1 : 0);
+    EXPECT_EQ(list[0], c.listed ? &u : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Eligibility,
+    ::testing::Values(
+        eligibility_case{"a land unit next to the defender", CORPS, BRITAIN, 21, 20, nothing, false, false, false, 3,
+                         true},
+        eligibility_case{"a ship", ESCORT, BRITAIN, 21, 20, nothing, false, false, false, 3, false},
+        eligibility_case{"a unit in reserve", CORPS, BRITAIN, 21, 20, [](unit& u) { u.set_status(IN_RESERVE); },
+                         false, false, false, 3, false},
+        eligibility_case{"a used unit", CORPS, BRITAIN, 21, 20, [](unit& u) { u.set_used(true); }, false, false,
+                         false, 3, false},
+        eligibility_case{"a used unit, used ones asked", CORPS, BRITAIN, 21, 20, [](unit& u) { u.set_used(true); },
+                         false, false, true, 3, true},
+        eligibility_case{"a unit without APs", CORPS, BRITAIN, 21, 20, [](unit& u) { u.set_ap(0); }, false, false,
+                         false, 3, false},
+        eligibility_case{"a friendly nation not at war", CORPS, POLAND, 21, 20, nothing, false, false, false, 3, false},
+        eligibility_case{"a land unit two hexes away", CORPS, BRITAIN, 22, 20, nothing, false, false, false, 3, false},
+        eligibility_case{"a unit of the side not to move", CORPS, GERMANY, 21, 20, nothing, false, false, false, 3,
+                         false},
+        eligibility_case{"a plane when land units are asked", PLANE, BRITAIN, 21, 20, nothing, false, false, false, 3,
+                         false},
+        eligibility_case{"a land unit when planes are asked", CORPS, BRITAIN, 21, 20, nothing, true, false, false, 3,
+                         false},
+        eligibility_case{"a plane seven hexes away", PLANE, BRITAIN, 27, 20, nothing, true, false, false, 3, true},
+        eligibility_case{"a plane eight hexes away", PLANE, BRITAIN, 28, 20, nothing, true, false, false, 3, false},
+        eligibility_case{"an enemy plane four hexes away", PLANE, GERMANY, 24, 20, nothing, true, true, false, 3, true},
+        eligibility_case{"an enemy plane five hexes away", PLANE, GERMANY, 25, 20, nothing, true, true, false, 3,
+                         false},
+        eligibility_case{"a paratroop next to the defender", PARATROOP, BRITAIN, 21, 20, nothing, false, false, false,
+                         3, true},
+        eligibility_case{"a paratroop two hexes away", PARATROOP, BRITAIN, 22, 20, nothing, false, false, false, 3,
+                         false},
+        eligibility_case{"a prepared paratroop four hexes away in impulse 2", PARATROOP, BRITAIN, 24, 20,
+                         [](unit& u) { u.set_prepared(true); }, false, false, false, 2, true},
+        eligibility_case{"a prepared paratroop in impulse 3", PARATROOP, BRITAIN, 24, 20,
+                         [](unit& u) { u.set_prepared(true); }, false, false, false, 3, false},
+        eligibility_case{"a prepared paratroop five hexes away", PARATROOP, BRITAIN, 25, 20,
+                         [](unit& u) { u.set_prepared(true); }, false, false, false, 1, false},
+        eligibility_case{"a used paratroop, used ones asked", PARATROOP, BRITAIN, 21, 20,
+                         [](unit& u) { u.set_used(true); }, false, false, true, 1, false}),
+    warfare_test::case_name{});
+
+// No list holds more than its ten slots: the walk stops at the tenth.
+TEST_F(AssaultTest, TheCollectionStopsAtTenUnits) {
+    add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
+    for (int id = 2; id <= 13; ++id) add_unit(id, PLANE, BRITAIN, ON_MAP, 22, 20);
+    EXPECT_EQ(current_combat.collect_attackers(true, false, dx, dy, false, false), combat::slots);
+    EXPECT_EQ(current_combat.listed_count(), combat::slots);
+}
+
+// With "Select Assault" each of the player's units is asked about; a no
+// repaints it and leaves it out. A player who says no to every one fights
+// nothing: no log line, no results window, the defender repainted.
+TEST_F(AssaultTest, ThePlayerIsAskedForEachAttacker) {
+    options.set_select_assault(1);
+    options.set_comp_move_delay(40);
+    unit& defender = add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
+    add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
+    add_unit(3, CORPS, BRITAIN, ON_MAP, 19, 20);
+    spy.answers = {false, true};
+    EXPECT_EQ(current_combat.collect_attackers(false, true, dx, dy, false, false), 1);
+    EXPECT_EQ(current_combat.attackers[0]->name(), "U2");  // the list's head (U3) was refused
+    EXPECT_EQ(spy.calls, (std::vector<std::string>{"highlight U3 ffffff", "ask", "repaint U3", "highlight U2 ffffff",
+                                                   "ask"}));
+    EXPECT_TRUE(spy.sleeps.empty());
+
+    spy.calls.clear();
+    spy.answers = {false, false};
+    current_combat.attack(&defender, false, false);
+    EXPECT_EQ(spy.calls.back(), "repaint U1");
+    EXPECT_EQ(std::count(spy.calls.begin(), spy.calls.end(), "results shown"), 0);
+    EXPECT_FALSE(defender.is_used());
+    EXPECT_TRUE(log_lines(game_log).empty());
+
+    // Without the option (or for the computer's units) each is taken after
+    // the move delay.
+    options.set_select_assault(0);
+    EXPECT_EQ(current_combat.collect_attackers(false, true, dx, dy, false, false), 2);
+    EXPECT_EQ(spy.sleeps, (std::vector<int>{40, 40}));
+    options.set_comp_move_delay(0);
+}
+
+// An attack costs 1 AP; a prepared paratroop spends them all; a Russian
+// overrun with the exploitation skill may lose more.
+TEST_F(AssaultTest, TheActionPointsAnAttackCosts) {
+    unit& corps = add_unit(1, CORPS, BRITAIN, ON_MAP, 21, 20);
+    unit& para = add_unit(2, PARATROOP, BRITAIN, ON_MAP, 22, 20);
+    para.set_prepared(true);
+    current_combat.attackers = {&corps, &para};
+    current_combat.spend_attack_aps(false);
+    EXPECT_EQ(corps.aps(), 3);
+    EXPECT_EQ(para.aps(), 0);
+
+    // Exploitation: Russia's skill succeeds on its chance; at exactly 2 APs
+    // the loss is a coin flip, above that 0..APs-1.
+    skill(exploitation_development, SKILL_OVERRUN_AP_LOSS, 40, RUSSIA);
+    unit& russian = add_unit(3, AFV, RUSSIA, ON_MAP, 21, 20);
+    current_combat.attackers = {&russian};
+    struct Case {
+        int aps;
+        std::vector<int> rolls;  // the skill's d100, then the coin's
+        int left;
+    };
+    for (const Case& c : {Case{2, {40, 49}, 0}, Case{2, {40, -49}, 1}, Case{2, {-40}, 1}}) {
+        russian.set_ap(c.aps);
+        combat_results.reset_flags();
+        combat_results.clear_lines();
+        assault_test::AssaultTest::d100s(c.rolls);
+        current_combat.spend_attack_aps(true);
+        EXPECT_EQ(russian.aps(), c.left) << c.aps;
+        EXPECT_EQ(combat_results.has_special(SPECIAL_EXPLOITATION), c.left == 0);
+        EXPECT_EQ(combat_results.lines().size(), c.left == 0 ? 1u : 0u);
+    }
+    // With 4 APs the loss is drawn from 0..3 after the skill's roll.
+    russian.set_ap(4);
+    test_files::seed_where(
+        [] { return general_data::roll_d100() <= 40 && general_data::random(3) == 2; }, "a loss of 2");
+    current_combat.spend_attack_aps(true);
+    EXPECT_EQ(russian.aps(), 1);
+    ASSERT_EQ(combat_results.lines().size(), 1u);
+    EXPECT_EQ(combat_results.lines()[0].rfind("EXPL: AP loss die:", 0), 0u);
+    // Other nations never lose more.
+    unit& briton = add_unit(4, AFV, BRITAIN, ON_MAP, 21, 20);
+    current_combat.attackers = {&briton};
+    current_combat.spend_attack_aps(true);
+    EXPECT_EQ(briton.aps(), 3);
+}
+
+// One whole assault from a fixed seed: two British corps against a German
+// corps in the open. Everything the combat wrote is checked as a whole.
+TEST_F(AssaultTest, ASeededAssault) {
+    unit& defender = add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
+    unit& a = add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
+    unit& b = add_unit(3, CORPS, BRITAIN, ON_MAP, 19, 20);
+    defender.set_morale(80);
+    general_data::seed(7);
+    current_combat.attack(&defender, false, false);
+
+    // 2 x 10 x 0.85 against 10 x 80 % morale: 2.125, the 2:1 column; the d10
+    // rolls 5: "Atk -1/Def -1".
+    EXPECT_EQ(combat_results.lines(),
+              (std::vector<std::string>{"U3 starting attack value: 8.5", "U2 starting attack value: 8.5",
+                                        "DEF:U1 Clear terrain defense mod:0", "DEF:U1 Starting str is:10.0",
+                                        "DEF:U1 str+terrain bonus:10.0", "DEF:U1 final def val:8.0 (Mod by  80% morale)",
+                                        "Assault val:17.0   U1 def val: 8.0", "Atk -1/Def -1 ",
+                                        "U1 lost 1 str point(s).", "U2 lost 1 str point(s)."}));
+    EXPECT_EQ(combat_results.result_code(), RESULT_BOTH_1);
+    EXPECT_TRUE(combat_results.has_result(RESULT_BOTH_1));
+    EXPECT_EQ(combat_results.caption(), "Atk -1/Def -1 ");
+    EXPECT_EQ(combat_results.title(), "Assault");
+    EXPECT_EQ(combat_results.odds_text(), "17.00 / 8.00    2.12");
+    EXPECT_EQ(combat_results.column_text(), "2:1");
+    EXPECT_EQ(combat_results.die_text(), " 5");
+    // Morale: the table gives the attackers 41 % of theirs to lose, the
+    // defender 59 % (80 -> 33); the defender's first.
+    EXPECT_EQ(defender.morale(), 33);
+    EXPECT_EQ(a.morale(), 59);
+    EXPECT_EQ(b.morale(), 59);
+    // One point each: the defender and the last listed attacker (the list
+    // walks the unit list from its head, U3).
+    EXPECT_EQ(defender.strength_tenths(), 90);
+    EXPECT_EQ(a.strength_tenths(), 90);
+    EXPECT_EQ(b.strength_tenths(), 100);
+    EXPECT_EQ(a.aps(), 3);
+    EXPECT_EQ(b.aps(), 3);
+    EXPECT_TRUE(a.is_used());
+    EXPECT_TRUE(b.is_used());
+    EXPECT_TRUE(defender.is_used());
+    EXPECT_EQ(log_lines(game_log), (std::vector<std::string>{"Die:5 Odds:2.12", "U1 Assaulted by U3, U2, ."}));
+    EXPECT_TRUE(log_lines(ai_log).empty());  // a player's combat
+    EXPECT_EQ(spy.calls, (std::vector<std::string>{"highlight U1 ff00ff", "highlight U3 ffffff", "highlight U2 ffffff",
+                                                   "info U1", "repaint U1", "selected null", "repaint U3",
+                                                   "repaint U2"}));
+    // The combat let go of its units.
+    EXPECT_EQ(current_combat.listed_count(), 0);
+}
+
+// The overrun is fought by the unit selected on the map window alone, after
+// the move delay with its counter lit; it marks nobody used. The computer's
+// overrun goes to its own log too.
+TEST_F(AssaultTest, AnOverrunByTheSelectedUnit) {
+    options.set_comp_move_delay(25);
+    options.set_allied_computer(true);
+    unit& defender = add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
+    unit& tank = add_unit(2, AFV, BRITAIN, ON_MAP, 21, 20);
+    add_unit(3, CORPS, BRITAIN, ON_MAP, 19, 20);  // next to it, but not the one moving
+    spy.selected = &tank;
+    general_data::seed(7);
+    current_combat.attack(&defender, true, true);
+    EXPECT_EQ(combat_results.title(), "U2");
+    EXPECT_EQ(combat_results.lines().front(), "U2 starting attack value: 7.7");  // 10 x 0.77
+    EXPECT_EQ(tank.aps(), 3);
+    EXPECT_FALSE(tank.is_used());
+    EXPECT_FALSE(defender.is_used());
+    const std::string line = "Overrun! U1 attacked by U2, .";
+    const std::vector<std::string> logged = log_lines(game_log);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[1], line);
+    EXPECT_EQ(log_lines(ai_log), (std::vector<std::string>{line}));
+    EXPECT_EQ(std::vector<std::string>(spy.calls.begin(), spy.calls.begin() + 2),
+              (std::vector<std::string>{"highlight U1 ff00ff", "highlight U2 ffffff"}));
+    // The move delay after lighting the attacker, then (results delay 0) the
+    // computer's pause.
+    EXPECT_EQ(spy.sleeps, (std::vector<int>{25, 25}));
+    EXPECT_EQ(current_combat.listed_count(), 0);
+
+    // Nobody selected: nothing is fought.
+    spy.selected = nullptr;
+    spy.calls.clear();
+    current_combat.attack(&defender, true, false);
+    EXPECT_EQ(spy.calls, (std::vector<std::string>{"highlight U1 ff00ff", "repaint U1"}));
+    options.set_comp_move_delay(0);
+}
+
+// The display time of the results: 0 not shown (the computer's combat
+// pauses for the move delay instead), 1..9 seconds without waiting unless
+// the player closes it first, 10 or more modally.
+TEST_F(AssaultTest, TheResultsWindowStaysForTheDelay) {
+    options.set_comp_move_delay(300);
+    struct Case {
+        bool computer;
+        int delay;
+        int close_after;
+        std::vector<std::string> calls;
+        std::vector<int> sleeps;
+    };
+    const std::vector<Case> cases = {
+        {false, 0, -1, {}, {}},
+        {true, 0, -1, {}, {300}},
+        {false, 3, -1, {"results shown", "results closed"}, {1000, 1000, 1000}},
+        {true, 9, 2, {"results shown", "results closed"}, {1000, 1000}},
+        {false, 10, -1, {"results modal"}, {}},
+    };
+    for (const Case& c : cases) {
+        (c.computer ? options.set_computer_results_delay(short(c.delay)) : options.set_human_results_delay(short(c.delay)));
+        spy.calls.clear();
+        spy.sleeps.clear();
+        spy.close_after = c.close_after;
+        show_results_pause(c.computer);
+        EXPECT_EQ(spy.calls, c.calls) << c.delay;
+        EXPECT_EQ(spy.sleeps, c.sleeps) << c.delay;
+        options.set_computer_results_delay(0);
+        options.set_human_results_delay(0);
+    }
+    options.set_comp_move_delay(0);
+}
+
+// Asking whether the selected unit can be assaulted leaves no unit listed.
+TEST_F(AssaultTest, TheQuestionForTheButtonsListsNobody) {
+    unit& defender = add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
+    add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
+    EXPECT_FALSE(current_combat.can_attack_selected_unit(false, false));  // nothing selected
+    spy.selected = &defender;
+    EXPECT_TRUE(current_combat.can_attack_selected_unit(false, false));
+    EXPECT_EQ(current_combat.listed_count(), 0);
+    EXPECT_FALSE(current_combat.can_attack_selected_unit(true, false));  // no plane near
+}
+
+// The computer's overrun picks its strongest unit and attacks only from
+// 3:1; without a candidate it works out no odds, so no die is rolled.
+TEST_F(AssaultTest, TheComputersOverrunAttacker) {
+    unit& defender = add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
+    defender.set_strength_tenths(20);
+    unit& weak = add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
+    weak.set_strength_tenths(50);
+    unit& strong = add_unit(3, CORPS, BRITAIN, ON_MAP, 19, 20);
+    current_combat.attackers = {&weak, &strong};
+    EXPECT_EQ(current_combat.pick_overrun_attacker(defender), nullptr);  // a player's units
+    EXPECT_EQ(current_combat.listed_count(), 0);
+
+    options.set_allied_computer(true);
+    current_combat.attackers = {&weak, &strong};
+    EXPECT_EQ(current_combat.pick_overrun_attacker(defender), &strong);  // 7.7 against 2.0
+    EXPECT_EQ(current_combat.attackers[0], &strong);
+    EXPECT_EQ(current_combat.listed_count(), 1);
+    defender.set_strength_tenths(30);
+    current_combat.attackers = {&weak, &strong};
+    EXPECT_EQ(current_combat.pick_overrun_attacker(defender), nullptr);  // 7.7 against 3.0: 2:1
+
+    combat_results.clear_lines();
+    current_combat.attackers = {};
+    const std::uint64_t dice = general_data::generator_state();
+    EXPECT_EQ(current_combat.pick_overrun_attacker(defender), nullptr);
+    EXPECT_EQ(general_data::generator_state(), dice);
+    EXPECT_TRUE(combat_results.lines().empty());
+    EXPECT_TRUE(current_combat.all_attackers_human());
+    current_combat.attackers = {&weak};
+    EXPECT_FALSE(current_combat.all_attackers_human());
+}
+
+// The unit to move onto a hex just freed: the strongest that can pay the
+// step and does not stand on a base; 3.7 points beat 3.5.
+TEST_F(AssaultTest, TheComputersUnitToOccupyAHex) {
+    read_bases({unit_test::base_line("Posen", 19, 21, 5)});
+    unit& a = add_unit(1, CORPS, BRITAIN, ON_MAP, 21, 20);
+    a.set_strength_tenths(37);
+    unit& b = add_unit(2, CORPS, BRITAIN, ON_MAP, 19, 20);
+    b.set_strength_tenths(35);
+    unit& on_base = add_unit(3, ARMY, BRITAIN, ON_MAP, 19, 21);
+    unit& tired = add_unit(4, ARMY, BRITAIN, ON_MAP, 20, 21);
+    tired.set_ap(0);
+    tired.set_used(true);
+    (void)on_base;
+    EXPECT_EQ(current_combat.pick_unit_to_occupy(dx, dy), &a);
+    EXPECT_EQ(current_combat.listed_count(), 0);
+    a.set_strength_tenths(34);
+    EXPECT_EQ(current_combat.pick_unit_to_occupy(dx, dy), &b);
+}
+
+}  // namespace
