@@ -5,6 +5,7 @@
 #include "model/capture.h"
 #include "model/messages.h"
 #include "model/platform.h"
+#include "model/supply.h"
 #include "model/upkeep.h"
 #include "play/game_road.h"
 #include "play/MainForm.h"
@@ -20,6 +21,7 @@
 #include "ui/application.h"
 #include "warfare/movement.h"
 #include "warfare/naval_battle.h"
+#include "warfare/naval_logistics.h"
 #include "warfare/naval_repair.h"
 #include "warfare/naval_search.h"
 
@@ -44,6 +46,19 @@ void install_naval_rules() {
     t.repair_ships = repair_ships;
     t.damage_ships_without_harbor = damage_ships_without_harbor;
     install_headless_naval_battle();
+}
+
+// Transports made ready, ships fleeing lost ports, artificial harbours and
+// the raid points of convoy raiding.
+void install_naval_logistics() {
+    turn_phases& t = turn_phase_hooks();
+    t.escape_lost_ports = escape_lost_ports;
+    t.reset_transports = reset_transports;
+    t.check_artificial_harbors = check_artificial_harbors;
+    t.free_idle_transports = free_idle_transports;
+    supply_links s = links_of_supply();
+    s.total_raid_points = total_raid_points;
+    set_supply_links(std::move(s));
 }
 
 // The map window draws the bases as they are read and the forts as they are
@@ -123,6 +138,7 @@ void install_rule_hooks() {
     install_naval_rules();
     install_computer_player();
     install_research_rules();
+    install_naval_logistics();
 }
 
 void install_hooks() {

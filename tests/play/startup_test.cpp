@@ -34,9 +34,6 @@ const std::set<std::string> filled_later = {
     "units.is_russian_winter",
     // the option dialogs
     "menu.open_balance_dialog", "menu.open_debug_dialog", "menu.open_handicap_dialog", "menu.open_settings_dialog",
-    // the navy and its logistics
-    "supply.total_raid_points", "turn.check_artificial_harbors", "turn.escape_lost_ports",
-    "turn.free_idle_transports", "turn.reset_transports",
     // strategic bombing
     "turn.check_bomber_target_change", "turn.strategic_bombing",
     // production and purchases

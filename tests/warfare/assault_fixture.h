@@ -156,22 +156,6 @@ public:
             if (l == line) return true;
         return false;
     }
-    // The game log's lines after the stamp, the log closed.
-    std::vector<std::string> log_lines(log_file& log) {
-        std::vector<std::string> out;
-        const std::string text = log_text(log);
-        std::size_t at = 0;
-        while (at < text.size()) {
-            std::size_t end = text.find("\r\n", at);
-            if (end == std::string::npos) end = text.size();
-            std::string line = text.substr(at, end - at);
-            const std::size_t colon = line.find("Imp3:");
-            out.push_back(colon == std::string::npos ? line : line.substr(colon + 5));
-            at = end + 2;
-        }
-        return out;
-    }
-
     window_spy spy;
 };
 
