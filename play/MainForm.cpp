@@ -139,6 +139,8 @@ TForm1::TForm1()
     MenuBtn.on_click = [this] { MenuBtnClick(); };
     EndBtn.on_click = [this] { EndBtnClick(); };
     AssaultBtn.on_click = [this] { AssaultBtnClick(); };
+    StrikeBtn.on_click = [this] { StrikeBtnClick(); };
+    BombardBtn.on_click = [this] { BombardBtnClick(); };
     ControlBtn.on_click = [this] { ControlBtnClick(); };
     ClearBtn.on_click = [this] { ClearBtnClick(); };
     DumpWeatherBtn.on_click = [this] { DumpWeatherBtnClick(); };
@@ -294,6 +296,20 @@ void TForm1::EndBtnClick() { impulse_command(); }
 // "Assault": the player's assault on the unit selected on the map.
 void TForm1::AssaultBtnClick() {
     current_combat.attack(map_window().selected_unit(), false, false);
+    AssaultBtn.set_enabled(false);
+    reset_attack_buttons();
+}
+
+// "Strike" and "Bombard": the player's air strike or bombardment of the unit
+// selected on the map.
+void TForm1::StrikeBtnClick() {
+    current_combat.air_strike(map_window().selected_unit(), false);
+    AssaultBtn.set_enabled(false);
+    reset_attack_buttons();
+}
+
+void TForm1::BombardBtnClick() {
+    current_combat.bombard(map_window().selected_unit(), false);
     AssaultBtn.set_enabled(false);
     reset_attack_buttons();
 }

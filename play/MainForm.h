@@ -58,6 +58,8 @@ public:
     void MenuBtnClick();
     void EndBtnClick();
     void AssaultBtnClick();
+    void StrikeBtnClick();
+    void BombardBtnClick();
     void ControlBtnClick();
     void ClearBtnClick();
     void ShowSeaZones1Click();

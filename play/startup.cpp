@@ -6,6 +6,7 @@
 #include "model/messages.h"
 #include "model/platform.h"
 #include "model/supply.h"
+#include "model/unit.h"
 #include "model/upkeep.h"
 #include "play/game_road.h"
 #include "play/MainForm.h"
@@ -19,6 +20,7 @@
 #include "play/results.h"
 #include "play/turns.h"
 #include "ui/application.h"
+#include "warfare/combat.h"
 #include "warfare/movement.h"
 #include "warfare/naval_battle.h"
 #include "warfare/naval_logistics.h"
@@ -59,6 +61,16 @@ void install_naval_logistics() {
     supply_links s = links_of_supply();
     s.total_raid_points = total_raid_points;
     set_supply_links(std::move(s));
+}
+
+// The strike value and the bombarding ships shown on the attack buttons.
+void install_strike_links() {
+    attack_links a = links_of_attacks();
+    a.best_strike_value = [](unit& target) { return current_combat.best_strike_value(target); };
+    a.count_bombard_ships = [](unit& target) {
+        return current_combat.count_bombard_ships(target.x(), target.y(), false);
+    };
+    set_attack_links(std::move(a));
 }
 
 // The map window draws the bases as they are read and the forts as they are
@@ -152,4 +164,5 @@ void install_hooks() {
     install_naval_battle_windows();
     install_research_windows();
     install_combat_links();
+    install_strike_links();
 }
