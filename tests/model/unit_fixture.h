@@ -182,6 +182,20 @@ protected:
         return dir.read(path.substr(path.find("runtime/")));
     }
 
+    // Seeds the dice so that the next d100 rolls are each at most n (n > 0)
+    // or above -n (n < 0).
+    static void d100s(const std::vector<int>& rolls) {
+        if (rolls.empty()) return;
+        test_files::seed_where(
+            [&] {
+                for (int r : rolls) {
+                    const int roll = general_data::roll_d100();
+                    if (r > 0 ? roll > r : roll <= -r) return false;
+                }
+                return true;
+            },
+            "the rolls");
+    }
     // The log's lines, after closing it, each without the stamp
     // "<date> <year> Imp<n>:" in front when it has one.
     std::vector<std::string> log_lines(log_file& log) {

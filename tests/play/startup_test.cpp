@@ -17,6 +17,8 @@ namespace {
 // The hooks that the parts of the game still to be built fill; this list
 // shrinks as they land.
 const std::set<std::string> filled_later = {
+    // the unit placement dialog: the unit the player picks from a list
+    "insert.choose_unit",
     // the unit orders dialog: an operational move waiting, its set-up and close after a move
     "moves.close_unit_orders", "moves.operational_move_pending", "moves.setup_unit_orders",
     // the unit orders dialog and the information panel

@@ -138,19 +138,6 @@ public:
                 return;
             }
     }
-    // Seeds the dice so that the next d100 rolls are each at most n (n > 0)
-    // or above -n (n < 0).
-    static void d100s(const std::vector<int>& rolls) {
-        test_files::seed_where(
-            [&] {
-                for (int r : rolls) {
-                    const int roll = general_data::roll_d100();
-                    if (r > 0 ? roll > r : roll <= -r) return false;
-                }
-                return true;
-            },
-            "the rolls");
-    }
     static bool narrated(const std::string& line) {
         for (const std::string& l : combat_results.lines())
             if (l == line) return true;
