@@ -14,6 +14,7 @@
 #include "play/Popup.h"
 #include "play/RShowDev.h"
 #include "play/counters.h"
+#include "play/newunits.h"
 #include "play/turns.h"
 #include "play/mousemap.h"
 #include "ui/application.h"
@@ -145,6 +146,7 @@ TForm1::TForm1()
     EvacBtn.on_click = [this] { EvacBtnClick(); };
     AmphibBtn.on_click = [this] { AmphibBtnClick(); };
     ControlBtn.on_click = [this] { ControlBtnClick(); };
+    ProductBtn.on_click = [this] { ProductBtnClick(); };
     ClearBtn.on_click = [this] { ClearBtnClick(); };
     DumpWeatherBtn.on_click = [this] { DumpWeatherBtnClick(); };
     BitBtn1.on_click = [this] { BitBtn1Click(); };
@@ -359,6 +361,9 @@ void TForm1::ControlBtnClick() {
         ControlBtn.set_caption("Hex Control");
     }
 }
+
+// "Production": the units in production by the turn they will be ready.
+void TForm1::ProductBtnClick() { show_new_units_window(this); }
 
 void TForm1::ClearBtnClick() {
     if (ClearBtn.caption() == "Clear Units") {

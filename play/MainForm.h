@@ -66,6 +66,7 @@ public:
     void EvacBtnClick();
     void AmphibBtnClick();
     void ControlBtnClick();
+    void ProductBtnClick();
     void ClearBtnClick();
     void ShowSeaZones1Click();
     void ShowMouseMap1Click();

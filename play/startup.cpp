@@ -1,6 +1,7 @@
 #include "play/startup.h"
 
 #include "ai/ai_player.h"
+#include "economy/production.h"
 #include "model/bases.h"
 #include "model/capture.h"
 #include "model/messages.h"
@@ -8,6 +9,7 @@
 #include "model/supply.h"
 #include "model/unit.h"
 #include "model/upkeep.h"
+#include "play/BuyUnits.h"
 #include "play/game_road.h"
 #include "play/MainForm.h"
 #include "play/Map.h"
@@ -19,6 +21,7 @@
 #include "play/navycomb.h"
 #include "play/results.h"
 #include "play/turns.h"
+#include "play/unit_icons.h"
 #include "ui/application.h"
 #include "warfare/combat.h"
 #include "warfare/movement.h"
@@ -151,6 +154,7 @@ void install_rule_hooks() {
     install_computer_player();
     install_research_rules();
     install_naval_logistics();
+    turn_phase_hooks().modified_production = [](int power) { return modified_production(power); };
 }
 
 void install_hooks() {
@@ -165,4 +169,6 @@ void install_hooks() {
     install_research_windows();
     install_combat_links();
     install_strike_links();
+    install_unit_icon_links();
+    turn_phase_hooks().purchase_window = [](int side) { run_purchase_window(side); };
 }

@@ -3,8 +3,10 @@
 # headless, and writes it to docs/screenshot.png; the impulse dialog after its
 # roll goes to docs/impulse-dialog.png, a naval battle to docs/naval-battle.png,
 # the research window after a research phase to docs/research-window.png, a
-# technology page to docs/technology-page.png and the results window after an
-# assault to docs/results-window.png.
+# technology page to docs/technology-page.png, the results window after an
+# assault to docs/results-window.png, the production overview, a power's
+# statistics and the purchase window to docs/production.png,
+# docs/production-stats.png and docs/purchase.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,10 +18,14 @@ naval="$PWD/docs/naval-battle.png"
 research="$PWD/docs/research-window.png"
 technology="$PWD/docs/technology-page.png"
 results="$PWD/docs/results-window.png"
+production="$PWD/docs/production.png"
+stats="$PWD/docs/production-stats.png"
+purchase="$PWD/docs/purchase.png"
 mkdir -p docs
 cd build/screenshot/tests
 VARNHOLT_SCREENSHOT="$out" VARNHOLT_IMPULSE_SCREENSHOT="$impulse" VARNHOLT_NAVAL_SCREENSHOT="$naval" \
   VARNHOLT_RESEARCH_SCREENSHOT="$research" VARNHOLT_TECHNOLOGY_SCREENSHOT="$technology" \
-  VARNHOLT_RESULTS_SCREENSHOT="$results" QT_QPA_PLATFORM=offscreen ../game/tests_play \
-  --gtest_filter='NewPoland.Screenshot*:NavalBattleWindows.Screenshot*:ResearchWindow.Screenshot*:AssaultRoad.TheAssaultCommand*'
-echo "wrote $out, $impulse, $naval, $research, $technology and $results"
+  VARNHOLT_RESULTS_SCREENSHOT="$results" VARNHOLT_PRODUCTION_SCREENSHOT="$production" \
+  VARNHOLT_STATS_SCREENSHOT="$stats" VARNHOLT_PURCHASE_SCREENSHOT="$purchase" QT_QPA_PLATFORM=offscreen \
+  ../game/tests_play --gtest_filter='NewPoland.Screenshot*:NavalBattleWindows.Screenshot*:ResearchWindow.Screenshot*:AssaultRoad.TheAssaultCommand*:NewPoland.TheOverview*:PurchaseWindow.Screenshot*'
+echo "wrote $out, $impulse, $naval, $research, $technology, $results, $production, $stats and $purchase"

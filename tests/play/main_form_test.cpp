@@ -193,8 +193,9 @@ TEST_F(MainWindow, CommandStatesFollowTheGame) {
     EXPECT_TRUE(w.ClearBtn.enabled());
     EXPECT_TRUE(w.Show1->enabled());
     EXPECT_TRUE(w.EndBtn.enabled());
+    EXPECT_TRUE(w.ProductBtn.enabled());
     // Commands whose windows the game does not have stay disabled.
-    for (ui::Button* b : {&w.NavyBtn, &w.ProductBtn, &w.StratMapBtn, &w.InfoBtn})
+    for (ui::Button* b : {&w.NavyBtn, &w.StratMapBtn, &w.InfoBtn})
         EXPECT_FALSE(b->enabled()) << b->caption();
     w.disable_commands();
     for (ui::Button* b : {&w.EndBtn, &w.AssaultBtn, &w.StrikeBtn, &w.BombardBtn, &w.NavyBtn, &w.NewBtn, &w.AmphibBtn,
@@ -362,7 +363,11 @@ TEST_F(MainWindow, MenuButtonShowsTheGameMenuAndTheMessageServicesForward) {
 TEST_F(MainWindow, TheTurnSequenceRefreshesTheMapCaptionThroughTheGameRoad) {
     test_files::restore_links();
     map.set_caption("before");
+    // The purchase window of the side comes first; it is closed at once.
+    std::string shown;
+    ui::test::push_answer([&](ui::test::ModalRun& run) { shown = run.form_name; });
     production_dialog(AXIS);
+    EXPECT_EQ(shown, "UnitBuyForm");
     EXPECT_EQ(map.caption(), "   AXIS(0)  ITALY(99)      ALLIED(99)  RUSSIA(99)  US(99)      Sep/Oct 1940    Impulse .3");
 }
 

@@ -25,7 +25,7 @@ const std::set<std::string> filled_later = {
     "counters.close_unit_options", "counters.minimap_mark", "counters.reset_move_buttons", "counters.show_hex_info",
     "counters.show_unit_info", "counters.show_unit_options", "road.draw_minimap", "road.panel_setup",
     "road.refresh_unit_strips", "road.update_panel", "turn.update_research_buttons", "turn.update_title_and_purses",
-    "units.free_unit_icons", "units.load_unit_icons", "units.refresh_unit_strips",
+    "units.refresh_unit_strips",
     // politics
     "combat.is_first_russian_war_turn",
     "events.add_politic_value", "events.nation_joins_war", "events.nation_surrenders", "turn.check_italy_entry",
@@ -36,8 +36,6 @@ const std::set<std::string> filled_later = {
     "menu.open_balance_dialog", "menu.open_debug_dialog", "menu.open_handicap_dialog", "menu.open_settings_dialog",
     // strategic bombing
     "turn.check_bomber_target_change", "turn.strategic_bombing",
-    // production and purchases
-    "turn.modified_production", "turn.purchase_window",
     // the convoy window
     "turn.convoy_window",
 };

@@ -1,0 +1,3 @@
+#include "economy/politics.h"
+
+politic_state politics;
