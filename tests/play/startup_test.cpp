@@ -17,8 +17,8 @@ namespace {
 // The hooks that the parts of the game still to be built fill; this list
 // shrinks as they land.
 const std::set<std::string> filled_later = {
-    // combat: the attack buttons ask the combat rules
-    "attacks.best_strike_value", "attacks.count_bombard_ships",
+    // the unit placement dialog: the unit the player picks from a list
+    "insert.choose_unit",
     // the unit orders dialog: an operational move waiting, its set-up and close after a move
     "moves.close_unit_orders", "moves.operational_move_pending", "moves.setup_unit_orders",
     // the unit orders dialog and the information panel
@@ -30,9 +30,6 @@ const std::set<std::string> filled_later = {
     "politics.ai_accepts_russian_preparation", "politics.ai_accepts_vichy",
     // the option dialogs
     "menu.open_balance_dialog", "menu.open_debug_dialog", "menu.open_handicap_dialog", "menu.open_settings_dialog",
-    // the navy and its logistics
-    "supply.total_raid_points", "turn.check_artificial_harbors", "turn.escape_lost_ports",
-    "turn.free_idle_transports", "turn.reset_transports",
     // strategic bombing
     "turn.check_bomber_target_change", "turn.strategic_bombing",
     // the convoy window
