@@ -26,7 +26,13 @@ protected:
     // The Allied turn politics with every other die quiet: the drift, the
     // swings, the USA's drift draw nothing; the preparation test rolls one
     // d100 against its chance.
-    void allied_turn() { politics.side_turn_politics(ALLIED); }
+    // The USA's drift of 0 is still shown; its showings are dropped so that
+    // a test sees only what it looks for.
+    void allied_turn() {
+        politics.side_turn_politics(ALLIED);
+        auto& shown = headless_message_window().shown;
+        std::erase_if(shown, [](const auto& s) { return s.caption == "US turn increase."; });
+    }
 };
 
 // ---------------------------------------------------------------------------
@@ -339,8 +345,8 @@ TEST_F(PoliticsEntry, RussiaStartsItsPreparationByTheComputersAnswerOrThePlayers
         allied_turn();
         EXPECT_EQ(politics.is_russia_preparing(), c.preparing);
         if (!c.computer) {
-            ASSERT_GE(headless_message_window().shown.size(), 2u);
-            const auto& question = headless_message_window().shown[1];
+            ASSERT_GE(headless_message_window().shown.size(), 1u);
+            const auto& question = headless_message_window().shown[0];
             EXPECT_EQ(question.caption, "Begin Russian war preparation?");
             EXPECT_EQ(question.lines,
                       (strings{"Stalin Urges for War", "You have the option to start", "war on Mar/Apr 1942"}));
