@@ -1,15 +1,19 @@
 // The politics window on the scenario: its labels and panels, a nation
 // selected, pressed and declared war on, the conflicts and the Balkan Pact,
-// and its picture for docs/ (written to the test's folder, and to
+// the end of the game through the start-up's politics links, and its
+// picture for docs/ (written to the test's folder, and to
 // VARNHOLT_POLITICS_SCREENSHOT when set: scripts/screenshot.sh).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "economy/politics.h"
+#include "model/bases.h"
+#include "model/hexmap.h"
 #include "model/general_data.h"
 #include "model/nations.h"
 #include "play/Politics.h"
+#include "play/turns.h"
 #include "tests/play/poland_fixture.h"
 #include "ui/application.h"
 #include "ui/testing.h"
@@ -124,6 +128,26 @@ TEST_F(PoliticsWindow, TheConflictsAndTheBalkanPact) {
     EXPECT_EQ(w.NationLbl[SPAIN]->color(), spain);
     ui::test::click(w.BalkanBtn);
     EXPECT_NE(w.NationLbl[GREECE]->color(), ui::clWhite);
+}
+
+// Germany's critical cities all lost when the Allies end their impulse:
+// Germany surrenders and the game-over test ends the game.
+TEST_F(PoliticsWindow, GermanysFallAtTheEndOfAnImpulseEndsTheGame) {
+    open(AXIS);
+    int critical = 0;
+    for (const base& b : bases)
+        if (b.is_critical() && hex_grid.owner(b.x(), b.y()) == GERMANY) {
+            hex_grid.set_controller(b.x(), b.y(), BRITAIN);
+            ++critical;
+        }
+    ASSERT_GT(critical, 0);
+    EXPECT_FALSE(check_game_over());
+    EXPECT_EQ(turn_phase_hooks().check_surrenders(ALLIED), 1);
+    EXPECT_EQ(nations.alliance(GERMANY), CONQUERED);
+    EXPECT_TRUE(check_game_over());
+    ASSERT_FALSE(popups.shown.empty());
+    EXPECT_EQ(popups.shown.back(), "The ALLIED powers have won!");
+    EXPECT_EQ(nations.first(), nullptr);  // the game is closed
 }
 
 TEST_F(PoliticsWindow, Screenshot) {
