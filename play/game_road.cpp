@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "economy/bomber.h"
 #include "economy/research.h"
 #include "model/bases.h"
 #include "model/carried_sections.h"
@@ -178,7 +179,8 @@ std::vector<road_section> make_road() {
          [](std::ostream& out) { research.write_research(out); }},
         {"events", {"EVENTS"}, 16, 7, [](const std::string& path) { events.read(path); },
          [](std::ostream& out) { events.write(out); }},
-        carried_row("bombers", bomber_keywords, 17, 13),
+        {"bombers", bomber_keywords, 17, 13, [](const std::string& path) { bombers.read_bomber(path); },
+         [](std::ostream& out) { bombers.write_bomber(out); }},
         carried_row("politics", politics_keywords, 18, 14),
         {"window layout", {}, 19, 0, [](const std::string&) { call_hook(road_links.arrange_windows); }, nullptr},
         {"message colour", {}, 20, 0, [](const std::string&) { messages().set_list_colour(standard_list_colour); },

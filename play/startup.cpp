@@ -7,6 +7,7 @@
 #include "model/messages.h"
 #include "model/platform.h"
 #include "model/upkeep.h"
+#include "play/Bomber.h"
 #include "play/BuyUnits.h"
 #include "play/game_road.h"
 #include "play/MainForm.h"
@@ -112,6 +113,7 @@ void start_program() {
     Form1 = new TForm1();
     MapForm = new TMapForm();
     ResearchForm = new TResearchForm();
+    BomberForm = new TBomberForm();
     PopupForm = new TPopupForm();
     MenuForm = new TMenuForm();
     MouseMapForm = new TMouseMapForm();
@@ -126,6 +128,7 @@ void install_rule_hooks() {
     install_naval_rules();
     install_computer_player();
     install_research_rules();
+    install_bomber_rules();
     turn_phase_hooks().modified_production = [](int power) { return modified_production(power); };
 }
 
@@ -139,6 +142,7 @@ void install_hooks() {
     install_movement_links();
     install_naval_battle_windows();
     install_research_windows();
+    install_bomber_windows();
     install_combat_links();
     install_unit_icon_links();
     turn_phase_hooks().purchase_window = [](int side) { run_purchase_window(side); };

@@ -37,8 +37,6 @@ const std::set<std::string> filled_later = {
     // the navy and its logistics
     "supply.total_raid_points", "turn.check_artificial_harbors", "turn.escape_lost_ports",
     "turn.free_idle_transports", "turn.reset_transports",
-    // strategic bombing
-    "turn.check_bomber_target_change", "turn.strategic_bombing",
     // the convoy window
     "turn.convoy_window",
 };
