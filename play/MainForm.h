@@ -60,6 +60,7 @@ public:
     void AssaultBtnClick();
     void ControlBtnClick();
     void ProductBtnClick();
+    void InfoBtnClick();
     void ClearBtnClick();
     void ShowSeaZones1Click();
     void ShowMouseMap1Click();

@@ -21,7 +21,9 @@
 #include "play/BombRes.h"
 #include "play/Bomber.h"
 #include "play/BuyBomb.h"
+#include "play/MainForm.h"
 #include "play/game_road.h"
+#include "play/info.h"
 #include "play/turns.h"
 #include "tests/play/poland_fixture.h"
 #include "ui/application.h"
@@ -307,6 +309,48 @@ TEST_F(BomberWindows, TheTurnSequencesTargetCheckTellsTheChange) {
     turn_phase_hooks().check_bomber_target_change(general_data::axis_side);
     EXPECT_EQ(bombers.target_owner(0), BRITAIN);
     EXPECT_EQ(popups.shown, std::vector<std::string>{"BOMBER Target changed to BRITAIN."});
+}
+
+// The main window's "Info" opens the information panel, whose "Bomber" shows
+// the fleet of the side to move at Left 160, Top 100; its "BUY" sells points.
+TEST_F(BomberWindows, InfoThenBomberReachesTheFleetAndItsPurchase) {
+    start_poland();
+    nations.add_purse(GERMANY, 25 - nations.purse(GERMANY));
+    ASSERT_EQ(game_data.side(), general_data::axis_side);
+    ASSERT_TRUE(Form1->InfoBtn.enabled());
+    std::vector<std::string> opened;
+    ui::test::set_modal_handler([&](ui::test::ModalRun& run) {
+        opened.push_back(run.form_name);
+        if (run.form_name == "InfoForm") {
+            auto& panel = static_cast<TInfoForm&>(*run.form);
+            EXPECT_EQ(run.caption, "Information");
+            EXPECT_EQ(panel.left(), 140);
+            EXPECT_EQ(panel.top(), 80);
+            EXPECT_FALSE(panel.HistoryBtn.enabled());
+            ui::test::click(panel.BomberBtn);
+            ui::test::click(panel.CloseBtn);
+        } else if (run.form_name == "BomberForm") {
+            TBomberForm& w = bomber_window();
+            EXPECT_EQ(w.left(), 160);
+            EXPECT_EQ(w.top(), 100);
+            EXPECT_EQ(w.caption(), "AXIS bomber information.");
+            ASSERT_TRUE(w.BuyBtn.enabled());
+            ui::test::click(w.BuyBtn);
+            EXPECT_EQ(w.BcountLbl.caption(), " 2 Strategic Bomber Points");
+            ui::test::click(w.CloseBtn);
+        } else if (run.form_name == "BuyBomberForm") {
+            auto& d = static_cast<TBuyBomberForm&>(*run.form);
+            ui::test::click(d.AxisBtn);
+            ui::test::click(d.AxisBtn);
+            EXPECT_FALSE(d.AxisBtn.enabled()) << "5 PP left";
+            ui::test::click(d.CloseBtn);
+        }
+    });
+    ui::test::click(Form1->InfoBtn);
+    EXPECT_EQ(opened, (std::vector<std::string>{"InfoForm", "BomberForm", "BuyBomberForm"}));
+    EXPECT_EQ(bombers.bomber_points(0), 2);
+    EXPECT_EQ(nations.purse(GERMANY), 5);
+    EXPECT_FALSE(bomber_window().visible());
 }
 
 // ---------------------------------------------------------------------------
