@@ -9,6 +9,7 @@
 #include "model/nations.h"
 #include "play/Bomber.h"
 #include "play/form_parts.h"
+#include "play/placing.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ std::vector<int> icons(int n, int icon) { return std::vector<int>(std::size_t(st
 }  // namespace
 
 using form_parts::bold_font;
-using form_parts::fixed_label;
 
 TBombResultsForm::TBombResultsForm(ui::Form* owner)
     : ui::Form("BombResultsForm", owner), TitleLbl(this), HitCountLbl(this), HitsLbl(this), ClearedLbl(this),

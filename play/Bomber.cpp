@@ -8,6 +8,7 @@
 #include "play/BombRes.h"
 #include "play/BuyBomb.h"
 #include "play/form_parts.h"
+#include "play/placing.h"
 #include "play/turns.h"
 
 TBomberForm* BomberForm = nullptr;
@@ -25,8 +26,6 @@ constexpr int icon_offset = 15;
 }  // namespace
 
 using form_parts::bold_font;
-using form_parts::fixed_label;
-using form_parts::place;
 
 int TBomberForm::interceptor_icon(int nation) {
     static const int icons[bomber_raid::interceptor_nations] = {9, 8, 7, 11, 12, 10};

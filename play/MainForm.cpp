@@ -19,6 +19,7 @@
 #include "play/turns.h"
 #include "play/mousemap.h"
 #include "ui/application.h"
+#include "warfare/amphibious.h"
 #include "warfare/combat.h"
 
 TForm1* Form1 = nullptr;
@@ -141,6 +142,10 @@ TForm1::TForm1()
     MenuBtn.on_click = [this] { MenuBtnClick(); };
     EndBtn.on_click = [this] { EndBtnClick(); };
     AssaultBtn.on_click = [this] { AssaultBtnClick(); };
+    StrikeBtn.on_click = [this] { StrikeBtnClick(); };
+    BombardBtn.on_click = [this] { BombardBtnClick(); };
+    EvacBtn.on_click = [this] { EvacBtnClick(); };
+    AmphibBtn.on_click = [this] { AmphibBtnClick(); };
     ControlBtn.on_click = [this] { ControlBtnClick(); };
     ProductBtn.on_click = [this] { ProductBtnClick(); };
     InfoBtn.on_click = [this] { InfoBtnClick(); };
@@ -280,6 +285,10 @@ void TForm1::show_attack_values(int strike, int bombard) {
     }
 }
 
+void TForm1::update_evac_button(int x, int y) { enable_wired(EvacBtn, can_land_evacuated_unit(x, y)); }
+
+void TForm1::update_amphib_button(int x, int y) { enable_wired(AmphibBtn, can_invade_from_sea(x, y)); }
+
 void TForm1::set_oops_enabled(bool enable, bool force_off) {
     enable_wired(OOPSBtn, enable);
     if (force_off) OOPSBtn.set_enabled(false);
@@ -300,6 +309,37 @@ void TForm1::AssaultBtnClick() {
     current_combat.attack(map_window().selected_unit(), false, false);
     AssaultBtn.set_enabled(false);
     reset_attack_buttons();
+}
+
+// "Strike" and "Bombard": the player's air strike or bombardment of the unit
+// selected on the map.
+void TForm1::StrikeBtnClick() {
+    current_combat.air_strike(map_window().selected_unit(), false);
+    AssaultBtn.set_enabled(false);
+    reset_attack_buttons();
+}
+
+void TForm1::BombardBtnClick() {
+    current_combat.bombard(map_window().selected_unit(), false);
+    AssaultBtn.set_enabled(false);
+    reset_attack_buttons();
+}
+
+// "Evac": an evacuated unit lands on the clicked hex.
+void TForm1::EvacBtnClick() {
+    finish_unit_action();
+    const TMapForm& map = map_window();
+    if (!land_evacuated_unit(map.hex_x(), map.hex_y())) return;
+    EvacBtn.set_enabled(false);
+    call_hook(links_of_units().refresh_unit_strips);
+}
+
+// "Amph": the invasion of the clicked hex.
+void TForm1::AmphibBtnClick() {
+    finish_unit_action();
+    const TMapForm& map = map_window();
+    invade_from_sea(map.hex_x(), map.hex_y());
+    AmphibBtn.set_enabled(false);
 }
 
 void TForm1::MenuBtnClick() {

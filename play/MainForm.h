@@ -47,6 +47,9 @@ public:
     void enable_commands();
     void reset_attack_buttons();
     void set_attack_buttons(int x, int y);
+    // "Evac" and "Amph" for the clicked hex.
+    void update_evac_button(int x, int y);
+    void update_amphib_button(int x, int y);
     // "OOPS" enabled by `enable`, then disabled again by `force_off`.
     void set_oops_enabled(bool enable, bool force_off);
 
@@ -58,6 +61,10 @@ public:
     void MenuBtnClick();
     void EndBtnClick();
     void AssaultBtnClick();
+    void StrikeBtnClick();
+    void BombardBtnClick();
+    void EvacBtnClick();
+    void AmphibBtnClick();
     void ControlBtnClick();
     void ProductBtnClick();
     void InfoBtnClick();

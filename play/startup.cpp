@@ -6,6 +6,8 @@
 #include "model/capture.h"
 #include "model/messages.h"
 #include "model/platform.h"
+#include "model/supply.h"
+#include "model/unit.h"
 #include "model/upkeep.h"
 #include "play/Bomber.h"
 #include "play/BuyUnits.h"
@@ -13,6 +15,7 @@
 #include "play/MainForm.h"
 #include "play/Map.h"
 #include "play/Menu.h"
+#include "play/Politics.h"
 #include "play/Popup.h"
 #include "play/Research.h"
 #include "play/counters.h"
@@ -22,8 +25,10 @@
 #include "play/turns.h"
 #include "play/unit_icons.h"
 #include "ui/application.h"
+#include "warfare/combat.h"
 #include "warfare/movement.h"
 #include "warfare/naval_battle.h"
+#include "warfare/naval_logistics.h"
 #include "warfare/naval_repair.h"
 #include "warfare/naval_search.h"
 
@@ -48,6 +53,29 @@ void install_naval_rules() {
     t.repair_ships = repair_ships;
     t.damage_ships_without_harbor = damage_ships_without_harbor;
     install_headless_naval_battle();
+}
+
+// Transports made ready, ships fleeing lost ports, artificial harbours and
+// the raid points of convoy raiding.
+void install_naval_logistics() {
+    turn_phases& t = turn_phase_hooks();
+    t.escape_lost_ports = escape_lost_ports;
+    t.reset_transports = reset_transports;
+    t.check_artificial_harbors = check_artificial_harbors;
+    t.free_idle_transports = free_idle_transports;
+    supply_links s = links_of_supply();
+    s.total_raid_points = total_raid_points;
+    set_supply_links(std::move(s));
+}
+
+// The strike value and the bombarding ships shown on the attack buttons.
+void install_strike_links() {
+    attack_links a = links_of_attacks();
+    a.best_strike_value = [](unit& target) { return current_combat.best_strike_value(target); };
+    a.count_bombard_ships = [](unit& target) {
+        return current_combat.count_bombard_ships(target.x(), target.y(), false);
+    };
+    set_attack_links(std::move(a));
 }
 
 // The map window draws the bases as they are read and the forts as they are
@@ -116,6 +144,7 @@ void start_program() {
     BomberForm = new TBomberForm();
     PopupForm = new TPopupForm();
     MenuForm = new TMenuForm();
+    PoliticForm = new TPoliticForm();
     MouseMapForm = new TMouseMapForm();
     ResultsForm = new TResultsForm();
     install_hooks();
@@ -129,6 +158,8 @@ void install_rule_hooks() {
     install_computer_player();
     install_research_rules();
     install_bomber_rules();
+    install_politics_rules();
+    install_naval_logistics();
     turn_phase_hooks().modified_production = [](int power) { return modified_production(power); };
 }
 
@@ -143,7 +174,9 @@ void install_hooks() {
     install_naval_battle_windows();
     install_research_windows();
     install_bomber_windows();
+    install_politics_windows();
     install_combat_links();
+    install_strike_links();
     install_unit_icon_links();
     turn_phase_hooks().purchase_window = [](int side) { run_purchase_window(side); };
 }

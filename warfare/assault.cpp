@@ -124,8 +124,11 @@ void combat::set_attackers_used(unit& defender) {
 }
 
 void combat::show_first_attacker() {
-    if (!attackers[0]) return;
-    highlight(*attackers[0], attacker_colour);
+    if (attackers[0]) show_attacker(*attackers[0]);
+}
+
+void combat::show_attacker(unit& u) {
+    highlight(u, attacker_colour);
     process_messages();
     sleep_ms(options.comp_move_delay());
 }

@@ -199,6 +199,56 @@ public:
     bool kampfgruppe(const unit& u);
     bool mobile_defence(const unit& u);
 
+    // --- air strikes, interception and bombardment (warfare/air_strike.cpp) ------
+    // The best own plane within seven hexes strikes the target, after the
+    // other side's best plane within four hexes may have intercepted it.
+    // False when no plane could strike.
+    bool air_strike(unit* target, bool by_computer);
+    // The side's unused warships in the sea zone next to the target bombard
+    // it: morale only.
+    void bombard(unit* target, bool by_computer);
+    // The strike value, truncated, of the best own plane able to strike the
+    // unit selected on the map window (or the target); 0 when none.
+    int best_strike_value();
+    int best_strike_value(const unit& target);
+    // The side to move's unused ESCORTs and CARRIERs in the sea zone next to
+    // the hex; with `mark` the first four are marked used.
+    int count_bombard_ships(int x, int y, bool mark);
+    // The listed plane with the highest strike value above 1.0 (a later one
+    // only when strictly higher); null when none.
+    static unit* best_striker(const std::array<unit*, slots>& list);
+    // Strength points times morale times 0.01, at least 1.0.
+    static float strike_value(const unit& plane);
+    // Weather (a third), fort (-2) or cover (-1), at least 1; narrated.
+    float modify_strike_value(float value, const unit& target, bool use_weather);
+    // One strike on the small table: the morale losses of both, the
+    // attacker's strength loss; the result code.
+    int strike(unit& attacker, unit& target);
+    void intercept(unit& striker, unit& target, bool by_computer);
+    void bombard_resolve(unit& target, int ships);
+    // The unit's morale loss on the strike table, never below 1.
+    void strike_morale_loss(unit& u, int column, int roll, bool striker);
+
+    // --- amphibious invasion (warfare/amphibious.cpp) ---------------------------------
+    // A unit of the side to move carried to the sea zone next to the hex
+    // lands on it, the player's pick from the placement dialog or the
+    // computer's by rule. True when one landed.
+    bool amphibious_invasion(int x, int y, bool by_computer);
+    // The computer lands the side's first harbour at sea on the hex.
+    bool land_harbor_unit(int x, int y);
+    // The first transport of the side to move in the zone with room for the
+    // cargo; null when none.
+    unit* find_transport_with_room(int cargo_size, int zone);
+    // The landing of one unit: contested ones roll against the invasion
+    // chance and may be cancelled by the player. True when it succeeded.
+    bool invade_hex(unit& u, int x, int y, bool by_computer);
+    int invasion_chance(const unit& u, int x, int y);
+    // The landed unit's state; a defender on the hex retreats, and what it
+    // leaves goes to the invader's nation.
+    void land_invader(unit& u, bool heavy_losses, int x, int y);
+    static void show_message(const std::string& text);
+    static bool ask_invade(const std::string& text);
+
 private:
     int assault(unit& defender);
     int overrun(unit& defender);
@@ -207,6 +257,7 @@ private:
     void set_attackers_used(unit& defender);
     void attackers_morale_loss(int column, int roll);
     void show_first_attacker();
+    void show_attacker(unit& u);
     void finish_display(unit& defender);
     void show_results(unit& defender, float attack, float defence, int roll, int column, float ratio, int result,
                       int count);
@@ -224,6 +275,10 @@ private:
     table<int, strike_rolls + 1, strike_values + 1> strike_morale_{};
 
     void narrate(const std::string& line) const;
+
+    // The nation that takes the hexes a defender leaves to an invasion; 30
+    // outside one, when the hexes go by the attackers' nations.
+    int invading_nation_ = 30;
 };
 
 extern combat current_combat;

@@ -221,6 +221,9 @@ void combat::do_retreat(unit& u) {
 // Capture.
 
 int combat::capturing_nation() const {
+    // An invasion lists no attackers: what its defender leaves goes to the
+    // invader's nation.
+    if (invading_nation_ != NO_NATION) return invading_nation_;
     if (game_data.side() == ALLIED) {
         if (all_of_nation(attackers, USA)) return USA;
         if (all_of_nation(attackers, RUSSIA)) return RUSSIA;

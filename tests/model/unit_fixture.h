@@ -5,6 +5,7 @@
 // on them yet.
 #pragma once
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <utility>
@@ -179,6 +180,43 @@ protected:
         std::string path = log.path();
         log.close();
         return dir.read(path.substr(path.find("runtime/")));
+    }
+
+    // Seeds the dice so that the next d100 rolls are each at most n (n > 0)
+    // or above -n (n < 0).
+    static void d100s(const std::vector<int>& rolls) {
+        if (rolls.empty()) return;
+        test_files::seed_where(
+            [&] {
+                for (int r : rolls) {
+                    const int roll = general_data::roll_d100();
+                    if (r > 0 ? roll > r : roll <= -r) return false;
+                }
+                return true;
+            },
+            "the rolls");
+    }
+    // The log's lines, after closing it, each without the stamp
+    // "<date> <year> Imp<n>:" in front when it has one.
+    std::vector<std::string> log_lines(log_file& log) {
+        std::vector<std::string> out;
+        const std::string text = log_text(log);
+        std::size_t at = 0;
+        while (at < text.size()) {
+            std::size_t end = text.find("\r\n", at);
+            if (end == std::string::npos) end = text.size();
+            out.push_back(unstamped(text.substr(at, end - at)));
+            at = end + 2;
+        }
+        return out;
+    }
+    static std::string unstamped(const std::string& line) {
+        const std::size_t imp = line.find(" Imp");
+        if (imp == std::string::npos) return line;
+        std::size_t digit = imp + 4;
+        while (digit < line.size() && std::isdigit(static_cast<unsigned char>(line[digit]))) ++digit;
+        if (digit == imp + 4 || digit >= line.size() || line[digit] != ':') return line;
+        return line.substr(digit + 1);
     }
 
     fixture_world world;

@@ -17,8 +17,8 @@ namespace {
 // The hooks that the parts of the game still to be built fill; this list
 // shrinks as they land.
 const std::set<std::string> filled_later = {
-    // combat: the attack buttons ask the combat rules
-    "attacks.best_strike_value", "attacks.count_bombard_ships",
+    // the unit placement dialog: the unit the player picks from a list
+    "insert.choose_unit",
     // the unit orders dialog: an operational move waiting, its set-up and close after a move
     "moves.close_unit_orders", "moves.operational_move_pending", "moves.setup_unit_orders",
     // the unit orders dialog and the information panel
@@ -26,17 +26,10 @@ const std::set<std::string> filled_later = {
     "counters.show_unit_info", "counters.show_unit_options", "road.draw_minimap", "road.panel_setup",
     "road.refresh_unit_strips", "road.update_panel", "turn.update_research_buttons", "turn.update_title_and_purses",
     "units.refresh_unit_strips",
-    // politics
-    "combat.is_first_russian_war_turn",
-    "events.add_politic_value", "events.nation_joins_war", "events.nation_surrenders", "turn.check_italy_entry",
-    "turn.check_russian_collapse", "turn.check_russian_winter", "turn.check_surrenders",
-    "turn.set_first_russian_war_turn", "turn.side_turn_politics", "turn.update_blitzkrieg", "turn.victory_level",
-    "units.is_russian_winter",
+    // the computer's politics: its answers to the Vichy and Russian preparation questions
+    "politics.ai_accepts_russian_preparation", "politics.ai_accepts_vichy",
     // the option dialogs
     "menu.open_balance_dialog", "menu.open_debug_dialog", "menu.open_handicap_dialog", "menu.open_settings_dialog",
-    // the navy and its logistics
-    "supply.total_raid_points", "turn.check_artificial_harbors", "turn.escape_lost_ports",
-    "turn.free_idle_transports", "turn.reset_transports",
     // the convoy window
     "turn.convoy_window",
 };

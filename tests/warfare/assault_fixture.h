@@ -138,40 +138,11 @@ public:
                 return;
             }
     }
-    // Seeds the dice so that the next d100 rolls are each at most n (n > 0)
-    // or above -n (n < 0).
-    static void d100s(const std::vector<int>& rolls) {
-        test_files::seed_where(
-            [&] {
-                for (int r : rolls) {
-                    const int roll = general_data::roll_d100();
-                    if (r > 0 ? roll > r : roll <= -r) return false;
-                }
-                return true;
-            },
-            "the rolls");
-    }
     static bool narrated(const std::string& line) {
         for (const std::string& l : combat_results.lines())
             if (l == line) return true;
         return false;
     }
-    // The game log's lines after the stamp, the log closed.
-    std::vector<std::string> log_lines(log_file& log) {
-        std::vector<std::string> out;
-        const std::string text = log_text(log);
-        std::size_t at = 0;
-        while (at < text.size()) {
-            std::size_t end = text.find("\r\n", at);
-            if (end == std::string::npos) end = text.size();
-            std::string line = text.substr(at, end - at);
-            const std::size_t colon = line.find("Imp3:");
-            out.push_back(colon == std::string::npos ? line : line.substr(colon + 5));
-            at = end + 2;
-        }
-        return out;
-    }
-
     window_spy spy;
 };
 

@@ -88,20 +88,6 @@ public:
         map.rivers = {"10 10 0 1 0"};  // the east side of (10, 10)
         reload();
     }
-    // Seeds the dice so that the next d100 rolls are each at most n (n > 0) or
-    // above -n (n < 0).
-    static void dice(const std::vector<int>& rolls) {
-        if (rolls.empty()) return;
-        test_files::seed_where(
-            [&] {
-                for (int r : rolls) {
-                    const int roll = general_data::roll_d100();
-                    if (r > 0 ? roll > r : roll <= -r) return false;
-                }
-                return true;
-            },
-            "the rolls");
-    }
     // The d100 rolls that come next, the dice left as they are.
     static std::vector<int> next_rolls(int n) {
         const std::uint64_t state = general_data::generator_state();
@@ -244,7 +230,7 @@ class Value : public CombatValues, public ::testing::WithParamInterface<value_ca
 TEST_P(Value, OneModifier) {
     const value_case& c = GetParam();
     c.setup(*this, *attacker, *defender);
-    dice(c.rolls);
+    d100s(c.rolls);
     const float v = c.defence ? current_combat.defence_value(*defender)
                               : current_combat.unit_attack_value(*attacker, *defender, c.count, c.overrun);
     EXPECT_FLOAT_EQ(v, c.value);
@@ -303,7 +289,7 @@ class Odds : public CombatValues, public ::testing::WithParamInterface<odds_case
 TEST_P(Odds, TheCutsAndTheColumn) {
     const odds_case& c = GetParam();
     c.setup(*this, *attacker, *defender);
-    dice(c.rolls);
+    d100s(c.rolls);
     float attack = 0, defence = 0, ratio = 0;
     const int column = current_combat.compute_odds(*defender, c.count, c.overrun, attack, defence, ratio);
     EXPECT_FLOAT_EQ(attack, c.attack);
@@ -321,7 +307,7 @@ TEST_F(CombatValues, AWholeCombatIsNarratedInItsOrder) {
     river_between();
     attacker->set_type(AFV);
     researched(tank_development, GERMANY, 1);
-    dice({2, 24});
+    d100s({2, 24});
     const std::vector<int> rolls = next_rolls(3);
     float attack = 0, defence = 0, ratio = 0;
     EXPECT_EQ(current_combat.compute_odds(*defender, 1, false, attack, defence, ratio), 1);
