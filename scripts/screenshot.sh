@@ -7,7 +7,8 @@
 # assault to docs/results-window.png, the production overview, a power's
 # statistics and the purchase window to docs/production.png,
 # docs/production-stats.png and docs/purchase.png; the politics window to
-# docs/politics-window.png.
+# docs/politics-window.png; the bomber window, its purchase dialog and a raid's
+# results to docs/bombing.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -23,11 +24,13 @@ production="$PWD/docs/production.png"
 stats="$PWD/docs/production-stats.png"
 purchase="$PWD/docs/purchase.png"
 politics="$PWD/docs/politics-window.png"
+bombing="$PWD/docs/bombing.png"
 mkdir -p docs
 cd build/screenshot/tests
 VARNHOLT_SCREENSHOT="$out" VARNHOLT_IMPULSE_SCREENSHOT="$impulse" VARNHOLT_NAVAL_SCREENSHOT="$naval" \
   VARNHOLT_RESEARCH_SCREENSHOT="$research" VARNHOLT_TECHNOLOGY_SCREENSHOT="$technology" \
   VARNHOLT_RESULTS_SCREENSHOT="$results" VARNHOLT_PRODUCTION_SCREENSHOT="$production" \
-  VARNHOLT_STATS_SCREENSHOT="$stats" VARNHOLT_PURCHASE_SCREENSHOT="$purchase" VARNHOLT_POLITICS_SCREENSHOT="$politics" QT_QPA_PLATFORM=offscreen \
-  ../game/tests_play --gtest_filter='NewPoland.Screenshot*:NavalBattleWindows.Screenshot*:ResearchWindow.Screenshot*:AssaultRoad.TheAssaultCommand*:NewPoland.TheOverview*:PurchaseWindow.Screenshot*:PoliticsWindow.Screenshot'
-echo "wrote $out, $impulse, $naval, $research, $technology, $results, $production, $stats, $purchase and $politics"
+  VARNHOLT_STATS_SCREENSHOT="$stats" VARNHOLT_PURCHASE_SCREENSHOT="$purchase" VARNHOLT_POLITICS_SCREENSHOT="$politics" \
+  VARNHOLT_BOMBING_SCREENSHOT="$bombing" QT_QPA_PLATFORM=offscreen \
+  ../game/tests_play --gtest_filter='NewPoland.Screenshot*:NavalBattleWindows.Screenshot*:ResearchWindow.Screenshot*:AssaultRoad.TheAssaultCommand*:NewPoland.TheOverview*:PurchaseWindow.Screenshot*:PoliticsWindow.Screenshot:BomberWindows.Screenshot*'
+echo "wrote $out, $impulse, $naval, $research, $technology, $results, $production, $stats, $purchase, $politics and $bombing"

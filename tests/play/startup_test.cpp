@@ -30,8 +30,6 @@ const std::set<std::string> filled_later = {
     "politics.ai_accepts_russian_preparation", "politics.ai_accepts_vichy",
     // the option dialogs
     "menu.open_balance_dialog", "menu.open_debug_dialog", "menu.open_handicap_dialog", "menu.open_settings_dialog",
-    // strategic bombing
-    "turn.check_bomber_target_change", "turn.strategic_bombing",
     // the convoy window
     "turn.convoy_window",
 };
