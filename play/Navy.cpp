@@ -87,14 +87,14 @@ TNavyForm::TNavyForm(ui::Form* owner)
     TopPanel.set_color(ui::clTeal);
     TopPanel.set_caption("");
     Label1.set_name("Label1");
-    Label1.set_bounds(4, 2, move_stack_width, 16);
     Label1.set_auto_size(false);
+    Label1.set_bounds(4, 2, move_stack_width, 16);
     Label1.set_font(bold_font(12, ui::clWhite));
     Label1.set_transparent(true);
     Label1.set_caption("Moving Stack");
     Label3.set_name("Label3");
-    Label3.set_bounds(4, 66, move_stack_width, 16);
     Label3.set_auto_size(false);
+    Label3.set_bounds(4, 66, move_stack_width, 16);
     Label3.set_font(bold_font(12, ui::clWhite));
     Label3.set_transparent(true);
     Label3.set_caption("Transport");
