@@ -10,6 +10,7 @@
 #include "ai/ai_naval.h"
 #include "ai/ai_politics.h"
 #include "ai/ai_reserves.h"
+#include "economy/politics.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/log_file.h"
@@ -79,9 +80,7 @@ ai_phase_rules game_ai_phase_rules() {
     r.move_damaged_ships = ::move_damaged_ships;
     r.ai_move_fleet = ai_move_fleet;
     r.redeploy_computer_ships = redeploy_computer_ships;
-    // The politics state holds the Norway campaign; until it is built, no
-    // campaign is under way.
-    r.norway_state = [] { return 0; };
+    r.norway_state = [] { return politics.norway_state(); };
     return r;
 }
 

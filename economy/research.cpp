@@ -22,16 +22,6 @@ research_area ignored_area;
 constexpr int group_ends[] = {1, 3, 6, 10};
 constexpr int chance_per_group = 7;
 
-// The nearest value a right-aligned field of `width` characters carries
-// (-9..99 in two, -99..999 in three): a value past it would run into the
-// next field when read back.
-int held_in_field(int value, int width) {
-    int high = 9, low = 0;
-    for (int i = 1; i < width; ++i) high = high * 10 + 9;
-    for (int i = 1; i < width; ++i) low = low * 10 - 9;
-    return std::clamp(value, low, high);
-}
-
 bool valid_side(int s) { return s >= 0 && s < research_state::sides; }
 
 }  // namespace
@@ -199,14 +189,14 @@ void research_state::write_research(std::ostream& out) const {
         for (int a = first_area; a <= last_area; ++a) {
             const research_area& r = area(s, a);
             gamefile::FieldLine line;
-            line.add(held_in_field(r.bulbs, 2), 2).add(r.ai_priority ? 1 : 0, 2).add(r.preset_priority ? 1 : 0, 2);
-            line.add(held_in_field(r.ai_preference, 2), 2);
+            line.add(gamefile::held_in_field(r.bulbs, 2), 2).add(r.ai_priority ? 1 : 0, 2).add(r.preset_priority ? 1 : 0, 2);
+            line.add(gamefile::held_in_field(r.ai_preference, 2), 2);
             w.line(line.str() + "   //" + tech_category_name(a) + " ");
         }
     w.line("RESEARCHMISC");
     gamefile::FieldLine line;
-    for (int v : spare_) line.add(held_in_field(v, 3), 3);
-    for (int v : price_base_) line.add(held_in_field(v, 3), 3);
+    for (int v : spare_) line.add(gamefile::held_in_field(v, 3), 3);
+    for (int v : price_base_) line.add(gamefile::held_in_field(v, 3), 3);
     w.line(line.str());
     w.empty_line();
 }

@@ -1,5 +1,6 @@
 #include "model/gamefile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -214,6 +215,13 @@ std::string format(const char* fmt, ...) {
 }
 
 std::string field(long long value, int width) { return format("%*lld", width, value); }
+
+int held_in_field(int value, int width) {
+    int high = 9, low = 0;
+    for (int i = 1; i < width; ++i) high = high * 10 + 9;
+    for (int i = 1; i < width; ++i) low = low * 10 - 9;
+    return std::clamp(value, low, high);
+}
 
 FieldLine& FieldLine::add(long long value, int width) {
     std::string f = field(value, width);

@@ -7,18 +7,12 @@
 #include "model/techs.h"
 #include "play/MainForm.h"
 #include "play/Research.h"
+#include "play/placing.h"
 
 namespace {
 
 // A page's text is a few lines; a larger file is shown as far as this.
 constexpr std::size_t text_limit = 64 * 1024;
-
-void place(ui::Control& c, const char* name, int left, int top, int width, int height,
-           const char* caption = nullptr) {
-    c.set_name(name);
-    c.set_bounds(left, top, width, height);
-    if (caption) c.set_caption(caption);
-}
 
 // The text file without its carriage returns; false when it cannot be read.
 bool read_page_text(const std::string& path, std::string& text) {

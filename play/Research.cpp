@@ -8,6 +8,7 @@
 #include "model/techs.h"
 #include "play/RShowDev.h"
 #include "play/Rstand.h"
+#include "play/placing.h"
 #include "play/buybulbs.h"
 #include "play/turns.h"
 
@@ -37,19 +38,6 @@ ui::Font bold_font(ui::TColor colour = ui::clBlack) {
     f.bold = true;
     f.color = colour;
     return f;
-}
-
-void place(ui::Control& c, const std::string& name, int left, int top, int width, int height,
-           const char* caption = nullptr) {
-    c.set_name(name);
-    c.set_bounds(left, top, width, height);
-    if (caption) c.set_caption(caption);
-}
-
-// A label of fixed size, which keeps the size it is given.
-void fixed_label(ui::Label& l, const std::string& name, int left, int top, int width, int height) {
-    l.set_auto_size(false);
-    place(l, name, left, top, width, height);
 }
 
 }  // namespace

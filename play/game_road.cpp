@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "economy/politics.h"
 #include "economy/research.h"
 #include "model/bases.h"
 #include "model/carried_sections.h"
@@ -179,7 +180,8 @@ std::vector<road_section> make_road() {
         {"events", {"EVENTS"}, 16, 7, [](const std::string& path) { events.read(path); },
          [](std::ostream& out) { events.write(out); }},
         carried_row("bombers", bomber_keywords, 17, 13),
-        carried_row("politics", politics_keywords, 18, 14),
+        {"politics", politics_keywords, 18, 14, [](const std::string& path) { politics.read_politics(path); },
+         [](std::ostream& out) { politics.write_politics(out); }},
         {"window layout", {}, 19, 0, [](const std::string&) { call_hook(road_links.arrange_windows); }, nullptr},
         {"message colour", {}, 20, 0, [](const std::string&) { messages().set_list_colour(standard_list_colour); },
          nullptr},

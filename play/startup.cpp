@@ -14,6 +14,7 @@
 #include "play/MainForm.h"
 #include "play/Map.h"
 #include "play/Menu.h"
+#include "play/Politics.h"
 #include "play/Popup.h"
 #include "play/Research.h"
 #include "play/counters.h"
@@ -141,6 +142,7 @@ void start_program() {
     ResearchForm = new TResearchForm();
     PopupForm = new TPopupForm();
     MenuForm = new TMenuForm();
+    PoliticForm = new TPoliticForm();
     MouseMapForm = new TMouseMapForm();
     ResultsForm = new TResultsForm();
     install_hooks();
@@ -153,6 +155,7 @@ void install_rule_hooks() {
     install_naval_rules();
     install_computer_player();
     install_research_rules();
+    install_politics_rules();
     install_naval_logistics();
     turn_phase_hooks().modified_production = [](int power) { return modified_production(power); };
 }
@@ -167,6 +170,7 @@ void install_hooks() {
     install_movement_links();
     install_naval_battle_windows();
     install_research_windows();
+    install_politics_windows();
     install_combat_links();
     install_strike_links();
     install_unit_icon_links();

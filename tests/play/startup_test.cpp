@@ -26,12 +26,8 @@ const std::set<std::string> filled_later = {
     "counters.show_unit_info", "counters.show_unit_options", "road.draw_minimap", "road.panel_setup",
     "road.refresh_unit_strips", "road.update_panel", "turn.update_research_buttons", "turn.update_title_and_purses",
     "units.refresh_unit_strips",
-    // politics
-    "combat.is_first_russian_war_turn",
-    "events.add_politic_value", "events.nation_joins_war", "events.nation_surrenders", "turn.check_italy_entry",
-    "turn.check_russian_collapse", "turn.check_russian_winter", "turn.check_surrenders",
-    "turn.set_first_russian_war_turn", "turn.side_turn_politics", "turn.update_blitzkrieg", "turn.victory_level",
-    "units.is_russian_winter",
+    // the computer's politics: its answers to the Vichy and Russian preparation questions
+    "politics.ai_accepts_russian_preparation", "politics.ai_accepts_vichy",
     // the option dialogs
     "menu.open_balance_dialog", "menu.open_debug_dialog", "menu.open_handicap_dialog", "menu.open_settings_dialog",
     // strategic bombing

@@ -1,0 +1,144 @@
+// The politics sections: every value through a save and a load, flags and
+// bytes as they are read, sections missing or unreadable, and the
+// scenario's own lines written back as they stand.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/economy/politics_fixture.h"
+
+namespace politics_test {
+namespace {
+
+// Every value the sections keep, in their order: 27, 13 and 21.
+std::vector<int> saved_values(const politic_values& v) {
+    std::vector<int> out = {v.points[0],          v.points[1],         v.balkan_pact_value,   v.points_drift_range,
+                            v.press_gain_range,   v.press_cost_range,  v.backfire_chance,     v.collapse_threshold,
+                            v.reserved_value,     v.balkan_join_chance, v.balkan_growth_range, v.us_reaction_range};
+    for (const auto& side : v.conflict_choice)
+        for (unsigned char c : side) out.push_back(c);
+    for (int x : {v.conflict_swing_range, v.italy_russian_bases, int(v.blitzkrieg), int(v.russian_winter),
+                  int(v.vichy_installed), int(v.french_forces_dispersed), v.french_cities_lost,
+                  int(v.first_russian_war_turn), int(v.norway_state), v.us_turn_range, v.greece_chance})
+        out.push_back(x);
+    out.insert(out.end(), v.reserved.begin(), v.reserved.end());
+    for (int x : {v.baltic_reaction_chance, v.war_entry_delay, v.russian_collapse_value, int(v.russia_preparing),
+                  v.russian_entry_date, v.russian_entry_year})
+        out.push_back(x);
+    for (int year = 1; year < 8; ++year) {
+        const russia_prep_year& y = v.russia_prep[std::size_t(year)];
+        out.insert(out.end(), {y.required_strength, y.strong_garrison_chance, y.weak_garrison_chance});
+    }
+    return out;
+}
+
+std::string written() {
+    std::ostringstream out;
+    politics.write_politics(out);
+    return out.str();
+}
+
+class PoliticsSections : public PoliticsTest {};
+
+TEST_F(PoliticsSections, ASaveAndALoadKeepEveryValueBesideNeighboursThatFillTheirColumns) {
+    politic_values& v = politics.values();
+    // Small values beside values that fill their columns, and the extremes.
+    v.points = {5, 9999};
+    v.balkan_pact_value = -999;
+    v.points_drift_range = 7;
+    v.press_gain_range = 1234;
+    v.press_cost_range = 3;
+    v.backfire_chance = 100;
+    v.collapse_threshold = 2;
+    v.reserved_value = 4321;
+    v.balkan_join_chance = 1;
+    v.balkan_growth_range = -12;
+    v.us_reaction_range = 8;
+    v.conflict_choice = {{{0, 15, 30}, {9, 19, 255}}};
+    v.conflict_swing_range = 999;
+    v.italy_russian_bases = 4;
+    v.blitzkrieg = v.vichy_installed = v.first_russian_war_turn = true;
+    v.french_cities_lost = 100;
+    v.norway_state = 3;
+    v.us_turn_range = 100;
+    v.greece_chance = 5;
+    v.reserved = {999, 1, -99, 2, 100};
+    v.baltic_reaction_chance = 80;
+    v.war_entry_delay = 3;
+    v.russian_collapse_value = 100;
+    v.russia_preparing = true;
+    v.russian_entry_date = 4;
+    v.russian_entry_year = 7;
+    for (int year = 1; year < 8; ++year)
+        v.russia_prep[std::size_t(year)] = {year % 2 ? 120 : 6, year * 11, year % 2 ? 9 : 100};
+    const std::vector<int> before = saved_values(v);
+    ASSERT_EQ(before.size(), 61u);
+
+    const std::string path = file(written());
+    reset_politics();
+    EXPECT_TRUE(politics.read_politics(path));
+    EXPECT_EQ(saved_values(politics.values()), before);
+    EXPECT_EQ(politics.values().russia_prep[0].required_strength, 0);
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(PoliticsSections, FlagsReadAsOneBytesKeepTheirLowBitsAndAreWrittenSo) {
+    const std::string path = file(
+        "\r\nPOLITICS\r\n"
+        "  15  10  10   5  10   8  25  20   0  20   5   5 286 15 15 30 19 30  3  4  2  7  0  0  0 -1 259\r\n"
+        "\r\nMOREPOLITICS\r\n 10 10 70 70  5 50 20 80  3  0  2  5  6\r\n"
+        "\r\nRUSSIA_PREP\r\n 60  5 20\r\n 80  5 25\r\n100 10 30\r\n120 15 40\r\n120 20 50\r\n120 25 50\r\n120 30 60\r\n");
+    ASSERT_TRUE(politics.read_politics(path));
+    const politic_values& v = politics.values();
+    EXPECT_EQ(v.conflict_choice[0][0], 30);  // 286
+    EXPECT_TRUE(v.blitzkrieg);
+    EXPECT_TRUE(v.russian_winter);
+    EXPECT_TRUE(v.first_russian_war_turn);   // -1
+    EXPECT_EQ(v.norway_state, 3);            // 259
+    EXPECT_TRUE(v.russia_preparing);         // 2
+    EXPECT_EQ(politics.weak_garrison_chance(7), 60);
+    const std::string text = written();
+    EXPECT_NE(text.find(" 30 15 15 30 19 30  3  4  1  1  0  0  0  1  3\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 10 10 70 70  5 50 20 80  3  0  1  5  6\r\n"), std::string::npos) << text;
+}
+
+TEST_F(PoliticsSections, AMissingSectionIsReportedAndKeepsWhatTheLastGameLeft) {
+    politics.values().russia_prep[3] = {77, 8, 9};
+    politics.values().greece_chance = 44;
+    const std::string path = file("\r\nPOLITICS\r\n  15  10\r\n");
+    EXPECT_TRUE(politics.read_politics(path));
+    EXPECT_EQ(politics.political_points(0), 15);
+    EXPECT_EQ(politics.political_points(1), 10);
+    EXPECT_EQ(politics.russia_prep_required_strength(3), 77);
+    EXPECT_EQ(politics.values().greece_chance, 44);
+    EXPECT_EQ(popups.shown, (strings{"MOREPOLITICS not found!", "RUSSIA_PREP not found!"}));
+
+    // Without "POLITICS" the reader answers false and still reads the others.
+    reset_politics();
+    EXPECT_FALSE(politics.read_politics(file("\r\nMOREPOLITICS\r\n  7\r\n")));
+    EXPECT_EQ(politics.values().us_turn_range, 7);
+    EXPECT_EQ(politics.values().greece_chance, 10);
+}
+
+TEST_F(PoliticsSections, AFileThatCannotBeOpenedChangesNothingAndSaysNothing) {
+    politics.add_political_points(1, 12);
+    EXPECT_FALSE(politics.read_politics(missing()));
+    EXPECT_EQ(politics.political_points(1), 12);
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(PoliticsSections, TheScenarioSectionsAreWrittenBackLineForLine) {
+    const std::string scenario = VARNHOLT_SOURCE_DIR "/data/Poland.sce";
+    ASSERT_TRUE(politics.read_politics(scenario));
+    std::ifstream in(scenario, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string ours = written();
+    // The sections stand in the scenario as the writer lays them out.
+    EXPECT_NE(text.find(ours.substr(2)), std::string::npos) << ours;
+    EXPECT_EQ(politics.values().italy_russian_bases, 4);
+    EXPECT_EQ(politics.values().collapse_threshold, 20);
+}
+
+}  // namespace
+}  // namespace politics_test
