@@ -319,6 +319,28 @@ TEST_F(NavyWindow, ComputerPlayedShipsAloneLeaveTheListAndRolesClosed) {
     });
 }
 
+// The list marks a damaged ship with "*" in its 42nd character; a sea
+// zone's free transport capacity is shown in whole points, none after the
+// second impulse.
+TEST_F(NavyWindow, DamagedShipsAndTheFreeTransportCapacityAreShown) {
+    begin();
+    ship("Gneisenau").set_damage(2);
+    ship_move_list list;
+    list.setup(PORT_KIEL);
+    for (int i = 0; i < list.count(); ++i)
+        EXPECT_EQ(list.row_text(i)[std::size_t(damage_marker_column)], list.ship(i)->damage() > 0 ? '*' : ' ')
+            << list.ship(i)->name();
+    ship_at("Seetransp. 1", NORTH_SEA, TRANSPORTER);
+    for (int impulse : {1, 3}) {
+        game_data.set_impulse(impulse);
+        in_navy([&](TNavyForm& navy) {
+            navy.ShipPanelClick(NORTH_SEA);
+            EXPECT_EQ(navy.TransBox.hint(), impulse == 1 ? "Transport Available: 4" : "Transport Available: 0");
+            if (impulse == 3) EXPECT_FALSE(navy.NewBtn.enabled());
+        });
+    }
+}
+
 // --- new ships ---------------------------------------------------------------------------------
 
 TEST_F(NavyWindow, ANewShipIsMarkedInTheDialogAndPlacedInThePortOnClose) {
