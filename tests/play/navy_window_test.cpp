@@ -336,7 +336,9 @@ TEST_F(NavyWindow, DamagedShipsAndTheFreeTransportCapacityAreShown) {
         in_navy([&](TNavyForm& navy) {
             navy.ShipPanelClick(NORTH_SEA);
             EXPECT_EQ(navy.TransBox.hint(), impulse == 1 ? "Transport Available: 4" : "Transport Available: 0");
-            if (impulse == 3) EXPECT_FALSE(navy.NewBtn.enabled());
+            if (impulse == 3) {
+                EXPECT_FALSE(navy.NewBtn.enabled());
+            }
         });
     }
 }
@@ -461,7 +463,9 @@ TEST_F(NavyWindow, AShipWhoseRoleDialogIsClosedKeepsItsRole) {
                 ASSERT_TRUE(d.button_of(raider)->click());
                 d.RolePanelClick(FIRST_FLEET);
                 EXPECT_EQ(raider.fleet_role(), SHIP_MOVING);
-                if (!by_frame) ASSERT_TRUE(d.CloseBtn.click());
+                if (!by_frame) {
+                    ASSERT_TRUE(d.CloseBtn.click());
+                }
             });
             ASSERT_TRUE(navy.FormBtn.click());
         });
