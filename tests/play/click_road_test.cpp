@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "model/log_file.h"
 #include "model/nations.h"
 #include "play/InsUnit.h"
+#include "play/TransTgt.h"
 #include "play/MainForm.h"
 #include "play/Map.h"
 #include "play/UnitOpts.h"
@@ -21,6 +23,7 @@
 #include "play/results.h"
 #include "play/startup.h"
 #include "tests/play/answers.h"
+#include "tests/play/layout_check.h"
 #include "tests/play/poland_fixture.h"
 #include "warfare/movement.h"
 #include "warfare/placement.h"
@@ -328,6 +331,76 @@ TEST_F(ClickRoad, AnOperationalMoveChecksItsTargetAgain) {
     EXPECT_EQ(general_data::operational_moves(GERMANY), moves - 1);
     EXPECT_EQ(map.selected_unit(), nullptr);
     EXPECT_FALSE(orders.visible());
+}
+
+// The three dialogs as a player sees them: laid out without clipped texts,
+// and pictured (in the test's folder, and in VARNHOLT_DIALOG_SCREENSHOTS/
+// when that folder is given).
+void save_picture(const ui::Form& f, const std::string& name) {
+    const std::vector<std::string> faults = layout_check::faults(f);
+    EXPECT_TRUE(faults.empty()) << name << layout_check::joined(faults);
+    const ui::Bitmap picture = f.grab();
+    ASSERT_FALSE(picture.empty());
+    ASSERT_TRUE(picture.save(name));
+    if (const char* folder = std::getenv("VARNHOLT_DIALOG_SCREENSHOTS")) {
+        ASSERT_TRUE(picture.save(std::string(folder) + "/" + name)) << folder;
+    }
+}
+
+TEST_F(ClickRoad, PicturesOfTheOrdersPlacementAndTransportTargetDialogs) {
+    hex_pos to{};
+    unit* walker = german_walker(to);
+    ASSERT_NE(walker, nullptr);
+    select(*walker);
+    ASSERT_TRUE(unit_options().visible());
+    save_picture(unit_options(), "unit-orders.png");
+    deselect();
+
+    int shown = 0;
+    for (unit& u : units)
+        if (u.nation() == GERMANY && !u.is_on_map() && u.is_land() && shown < 6) {
+            u.set_status(NEW);
+            ++shown;
+        }
+    TUnitInsertForm insert(Form1);
+    insert_request r;
+    r.list_mode = NEW;
+    r.side = AXIS;
+    r.air_allowed = true;
+    insert.setup(r);
+    // Every new unit of the Axis is listed near Berlin's partition.
+    for (const base& b : bases)
+        if (b.x() == 19 && b.y() == 14) {
+            r.partition = b.partition();
+            insert.setup(r);
+        }
+    ASSERT_FALSE(insert.is_empty());
+    insert.show_form();
+    insert.UnitBox.click_item(0);
+    EXPECT_TRUE(insert.InsertBtn.enabled());
+    ui::process_messages();
+    save_picture(insert, "unit-placement.png");
+    insert.hide();
+
+    TTransTargetForm target(Form1);
+    target.setup(BALTIC_SEA);
+    target.ZoneBtnClick(NORTH_SEA);
+    target.show_form();
+    ui::process_messages();
+    EXPECT_EQ(target.ZoneLabel.caption(), sea_zone_name(NORTH_SEA));
+    EXPECT_EQ(target.chosen_zone(), NORTH_SEA);
+    EXPECT_TRUE(target.visible()) << "a zone button leaves the dialog open";
+    save_picture(target, "transport-target.png");
+    target.hide();
+}
+
+// The transport-target dialog closed without a zone gives none.
+TEST_F(ClickRoad, TheTransportTargetClosedWithoutAZoneGivesNone) {
+    ui::test::push_answer([](ui::test::ModalRun& run) {
+        ASSERT_EQ(run.form_name, "TransTargetForm");
+        ui::test::click(static_cast<TTransTargetForm&>(*run.form).CloseBtn);
+    });
+    EXPECT_EQ(choose_transport_target(BALTIC_SEA), NO_ZONE);
 }
 
 }  // namespace
