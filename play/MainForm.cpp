@@ -145,6 +145,8 @@ TForm1::TForm1()
     AssaultBtn.on_click = [this] { AssaultBtnClick(); };
     StrikeBtn.on_click = [this] { StrikeBtnClick(); };
     BombardBtn.on_click = [this] { BombardBtnClick(); };
+    NewBtn.on_click = [this] { NewBtnClick(); };
+    OOPSBtn.on_click = [this] { OOPSBtnClick(); };
     EvacBtn.on_click = [this] { EvacBtnClick(); };
     AmphibBtn.on_click = [this] { AmphibBtnClick(); };
     NavyBtn.on_click = [this] { NavyBtnClick(); };
@@ -224,7 +226,7 @@ void TForm1::arrange_windows(const std::vector<std::string>& params) {
 
 void TForm1::disable_commands() {
     for (ui::Button* b : {&EndBtn, &AssaultBtn, &StrikeBtn, &BombardBtn, &NavyBtn, &NewBtn, &AmphibBtn, &EvacBtn,
-                          &ProductBtn, &StratMapBtn, &InfoBtn, &ControlBtn, &ClearBtn})
+                          &ProductBtn, &StratMapBtn, &InfoBtn, &ControlBtn, &ClearBtn, &OOPSBtn})
         b->set_enabled(false);
     Save1->set_enabled(false);
     Show1->set_enabled(false);

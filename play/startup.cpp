@@ -17,7 +17,9 @@
 #include "play/Menu.h"
 #include "play/Politics.h"
 #include "play/Popup.h"
+#include "play/InsUnit.h"
 #include "play/Research.h"
+#include "play/UnitOpts.h"
 #include "play/counters.h"
 #include "play/mousemap.h"
 #include "play/navycomb.h"
@@ -144,6 +146,7 @@ void start_program() {
     BomberForm = new TBomberForm();
     PopupForm = new TPopupForm();
     MenuForm = new TMenuForm();
+    UnitOptionsForm = new TUnitOptionsForm();
     PoliticForm = new TPoliticForm();
     MouseMapForm = new TMouseMapForm();
     ResultsForm = new TResultsForm();
@@ -178,5 +181,7 @@ void install_hooks() {
     install_combat_links();
     install_strike_links();
     install_unit_icon_links();
+    install_unit_options_links();
+    install_unit_insert_dialog();
     turn_phase_hooks().purchase_window = [](int side) { run_purchase_window(side); };
 }

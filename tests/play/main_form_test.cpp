@@ -51,7 +51,8 @@ protected:
         set_attack_links({});
         install_hooks();
         ui::test::set_screen_size(0, 0);
-        for (ui::Button* b : {&w.StrikeBtn, &w.BombardBtn}) b->on_click = nullptr;
+        w.StrikeBtn.on_click = [this] { w.StrikeBtnClick(); };
+        w.BombardBtn.on_click = [this] { w.BombardBtnClick(); };
         w.AssaultBtn.on_click = [this] { w.AssaultBtnClick(); };
         w.ControlBtn.set_caption("Hex Control");
         w.ClearBtn.set_caption("Clear Units");
