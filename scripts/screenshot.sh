@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the game's windows headless on Poland.sce and writes them to docs/.
 # One line of the table per picture: the variable the test reads, the file in
-# docs/, and the tests that take it. Add a picture by adding a line.
+# docs/ (or "." for a test that writes several pictures into the folder), and
+# the tests that take it. Add a picture by adding a line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,6 +21,7 @@ shots=(
   "VARNHOLT_POLITICS_SCREENSHOT politics-window.png PoliticsWindow.Screenshot"
   "VARNHOLT_BOMBING_SCREENSHOT bombing.png BomberWindows.Screenshot*"
   "VARNHOLT_NAVY_SCREENSHOT navy-window.png NavyWindow.Screenshot*"
+  "VARNHOLT_DIALOG_SCREENSHOTS . ClickRoad.PicturesOfTheOrdersPlacementAndTransportTargetDialogs"
 )
 mkdir -p docs
 docs="$PWD/docs"
