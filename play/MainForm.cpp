@@ -9,6 +9,7 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "play/game_road.h"
+#include "play/info.h"
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
@@ -147,6 +148,7 @@ TForm1::TForm1()
     AmphibBtn.on_click = [this] { AmphibBtnClick(); };
     ControlBtn.on_click = [this] { ControlBtnClick(); };
     ProductBtn.on_click = [this] { ProductBtnClick(); };
+    InfoBtn.on_click = [this] { InfoBtnClick(); };
     ClearBtn.on_click = [this] { ClearBtnClick(); };
     DumpWeatherBtn.on_click = [this] { DumpWeatherBtnClick(); };
     BitBtn1.on_click = [this] { BitBtn1Click(); };
@@ -364,6 +366,8 @@ void TForm1::ControlBtnClick() {
 
 // "Production": the units in production by the turn they will be ready.
 void TForm1::ProductBtnClick() { show_new_units_window(this); }
+
+void TForm1::InfoBtnClick() { show_info_panel(this); }
 
 void TForm1::ClearBtnClick() {
     if (ClearBtn.caption() == "Clear Units") {

@@ -67,6 +67,7 @@ public:
     void AmphibBtnClick();
     void ControlBtnClick();
     void ProductBtnClick();
+    void InfoBtnClick();
     void ClearBtnClick();
     void ShowSeaZones1Click();
     void ShowMouseMap1Click();

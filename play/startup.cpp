@@ -11,6 +11,7 @@
 #include "model/supply.h"
 #include "model/unit.h"
 #include "model/upkeep.h"
+#include "play/Bomber.h"
 #include "play/BuyUnits.h"
 #include "play/game_road.h"
 #include "play/MainForm.h"
@@ -145,6 +146,7 @@ void start_program() {
     Form1 = new TForm1();
     MapForm = new TMapForm();
     ResearchForm = new TResearchForm();
+    BomberForm = new TBomberForm();
     PopupForm = new TPopupForm();
     MenuForm = new TMenuForm();
     PoliticForm = new TPoliticForm();
@@ -160,6 +162,7 @@ void install_rule_hooks() {
     install_naval_rules();
     install_computer_player();
     install_research_rules();
+    install_bomber_rules();
     install_politics_rules();
     install_naval_logistics();
     turn_phase_hooks().modified_production = [](int power) { return modified_production(power); };
@@ -175,6 +178,7 @@ void install_hooks() {
     install_movement_links();
     install_naval_battle_windows();
     install_research_windows();
+    install_bomber_windows();
     install_politics_windows();
     install_combat_links();
     install_strike_links();

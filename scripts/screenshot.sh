@@ -6,7 +6,8 @@
 # technology page to docs/technology-page.png, the results window after an
 # assault to docs/results-window.png, the production overview, a power's
 # statistics and the purchase window to docs/production.png,
-# docs/production-stats.png and docs/purchase.png.
+# docs/production-stats.png and docs/purchase.png, the bomber window, its purchase
+# dialog and a raid's results to docs/bombing.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -21,11 +22,12 @@ results="$PWD/docs/results-window.png"
 production="$PWD/docs/production.png"
 stats="$PWD/docs/production-stats.png"
 purchase="$PWD/docs/purchase.png"
+bombing="$PWD/docs/bombing.png"
 mkdir -p docs
 cd build/screenshot/tests
 VARNHOLT_SCREENSHOT="$out" VARNHOLT_IMPULSE_SCREENSHOT="$impulse" VARNHOLT_NAVAL_SCREENSHOT="$naval" \
   VARNHOLT_RESEARCH_SCREENSHOT="$research" VARNHOLT_TECHNOLOGY_SCREENSHOT="$technology" \
   VARNHOLT_RESULTS_SCREENSHOT="$results" VARNHOLT_PRODUCTION_SCREENSHOT="$production" \
-  VARNHOLT_STATS_SCREENSHOT="$stats" VARNHOLT_PURCHASE_SCREENSHOT="$purchase" QT_QPA_PLATFORM=offscreen \
-  ../game/tests_play --gtest_filter='NewPoland.Screenshot*:NavalBattleWindows.Screenshot*:ResearchWindow.Screenshot*:AssaultRoad.TheAssaultCommand*:NewPoland.TheOverview*:PurchaseWindow.Screenshot*'
-echo "wrote $out, $impulse, $naval, $research, $technology, $results, $production, $stats and $purchase"
+  VARNHOLT_STATS_SCREENSHOT="$stats" VARNHOLT_PURCHASE_SCREENSHOT="$purchase" VARNHOLT_BOMBING_SCREENSHOT="$bombing" QT_QPA_PLATFORM=offscreen \
+  ../game/tests_play --gtest_filter='NewPoland.Screenshot*:NavalBattleWindows.Screenshot*:ResearchWindow.Screenshot*:AssaultRoad.TheAssaultCommand*:NewPoland.TheOverview*:PurchaseWindow.Screenshot*:BomberWindows.Screenshot*'
+echo "wrote $out, $impulse, $naval, $research, $technology, $results, $production, $stats, $purchase and $bombing"

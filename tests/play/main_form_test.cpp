@@ -195,7 +195,8 @@ TEST_F(MainWindow, CommandStatesFollowTheGame) {
     EXPECT_TRUE(w.EndBtn.enabled());
     EXPECT_TRUE(w.ProductBtn.enabled());
     // Commands whose windows the game does not have stay disabled.
-    for (ui::Button* b : {&w.NavyBtn, &w.StratMapBtn, &w.InfoBtn})
+    EXPECT_TRUE(w.InfoBtn.enabled());
+    for (ui::Button* b : {&w.NavyBtn, &w.StratMapBtn})
         EXPECT_FALSE(b->enabled()) << b->caption();
     w.disable_commands();
     for (ui::Button* b : {&w.EndBtn, &w.AssaultBtn, &w.StrikeBtn, &w.BombardBtn, &w.NavyBtn, &w.NewBtn, &w.AmphibBtn,

@@ -28,8 +28,6 @@ const std::set<std::string> filled_later = {
     "units.refresh_unit_strips",
     // the option dialogs
     "menu.open_balance_dialog", "menu.open_debug_dialog", "menu.open_handicap_dialog", "menu.open_settings_dialog",
-    // strategic bombing
-    "turn.check_bomber_target_change", "turn.strategic_bombing",
     // the convoy window
     "turn.convoy_window",
 };
