@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ai/ai_player.h"
+#include "economy/bomber.h"
+#include "economy/bomber_purchase.h"
 #include "economy/production.h"
 #include "economy/purchase.h"
 #include "economy/research.h"
@@ -120,6 +122,16 @@ int upgrade_percent(int power) {
     return p;
 }
 
+int bomber_percent(int power, int side) {
+    int p = production_percent(power, 0);
+    if (buildable_units(power) < 3) p += 30;
+    p += purse_percent(power);
+    if (nations.purse(power) < 40) p = 0;
+    // A side without bombers is keen to have some.
+    if (bombers.bomber_points(side) < 1 && p < 50) p = side == AXIS ? 75 : 50;
+    return p;
+}
+
 int research_percent(int power) {
     int p = production_percent(power, 0) + purse_percent(power);
     if (nations.purse(power) < 30) p = 0;
@@ -159,6 +171,16 @@ bool ai_player::may_buy_army_group(int power) {
 }
 
 bool ai_player::upgrade_chance(int power) { return general_data::chance(upgrade_percent(power)); }
+
+bool ai_player::bomber_chance(int power, int side) {
+    const int p = bomber_percent(power, side);
+    const bool pass = general_data::chance(p);
+    if (pass)
+        ai_log.write(gamefile::format("BOMB: Buying Bomber. Chance:%i.\n", p));
+    else
+        ai_log.write(gamefile::format("BOMB: Not Buying Bomber. Chance:%i.\n", p));
+    return pass;
+}
 
 bool ai_player::research_chance(int power) {
     const int p = research_percent(power);
@@ -219,8 +241,56 @@ void ai_player::upgrade_units(int side) {
     window.show_if_not_empty();
 }
 
-void ai_player::buy_bombers(int) {}
-void ai_player::change_bomber_target(int) {}
+void ai_player::buy_bombers(int side) {
+    busy_cursor hourglass;
+    message_window& window = messages();
+    window.clear_lines();
+    window.set_caption("Buying AI Bombers.");
+    const int price = bombers.bomber_price(side);
+    int bought = 0;
+    for (int power : ai_powers(side)) {
+        // The purse must cover the price of every point: a short purse would
+        // otherwise pay only what it holds. Every round buys a point or ends
+        // the power's purchases, and the side stops after its third point (a
+        // later power after one).
+        while (nations.purse(power) >= price) {
+            if (!bomber_chance(power, side) || !buy_bomber_point(power, side)) break;
+            ++bought;
+            window.add_line(gamefile::format("%s bought 1 bomber.", nations.name(power).c_str()));
+            if (bought >= side_purchases) break;
+        }
+    }
+    window.show_if_not_empty();
+}
+
+void ai_player::change_bomber_target(int side) {
+    if ((side != AXIS && side != ALLIED) || !is_computer_nation(alliance_leader(side))) return;
+    busy_cursor hourglass;
+    message_window& window = messages();
+    window.clear_lines();
+    window.set_caption("Change Bomber Target.");
+    const int y = game_data.year();
+    int type = BOMB_FACTORIES;
+    int owner = GERMANY;
+    if (side == ALLIED) {
+        type = y <= 2 ? BOMB_HARBORS : y <= 4 ? BOMB_FACTORIES : BOMB_OIL;
+    } else {
+        const int current = bombers.target_owner(side);
+        // The harbours of whichever enemy is bombed already, else Britain's;
+        // at war or not, the rule below has the last word.
+        type = y <= 1 ? BOMB_HARBORS : BOMB_FACTORIES;
+        owner = y <= 1 ? (current == RUSSIA || current == BRITAIN ? current : BRITAIN) : y <= 4 ? BRITAIN : RUSSIA;
+        if (!nations.is_at_war(BRITAIN)) owner = RUSSIA;
+        if (!nations.is_at_war(RUSSIA)) owner = BRITAIN;
+    }
+    if (type != bombers.target_type(side) || owner != bombers.target_owner(side)) {
+        bombers.set_target_type(side, type);
+        bombers.set_target_owner(side, owner);
+        window.add_line(gamefile::format("%s AI now bombing %s %s.", general_data::alliance_name(side, true).c_str(),
+                                         nations.adjective(owner).c_str(), bomber_state::target_type_name(type).c_str()));
+    }
+    window.show_if_not_empty();
+}
 
 void ai_player::buy_research(int side) {
     busy_cursor hourglass;

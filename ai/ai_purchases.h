@@ -19,7 +19,8 @@ int engineer_value(int power);
 // and destroyed ones that may be rebuilt.
 int army_groups_held(int power);
 
-// The percent chances of an upgrade, a bomber point and a research point.
+// The percent chances of an upgrade, a bomber point (for the side's fleet)
+// and a research point.
 int upgrade_percent(int power);
 int bomber_percent(int power, int side);
 int research_percent(int power);

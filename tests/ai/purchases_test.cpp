@@ -8,6 +8,7 @@
 
 #include "ai/ai_player.h"
 #include "ai/ai_purchases.h"
+#include "economy/bomber.h"
 #include "economy/research.h"
 #include "tests/ai/ai_fixture.h"
 
@@ -20,10 +21,12 @@ protected:
     void SetUp() override {
         ComputerTest::SetUp();
         research = research_state();
+        bombers = bomber_state();
         for (int power = 0; power < general_data::powers; ++power) set_purse(power, 0);
     }
     void TearDown() override {
         research = research_state();
+        bombers = bomber_state();
         ComputerTest::TearDown();
     }
     void year(int y, int side = AXIS) { calendar(1, y, 1, side); }
@@ -37,6 +40,13 @@ protected:
         for (const auto& s : headless_message_window().shown)
             if (s.caption == caption) out.insert(out.end(), s.lines.begin(), s.lines.end());
         return out;
+    }
+    // Both fleets: points, target type and owner, and a price of 50.
+    void fleets(int axis_points, int axis_type, int axis_owner, int allied_points = 0, int allied_type = 0,
+                int allied_owner = GERMANY) {
+        ASSERT_TRUE(bombers.read_bomber(file(gamefile::format("BOMBER\r\n%2i%2i%2i%3i \r\n%2i%2i%2i%3i \r\n\r\n",
+                                                              axis_points, axis_type, axis_owner, 50, allied_points,
+                                                              allied_type, allied_owner, 50))));
     }
     int next_id = 100;
 };
@@ -247,6 +257,126 @@ TEST_F(ComputerPurchases, RussiaUpgradesOnlyAtWarOrFrom1943) {
         computer_player.upgrade_units(ALLIED);
         EXPECT_EQ(nations.upgrade_level(RUSSIA), level) << y;
     }
+}
+
+// --- bombers ---------------------------------------------------------------------------------------
+
+struct bomber_case {
+    const char* what;
+    int power;
+    int side;
+    int base;
+    int purse;
+    int buildable;
+    int fleet_points;
+    int percent;
+};
+
+TEST_F(ComputerPurchases, BomberPercents) {
+    const bomber_case cases[] = {
+        {"at the threshold", GERMANY, AXIS, 36, 150, 3, 1, 72},
+        {"below 40 PP", GERMANY, AXIS, 36, 30, 3, 1, 0},
+        {"an Axis without bombers", GERMANY, AXIS, 36, 30, 3, 0, 75},
+        {"Allies without bombers", BRITAIN, ALLIED, 26, 30, 3, 0, 50},
+        {"a keen side keeps a higher chance", GERMANY, AXIS, 36, 150, 3, 0, 72},
+        {"rich, twice the threshold, little to build", GERMANY, AXIS, 72, 250, 2, 1, 172},
+    };
+    for (const bomber_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        units.clear();
+        year(1);
+        fleets(c.side == AXIS ? c.fleet_points : 1, BOMB_FACTORIES, BRITAIN, c.side == ALLIED ? c.fleet_points : 1);
+        std::array<int, 5> base{};
+        base[std::size_t(c.power)] = c.base;
+        production(base);
+        set_purse(c.power, c.purse);
+        buildable(c.power, c.buildable);
+        EXPECT_EQ(bomber_percent(c.power, c.side), c.percent);
+    }
+}
+
+// A side buys three bomber points in a turn; a power after the third adds one.
+TEST_F(ComputerPurchases, BombersThreePerSideThenOneMorePerPower) {
+    year(1);
+    fleets(0, BOMB_FACTORIES, BRITAIN);
+    production({0, 72, 0, 0, 20});  // both chances are above 100
+    set_purse(GERMANY, 1000);
+    set_purse(ITALY, 1000);
+    computer_player.buy_bombers(AXIS);
+    EXPECT_EQ(bombers.bomber_points(AXIS), 4);
+    EXPECT_EQ(lines_shown_under("Buying AI Bombers."),
+              (strings{"N1 bought 1 bomber.", "N1 bought 1 bomber.", "N1 bought 1 bomber.", "N4 bought 1 bomber."}));
+    EXPECT_EQ(nations.purse(GERMANY), 850);
+    EXPECT_EQ(logged("BOMB: Buying Bomber. Chance:"), 4);
+}
+
+// With 95 PP and a price of 50 one point is bought: the 45 left do not buy
+// a second one.
+TEST_F(ComputerPurchases, NoBomberPointForLessThanItsPrice) {
+    year(1);
+    fleets(1, BOMB_FACTORIES, BRITAIN);
+    production({0, 72, 0, 0, 0});  // the chance stays above 100 at 45 PP
+    set_purse(GERMANY, 95);
+    computer_player.buy_bombers(AXIS);
+    EXPECT_EQ(bombers.bomber_points(AXIS), 2);
+    EXPECT_EQ(nations.purse(GERMANY), 45);
+    EXPECT_EQ(logged("BOMB:"), 1);
+}
+
+struct target_case {
+    int side;
+    int year;
+    int britain;
+    int russia;
+    int current_owner;
+    int type;
+    int owner;
+};
+
+TEST_F(ComputerPurchases, BomberTargetByYear) {
+    const target_case cases[] = {
+        {ALLIED, 0, ALLIED, ALLIED, GERMANY, BOMB_HARBORS, GERMANY},
+        {ALLIED, 2, ALLIED, ALLIED, GERMANY, BOMB_HARBORS, GERMANY},
+        {ALLIED, 3, ALLIED, ALLIED, GERMANY, BOMB_FACTORIES, GERMANY},
+        {ALLIED, 4, ALLIED, ALLIED, GERMANY, BOMB_FACTORIES, GERMANY},
+        {ALLIED, 5, ALLIED, ALLIED, GERMANY, BOMB_OIL, GERMANY},
+        {ALLIED, 7, ALLIED, ALLIED, GERMANY, BOMB_OIL, GERMANY},
+        // 1939 and 1940: the harbours of the enemy at war, or of the one
+        // bombed already, else of Britain.
+        {AXIS, 0, ALLIED, ALLIED_FRIENDLY, RUSSIA, BOMB_HARBORS, BRITAIN},
+        {AXIS, 0, ALLIED_FRIENDLY, ALLIED, BRITAIN, BOMB_HARBORS, RUSSIA},
+        {AXIS, 1, ALLIED, ALLIED, RUSSIA, BOMB_HARBORS, RUSSIA},
+        {AXIS, 1, ALLIED, ALLIED, FRANCE, BOMB_HARBORS, BRITAIN},
+        {AXIS, 2, ALLIED, ALLIED_FRIENDLY, BRITAIN, BOMB_FACTORIES, BRITAIN},
+        {AXIS, 4, CONQUERED, ALLIED, BRITAIN, BOMB_FACTORIES, RUSSIA},
+        {AXIS, 5, ALLIED, ALLIED, BRITAIN, BOMB_FACTORIES, RUSSIA},
+        {AXIS, 6, ALLIED, CONQUERED, RUSSIA, BOMB_FACTORIES, BRITAIN},
+    };
+    for (const target_case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.side) + " in year " + std::to_string(c.year));
+        year(c.year);
+        set_nation(BRITAIN, c.britain);
+        set_nation(RUSSIA, c.russia);
+        fleets(0, BOMB_FACTORIES, c.side == AXIS ? c.current_owner : BRITAIN, 0, BOMB_FACTORIES, c.current_owner);
+        computer_player.change_bomber_target(c.side);
+        EXPECT_EQ(bombers.target_type(c.side), c.type);
+        EXPECT_EQ(bombers.target_owner(c.side), c.owner);
+    }
+}
+
+TEST_F(ComputerPurchases, BomberTargetChangeIsTold) {
+    year(2);
+    fleets(0, BOMB_HARBORS, BRITAIN);
+    computer_player.change_bomber_target(AXIS);
+    EXPECT_EQ(lines_shown_under("Change Bomber Target."), strings{"AXIS AI now bombing British Factories."});
+    headless_message_window().shown.clear();
+    computer_player.change_bomber_target(AXIS);
+    EXPECT_TRUE(headless_message_window().shown.empty());
+    // A human Germany chooses its own target.
+    year(5);
+    computer(false, true, true);
+    computer_player.change_bomber_target(AXIS);
+    EXPECT_EQ(bombers.target_owner(AXIS), BRITAIN);
 }
 
 // --- research points -------------------------------------------------------------------------------
