@@ -12,6 +12,7 @@
 #include "play/info.h"
 #include "play/Map.h"
 #include "play/Menu.h"
+#include "play/Navy.h"
 #include "play/Popup.h"
 #include "play/RShowDev.h"
 #include "play/counters.h"
@@ -146,6 +147,7 @@ TForm1::TForm1()
     BombardBtn.on_click = [this] { BombardBtnClick(); };
     EvacBtn.on_click = [this] { EvacBtnClick(); };
     AmphibBtn.on_click = [this] { AmphibBtnClick(); };
+    NavyBtn.on_click = [this] { NavyBtnClick(); };
     ControlBtn.on_click = [this] { ControlBtnClick(); };
     ProductBtn.on_click = [this] { ProductBtnClick(); };
     InfoBtn.on_click = [this] { InfoBtnClick(); };
@@ -368,6 +370,14 @@ void TForm1::ControlBtnClick() {
 void TForm1::ProductBtnClick() { show_new_units_window(this); }
 
 void TForm1::InfoBtnClick() { show_info_panel(this); }
+
+// "Navy": the navy window; in impulses 1 and 2 the ships placed or moved
+// show in the information panel's strips.
+void TForm1::NavyBtnClick() {
+    run_navy_window(this);
+    const int impulse = game_data.impulse();
+    if (impulse == 1 || impulse == 2) call_hook(links_of_units().refresh_unit_strips);
+}
 
 void TForm1::ClearBtnClick() {
     if (ClearBtn.caption() == "Clear Units") {

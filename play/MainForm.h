@@ -65,6 +65,7 @@ public:
     void BombardBtnClick();
     void EvacBtnClick();
     void AmphibBtnClick();
+    void NavyBtnClick();
     void ControlBtnClick();
     void ProductBtnClick();
     void InfoBtnClick();

@@ -194,9 +194,10 @@ TEST_F(MainWindow, CommandStatesFollowTheGame) {
     EXPECT_TRUE(w.Show1->enabled());
     EXPECT_TRUE(w.EndBtn.enabled());
     EXPECT_TRUE(w.ProductBtn.enabled());
+    EXPECT_TRUE(w.NavyBtn.enabled());
     // Commands whose windows the game does not have stay disabled.
     EXPECT_TRUE(w.InfoBtn.enabled());
-    for (ui::Button* b : {&w.NavyBtn, &w.StratMapBtn})
+    for (ui::Button* b : {&w.StratMapBtn})
         EXPECT_FALSE(b->enabled()) << b->caption();
     w.disable_commands();
     for (ui::Button* b : {&w.EndBtn, &w.AssaultBtn, &w.StrikeBtn, &w.BombardBtn, &w.NavyBtn, &w.NewBtn, &w.AmphibBtn,
