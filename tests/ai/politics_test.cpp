@@ -9,7 +9,7 @@
 
 #include "ai/ai_loops.h"
 #include "ai/ai_politics.h"
-#include "tests/ai/ai_fixture.h"
+#include "tests/ai/computer_fixture.h"
 
 namespace {
 

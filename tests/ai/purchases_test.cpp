@@ -10,7 +10,7 @@
 #include "ai/ai_purchases.h"
 #include "economy/bomber.h"
 #include "economy/research.h"
-#include "tests/ai/ai_fixture.h"
+#include "tests/ai/computer_fixture.h"
 
 namespace {
 
