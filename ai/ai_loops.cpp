@@ -37,10 +37,14 @@ int repeat_while_progress(const char* name, int cap, const std::function<bool()>
         if (!pass_made_progress(pass)) return progress;
         ++progress;
     }
-    last_trip = gamefile::format("LOOP:%s stopped after %i passes that all changed units.", name, cap);
+    report_tripped_cap(gamefile::format("LOOP:%s stopped after %i passes that all changed units.", name, cap));
+    return progress;
+}
+
+void report_tripped_cap(const std::string& line) {
+    last_trip = line;
     ++caps_tripped;
     ai_log.write(last_trip + "\n");
-    return progress;
 }
 
 int tripped_loop_caps() { return caps_tripped; }
