@@ -51,7 +51,8 @@ protected:
         for (int x = x1; x <= x2; ++x)
             for (int y = y1; y <= y2; ++y) hex_grid.set_controller(x, y, nation);
     }
-    // One base on the hex (read through the base section), held by its hex.
+    // One more base on the hex (the bases are read again through the base
+    // section, so earlier references to bases are gone), held by its hex.
     base& one_base(int x, int y, const std::string& name = "Target") {
         bases_here.push_back(unit_test::base_line(name, x, y, 5));
         read_bases(bases_here);

@@ -199,8 +199,9 @@ TEST_F(BasePriorities, EachCaseGetsItsPriority) {
 
 // Only the bases the side controls get a priority.
 TEST_F(BasePriorities, TheSideSetsTheBasesItControls) {
-    base& axis_base = one_base(20, 20, "Axis");
+    one_base(20, 20, "Axis");
     base& allied_base = one_base(30, 20, "Allied");
+    base& axis_base = *bases.find_at_hex(20, 20);
     hex_grid.set_controller(30, 20, BRITAIN);
     allied_base.set_priority(33);
     computer_bases.set_base_priorities(AXIS);
@@ -211,8 +212,9 @@ TEST_F(BasePriorities, TheSideSetsTheBasesItControls) {
 // The restore gives the placement's marks back and leaves a base that is
 // low on its own (well defended) alone.
 TEST_F(BasePriorities, RestoreGivesBackOnlyThePlacementsMarks) {
-    base& placed = one_base(20, 20, "Placed");
+    one_base(20, 20, "Placed");
     base& strong = one_base(30, 20, "Strong");
+    base& placed = *bases.find_at_hex(20, 20);
     placed.set_priority(3);
     strong.set_priority(-75);
     computer_bases.lower_priority(placed, 100);
