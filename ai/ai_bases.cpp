@@ -16,6 +16,7 @@
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
+#include "model/supply.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "warfare/movement.h"
@@ -65,6 +66,8 @@ void centre_on(int x, int y) { call_hook(links_of_movement().scroll_to_hex, x, y
 
 void ai_bases::set_base_priorities(int side) {
     debug(gamefile::format("Setting base priority for %s bases.\n", general_data::alliance_name(side).c_str()));
+    // No unit moves while the priorities are measured.
+    const supply_pass picture;
     for (base& b : bases)
         if (base::is_controlled_by_side(&b, side)) set_base_priority(b, side);
 }

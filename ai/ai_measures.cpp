@@ -9,6 +9,7 @@
 #include "model/hexsearch.h"
 #include "model/log_file.h"
 #include "model/nations.h"
+#include "model/supply.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "warfare/movement.h"
@@ -32,6 +33,9 @@ int ai_walk_cost(int x, int y, const unit& u, bool must_be_empty, bool target_co
                  bool use_full_aps) {
     const int aps = use_full_aps ? u.ap_max() : u.aps();
     if (hex_grid.rough_distance(u.x(), u.y(), x, y) > aps + 2) return 0;
+    // No unit moves while the walks and traces below are measured: the zones
+    // of control read one picture of where the units stand.
+    const supply_pass picture;
     int cx = u.x(), cy = u.y();
     int spent = 0;
     bool reached = false;
@@ -56,6 +60,7 @@ int ai_strength_near_hex(int x, int y, int side, bool want_strength, bool need_a
                          bool use_full_aps) {
     double sum = 0.5;
     int count = 0;
+    const supply_pass picture;
     const bool verbose = want_strength && options.debug_base_threat();
     for (const unit& u : units) {
         if (!u.can_act(side, true) || !hex_grid.is_same_landmass(x, y, u.x(), u.y())) continue;
@@ -77,6 +82,7 @@ int ai_strength_near_hex(int x, int y, int side, bool want_strength, bool need_a
 int ai_trace_to_enemy(int& x, int& y, int range, int alliance, bool want_unit, int unit_id, bool skip_own_units,
                       bool terrain_costs) {
     const int enemy = enemy_side(alliance);
+    const supply_pass picture;
     const bool traced = unit_id == options.debug_ai_unit();
     HexNODE_list list(traced, COMPUTER_SEARCH);
     auto trace = [&](const std::string& text) {
@@ -134,6 +140,7 @@ bool ai_unit_may_be_picked(const unit& u) {
 }
 
 unit* ai_find_unit_to_fill_hex(int x, int y, bool need_aps_left, bool must_be_empty) {
+    const supply_pass picture;
     unit* pick = nullptr;
     int pick_type = ARMY_GROUP, pick_cost = 99;
     for (unit& u : units) {
@@ -149,6 +156,7 @@ unit* ai_find_unit_to_fill_hex(int x, int y, bool need_aps_left, bool must_be_em
 }
 
 unit* ai_find_heaviest_unit_for_hex(int x, int y) {
+    const supply_pass picture;
     unit* pick = nullptr;
     int pick_type = CORPS;
     for (unit& u : units) {
@@ -163,6 +171,7 @@ unit* ai_find_heaviest_unit_for_hex(int x, int y) {
 }
 
 unit* ai_find_nearest_unit_of_type(int x, int y, int type, bool need_aps_left) {
+    const supply_pass picture;
     unit* pick = nullptr;
     int pick_cost = 99;
     for (unit& u : units) {
