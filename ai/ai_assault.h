@@ -11,6 +11,8 @@ public:
     bool assault_pass(bool bases_only, bool surrounded);
     // The power's invasion from its source base, when it has one to make.
     void plan_invasion(int power);
+    // The power's units are to leave Norway.
+    bool norway_evacuation_due(int power);
 };
 
 extern ai_assault computer_assault;

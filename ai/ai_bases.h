@@ -1,18 +1,76 @@
 // The computer's base rules: one priority per base (the enemy threat beyond
 // the defence that can reach it), the swaps of base defenders, and the open
-// bases covered or, the enemy's, taken. One object: `computer_bases`; it
-// holds no game state, everything it decides is kept in the bases and units.
+// bases covered or, the enemy's, taken. One object: `computer_bases`; what
+// it decides is kept in the bases and units. The only thing it keeps is the
+// list of bases the placement has lowered, until their priorities are
+// restored.
 #pragma once
+
+#include <vector>
+
+class base;
+class unit;
 
 class ai_bases {
 public:
+    // --- priorities --------------------------------------------------------------------
     // The priorities of the bases the side controls.
     void set_base_priorities(int side);
+    void set_base_priority(base& b, int side);
+    // The fixed additions to a base's threat; `amphib_threat` tells whether
+    // an enemy landing threatens it.
+    int priority_bump(int x, int y, int side, bool& amphib_threat);
+    bool amphib_threat(int x, int y, int side, bool verbose);
+    bool amphib_threat_by_sea(int x, int y, int side);
+    // One or two of the three British hexes (not none, not all) are Axis.
+    bool britain_partly_taken();
+    bool axis_invading_norway();
+
+    // --- amphibious sources ------------------------------------------------------------
+    // The power's source hex; (-1,-1) when it has none.
+    void source_hex(int power, int& x, int& y);
+    // The power's source base (or Norway's evacuation base) with the number of
+    // units that can reach it; none when there is no base, it is lost, or no
+    // unit can reach it.
+    base* source_base(int power, int& count, bool norway_evacuation, bool verbose);
+    bool is_amphib_source(int x, int y);
+
+    // --- enemy counts and the placement's marks ------------------------------------------
+    void set_enemy_counts(int side);
+    // The placement lowers a base's priority by the amount while it places
+    // there; `restore_priorities` gives every lowered base its amount back.
+    void lower_priority(base& b, int amount);
+    void restore_priorities();
+
+    // --- picks ----------------------------------------------------------------------------
+    base* front_base(int power);
+    base* most_threatened_base(int power);
+    base* home_port_base(int nation);
+    base* threatened_port_base(int alliance);
+    base* ggr_base();
+    base* open_enemy_coastal_base(int power, int zone);
+    base* russian_base_override(base* b, int power, int n);
+    // True when (x, y) is empty; else (x, y) becomes the first free friendly
+    // empty neighbour for the occupant's alliance, when there is one.
+    bool free_hex_at(int& x, int& y, int alliance);
+
+    // --- defenders and open bases --------------------------------------------------------
     // Weak defenders of threatened bases change places with stronger units.
     void swap_defenders(int side);
     // The side to move covers its own open bases; for the enemy side its
     // units walk onto the enemy's empty bases.
     void take_open_bases(int side);
+    bool is_open_base(const base& b, int side);
+    void cover_open_base(const base& b, unit& u);
+    bool insert_on_open_base(int x, int y, int side);
+    void bring_unit_for_loading(const base& b, int alliance, bool army_groups_first);
+
+private:
+    struct lowered {
+        base* b;
+        int amount;
+    };
+    std::vector<lowered> lowered_;
 };
 
 extern ai_bases computer_bases;

@@ -55,5 +55,7 @@ bool repeat_capped(const char* name, int cap, const std::function<bool()>& round
     return false;
 }
 
+void report_tripped_cap(const std::string& line) { trip(line); }
+
 int tripped_loop_caps() { return caps_tripped; }
 const std::string& last_tripped_loop() { return last_trip; }

@@ -26,6 +26,10 @@ bool pass_made_progress(const std::function<bool()>& pass);
 // gets "LOOP:<name> stopped after <cap> rounds." and the trip is counted.
 bool repeat_capped(const char* name, int cap, const std::function<bool()>& round);
 
+// A loop of the rules stopped by a cap of its own: the line (without its
+// line end) goes to the computer-opponent log and counts as a tripped cap.
+void report_tripped_cap(const std::string& line);
+
 // The loops stopped by their cap since the program started, and the log
 // line of the last one (without its line end).
 int tripped_loop_caps();

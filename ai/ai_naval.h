@@ -11,3 +11,11 @@ void redeploy_computer_ships(int nation);
 void ai_move_fleet(int nation, int zone, const std::string& label);
 // The nation's unescorted transports go to port.
 void ai_hide_transports(int nation);
+
+// The side's transports in a theatre: 0 the Mediterranean (zones 4..6 and
+// ports 16..27), 1 the Atlantic (zones 0..3 and ports 7..16; Gibraltar, 16,
+// belongs to both).
+int count_transports_of_side(int side, int theatre);
+// The active ships of the alliance at the location other than transports;
+// submarines only with `with_subs`.
+int count_combat_ships_at(int location, int alliance, bool with_subs);

@@ -6,3 +6,4 @@
 // map.
 void ai_player::place_new_units() {}
 void ai_player::place_nation_ships(int) {}
+bool ai_player::place_around_base(int, int, int, int, int, bool, int, bool) { return true; }

@@ -76,6 +76,10 @@ public:
     // --- placement of new units and ships ----------------------------------------------
     void place_new_units();
     void place_nation_ships(int nation);
+    // Places new or reserve units of the partition around the base on
+    // (x, y) for the alliance; true when the target was not met.
+    bool place_around_base(int partition, int x, int y, int alliance, int target_priority, bool strength_pick,
+                           int limit, bool ggr_rule);
 
     // --- the naval phase -----------------------------------------------------------------
     void send_ships_for_repair(int side);

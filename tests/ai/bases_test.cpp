@@ -1,0 +1,273 @@
+// The computer's base priorities on the small map: the threat and defence
+// that reach a base, each fixed bump, the doubling at a critical base, the
+// markers of no threat and of a landing threat only; the defenders' swap and
+// the restore after the placement's marks.
+#include "ai/ai_bases.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "ai/ai_measures.h"
+#include "economy/politics.h"
+#include "tests/ai/ai_fixture.h"
+
+namespace {
+
+using ai_test::AiWorld;
+
+class BasePriorities : public AiWorld {
+protected:
+    void TearDown() override {
+        politics.set_norway_state(0);
+        AiWorld::TearDown();
+    }
+};
+
+struct priority_case {
+    const char* name;
+    hex_pos base;
+    int side;
+    std::function<void(AiWorld&)> world;
+    int priority;
+};
+
+// Hexes the cases hold for a nation.
+void hold(int nation, std::initializer_list<hex_pos> hexes) {
+    for (hex_pos p : hexes) hex_grid.set_controller(p.x, p.y, nation);
+}
+void own(int nation, std::initializer_list<hex_pos> hexes) {
+    for (hex_pos p : hexes) {
+        hex_grid.set_owner(p.x, p.y, nation);
+        hex_grid.set_controller(p.x, p.y, nation);
+    }
+}
+void alliance(int nation, int code) {
+    if (nations.find_by_id(nation))
+        nations.set_alliance(nation, code);
+    else
+        model_test::add_nation(nation, code);
+}
+// A unit of the strength at the hex.
+void unit_of(int id, int nation, hex_pos p, double strength) {
+    unit& u = AiWorld::add_unit(id, ARMY, nation, ON_MAP, p.x, p.y);
+    u.set_strength_tenths(static_cast<int>(strength * 10 + 0.5));
+}
+
+const priority_case priority_cases[] = {
+    {"no enemy and no bump: no threat", {20, 20}, AXIS, [](AiWorld&) {}, AI_NO_THREAT},
+    // 0.5 + 4.5 against 0.5 + 2.5.
+    {"threat 5 against defence 3", {20, 20}, AXIS,
+     [](AiWorld&) {
+         unit_of(1, BRITAIN, {22, 20}, 4.0);
+         unit_of(2, GERMANY, {19, 20}, 2.0);
+     },
+     2},
+    {"a critical base of a nation at war doubles its threat", {20, 20}, AXIS,
+     [](AiWorld&) {
+         unit_of(1, BRITAIN, {22, 20}, 4.0);
+         unit_of(2, GERMANY, {19, 20}, 2.0);
+         bases.find_at_hex(20, 20)->set_critical(true);
+     },
+     7},
+    {"defence alone gives no threat", {20, 20}, AXIS, [](AiWorld&) { unit_of(2, GERMANY, {19, 20}, 2.0); },
+     AI_NO_THREAT},
+    // Threat 11 against defence 50 comes out at the landing marker.
+    {"a computed priority never reads as a marker", {20, 20}, AXIS,
+     [](AiWorld&) {
+         unit_of(1, BRITAIN, {22, 20}, 10.0);
+         unit_of(2, GERMANY, {19, 20}, 49.0);
+     },
+     AI_AMPHIB_THREAT - 1},
+    {"Middle East: Turkey not neutral", {49, 31}, AXIS, [](AiWorld&) { alliance(TURKEY, AXIS_FRIENDLY); }, 1},
+    {"Middle East: Turkey and Persia not neutral", {45, 29}, AXIS,
+     [](AiWorld&) {
+         alliance(TURKEY, AXIS_FRIENDLY);
+         alliance(PERSIA, ALLIED);
+     },
+     2},
+    {"Middle East: both neutral", {44, 26}, AXIS,
+     [](AiWorld&) {
+         alliance(TURKEY, NEUTRAL);
+         alliance(PERSIA, NEUTRAL);
+     },
+     AI_NO_THREAT},
+    {"Mediterranean (14,38): Allied and Italy not conquered", {14, 38}, ALLIED,
+     [](AiWorld&) {
+         hold(BRITAIN, {{14, 38}});
+         alliance(ITALY, AXIS);
+     },
+     1},
+    {"Mediterranean (14,38): Italy conquered", {14, 38}, ALLIED,
+     [](AiWorld&) {
+         hold(BRITAIN, {{14, 38}});
+         alliance(ITALY, CONQUERED);
+     },
+     AI_NO_THREAT},
+    {"Mediterranean (12,26): Allied and Italy AXIS_FRIENDLY", {12, 26}, ALLIED,
+     [](AiWorld&) {
+         hold(BRITAIN, {{12, 26}});
+         alliance(ITALY, AXIS_FRIENDLY);
+     },
+     1},
+    {"Britain partly taken: (6,12) gets 12", {6, 12}, ALLIED,
+     [](AiWorld&) {
+         hold(BRITAIN, {{6, 12}, {5, 5}});
+         hold(GERMANY, {{8, 15}});
+     },
+     12},
+    {"Britain partly taken: (5,5) gets 5", {5, 5}, ALLIED,
+     [](AiWorld&) {
+         hold(BRITAIN, {{5, 5}});
+         hold(GERMANY, {{8, 15}, {6, 12}});
+     },
+     5},
+    {"Britain wholly held: no bump", {5, 5}, ALLIED, [](AiWorld&) { hold(BRITAIN, {{5, 5}, {8, 15}, {6, 12}}); },
+     AI_NO_THREAT},
+    {"Britain's source base", {8, 15}, ALLIED, [](AiWorld&) { own(BRITAIN, {{8, 15}, {6, 12}, {5, 5}}); }, 5},
+    {"a source base under a landing threat gets 2 more", {8, 15}, ALLIED,
+     [](AiWorld& w) {
+         w.repaint({{8, 16, TERRAIN_SEA, NORTH_ATLANTIC}});
+         own(BRITAIN, {{8, 15}, {6, 12}, {5, 5}});
+     },
+     7},
+    // Year index 1, Poland conquered, Russia neutral, Norway not Axis: the
+    // Norway window is open, so Konigsberg is Germany's source.
+    {"Germany's source while the Axis invades Norway", {24, 10}, AXIS,
+     [](AiWorld&) {
+         alliance(POLAND, CONQUERED);
+         alliance(RUSSIA, NEUTRAL);
+         alliance(NORWAY, NEUTRAL);
+         own(NORWAY, {{17, 4}});
+         politics.set_norway_state(1);
+     },
+     20},
+    {"only a landing threat", {20, 20}, ALLIED,
+     [](AiWorld& w) {
+         w.repaint({{20, 21, TERRAIN_SEA, NORTH_ATLANTIC}});
+         hold(BRITAIN, {{20, 20}});
+     },
+     AI_AMPHIB_THREAT},
+    {"a Baltic coast needs Kiel in enemy hands", {20, 20}, ALLIED,
+     [](AiWorld& w) {
+         w.repaint({{20, 21, TERRAIN_SEA, BALTIC_SEA}});
+         hold(BRITAIN, {{20, 20}, {3, 37}});
+         hold(BRITAIN, {hex_grid.port_hex(PORT_KIEL)});
+     },
+     AI_NO_THREAT},
+    // Gibraltar held by the side and no enemy transport: the Mediterranean
+    // coast is safe; the Atlantic one is not.
+    {"a Mediterranean coast with Gibraltar held", {20, 20}, ALLIED,
+     [](AiWorld& w) {
+         w.repaint({{20, 21, TERRAIN_SEA, W_MEDITERRANEAN}});
+         hold(BRITAIN, {{20, 20}, {3, 37}});
+     },
+     AI_NO_THREAT},
+    {"Tangier takes Gibraltar's landing threat", {4, 39}, ALLIED,
+     [](AiWorld& w) {
+         w.repaint({{2, 37, TERRAIN_SEA, SOUTH_ATLANTIC}});
+         hold(BRITAIN, {{4, 39}});
+     },
+     AI_AMPHIB_THREAT},
+    // With no enemy near, the bump is the threat: it does not become -49.
+    {"Helsinki reset by the Allies in conquered Finland", {29, 3}, AXIS,
+     [](AiWorld&) {
+         alliance(FINLAND, CONQUERED);
+         own(FINLAND, {{29, 3}, {40, 40}, {41, 40}});
+         hold(GERMANY, {{29, 3}});
+         unit_of(1, BRITAIN, {40, 40}, 1.0);
+         unit_of(2, BRITAIN, {41, 40}, 1.0);
+     },
+     -10},
+};
+
+TEST_F(BasePriorities, EachCaseGetsItsPriority) {
+    for (const priority_case& c : priority_cases) {
+        units.clear();
+        repaint({});
+        bases_here.clear();
+        base& b = one_base(c.base.x, c.base.y);
+        politics.set_norway_state(0);
+        alliance(RUSSIA, ALLIED);
+        c.world(*this);
+        computer_bases.set_base_priority(b, c.side);
+        EXPECT_EQ(b.priority(), c.priority) << c.name;
+    }
+}
+
+// Only the bases the side controls get a priority.
+TEST_F(BasePriorities, TheSideSetsTheBasesItControls) {
+    one_base(20, 20, "Axis");
+    base& allied_base = one_base(30, 20, "Allied");
+    base& axis_base = *bases.find_at_hex(20, 20);
+    hex_grid.set_controller(30, 20, BRITAIN);
+    allied_base.set_priority(33);
+    computer_bases.set_base_priorities(AXIS);
+    EXPECT_EQ(axis_base.priority(), AI_NO_THREAT);
+    EXPECT_EQ(allied_base.priority(), 33);
+}
+
+// The restore gives the placement's marks back and leaves a base that is
+// low on its own (well defended) alone.
+TEST_F(BasePriorities, RestoreGivesBackOnlyThePlacementsMarks) {
+    one_base(20, 20, "Placed");
+    base& strong = one_base(30, 20, "Strong");
+    base& placed = *bases.find_at_hex(20, 20);
+    placed.set_priority(3);
+    strong.set_priority(-75);
+    computer_bases.lower_priority(placed, 100);
+    EXPECT_EQ(placed.priority(), -97);
+    computer_bases.restore_priorities();
+    EXPECT_EQ(placed.priority(), 3);
+    EXPECT_EQ(strong.priority(), -75);
+}
+
+class DefenderSwap : public AiWorld {};
+
+// A threatened base held by an army: a corps next to it takes its place, and
+// the army walks toward the enemy.
+TEST_F(DefenderSwap, TheReplacementTakesTheBaseAndTheDefenderLeaves) {
+    base& b = one_base(20, 20);
+    b.set_priority(2);
+    unit& defender = unit_at(1, ARMY, GERMANY, 20, 20);
+    unit& replacement = unit_at(2, CORPS, GERMANY, 18, 20);
+    control(BRITAIN, 26, 0, map_columns - 1, map_rows - 1);
+    // With the defender on the base, a walk that must end on an empty hex
+    // never reaches it: that pick finds no replacement.
+    EXPECT_EQ(ai_find_unit_to_fill_hex(20, 20, false), nullptr);
+    options.set_debug_base_threat(1);
+    computer_bases.swap_defenders(AXIS);
+    EXPECT_EQ((hex_pos{replacement.x(), replacement.y()}), (hex_pos{20, 20}));
+    EXPECT_GT(defender.x(), 20);
+    const std::vector<std::string> lines = log_lines(ai_log);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Swapping U1 with U2 on Target."), lines.end());
+}
+
+struct no_swap_case {
+    const char* name;
+    int priority;
+    int defender_type;
+};
+
+TEST_F(DefenderSwap, NoSwapAtAnUnthreatenedOrTooThreatenedBaseOrForACorps) {
+    const no_swap_case cases[] = {
+        {"no threat", AI_NO_THREAT, ARMY},
+        {"threat above 2", 3, ARMY},
+        {"a corps defends", 2, CORPS},
+    };
+    for (const no_swap_case& c : cases) {
+        units.clear();
+        bases_here.clear();
+        base& b = one_base(20, 20);
+        b.set_priority(c.priority);
+        unit& defender = unit_at(1, c.defender_type, GERMANY, 20, 20);
+        unit_at(2, CORPS, GERMANY, 18, 20);
+        control(BRITAIN, 26, 0, map_columns - 1, map_rows - 1);
+        computer_bases.swap_defenders(AXIS);
+        EXPECT_EQ((hex_pos{defender.x(), defender.y()}), (hex_pos{20, 20})) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// The computer's measures on the small map: the APs a walk costs, the
+// strength near a hex (its 0.5 offsets, its land mass), the trace to the
+// nearest enemy with its range and its direction order, and the cap that
+// ends a walk on a map whose terrain costs nothing.
+#include "ai/ai_measures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ai/ai_loops.h"
+#include "tests/ai/ai_fixture.h"
+
+namespace {
+
+using ai_test::AiWorld;
+
+class Measures : public AiWorld {};
+
+struct walk_case {
+    const char* name;
+    hex_pos start, target;
+    int aps;
+    bool need_aps_left, use_full_aps;
+    int spent_aps;  // APs spent before the walk (the maximum stays 4)
+    int expected;
+};
+
+const walk_case walks[] = {
+    {"reached in three steps", {10, 10}, {13, 10}, 4, false, false, 0, 3},
+    {"reached with its last AP", {10, 10}, {14, 10}, 4, false, false, 0, 4},
+    {"with APs left needed, the last AP is not enough", {10, 10}, {14, 10}, 4, true, false, 0, 0},
+    {"out of reach", {10, 10}, {16, 10}, 4, false, false, 0, 0},
+    {"beyond the straight cut", {10, 10}, {17, 10}, 4, false, false, 0, 0},
+    {"standing on the hex", {10, 10}, {10, 10}, 4, false, false, 0, 0},
+    {"with 1 AP left, 3 steps are too far", {10, 10}, {13, 10}, 4, false, false, 3, 0},
+    {"full APs count, not those left", {10, 10}, {13, 10}, 4, false, true, 3, 3},
+};
+
+TEST_F(Measures, WalkCostIsTheAPsOfTheStepsToTheHex) {
+    for (const walk_case& c : walks) {
+        units.clear();
+        unit& u = unit_at(1, ARMY, GERMANY, c.start.x, c.start.y, 10.0, c.aps);
+        u.set_ap(c.aps - c.spent_aps);
+        EXPECT_EQ(ai_walk_cost(c.target.x, c.target.y, u, false, false, c.need_aps_left, c.use_full_aps), c.expected)
+            << c.name;
+    }
+}
+
+struct strength_case {
+    const char* name;
+    std::function<void()> units_of_the_case;
+    hex_pos hex;
+    int strength, count;
+};
+
+TEST_F(Measures, StrengthNearAHexCountsTheUnitsOfItsLandMassThatCanReachIt) {
+    const strength_case cases[] = {
+        {"no unit", [] {}, {12, 10}, 0, 0},
+        {"one unit of 3.0", [] { unit_at(1, ARMY, BRITAIN, 10, 10, 3.0); }, {12, 10}, 4, 1},
+        {"two units of 3.0",
+         [] {
+             unit_at(1, ARMY, BRITAIN, 10, 10, 3.0);
+             unit_at(2, ARMY, BRITAIN, 14, 10, 3.0);
+         },
+         {12, 10}, 7, 2},
+        {"a unit of strength 0 still adds 0.5", [] { unit_at(1, ARMY, BRITAIN, 10, 10, 0.0); }, {12, 10}, 1, 1},
+        {"a unit on the hex counts", [] { unit_at(1, ARMY, BRITAIN, 12, 10, 3.0); }, {12, 10}, 4, 1},
+        {"a unit out of reach does not", [] { unit_at(1, ARMY, BRITAIN, 20, 10, 3.0); }, {12, 10}, 0, 0},
+        {"a unit of the other side does not", [] { unit_at(1, ARMY, GERMANY, 10, 10, 3.0); }, {12, 10}, 0, 0},
+        {"a unit in the British Isles does not count on the continent",
+         [] { unit_at(1, ARMY, BRITAIN, 9, 12, 3.0); }, {11, 12}, 0, 0},
+        {"nor a continental unit in the British Isles", [] { unit_at(1, ARMY, BRITAIN, 11, 12, 3.0); }, {9, 12}, 0,
+         0},
+        {"a unit on Malta never counts", [] { unit_at(1, ARMY, BRITAIN, 18, 38, 3.0); }, {19, 38}, 0, 0},
+        {"not even for Malta", [] { unit_at(1, ARMY, BRITAIN, 18, 38, 3.0); }, {18, 38}, 0, 0},
+        {"a unit next to Malta counts for Malta", [] { unit_at(1, ARMY, BRITAIN, 19, 38, 3.0); }, {18, 38}, 4, 1},
+    };
+    for (const strength_case& c : cases) {
+        units.clear();
+        c.units_of_the_case();
+        EXPECT_EQ(ai_strength_near_hex(c.hex.x, c.hex.y, ALLIED, true, false, false, false), c.strength) << c.name;
+        EXPECT_EQ(ai_strength_near_hex(c.hex.x, c.hex.y, ALLIED, false, false, false, false), c.count) << c.name;
+    }
+}
+
+TEST_F(Measures, StrengthSkipsUnitsOnBasesWhenAsked) {
+    unit_at(1, ARMY, BRITAIN, 10, 10, 3.0);
+    one_base(10, 10);
+    EXPECT_EQ(ai_strength_near_hex(12, 10, ALLIED, true, false, false, false), 4);
+    EXPECT_EQ(ai_strength_near_hex(12, 10, ALLIED, true, false, true, false), 0);
+}
+
+// The trace from (10,10) to hexes held by Britain for the Axis.
+struct trace_case {
+    const char* name;
+    std::vector<hex_pos> british;  // hexes controlled by Britain
+    std::vector<hex_pos> british_units;
+    std::vector<hex_pos> own_units;
+    int range;
+    bool want_unit, skip_own;
+    int cost;
+    hex_pos goal;
+};
+
+const trace_case traces[] = {
+    {"the nearest enemy hex", {{13, 10}, {15, 10}}, {}, {}, 20, false, false, 3, {13, 10}},
+    {"at the edge of the range", {{13, 10}}, {}, {}, 3, false, false, 3, {13, 10}},
+    {"beyond the range", {{13, 10}}, {}, {}, 2, false, false, 0, {10, 10}},
+    // East (1) comes before west (4) among the start's neighbours, and the
+    // node east of the start is expanded first at the next cost.
+    {"a tie goes by direction order", {{12, 10}, {8, 10}}, {}, {}, 20, false, false, 2, {12, 10}},
+    {"a tie next to the start", {{9, 10}, {11, 10}}, {}, {}, 20, false, false, 1, {11, 10}},
+    {"want unit: an empty enemy hex is no goal", {{11, 10}, {14, 10}}, {{14, 10}}, {}, 20, true, false, 4, {14, 10}},
+    {"want unit: none at all", {{11, 10}}, {}, {}, 20, true, false, 0, {10, 10}},
+    // An own unit stands on the straight way: the way round costs one more.
+    {"skipping own units", {{12, 10}}, {}, {{11, 10}}, 20, false, true, 3, {12, 10}},
+    {"not skipping them", {{12, 10}}, {}, {{11, 10}}, 20, false, false, 2, {12, 10}},
+};
+
+TEST_F(Measures, TraceFindsTheNearestEnemyInRangeFirstInDirectionOrder) {
+    for (const trace_case& c : traces) {
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        for (hex_pos p : c.british) hex_grid.set_controller(p.x, p.y, BRITAIN);
+        int id = 10;
+        for (hex_pos p : c.british_units) unit_at(id++, ARMY, BRITAIN, p.x, p.y);
+        for (hex_pos p : c.own_units) unit_at(id++, ARMY, GERMANY, p.x, p.y);
+        int x = 10, y = 10;
+        EXPECT_EQ(ai_trace_to_enemy(x, y, c.range, AXIS, c.want_unit, 1, c.skip_own, false), c.cost) << c.name;
+        EXPECT_EQ((hex_pos{x, y}), c.goal) << c.name;
+    }
+}
+
+TEST_F(Measures, TraceWithTerrainCostsPaysTheMoveCost) {
+    // Every way east crosses the forest (cost 2) of columns 11 and 12.
+    std::vector<paint> forest;
+    for (int y = 0; y < map_rows; ++y)
+        for (int x : {11, 12}) forest.push_back({x, y, 2, 0});
+    repaint(forest);
+    hex_grid.set_controller(13, 10, BRITAIN);
+    int x = 10, y = 10;
+    EXPECT_EQ(ai_trace_to_enemy(x, y, 20, AXIS, false, 1, false, true), 5);
+    EXPECT_EQ(ai_trace_to_enemy(x = 10, y = 10, 20, AXIS, false, 1, false, false), 3);
+}
+
+// A map whose clear terrain costs nothing lets a walk toward a hex it cannot
+// enter step back and forth without spending; the cap ends it and says so.
+TEST_F(Measures, AWalkThatSpendsNothingEndsAtItsCapAndIsLogged) {
+    repaint({{12, 10, TERRAIN_SEA, 2}}, "Clear 0 0");
+    unit& u = unit_at(1, ARMY, GERMANY, 10, 10);
+    const int caps = tripped_loop_caps();
+    EXPECT_EQ(ai_walk_cost(12, 10, u, false, false, false, false), 0);
+    EXPECT_EQ(tripped_loop_caps(), caps + 1);
+    EXPECT_EQ(last_tripped_loop().rfind("LOOP:Walk cost of U1 stopped after", 0), 0u) << last_tripped_loop();
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The computer's movement pass on the small map: a free unit walks toward
+// the nearest enemy hex, a corps on a base stays, an assault-only pass moves
+// only units that reach an enemy unit with their APs, and with no enemy in
+// range a unit in Africa walks toward its target hex.
+#include "ai/ai_movement.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/ai/ai_fixture.h"
+
+namespace {
+
+using ai_test::AiWorld;
+
+class MovementPass : public AiWorld {};
+
+TEST_F(MovementPass, AFreeUnitWalksTowardTheNearestEnemyHex) {
+    unit& u = unit_at(1, ARMY, GERMANY, 10, 10);
+    control(BRITAIN, 16, 0, map_columns - 1, map_rows - 1);
+    EXPECT_GE(ai_move_units_by_type(GERMANY, false, false), 1);
+    EXPECT_EQ((hex_pos{u.x(), u.y()}), (hex_pos{14, 10}));
+    EXPECT_EQ(u.aps(), 0);
+}
+
+TEST_F(MovementPass, ACorpsOnAThreatenedBaseStays) {
+    base& b = one_base(10, 10);
+    b.set_priority(5);
+    unit& u = unit_at(1, CORPS, GERMANY, 10, 10);
+    control(BRITAIN, 16, 0, map_columns - 1, map_rows - 1);
+    EXPECT_EQ(ai_move_units_by_type(GERMANY, false, true), 0);
+    EXPECT_EQ((hex_pos{u.x(), u.y()}), (hex_pos{10, 10}));
+}
+
+TEST_F(MovementPass, NothingMovesForAPowerTheComputerDoesNotPlay) {
+    options.set_axis_computer(false);
+    unit& u = unit_at(1, ARMY, GERMANY, 10, 10);
+    control(BRITAIN, 16, 0, map_columns - 1, map_rows - 1);
+    EXPECT_EQ(ai_move_units_by_type(GERMANY, false, false), 0);
+    EXPECT_EQ(u.x(), 10);
+}
+
+struct assault_case {
+    const char* name;
+    int aps;
+    hex_pos enemy;
+    bool moves;
+};
+
+// The enemy unit stands on a British hex three steps away.
+TEST_F(MovementPass, AssaultOnlyMovesUnitsThatReachAnEnemyUnit) {
+    const assault_case cases[] = {
+        {"2 APs, enemy 3 steps away", 2, {13, 10}, false},
+        {"4 APs, enemy 3 steps away", 4, {13, 10}, true},
+    };
+    for (const assault_case& c : cases) {
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        unit& u = unit_at(1, ARMY, GERMANY, 10, 10, 10.0, c.aps);
+        hex_grid.set_controller(c.enemy.x, c.enemy.y, BRITAIN);
+        unit_at(2, ARMY, BRITAIN, c.enemy.x, c.enemy.y);
+        ai_move_units_by_type(GERMANY, true, false);
+        EXPECT_EQ(u.x() != 10, c.moves) << c.name;
+    }
+}
+
+TEST_F(MovementPass, WithNoEnemyInRangeAUnitInAfricaWalksTowardItsTarget) {
+    unit& u = unit_at(1, ARMY, GERMANY, 32, 40);
+    EXPECT_EQ(ai_move_units_by_type(GERMANY, false, false), 0);  // a fallback walk is no counted move
+    EXPECT_GT(u.y(), 40);
+    const std::vector<std::string> lines = log_lines(ai_log);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("AFRICA:Moving U1 toward ", 0), 0u) << lines[0];
+}
+
+// The GONE status the border test gives a unit for a moment is its own
+// status again afterwards.
+TEST_F(MovementPass, TheBorderTestGivesTheUnitItsStatusBack) {
+    unit& u = unit_at(1, ARMY, GERMANY, 23, 12);
+    nations.set_alliance(RUSSIA, NEUTRAL);
+    // No strength is required on the border: the unit is free without it.
+    EXPECT_TRUE(ai_free_from_ggr(u));
+    EXPECT_EQ(u.status(), ON_MAP);
+}
+
+}  // namespace
