@@ -21,17 +21,10 @@ const std::set<std::string> filled_later = {
     "insert.choose_unit",
     // the unit orders dialog: an operational move waiting, its set-up and close after a move
     "moves.close_unit_orders", "moves.operational_move_pending", "moves.setup_unit_orders",
-    // the unit orders dialog and the information panel
-    "counters.close_unit_options", "counters.minimap_mark", "counters.reset_move_buttons", "counters.show_hex_info",
-    "counters.show_unit_info", "counters.show_unit_options", "road.draw_minimap", "road.panel_setup",
-    "road.refresh_unit_strips", "road.update_panel", "turn.update_research_buttons", "turn.update_title_and_purses",
-    "units.refresh_unit_strips",
+    // the unit orders dialog
+    "counters.close_unit_options", "counters.reset_move_buttons", "counters.show_unit_options",
     // the computer's politics: its answers to the Vichy and Russian preparation questions
     "politics.ai_accepts_russian_preparation", "politics.ai_accepts_vichy",
-    // the option dialogs
-    "menu.open_balance_dialog", "menu.open_debug_dialog", "menu.open_handicap_dialog", "menu.open_settings_dialog",
-    // the convoy window
-    "turn.convoy_window",
 };
 
 // The hooks that are empty and should not be.
