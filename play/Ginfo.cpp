@@ -31,8 +31,11 @@ constexpr int list_left = 242, minimap_left = 462, strips_left = 624;
 
 // The flag and research glyphs: one strip of five pictures each, by power.
 ui::Bitmap glyph(const char* file, int power) {
-    ui::ImageList list(24, 16, ui::clLime);
-    if (!list.load_strip(general_data::bmp_path(file)) || power >= list.count()) return {};
+    ui::Bitmap strip;
+    if (!strip.load(general_data::bmp_path(file)) || strip.width() < 5) return {};
+    ui::ImageList list(strip.width() / 5, strip.height(), ui::clLime);
+    list.set_strip(strip);
+    if (power >= list.count()) return {};
     ui::Bitmap b(list.width(), list.height(), ui::clBtnFace);
     ui::Canvas c = b.canvas();
     list.draw(c, 0, 0, power);
