@@ -1,6 +1,8 @@
 #include "play/startup.h"
 
 #include "ai/ai_player.h"
+#include "ai/ai_politics.h"
+#include "economy/politics.h"
 #include "economy/production.h"
 #include "model/bases.h"
 #include "model/capture.h"
@@ -25,7 +27,9 @@
 #include "play/Menu.h"
 #include "play/Politics.h"
 #include "play/Popup.h"
+#include "play/InsUnit.h"
 #include "play/Research.h"
+#include "play/UnitOpts.h"
 #include "play/counters.h"
 #include "play/mousemap.h"
 #include "play/navycomb.h"
@@ -140,6 +144,9 @@ void install_computer_player() {
     t.ai_buy_units = [&ai](int side) { ai.buy_units(side); };
     t.ai_allocate_research = [&ai](int side) { ai.allocate_research(side); };
     t.computer_impulse = [&ai](int side) { ai.impulse_phases(side); };
+    politics_links& p = politics_hooks();
+    p.ai_accepts_vichy = ai_accepts_vichy;
+    p.ai_accepts_russian_preparation = ai_accepts_russian_preparation;
 }
 
 // The game menu's option dialogs and the convoy window.
@@ -162,6 +169,7 @@ void start_program() {
     BomberForm = new TBomberForm();
     PopupForm = new TPopupForm();
     MenuForm = new TMenuForm();
+    UnitOptionsForm = new TUnitOptionsForm();
     PoliticForm = new TPoliticForm();
     GinfoForm = new TGinfoForm();
     MouseMapForm = new TMouseMapForm();
@@ -199,6 +207,8 @@ void install_hooks() {
     install_combat_links();
     install_strike_links();
     install_unit_icon_links();
+    install_unit_options_links();
+    install_unit_insert_dialog();
     turn_phase_hooks().purchase_window = [](int side) { run_purchase_window(side); };
     install_info_panel_links();
     install_option_dialogs();
