@@ -77,7 +77,8 @@ std::uint32_t minimap_colour(int column, int row) {
 
 mark unit_mark(const unit& u) {
     mark m;
-    if (u.is_naval() || hex_grid.is_sea(u.x(), u.y())) return m;
+    // A unit read from a broken file may stand off the grid: it has no cell.
+    if (u.is_naval() || !on_grid(u.x(), u.y()) || hex_grid.is_sea(u.x(), u.y())) return m;
     m.paint = true;
     if (!u.is_visible()) {
         m.colour = minimap_colour(u.x(), u.y());

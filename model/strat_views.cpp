@@ -96,7 +96,7 @@ std::vector<cell> view_cells(view v) {
         }
         case units_view:
             for (const unit& u : units)
-                if (u.is_on_map() && !u.is_naval())
+                if (u.is_on_map() && !u.is_naval() && on_grid(u.x(), u.y()))
                     out.push_back(hex_cell(u.x(), u.y(), std::uint32_t(nations.counter_colour(u.nation()))));
             break;
         case ggr:

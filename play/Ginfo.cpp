@@ -2,6 +2,7 @@
 
 #include "model/capture.h"
 #include "model/general_data.h"
+#include "model/hexmap.h"
 #include "model/info_panel.h"
 #include "model/nations.h"
 #include "model/unit.h"
@@ -213,6 +214,7 @@ void TGinfoForm::paint_strip(int tag) {
 }
 
 void TGinfoForm::paint_cell(int column, int row, unsigned colour) {
+    if (!on_grid(column, row)) return;
     const info_panel::cell_rect r = info_panel::minimap_cell(column, row);
     ui::Canvas c = MiniImage.canvas();
     c.set_brush_color(colour);

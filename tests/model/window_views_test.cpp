@@ -120,6 +120,8 @@ TEST_F(WindowViews, MinimapCellsColoursAndClicks) {
     german.set_nation(BRITAIN);
     EXPECT_EQ(info_panel::unit_mark(german).colour, 0x808000u);
     EXPECT_FALSE(info_panel::unit_mark(add_unit(2, ESCORT, BRITAIN, ON_MAP, 5, 5)).paint);
+    // A unit read off the grid from a broken file gets no mark.
+    EXPECT_FALSE(info_panel::unit_mark(add_unit(3, CORPS, BRITAIN, ON_MAP, 2147483647, 5)).paint);
 }
 
 TEST_F(WindowViews, StripOfTwentyUnitsHintsSixteenNamesAndWrapsAtTheEighth) {
@@ -176,6 +178,7 @@ TEST_F(WindowViews, StrategicMapCellsAndViews) {
     nations.find_by_id(GERMANY)->counter_colour_index = 3;
     add_unit(1, CORPS, GERMANY, ON_MAP, 9, 9);
     add_unit(2, ESCORT, GERMANY, ON_MAP, 2, 2);
+    add_unit(3, CORPS, GERMANY, ON_MAP, -4, 99);  // off the grid: no cell
     const std::vector<cell> shown = strat_map::view_cells(strat_map::units_view);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].x, 72 + 4);  // odd row 9: shifted by 4
