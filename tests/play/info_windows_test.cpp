@@ -37,7 +37,9 @@ void save_picture(const ui::Form& f, const std::string& name) {
     const ui::Bitmap picture = f.grab();
     ASSERT_FALSE(picture.empty());
     ASSERT_TRUE(picture.save(name));
-    if (const char* dir = std::getenv("VARNHOLT_WINDOWS_SHEET_DIR")) ASSERT_TRUE(picture.save(std::string(dir) + "/" + name));
+    if (const char* dir = std::getenv("VARNHOLT_WINDOWS_SHEET_DIR")) {
+        ASSERT_TRUE(picture.save(std::string(dir) + "/" + name));
+    }
 }
 
 class InfoWindows : public NewPoland {
