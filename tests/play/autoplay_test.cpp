@@ -128,4 +128,31 @@ TEST(Autoplay, GivesAOneLineReasonWhenItCannotPlay) {
     }
 }
 
+
+// One whole game of Poland from seed 3, to its end: no exception, no tripped
+// loop cap, no dialog left unanswered (each would end the run with status 1);
+// the war goes past 1939, ends with a victory level, and both sides still
+// have units on the map in its last turn.
+TEST(Autoplay, PlaysAWholeGameToItsEnd) {
+    test_files::ScratchDir dir;
+    const std::string out = dir.file("game");
+    std::filesystem::create_directories(out);
+    ToolRun run = autoplay(dir, "'" + scenario + "' --seed 3 --out '" + out + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_GE(lines.size(), 3u);
+    const std::string& end = lines.back();
+    ASSERT_EQ(end.rfind("ended: ", 0), 0u) << end;
+    EXPECT_EQ(end.find(" level 5 "), std::string::npos) << "the game stopped without an end: " << end;
+    EXPECT_EQ(end.find(" 1939 "), std::string::npos) << "the war ended in 1939: " << end;
+    int axis = 0, allied = 0;
+    const std::string& last_turn = lines[lines.size() - 2];
+    ASSERT_EQ(std::sscanf(last_turn.c_str(), "%*[^:]: %*s to move, units on the map AXIS %d ALLIED %d", &axis, &allied),
+              2)
+        << last_turn;
+    EXPECT_GT(axis, 0) << last_turn;
+    EXPECT_GT(allied, 0) << last_turn;
+    EXPECT_FALSE(std::filesystem::exists(out + "/save/autoplay.vhx")) << "an ended game is not saved as unfinished";
+}
+
 }  // namespace
