@@ -1,0 +1,77 @@
+// One whole computer impulse on a game of 1941: the end-of-impulse checks and
+// the next impulse with every phase of the computer, both sides played by the
+// computer and the configured pauses off. The game of 1941 is made once, by
+// the computer playing Poland.sce from a fixed seed until the first impulse
+// of 1941, and saved; each run starts from that save.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "model/game_options.h"
+#include "model/general_data.h"
+#include "model/messages.h"
+#include "play/game_road.h"
+#include "play/turns.h"
+#include "tests/tools/headless.h"
+#include "ui/testing.h"
+
+namespace {
+
+constexpr int year_1941 = 2;  // years count from 1939
+std::string save_1941;
+
+void all_computer() {
+    options.set_axis_computer(true);
+    options.set_allied_computer(true);
+    options.set_russia_computer(true);
+    options.set_comp_move_delay(0);
+}
+
+// Lets the headless windows forget what they showed.
+void forget_showings() {
+    headless_message_window().shown.clear();
+    ui::test::clear_modal_log();
+    ui::test::clear_sleeps();
+}
+
+void make_save_of_1941() {
+    if (!start_game(general_data::exe_dir() + general_data::default_scenario())) std::abort();
+    general_data::seed(1);
+    all_computer();
+    for (int impulses = 0; game_data.year() < year_1941; ++impulses) {
+        if (impulses > 400 || !end_of_impulse_checks() || end_one_impulse()) {
+            std::fprintf(stderr, "computer_impulse: the game did not reach 1941\n");
+            std::abort();
+        }
+        forget_showings();
+    }
+    save_1941 = save_folder() + "bench1941.vhx";
+    if (!save_to_file(save_1941)) std::abort();
+}
+
+void BM_ComputerImpulse1941(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!load_saved_game(save_1941)) std::abort();
+        general_data::seed(2);
+        all_computer();
+        forget_showings();
+        state.ResumeTiming();
+        if (!end_of_impulse_checks()) std::abort();
+        benchmark::DoNotOptimize(end_one_impulse());
+    }
+}
+BENCHMARK(BM_ComputerImpulse1941)->Iterations(5)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    headless::start(argc, argv, false);
+    make_save_of_1941();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    close_game();
+    return 0;
+}
