@@ -47,5 +47,12 @@ void report_tripped_cap(const std::string& line) {
     ai_log.write(last_trip + "\n");
 }
 
+bool repeat_capped(const char* name, int cap, const std::function<bool()>& round) {
+    for (int rounds = 0; rounds < cap; ++rounds)
+        if (!round()) return true;
+    report_tripped_cap(gamefile::format("LOOP:%s stopped after %i rounds.", name, cap));
+    return false;
+}
+
 int tripped_loop_caps() { return caps_tripped; }
 const std::string& last_tripped_loop() { return last_trip; }
