@@ -87,6 +87,8 @@ void redeploy_computer_ships(int nation) {
         if (is_sea_passage_blocked(from, to)) {
             if (!is_port_location(from)) continue;
             to = hex_grid.port_sea_zone(from);
+            // A port with no sea zone of its own keeps its ships.
+            if (to < 0 || to >= open_zones) continue;
         }
         sail(ship, to, redeploy_role(power, ship.type()));
         window.add_line(gamefile::format("%12s: %12s >>> %s.", ship.name().c_str(), sea_zone_name(from).c_str(),
