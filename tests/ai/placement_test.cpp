@@ -87,7 +87,7 @@ TEST_F(Placement, PortPutsOneUnitOnAThreatenedEmptyPort) {
     repaint({{4, 20, TERRAIN_SEA, 2}, {4, 21, TERRAIN_SEA, 2}});
     base_with(5, 20, 30);
     for (int id = 1; id <= 3; ++id) waiting(id, CORPS, GERMANY);
-    const double value = bases.find_at_hex(5, 20) ? units.find_by_id(3)->combat_value() : 0;
+    const double value = units.find_by_id(3)->combat_value();
     computer_player.set_placing_type(CORPS);
     place_port_units(GERMANY);
     EXPECT_EQ(placed(), (hexes{{5, 20}}));
