@@ -1,0 +1,266 @@
+// The computer's placement of new and reserve units on the small map: the
+// hexes each pass fills, the base priorities before and after a pass (the
+// mark of 100 and its restore), the picks for a computer-played nation,
+// and loops that end when nothing can be placed.
+#include "ai/ai_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ai/ai_bases.h"
+#include "ai/ai_loops.h"
+#include "ai/ai_player.h"
+#include "economy/politics.h"
+#include "tests/ai/ai_fixture.h"
+
+namespace {
+
+using ai_test::AiWorld;
+using hexes = std::set<std::pair<int, int>>;
+
+class Placement : public AiWorld {
+protected:
+    void SetUp() override {
+        AiWorld::SetUp();
+        game_data.set_impulse(1);
+        caps_before = tripped_loop_caps();
+    }
+    void TearDown() override {
+        computer_player.set_placing_type(0);
+        politics.values().russia_prep = {};
+        computer_bases.restore_priorities();
+        EXPECT_EQ(tripped_loop_caps(), caps_before) << last_tripped_loop();
+        AiWorld::TearDown();
+    }
+    // A unit waiting off the map, of the strength in points.
+    static unit& waiting(int id, int type, int nation, int status = NEW, double strength = 10.0) {
+        unit& u = add_unit(id, type, nation, status, 0, 0);
+        u.set_strength_tenths(static_cast<int>(strength * 10 + 0.5));
+        u.set_full_strength_tenths(static_cast<int>(strength * 10 + 0.5));
+        return u;
+    }
+    // The hexes where the units now stand on the map.
+    static hexes placed() {
+        hexes h;
+        for (const unit& u : units)
+            if (u.is_on_map() && !u.is_naval() && u.aps() == 0) h.insert({u.x(), u.y()});
+        return h;
+    }
+    static int still_waiting() {
+        int n = 0;
+        for (const unit& u : units) n += u.is_new_or_reserve() ? 1 : 0;
+        return n;
+    }
+    base& base_with(int x, int y, int priority) {
+        base& b = one_base(x, y, "B" + std::to_string(x) + "_" + std::to_string(y));
+        b.set_priority(priority);
+        return b;
+    }
+    int caps_before = 0;
+};
+
+// The six neighbours of (20,20) (an even row) in direction order.
+const std::pair<int, int> around_20_20[] = {{20, 19}, {21, 20}, {20, 21}, {19, 21}, {19, 20}, {19, 19}};
+
+// PLACE: corps go on the most threatened base and its free neighbours until
+// its priority is 0 or below; then the base carries the mark until the
+// restore.
+TEST_F(Placement, PlaceFillsTheMostThreatenedBaseUntilItsTargetThenMarksIt) {
+    base_with(20, 20, 25);
+    for (int id = 1; id <= 4; ++id) waiting(id, CORPS, GERMANY);
+    computer_player.set_placing_type(CORPS);
+    place_at_threatened_bases(GERMANY);
+    // 25 - 10 - 10 - 10 = -5: three corps.
+    EXPECT_EQ(placed(), (hexes{{20, 20}, around_20_20[0], around_20_20[1]}));
+    EXPECT_EQ(still_waiting(), 1);
+    EXPECT_EQ(bases.find_at_hex(20, 20)->priority(), -105);
+    computer_bases.restore_priorities();
+    EXPECT_EQ(bases.find_at_hex(20, 20)->priority(), -5);
+}
+
+// PORT: a threatened empty port gets one unit, on the port hex itself.
+TEST_F(Placement, PortPutsOneUnitOnAThreatenedEmptyPort) {
+    repaint({{4, 20, TERRAIN_SEA, 2}, {4, 21, TERRAIN_SEA, 2}});
+    base_with(5, 20, 30);
+    for (int id = 1; id <= 3; ++id) waiting(id, CORPS, GERMANY);
+    const double value = units.find_by_id(3)->combat_value();
+    computer_player.set_placing_type(CORPS);
+    place_port_units(GERMANY);
+    EXPECT_EQ(placed(), (hexes{{5, 20}}));
+    EXPECT_EQ(bases.find_at_hex(5, 20)->priority(), 30 - int(value + 0.5) - 100);
+    computer_bases.restore_priorities();
+    EXPECT_EQ(bases.find_at_hex(5, 20)->priority(), 30 - int(value + 0.5));
+}
+
+// A port without a threat gets nothing.
+TEST_F(Placement, APortWithoutThreatGetsNothing) {
+    repaint({{4, 20, TERRAIN_SEA, 2}});
+    base_with(5, 20, AI_NO_THREAT);
+    waiting(1, CORPS, GERMANY);
+    computer_player.set_placing_type(CORPS);
+    place_at_port(5, 5, 20, AXIS);
+    EXPECT_EQ(placed(), hexes{});
+}
+
+// A base marked while nothing could be placed keeps its "no threat" marker
+// through the mark and the restore.
+TEST_F(Placement, TheMarkAndItsRestoreKeepTheNoThreatMarker) {
+    base_with(20, 20, AI_NO_THREAT);
+    place_on_base(20, 20, AXIS, 0, false, false, true);
+    EXPECT_EQ(bases.find_at_hex(20, 20)->priority(), AI_NO_THREAT - 100);
+    computer_bases.restore_priorities();
+    EXPECT_EQ(bases.find_at_hex(20, 20)->priority(), AI_NO_THREAT);
+}
+
+// A reserve unit of another type than the pass places is insertable but never
+// picked: the reserve round ends after it placed nothing.
+TEST_F(Placement, AReserveUnitOfAnotherTypeEndsTheReserveRound) {
+    base_with(20, 20, 25);
+    waiting(1, ARMY, GERMANY, IN_RESERVE).set_countdown(5);
+    computer_player.set_placing_type(CORPS);
+    place_on_base(20, 20, AXIS, 0, false, false, true);
+    EXPECT_EQ(placed(), hexes{});
+    EXPECT_EQ(still_waiting(), 1);
+}
+
+// GGR: German units go to the border base until the border strength is met;
+// with only a plane left, the loop ends.
+TEST_F(Placement, GgrFillsTheBorderBaseAndEndsWithOnlyAPlaneLeft) {
+    while (game_data.year() < 1) game_data.advance_date();
+    politics.values().russia_prep[1].required_strength = 15;
+    nation_of(RUSSIA, ALLIED_FRIENDLY);
+    base_with(22, 12, 0);
+    for (int id = 1; id <= 3; ++id) waiting(id, CORPS, GERMANY);
+    waiting(4, PLANE, GERMANY);
+    computer_player.set_placing_type(CORPS);
+    reinforce_ggr();
+    // 10, then 20 reaches the 15 asked for.
+    EXPECT_EQ(placed().size(), 2u);
+    EXPECT_TRUE(placed().count({22, 12}));
+    EXPECT_EQ(still_waiting(), 2);
+    // Stronger requirement: the corps are all placed, the plane waits, and
+    // the loop ends.
+    politics.values().russia_prep[1].required_strength = 90;
+    reinforce_ggr();
+    EXPECT_EQ(placed().size(), 3u);
+    EXPECT_EQ(still_waiting(), 1);
+}
+
+// FRONT: the base with most enemy units near gets the units of any type; a
+// pass that placed nothing (the reserve unit belongs to another partition)
+// ends the power's front placement.
+TEST_F(Placement, FrontFillsTheBaseWithMostEnemiesNear) {
+    base_with(20, 20, 0);
+    control(BRITAIN, 26, 20, 26, 20);
+    unit_at(50, ARMY, BRITAIN, 26, 20);
+    waiting(1, CORPS, GERMANY);
+    waiting(2, ARMY, GERMANY);
+    computer_player.set_placing_type(NOUNIT);
+    computer_bases.set_enemy_counts(AXIS);
+    place_side_at_front(AXIS);
+    EXPECT_EQ(placed(), (hexes{{20, 20}, around_20_20[0]}));
+    EXPECT_EQ(bases.find_at_hex(20, 20)->priority(), -20);
+}
+
+TEST_F(Placement, FrontEndsWhenTheUnitsLeftLieInAnotherPartition) {
+    base_with(20, 20, 0);
+    control(BRITAIN, 26, 20, 26, 20);
+    unit_at(50, ARMY, BRITAIN, 26, 20);
+    waiting(1, CORPS, GERMANY, IN_RESERVE).set_countdown(9);
+    computer_player.set_placing_type(NOUNIT);
+    computer_bases.set_enemy_counts(AXIS);
+    place_side_at_front(AXIS);
+    EXPECT_EQ(placed(), hexes{});
+    EXPECT_EQ(still_waiting(), 1);
+}
+
+// CAP: the nation's critical bases get what is left, down to -99.
+TEST_F(Placement, CapPlacesOnTheCriticalBases) {
+    base_with(30, 30, 0).set_critical(true);
+    waiting(1, CORPS, GERMANY);
+    waiting(2, CORPS, GERMANY);
+    computer_player.set_placing_type(NOUNIT);
+    place_side_at_capitals(AXIS);
+    EXPECT_EQ(placed(), (hexes{{30, 30}, {30, 29}}));
+    computer_bases.restore_priorities();
+    EXPECT_EQ(bases.find_at_hex(30, 30)->priority(), -20);
+}
+
+// NOR: Germany places on its Norway source base while fewer than 4 units
+// can reach it; the border rule it shares with GGR stops it after the first
+// unit once the border is strong enough (no requirement here).
+TEST_F(Placement, NorPlacesOnTheNorwaySourceBase) {
+    nation_of(POLAND, CONQUERED);
+    nation_of(NORWAY, NEUTRAL);
+    nation_of(RUSSIA, ALLIED_FRIENDLY);
+    hex_grid.set_controller(17, 4, NORWAY);
+    base_with(24, 10, 0);
+    unit_at(40, CORPS, GERMANY, 26, 10);
+    waiting(1, CORPS, GERMANY);
+    waiting(2, CORPS, GERMANY);
+    computer_player.set_placing_type(CORPS);
+    prepare_norway();
+    EXPECT_TRUE(placed().count({24, 10}));
+    EXPECT_EQ(still_waiting(), 1);
+}
+
+// The chain as the impulse runs it: nothing after impulse 2, and every loop
+// ends with units the computer cannot place (a plane with no hex for it).
+TEST_F(Placement, NothingIsPlacedAfterTheSecondImpulse) {
+    base_with(20, 20, 25);
+    waiting(1, CORPS, GERMANY);
+    game_data.set_impulse(3);
+    computer_player.place_new_units();
+    EXPECT_EQ(still_waiting(), 1);
+    game_data.set_impulse(1);
+    waiting(2, PLANE, GERMANY);
+    computer_player.place_new_units();
+    EXPECT_EQ(placed(), (hexes{{20, 20}}));
+    EXPECT_EQ(still_waiting(), 1);
+    EXPECT_EQ(bases.find_at_hex(20, 20)->priority(), 15);
+}
+
+// The strength pick finds the units of computer-played nations, also when
+// both sides are computer-played; a human-played nation's unit on a
+// computer-played side is left for its player.
+struct pick_case {
+    const char* name;
+    bool allied_computer, russia_computer;
+    int nation;        // whose base
+    int expected_id;   // 0 none
+};
+const pick_case pick_cases[] = {
+    {"computer against computer: the British unit", true, true, BRITAIN, 2},
+    {"Russia human-played: its unit stays", true, false, RUSSIA, 0},
+    {"Russia human-played: Britain takes its own", true, false, BRITAIN, 2},
+};
+
+TEST_F(Placement, StrengthPickTakesUnitsOfComputerPlayedNations) {
+    base_with(20, 20, 0);
+    for (const pick_case& c : pick_cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        options.set_allied_computer(c.allied_computer);
+        options.set_russia_computer(c.russia_computer);
+        game_data.set_side(ALLIED);
+        waiting(1, CORPS, RUSSIA);
+        waiting(2, CORPS, BRITAIN);
+        hex_grid.set_owner(20, 20, c.nation);
+        hex_grid.set_controller(20, 20, c.nation);
+        unit* u = pick_unit_to_place(false, 5, true, 99, c.nation);
+        const int nation_unit = c.nation == RUSSIA ? 1 : 2;
+        if (c.expected_id == 0) {
+            EXPECT_TRUE(u == nullptr || u->id() != nation_unit);
+        } else {
+            ASSERT_NE(u, nullptr);
+            EXPECT_EQ(u->id(), c.expected_id);
+        }
+    }
+    game_data.set_side(AXIS);
+}
+
+}  // namespace
