@@ -9,6 +9,7 @@
 // The computer's ship moves are still to come: no ship moves yet.
 void redeploy_computer_ships(int) {}
 void ai_move_fleet(int, int, const std::string&) {}
+void ai_move_transports(int, int) {}
 void ai_hide_transports(int) {}
 
 int count_transports_of_side(int side, int theatre) {

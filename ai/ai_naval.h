@@ -9,6 +9,8 @@ void redeploy_computer_ships(int nation);
 // The nation's warships into the zone until they outnumber the enemy there;
 // the label names the move in the logs.
 void ai_move_fleet(int nation, int zone, const std::string& label);
+// The nation's side's transports into the zone.
+void ai_move_transports(int nation, int zone);
 // The nation's unescorted transports go to port.
 void ai_hide_transports(int nation);
 
