@@ -307,3 +307,28 @@ TEST_F(InvasionWorld, AnInvasionFromOrToAHexOffTheSeaSendsNoTransport) {
 }
 
 }  // namespace
+
+namespace {
+
+// The loaded transport in the North Sea is bound for the Baltic: no unit can
+// leave it here. The loop ends after an attempt that neither put a unit
+// ashore nor emptied a transport, instead of trying the same hex again for
+// as long as the transport stays loaded.
+TEST_F(InvasionWorld, AFailedLandingIsNotTriedAgainForEver) {
+    unit& t = transport(20);
+    t.set_order_zone(BALTIC_SEA);
+    unit& carried = unit_at(21, CORPS, BRITAIN, 0, 0);
+    carried.change_status(SEA_TRANS);
+    carried.set_order(t.id());
+    const int trips = tripped_loop_caps();
+    int x = 10, y = 15;
+    const int landed = computer_assault.land_invasion(NORTH_SEA, x, y, BRITAIN);
+    EXPECT_EQ(landed, 0);
+    EXPECT_EQ(tripped_loop_caps(), trips);
+    int failures = 0;
+    for (const std::string& l : ai_lines()) failures += l == "AMPHIB:Landing failed in 10/15." ? 1 : 0;
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(logged("AMPHIB:0 unit(s) unloaded."));
+}
+
+}  // namespace
