@@ -9,6 +9,9 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "play/game_road.h"
+#include "play/Ginfo.h"
+#include "play/StratMap.h"
+#include "play/about.h"
 #include "play/info.h"
 #include "play/Map.h"
 #include "play/Menu.h"
@@ -47,8 +50,8 @@ ui::MenuItem* add_item(ui::MenuItem* menu, const char* caption, const char* name
     return item;
 }
 
-// The information panel's height in the layout; the game has no panel yet.
-int information_panel_height() { return 0; }
+// The information panel's height in the layout.
+int information_panel_height() { return GinfoForm ? GinfoForm->height() : 0; }
 
 }  // namespace
 
@@ -153,6 +156,7 @@ TForm1::TForm1()
     ControlBtn.on_click = [this] { ControlBtnClick(); };
     ProductBtn.on_click = [this] { ProductBtnClick(); };
     InfoBtn.on_click = [this] { InfoBtnClick(); };
+    StratMapBtn.on_click = [this] { StratMapBtnClick(); };
     ClearBtn.on_click = [this] { ClearBtnClick(); };
     DumpWeatherBtn.on_click = [this] { DumpWeatherBtnClick(); };
     BitBtn1.on_click = [this] { BitBtn1Click(); };
@@ -169,17 +173,18 @@ TForm1::TForm1()
     Exit1 = add_item(File1, "Exit", "Exit1", [this] { Exit1Click(); });
     Show1 = MainMenu1->add("Show");
     Show1->set_name("Show1");
-    ShowGinfo = add_item(Show1, "Show Game Info", "ShowGinfo");
-    ShowStratMap = add_item(Show1, "Show Strat Map", "ShowStratMap");
+    ShowGinfo = add_item(Show1, "Show Game Info", "ShowGinfo", [this] { ShowGinfoClick(); });
+    ShowStratMap = add_item(Show1, "Show Strat Map", "ShowStratMap", [this] { StratMapBtnClick(); });
     ShowSeaZones1 = add_item(Show1, "Show SeaZones", "ShowSeaZones1", [this] { ShowSeaZones1Click(); });
     ShowMouseMap1 = add_item(Show1, "Show MouseMap", "ShowMouseMap1", [this] { ShowMouseMap1Click(); });
     ShowMap1 = add_item(Show1, "Show Map", "ShowMap1", [this] { ShowMap1Click(); });
     ResearchAxis = add_item(Show1, "Axis Technology", "ResearchAxis", [this] { ResearchAxisClick(); });
     ResearchAllied = add_item(Show1, "Allied Technology", "ResearchAllied", [this] { ResearchAlliedClick(); });
     ResearchRussian = add_item(Show1, "Russian Technology", "ResearchRussian", [this] { ResearchRussianClick(); });
-    Convoys1 = add_item(Show1, "Convoys", "Convoys1");
+    Convoys1 = add_item(Show1, "Convoys", "Convoys1", [this] { Convoys1Click(); });
     Info1 = MainMenu1->add("Info");
     Info1->set_name("Info1");
+    Info1->on_click = [this] { Info1Click(); };
 
     // Items whose windows the game does not have stay disabled.
     for (ui::MenuItem* m : {ShowGinfo, ShowStratMap, ResearchAxis, ResearchAllied, ResearchRussian, Convoys1, Info1})
@@ -204,6 +209,10 @@ void TForm1::arrange_windows(const std::vector<std::string>& params) {
     TMapForm& map = map_window();
     if (map.visible()) return;
     const int map_left = left() + width();
+    if (GinfoForm) {
+        GinfoForm->set_top(ui::screen_height() - (GinfoForm->height() + panel_bottom_margin));
+        GinfoForm->set_left(1);
+    }
     if (!params.empty()) {
         map.set_top(1);
         map.set_left(map_left);
@@ -215,6 +224,7 @@ void TForm1::arrange_windows(const std::vector<std::string>& params) {
         }
         return;
     }
+    if (GinfoForm) GinfoForm->show_form();
     map.set_bounds(map_left, 1, ui::screen_width() - map_left,
                    ui::screen_height() - (information_panel_height() + panel_bottom_margin));
     map.scroll_to_hex(home_column, home_row, true);
@@ -231,6 +241,7 @@ void TForm1::disable_commands() {
     Save1->set_enabled(false);
     Show1->set_enabled(false);
     ShowSeaZones1->set_enabled(false);
+    if (GinfoForm) GinfoForm->disable_buttons();
 }
 
 void TForm1::enable_commands() {
@@ -372,6 +383,18 @@ void TForm1::ControlBtnClick() {
 void TForm1::ProductBtnClick() { show_new_units_window(this); }
 
 void TForm1::InfoBtnClick() { show_info_panel(this); }
+
+void TForm1::StratMapBtnClick() { show_strategic_map(this); }
+
+void TForm1::ShowGinfoClick() {
+    if (GinfoForm) GinfoForm->show_form();
+}
+
+void TForm1::Convoys1Click() { convoy_dialog(0); }
+
+void TForm1::Info1Click() {
+    if (AboutBox) AboutBox->show_form();
+}
 
 // "Navy": the navy window; in impulses 1 and 2 the ships placed or moved
 // show in the information panel's strips.

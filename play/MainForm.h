@@ -72,6 +72,10 @@ public:
     void ControlBtnClick();
     void ProductBtnClick();
     void InfoBtnClick();
+    void StratMapBtnClick();
+    void ShowGinfoClick();
+    void Convoys1Click();
+    void Info1Click();
     void ClearBtnClick();
     void ShowSeaZones1Click();
     void ShowMouseMap1Click();

@@ -63,7 +63,7 @@ TShipFormationForm::TShipFormationForm(ui::Form* owner)
         panel->set_caption("");
         panel->set_tag(role);
         panel->set_color(role == fleet_formation::land_panel ? land_green : navy);
-        if (role != fleet_formation::land_panel) panel->on_click = [this, role] { RolePanelClick(role); };
+        if (role != fleet_formation::land_panel) panel->on_click = [this, r = role] { RolePanelClick(r); };
         label->set_name(label_name);
         label->set_caption(caption);
         label->set_auto_size(false);

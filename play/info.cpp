@@ -3,6 +3,11 @@
 #include "model/general_data.h"
 #include "model/hooks.h"
 #include "model/nations.h"
+#include "model/unit_list.h"
+#include "play/Map.h"
+#include "play/Politics.h"
+#include "play/UnitList.h"
+#include "play/Weather.h"
 #include "play/Bomber.h"
 #include "play/Product.h"
 #include "play/Research.h"
@@ -54,12 +59,49 @@ TInfoForm::TInfoForm(ui::Form* owner)
     set_cancel_button(&CloseBtn);
 
     StatusBtn.on_click = [this] { StatusBtnClick(); };
+    SeaZoneBtn.on_click = [this] { SeaZoneBtnClick(); };
+    OBBtn.on_click = [this] { OBBtnClick(); };
+    PoliticsBtn.on_click = [this] { PoliticsBtnClick(); };
+    WeatherBtn.on_click = [this] { WeatherBtnClick(); };
     BomberBtn.on_click = [this] { BomberBtnClick(); };
     ResearchBtn.on_click = [this] { ResearchBtnClick(); };
     CloseBtn.on_click = [this] { CloseBtnClick(); };
-    // The overviews the game does not have yet; "History" has none at all.
-    for (ui::Button* b : {&SeaZoneBtn, &HistoryBtn, &OBBtn, &PoliticsBtn, &WeatherBtn}) b->set_enabled(false);
+    // "History" has no window at all.
+    HistoryBtn.set_enabled(false);
+    on_close = [this](ui::CloseAction&) { FormClose(); };
 }
+
+void TInfoForm::SeaZoneBtnClick() {
+    if (SeaZoneBtn.caption() != "SeaZone") {
+        clear_sea_zones();
+        return;
+    }
+    units.show_counters(2, false);
+    map_window().show_sea_zones();
+    SeaZoneBtn.set_caption("Clear");
+}
+
+void TInfoForm::clear_sea_zones() {
+    map_window().repaint_picture();
+    units.show_counters(2, true);
+    SeaZoneBtn.set_caption("SeaZone");
+}
+
+void TInfoForm::FormClose() {
+    if (SeaZoneBtn.caption() == "Clear") clear_sea_zones();
+}
+
+void TInfoForm::OBBtnClick() { show_order_of_battle(this); }
+
+void TInfoForm::PoliticsBtnClick() {
+    TPoliticForm& politics = politics_window();
+    politics.set_left(100);
+    politics.set_top(50);
+    politics.setup(game_data.side());
+    politics.show_modal();
+}
+
+void TInfoForm::WeatherBtnClick() { show_weather_report(this); }
 
 void TInfoForm::StatusBtnClick() { show_production_overview(this); }
 

@@ -1,7 +1,7 @@
 // The information button panel: the buttons that lead to the overviews of
 // the game (production, bombers, research ...). The main window's "Info"
-// opens it modally; a button whose window the game does not have yet stays
-// disabled.
+// opens it modally. "SeaZone" shows the map's sea zones until pressed
+// again or the panel closes.
 #pragma once
 
 #include "ui/controls.h"
@@ -14,6 +14,12 @@ public:
     explicit TInfoForm(ui::Form* owner = nullptr);
 
     void StatusBtnClick();
+    void SeaZoneBtnClick();
+    void clear_sea_zones();
+    void OBBtnClick();
+    void PoliticsBtnClick();
+    void WeatherBtnClick();
+    void FormClose();
     void BomberBtnClick();
     void ResearchBtnClick();
     void CloseBtnClick();

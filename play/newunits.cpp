@@ -2,6 +2,7 @@
 
 #include "model/general_data.h"
 #include "model/nations.h"
+#include "model/order_of_battle.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "play/unit_icons.h"
@@ -68,11 +69,7 @@ TNewUnitsForm::TNewUnitsForm(ui::Form* owner)
     on_close = [this](ui::CloseAction&) { FormClose(); };
 }
 
-int TNewUnitsForm::row_of(const unit& u) {
-    if (u.is_new_or_reserve()) return 0;
-    if (u.status() != IN_PRODUCTION) return -1;
-    return u.countdown() > rows - 1 ? rows - 1 : u.countdown();
-}
+int TNewUnitsForm::row_of(const unit& u) { return order_of_battle::timeline_row(u); }
 
 void TNewUnitsForm::build_timeline(int /*side*/) {
     int date = game_data.date();

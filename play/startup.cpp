@@ -15,6 +15,14 @@
 #include "model/unit_list.h"
 #include "model/upkeep.h"
 #include "play/Bomber.h"
+#include "play/ConForm.h"
+#include "play/Debug.h"
+#include "play/Ginfo.h"
+#include "play/Handicap.h"
+#include "play/Menu_Bal.h"
+#include "play/Menu_Set.h"
+#include "play/UeditFrm.h"
+#include "play/about.h"
 #include "play/BuyUnits.h"
 #include "play/game_road.h"
 #include "play/MainForm.h"
@@ -156,6 +164,16 @@ void install_computer_player() {
     p.ai_accepts_russian_preparation = ai_accepts_russian_preparation;
 }
 
+// The game menu's option dialogs and the convoy window.
+void install_option_dialogs() {
+    TMenuForm& menu = game_menu();
+    menu.open_handicap_dialog = [&menu] { show_handicap_dialog(&menu); };
+    menu.open_balance_dialog = [&menu] { show_balance_dialog(&menu); };
+    menu.open_settings_dialog = [&menu] { show_settings_dialog(&menu); };
+    menu.open_debug_dialog = [&menu] { show_debug_dialog(&menu); };
+    turn_phase_hooks().convoy_window = [](int mode) { show_convoy_window(Form1, mode); };
+}
+
 }  // namespace
 
 void start_program() {
@@ -168,8 +186,11 @@ void start_program() {
     MenuForm = new TMenuForm();
     UnitOptionsForm = new TUnitOptionsForm();
     PoliticForm = new TPoliticForm();
+    GinfoForm = new TGinfoForm();
     MouseMapForm = new TMouseMapForm();
+    AboutBox = new TAboutBox();
     ResultsForm = new TResultsForm();
+    UnitEditForm = new TUnitEditForm();
     install_hooks();
 }
 
@@ -205,4 +226,6 @@ void install_hooks() {
     install_unit_options_links();
     install_unit_insert_dialog();
     turn_phase_hooks().purchase_window = [](int side) { run_purchase_window(side); };
+    install_info_panel_links();
+    install_option_dialogs();
 }

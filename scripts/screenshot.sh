@@ -22,8 +22,9 @@ shots=(
   "VARNHOLT_BOMBING_SCREENSHOT bombing.png BomberWindows.Screenshot*"
   "VARNHOLT_NAVY_SCREENSHOT navy-window.png NavyWindow.Screenshot*"
   "VARNHOLT_DIALOG_SCREENSHOTS . ClickRoad.PicturesOfTheOrdersPlacementAndTransportTargetDialogs"
+  "VARNHOLT_WINDOWS_SHEET_DIR windows InfoWindows.*"
 )
-mkdir -p docs
+mkdir -p docs docs/windows
 docs="$PWD/docs"
 env_args=()
 filter=""

@@ -11,6 +11,7 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
+#include "play/Ginfo.h"
 #include "play/MainForm.h"
 #include "play/Map.h"
 #include "play/Menu.h"
@@ -161,7 +162,12 @@ TEST_F(MainWindow, LayoutWithoutParametersFillsTheScreenRightOfTheMenu) {
     EXPECT_EQ(map.left(), w.left() + w.width());
     EXPECT_EQ(map.top(), 1);
     EXPECT_EQ(map.width(), 1024 - (w.left() + w.width()));
-    EXPECT_EQ(map.height(), 768 - 27);
+    // Above the information panel, which stands along the bottom.
+    EXPECT_EQ(map.height(), 768 - (GinfoForm->height() + 27));
+    EXPECT_TRUE(GinfoForm->visible());
+    EXPECT_EQ(GinfoForm->top(), 768 - (GinfoForm->height() + 27));
+    EXPECT_EQ(GinfoForm->left(), 1);
+    GinfoForm->hide();
     EXPECT_EQ(map.MapBox.scroll_x(), 40 * 19 - map.MapBox.view_width() / 2);
     EXPECT_EQ(map.MapBox.scroll_y(), 40 * 14 - map.MapBox.view_height() / 2);
     EXPECT_TRUE(w.ShowSeaZones1->enabled());
@@ -196,10 +202,8 @@ TEST_F(MainWindow, CommandStatesFollowTheGame) {
     EXPECT_TRUE(w.EndBtn.enabled());
     EXPECT_TRUE(w.ProductBtn.enabled());
     EXPECT_TRUE(w.NavyBtn.enabled());
-    // Commands whose windows the game does not have stay disabled.
     EXPECT_TRUE(w.InfoBtn.enabled());
-    for (ui::Button* b : {&w.StratMapBtn})
-        EXPECT_FALSE(b->enabled()) << b->caption();
+    EXPECT_TRUE(w.StratMapBtn.enabled());
     w.disable_commands();
     for (ui::Button* b : {&w.EndBtn, &w.AssaultBtn, &w.StrikeBtn, &w.BombardBtn, &w.NavyBtn, &w.NewBtn, &w.AmphibBtn,
                           &w.EvacBtn, &w.ProductBtn, &w.StratMapBtn, &w.InfoBtn, &w.ControlBtn, &w.ClearBtn})

@@ -180,7 +180,7 @@ TEST_F(PolandMap, CountersStandAtTheirCounterPoints) {
         ++counters;
         // What the window shows there: the counter's picture over the map.
         const int wx = x - map.MapBox.scroll_x() + 2 + 1, wy = y - map.MapBox.scroll_y() + 1 + 1;
-        if (v->panel.visible() && wx >= 0 && wy >= 0 && wx < shown.width() && wy < shown.height() &&
+        if (v->panel.visible() && wx >= 0 && wy >= 0 && wx < map.MapBox.view_width() && wy < map.MapBox.view_height() &&
             units.find_at_hex(u.x(), u.y()) == &u) {
             EXPECT_EQ(shown.pixel(wx, wy) & 0xFFFFFF, v->picture.picture().pixel(1, 1) & 0xFFFFFF) << u.name();
             ++seen;

@@ -17,15 +17,6 @@ namespace {
 // The hooks that the parts of the game still to be built fill; this list
 // shrinks as they land.
 const std::set<std::string> filled_later = {
-    // the information panel
-    "counters.minimap_mark", "counters.show_hex_info", "counters.show_unit_info", "road.draw_minimap",
-    "road.panel_setup",
-    "road.refresh_unit_strips", "road.update_panel", "turn.update_research_buttons", "turn.update_title_and_purses",
-    "units.refresh_unit_strips",
-    // the option dialogs
-    "menu.open_balance_dialog", "menu.open_debug_dialog", "menu.open_handicap_dialog", "menu.open_settings_dialog",
-    // the convoy window
-    "turn.convoy_window",
 };
 
 // The hooks that are empty and should not be.

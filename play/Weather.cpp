@@ -1,0 +1,32 @@
+#include "play/Weather.h"
+
+#include "model/general_data.h"
+#include "model/info_panel.h"
+
+TWeatherForm::TWeatherForm(ui::Form* owner) : ui::Form("WeatherForm", owner), WeatherList(this) {
+    set_caption("WeatherForm");
+    set_color(ui::clNavy);
+    set_border_style(ui::BorderStyle::Dialog);
+    set_client_size(351, 132);
+    set_close_on_escape(true);
+    WeatherList.set_name("WeatherList");
+    WeatherList.set_bounds(15, 10, 321, 113);
+    WeatherList.set_border(false);
+    WeatherList.set_color(ui::clNavy);
+    WeatherList.set_item_height(13);
+    ui::Font f;
+    f.bold = true;
+    f.color = ui::clWhite;
+    WeatherList.set_font(f);
+}
+
+void TWeatherForm::fill() {
+    WeatherList.clear();
+    for (const std::string& line : info_panel::weather_report_lines()) WeatherList.add(line);
+}
+
+void show_weather_report(ui::Form* owner) {
+    TWeatherForm form(owner);
+    form.fill();
+    form.show_modal();
+}

@@ -1,0 +1,285 @@
+// What the information panel, the strategic map, the order of battle, the
+// convoy window and the unit editor work out from the game state.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <iterator>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "model/convoy_view.h"
+#include "model/general_data.h"
+#include "model/hexmap.h"
+#include "model/info_panel.h"
+#include "model/nations.h"
+#include "model/order_of_battle.h"
+#include "model/strat_views.h"
+#include "model/supply.h"
+#include "model/unit_editor.h"
+#include "model/unit_list.h"
+#include "model/gamefile.h"
+#include "tests/model/game_files.h"
+#include "tests/model/supply_fixture.h"
+#include "tests/model/unit_fixture.h"
+
+namespace {
+
+using unit_test::UnitTest;
+using namespace model_test;
+
+class WindowViews : public UnitTest {
+protected:
+    void SetUp() override {
+        for (int n = RUSSIA; n <= ITALY; ++n) nation_of(n, n == GERMANY || n == ITALY ? AXIS : ALLIED);
+        nations.find_by_id(GERMANY)->purse = 30;
+        nations.find_by_id(ITALY)->purse = 8;
+        nations.find_by_id(BRITAIN)->purse = 21;
+        nations.find_by_id(RUSSIA)->purse = 12;
+        nations.find_by_id(USA)->purse = 5;
+    }
+    // The side, date, year, impulse and the four zones' weather, as a file gives them.
+    void set_state(int side, int date, int year, int impulse, std::array<int, 4> weather = {0, 0, 0, 0}) {
+        ASSERT_TRUE(game_data.read(dir.write(
+            "g.sce", test_files::sections(gamefile::format(" %i %i %i  %i %i %i %i %i 1 0 5 6 50", side, date, year,
+                                                           impulse, weather[0], weather[1], weather[2], weather[3])))));
+    }
+    void TearDown() override {
+        set_state(AXIS, 0, 0, 1);
+        UnitTest::TearDown();
+    }
+};
+
+TEST_F(WindowViews, PurseLineAndDateCaptionFollowTheSideToMove) {
+    set_state(AXIS, 4, 0, 2);
+    EXPECT_EQ(info_panel::title_line(),
+              "   AXIS(30)  ITALY(8)      ALLIED(21)  RUSSIA(12)  US(5)      Sep/Oct 1939    Impulse .2");
+    EXPECT_EQ(info_panel::date_caption(), "AXIS  Sep/Oct 1939  Impulse .2");
+    set_state(ALLIED, 4, 0, 2);
+    EXPECT_EQ(info_panel::title_line(),
+              "   ALLIED(21)  RUSSIA(12)  US(5)       AXIS(30)  ITALY(8)      Sep/Oct 1939    Impulse .2");
+    EXPECT_EQ(info_panel::date_caption(), "ALLIED  Sep/Oct 1939  Impulse .2");
+    EXPECT_EQ(info_panel::power_caption(GERMANY), "  30");
+}
+
+TEST_F(WindowViews, ResearchButtonsBySideWarAndAlliance) {
+    struct Case {
+        int side, britain, russia, usa, italy;
+        info_panel::research_buttons expected;
+    };
+    // russia, british, usa, germany, italy
+    const Case cases[] = {
+        {ALLIED, ALLIED, ALLIED, NEUTRAL, NEUTRAL, {true, true, false, false, false}},
+        {ALLIED, ALLIED, CONQUERED, ALLIED, NEUTRAL, {false, true, true, false, false}},
+        {ALLIED, NEUTRAL, NEUTRAL, ALLIED, AXIS, {true, false, true, false, false}},
+        {AXIS, ALLIED, ALLIED, NEUTRAL, NEUTRAL, {false, false, false, true, false}},
+        {AXIS, ALLIED, ALLIED, AXIS, AXIS, {false, false, true, true, true}},
+        {AXIS, ALLIED, ALLIED, ALLIED, AXIS, {false, false, false, true, true}},
+    };
+    for (const Case& c : cases) {
+        nations.set_alliance(BRITAIN, c.britain);
+        nations.set_alliance(RUSSIA, c.russia);
+        nations.set_alliance(USA, c.usa);
+        nations.set_alliance(ITALY, c.italy);
+        EXPECT_EQ(info_panel::research_buttons_for_side(c.side), c.expected) << c.side << c.usa << c.italy;
+    }
+    nations.set_alliance(USA, AXIS);
+    EXPECT_TRUE(info_panel::usa_in_axis_column());
+    EXPECT_EQ(info_panel::research_nation_of_button(USA), GERMANY);
+    EXPECT_EQ(info_panel::research_nation_of_button(ITALY), GERMANY);
+    nations.set_alliance(USA, ALLIED);
+    EXPECT_EQ(info_panel::research_nation_of_button(USA), BRITAIN);
+}
+
+TEST_F(WindowViews, MinimapCellsColoursAndClicks) {
+    using c = info_panel::cell_rect;
+    EXPECT_EQ(info_panel::minimap_cell(4, 2), (c{12, 4, 3, 2}));
+    EXPECT_EQ(info_panel::minimap_cell(4, 3), (c{14, 6, 3, 2}));
+    EXPECT_EQ(info_panel::minimap_cell(0, 3), (c{0, 6, 5, 2}));  // covers x 0 to 4
+    EXPECT_EQ(info_panel::minimap_hex(100, 50), (info_panel::hex{33, 25}));
+    struct Case {
+        int terrain, zone, weather;
+        std::uint32_t colour;
+    };
+    const Case cases[] = {{TERRAIN_CITY, 2, 0, 0x000080}, {4, 2, 2, 0x404819}, {TERRAIN_SEA, 0, 1, 0x800000},
+                          {TERRAIN_WATER, 0, 0, 0x800000}, {1, 1, 1, 0x008080},  {1, 3, 2, 0x808080},
+                          {1, 0, 0, 0x4FA880},             {1, 1, 0, 0x40A07F},  {1, 2, 0, 0x3F9870},
+                          {1, 3, 0, 0x30906F}};
+    for (const Case& k : cases) {
+        hex_grid.set_terrain(5, 5, k.terrain);
+        hex_grid.set_weather_zone(5, 5, k.zone);
+        std::array<int, 4> weather{};
+        weather[std::size_t(k.zone)] = k.weather;
+        set_state(AXIS, 0, 0, 1, weather);
+        EXPECT_EQ(info_panel::minimap_colour(5, 5), k.colour) << k.terrain << " " << k.zone;
+    }
+    // Marks: silver for the Axis, teal for others, none for a ship.
+    hex_grid.set_terrain(5, 5, 1);
+    unit& german = add_unit(1, CORPS, GERMANY, ON_MAP, 5, 5);
+    EXPECT_EQ(info_panel::unit_mark(german).colour, 0xC0C0C0u);
+    german.set_nation(BRITAIN);
+    EXPECT_EQ(info_panel::unit_mark(german).colour, 0x808000u);
+    EXPECT_FALSE(info_panel::unit_mark(add_unit(2, ESCORT, BRITAIN, ON_MAP, 5, 5)).paint);
+    // A unit read off the grid from a broken file gets no mark.
+    EXPECT_FALSE(info_panel::unit_mark(add_unit(3, CORPS, BRITAIN, ON_MAP, 2147483647, 5)).paint);
+}
+
+TEST_F(WindowViews, StripOfTwentyUnitsHintsSixteenNamesAndWrapsAtTheEighth) {
+    for (int id = 1; id <= 20; ++id) add_unit(id, CORPS, GERMANY, NEW);
+    add_unit(30, CORPS, BRITAIN, NEW);
+    add_unit(31, CORPS, GERMANY, IN_RESERVE);
+    const std::vector<const unit*> shown = info_panel::strip_units(1, AXIS);
+    ASSERT_EQ(shown.size(), 20u);
+    const std::string hint = info_panel::strip_hint(1, shown);
+    EXPECT_EQ(hint.rfind("New: U20 U19 ", 0), 0u) << hint;
+    EXPECT_EQ(hint, "New: U20 U19 U18 U17 U16 U15 U14 U13 U12 U11 U10 U9 U8 U7 U6 U5 ...");
+    EXPECT_EQ(info_panel::strip_hint(3, info_panel::strip_units(3, AXIS)), "In Reserve: U31 ");
+    using p = info_panel::point;
+    EXPECT_EQ(info_panel::strip_icon_place(6, 183), (p{156, 0}));
+    EXPECT_EQ(info_panel::strip_icon_place(7, 183), (p{13, 14}));
+    EXPECT_EQ(info_panel::strip_icon_place(8, 183), (p{39, 14}));
+    // The frame: nation colour, black for a German AFV, grey on the strip's colour, blue for France.
+    nations.find_by_id(GERMANY)->colour = 0x123456;
+    unit& afv = add_unit(40, AFV, GERMANY, NEW);
+    unit& corps = add_unit(41, CORPS, GERMANY, NEW);
+    EXPECT_EQ(info_panel::strip_frame_colour(corps, 0xC0C0C0), 0x123456u);
+    EXPECT_EQ(info_panel::strip_frame_colour(corps, 0x123456), 0x808080u);
+    EXPECT_EQ(info_panel::strip_frame_colour(afv, 0xC0C0C0), afv.is_german_afv() ? 0u : 0x123456u);
+    nation_of(FRANCE, ALLIED);
+    corps.set_nation(FRANCE);
+    EXPECT_EQ(info_panel::strip_frame_colour(corps, 0xC0C0C0), 0xFF0000u);
+}
+
+TEST_F(WindowViews, WeatherReportHoldsEightLines) {
+    set_state(AXIS, 0, 0, 1, {0, 2, 0, 0});
+    const std::vector<std::string> lines = info_panel::weather_report_lines();
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "The weather in the ARCTIC CIRCLE zone is DRY");
+    EXPECT_EQ(lines[2], "The weather in the ARCTIC zone is SNOW");
+    EXPECT_EQ(lines[7], "");
+}
+
+TEST_F(WindowViews, StrategicMapCellsAndViews) {
+    using strat_map::cell;
+    EXPECT_EQ(strat_map::hex_cell(50, 1, 7), (cell{404, 8, 4, 8, 7}));
+    EXPECT_EQ(strat_map::hex_cell(50, 2, 7), (cell{400, 16, 8, 8, 7}));
+    EXPECT_EQ(strat_map::picked_hex(205, 95), (strat_map::hex{25, 11}));
+    EXPECT_EQ(strat_map::picked_hex(0, 0), (strat_map::hex{0, 0}));
+    // Control: white for ALLIED, red for AXIS, nothing for the other codes.
+    for (int y = 0; y < map_rows; ++y)
+        for (int x = 0; x < map_columns; ++x) hex_grid.set_controller(x, y, 30);
+    nation_of(SPAIN, NEUTRAL);
+    hex_grid.set_controller(3, 4, GERMANY);
+    hex_grid.set_controller(5, 6, BRITAIN);
+    hex_grid.set_controller(7, 8, SPAIN);
+    EXPECT_EQ(strat_map::view_cells(strat_map::control),
+              (std::vector<cell>{strat_map::hex_cell(3, 4, 0x0000FF), strat_map::hex_cell(5, 6, 0xFFFFFF)}));
+    // Units: the later unit on a hex paints over; ships none.
+    nations.find_by_id(GERMANY)->counter_colour_index = 3;
+    add_unit(1, CORPS, GERMANY, ON_MAP, 9, 9);
+    add_unit(2, ESCORT, GERMANY, ON_MAP, 2, 2);
+    add_unit(3, CORPS, GERMANY, ON_MAP, -4, 99);  // off the grid: no cell
+    const std::vector<cell> shown = strat_map::view_cells(strat_map::units_view);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].x, 72 + 4);  // odd row 9: shifted by 4
+    EXPECT_EQ(shown[0].y, 72);
+    // GGR: the area's 6 x 9 hexes.
+    EXPECT_EQ(strat_map::view_cells(strat_map::ggr).size(), 54u);
+}
+
+TEST_F(WindowViews, OrderOfBattleRowsGroupingsAndColours) {
+    unit& sunk = add_unit(1, ESCORT, BRITAIN, ON_MAP);
+    sunk.set_damage(20);
+    unit& strong = add_unit(2, ARMY, BRITAIN, IN_RESERVE);
+    strong.set_full_strength_tenths(1200);  // 120 points: the text's columns move
+    add_unit(3, CORPS, BRITAIN, NO_LOCATION);
+    add_unit(4, CORPS, GERMANY, ON_MAP);
+    const std::vector<order_of_battle::row> rows = order_of_battle::rows(ALLIED, order_of_battle::by_location);
+    ASSERT_EQ(rows.size(), 2u);  // no NO_LOC unit, no German one
+    EXPECT_EQ(rows[0].id, 1);
+    EXPECT_EQ(rows[0].ship_mark, 'S');
+    EXPECT_EQ(rows[0].text, "U1            10 (100) 4               M 2 S");
+    EXPECT_EQ(rows[1].status_letter, 'R');
+    EXPECT_EQ(rows[1].nation, BRITAIN);
+    // TYPE lists every status, CORPS before ARMY before ESCORT.
+    std::vector<int> ids;
+    for (const auto& r : order_of_battle::rows(ALLIED, order_of_battle::by_type)) ids.push_back(r.id);
+    EXPECT_EQ(ids, (std::vector<int>{3, 2, 1}));
+    EXPECT_TRUE(order_of_battle::rows(order_of_battle::no_alliance, 0).empty());
+    EXPECT_EQ(order_of_battle::title(order_of_battle::no_alliance), "MAX_ALLIANCE OB");
+    EXPECT_EQ(order_of_battle::icon_background('S'), 0x000000u);
+    EXPECT_EQ(order_of_battle::icon_background('D'), 0x0000FFu);
+    const std::pair<char, std::uint32_t> colours[] = {{'M', 0x008000}, {'B', 0xFF0000}, {'I', 0xFFFFFF},
+                                                      {'N', 0x808000}, {'D', 0x000080}, {'V', 0xFFFF00},
+                                                      {'T', 0x000000}, {'X', 0xFF00FF}};
+    for (auto [letter, colour] : colours) EXPECT_EQ(order_of_battle::text_colour(letter), colour) << letter;
+    EXPECT_EQ(order_of_battle::moved_selection(8, 6, 10), 9);
+    EXPECT_EQ(order_of_battle::moved_selection(2, -6, 10), 0);
+    // Cargo whose transport is gone.
+    unit& cargo = add_unit(5, CORPS, BRITAIN, SEA_TRANS);
+    cargo.set_order(77);
+    EXPECT_EQ(order_of_battle::details_of(cargo).where2, "(no transport)");
+    unit& late = add_unit(6, CORPS, BRITAIN, IN_PRODUCTION);
+    late.set_countdown(12);
+    EXPECT_EQ(order_of_battle::timeline_row(late), 7);
+    late.set_countdown(1);
+    EXPECT_EQ(order_of_battle::timeline_row(late), 1);
+}
+
+TEST_F(WindowViews, ConvoyCratesAndFlags) {
+    struct Case {
+        int base, current, owner, alliance;
+        std::vector<int> crates;
+        int flag;
+    };
+    const Case cases[] = {
+        {4, 1, BRITAIN, ALLIED, {1, 1, 1, 0}, BRITAIN},
+        {15, 15, BRITAIN, ALLIED, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, BRITAIN},
+        {0, 0, BRITAIN, ALLIED, {}, BRITAIN},
+        {3, 3, FRANCE, CONQUERED, {2, 2, 2}, 5},
+    };
+    for (const Case& c : cases) {
+        nation_of(c.owner, c.alliance);
+        std::vector<std::string> convoys = quiet_convoys();
+        convoys[0] = convoy_line({}, c.base, c.current, c.owner, 0, "Test");
+        ASSERT_TRUE(supply_net.read_supply(dir.write("supply.sce", supply_text(convoys))));
+        EXPECT_EQ(convoy_view::crates(0), c.crates) << c.base;
+        EXPECT_EQ(convoy_view::flag(0), c.flag);
+    }
+}
+
+TEST_F(WindowViews, UnitEditorLineReadsBackThroughTheUnitsReader) {
+    nation_of(FRANCE, ALLIED);
+    unit& model = add_unit(7, CORPS, FRANCE, ON_MAP, 12, 20);
+    model.set_name("7e Armee");
+    unit_editor::fields f = unit_editor::from_template(model);
+    EXPECT_EQ(f.strength, "10.0");
+    EXPECT_EQ(f.x, "12");
+    f.name = "A very long unit name";  // longer than the reader's name column
+    f.strength = "12";
+    f.id = "345abc";
+    f.carrier = "oops";
+    const std::string line = unit_editor::line_of(f);
+    ASSERT_TRUE(unit_editor::append_line(dir.file("UNITS.txt"), line));
+    ASSERT_TRUE(unit_editor::append_line(dir.file("UNITS.txt"), line));
+    units.clear();
+    std::ifstream in(dir.file("UNITS.txt"), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, line + "\r\n" + line + "\r\n");
+    const std::string scenario = dir.write("units.sce", "UNITS\r\n" + line + "\r\nENDUNITS\r\n");
+    ASSERT_TRUE(units.read(scenario));
+    ASSERT_EQ(std::distance(units.begin(), units.end()), 1);
+    const unit& back = *units.begin();
+    EXPECT_EQ(back.name(), "A very long");  // the reader's 12 characters, trimmed
+    EXPECT_EQ(back.id(), 345);
+    EXPECT_EQ(back.full_strength_tenths(), 120);
+    EXPECT_EQ(back.strength_tenths(), 120);
+    EXPECT_EQ(back.nation(), FRANCE);
+    EXPECT_EQ(back.x(), 12);
+    EXPECT_EQ(back.y(), 20);
+    EXPECT_EQ(back.order(), 0);
+    EXPECT_EQ(unit_editor::leading_number("12.0"), 12);
+    EXPECT_EQ(unit_editor::leading_number("x"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The information panel, the option dialogs, the strategic map, the order of
+// battle, the weather, convoy and editor windows on the scenario: what their
+// controls write, and their pictures for the contact sheet in docs/ (written
+// to the test's folder, and to the folder in VARNHOLT_WINDOWS_SHEET_DIR when
+// it is set: scripts/screenshot.sh).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "model/game_options.h"
+#include "model/hexmap.h"
+#include "model/info_panel.h"
+#include "model/nations.h"
+#include "model/unit_list.h"
+#include "play/ConForm.h"
+#include "play/Debug.h"
+#include "play/Ginfo.h"
+#include "play/Handicap.h"
+#include "play/Menu.h"
+#include "play/Menu_Bal.h"
+#include "play/Menu_Set.h"
+#include "play/StratMap.h"
+#include "play/UeditFrm.h"
+#include "play/UnitList.h"
+#include "play/Weather.h"
+#include "play/info.h"
+#include "tests/play/poland_fixture.h"
+#include "ui/testing.h"
+
+namespace {
+
+using map_test::NewPoland;
+
+void save_picture(const ui::Form& f, const std::string& name) {
+    const ui::Bitmap picture = f.grab();
+    ASSERT_FALSE(picture.empty());
+    ASSERT_TRUE(picture.save(name));
+    if (const char* dir = std::getenv("VARNHOLT_WINDOWS_SHEET_DIR")) {
+        ASSERT_TRUE(picture.save(std::string(dir) + "/" + name));
+    }
+}
+
+class InfoWindows : public NewPoland {
+protected:
+    void TearDown() override {
+        ui::test::clear_answers();
+        options.reset();
+        NewPoland::TearDown();
+    }
+    // Runs `open` with `answer` given the modal form it shows.
+    template <class F>
+    void run(const std::string& form_name, std::function<void()> open, std::function<void(F&)> answer) {
+        bool shown = false;
+        ui::test::push_answer([&](ui::test::ModalRun& r) {
+            EXPECT_EQ(r.form_name, form_name);
+            shown = true;
+            answer(static_cast<F&>(*r.form));
+        });
+        open();
+        EXPECT_TRUE(shown) << form_name;
+    }
+};
+
+TEST_F(InfoWindows, OptionDialogsWriteTheirOptions) {
+    start(1600, 1000);
+    TMenuForm& menu = game_menu();
+    options.reset();
+    run<TMenuHandicapForm>("MenuHandicapForm", [&] { menu.open_handicap_dialog(); }, [](TMenuHandicapForm& f) {
+        ui::test::click(*f.ChaosChk);
+        ui::test::click(*f.IgnoreAmphibWeatherChk);
+        save_picture(f, "handicap-dialog.png");
+    });
+    EXPECT_EQ(options.chaos_at_okw(), 1);
+    EXPECT_EQ(options.ignore_amphib_weather(), 1);
+    EXPECT_EQ(options.partisans(), 0);
+    run<TMenuSettingsForm>("MenuSettingsForm", [&] { menu.open_settings_dialog(); }, [](TMenuSettingsForm& f) {
+        EXPECT_FALSE(f.CombatSChk->clickable());  // shown disabled: keeps its saved value
+        ui::test::click(*f.UnitEditChk);
+        f.CompMoveUpDown.click_up();
+        f.HumanUpDown.click_up();
+        save_picture(f, "settings-dialog.png");
+    });
+    EXPECT_EQ(options.allow_unit_edit(), 1);
+    EXPECT_EQ(options.comp_move_delay(), 10);
+    EXPECT_EQ(options.human_results_delay(), 1);
+    run<TMenuBalanceForm>("MenuBalanceForm", [&] { menu.open_balance_dialog(); }, [](TMenuBalanceForm& f) {
+        const char* names[] = {"PACIFIST -50%", "PRIVATE -25%", "SERGEANT normal", "MAJOR +25%", "GENERAL +50%"};
+        for (int i = 1; i <= 5; ++i) {
+            ui::test::click(f.BalanceBtn);
+            EXPECT_EQ(f.BalanceLbl.caption(), names[i % 5]);
+            EXPECT_EQ(f.ApplyButton.enabled(), i % 5 != 2);
+        }
+        ui::test::click(f.HiddenChk);
+        save_picture(f, "balance-dialog.png");
+    });
+    EXPECT_EQ(options.strength_level(), 0);
+    EXPECT_EQ(options.computer_hidden(), 1);
+    run<TMenuDebugForm>("MenuDebugForm", [&] { menu.open_debug_dialog(); }, [](TMenuDebugForm& f) {
+        ui::test::click(f.box(0));
+        f.BaseXUpDown.click_up();
+        EXPECT_EQ(f.BaseLbl.caption(), "*NO* Base found.");
+        save_picture(f, "debug-dialog.png");
+    });
+    EXPECT_EQ(options.debug_blitz(), 1);
+    EXPECT_EQ(options.debug_base_x(), 2);
+}
+
+TEST_F(InfoWindows, PanelPursesMinimapAndTheWindowsPictures) {
+    start(1600, 1000);
+    TGinfoForm& panel = *GinfoForm;
+    EXPECT_TRUE(panel.visible());
+    EXPECT_EQ(panel.caption().rfind(game_data.side() == 0 ? "   AXIS(" : "   ALLIED(", 0), 0u) << panel.caption();
+    EXPECT_TRUE(panel.DateButton.enabled());
+    // The minimap: a sea hex in the water colour, and a unit's mark.
+    EXPECT_EQ(panel.MiniImage.picture().pixel(1, 0), 0x800000u);
+    const unit* u = units.find_at_hex(units.begin()->x(), units.begin()->y());
+    for (const unit& x : units)
+        if (x.is_on_map() && !x.is_naval()) {
+            u = units.find_at_hex(x.x(), x.y());
+            break;
+        }
+    ASSERT_NE(u, nullptr);
+    const auto cell = info_panel::minimap_cell(u->x(), u->y());
+    EXPECT_EQ(panel.MiniImage.picture().pixel(cell.x, cell.y), info_panel::unit_mark(*u).colour);
+    panel.show_hex_info(u->x(), u->y());
+    EXPECT_GT(panel.UnitInfoListBox.count(), 0);
+    ui::process_messages();
+    save_picture(panel, "info-panel.png");
+
+    run<TStratMapForm>("StratMapForm", [&] { Form1->StratMapBtnClick(); }, [](TStratMapForm& f) {
+        f.show_view(strat_map::country);
+        EXPECT_EQ(f.surface_picture().pixel(8 * 30 + 4, 8 * 10 + 4), ui::TColor(nations.colour(hex_grid.owner(30, 10))));
+        save_picture(f, "strategic-map.png");
+        f.StratMapImage.press(ui::MouseButton::Left, 205, 95);
+        ui::test::click(f.GetBtn);
+    });
+    run<TUnitListForm>("UnitListForm", [&] { show_order_of_battle(Form1); }, [](TUnitListForm& f) {
+        f.AllianceGroup.click_item(0);
+        ui::test::click(f.LoadBtn);
+        EXPECT_GT(f.UnitBox.count(), 20);
+        ui::test::click(f.DownBtn);
+        ui::test::click(f.UInfoBtn);
+        EXPECT_TRUE(f.UnitInfoPanel.visible());
+        f.CloseBtnClick();
+        save_picture(f, "order-of-battle.png");
+    });
+    run<TWeatherForm>("WeatherForm", [&] { show_weather_report(Form1); }, [](TWeatherForm& f) {
+        EXPECT_EQ(f.WeatherList.count(), 8);
+        save_picture(f, "weather-report.png");
+    });
+    run<TConvoyForm>("ConvoyForm", [&] { Form1->Convoys1Click(); }, [](TConvoyForm& f) {
+        save_picture(f, "convoy-window.png");
+    });
+    TUnitEditForm& editor = unit_editor_window();
+    for (unit& x : units)
+        if (x.is_on_map() && !x.is_naval()) {
+            editor.set_edit_unit(&x);
+            break;
+        }
+    editor.show_form();
+    ui::process_messages();
+    EXPECT_TRUE(editor.UnitEditPanel.visible());
+    save_picture(editor, "unit-editor.png");
+    editor.hide();
+}
+
+}  // namespace
