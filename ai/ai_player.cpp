@@ -79,6 +79,7 @@ ai_phase_rules game_ai_phase_rules() {
     r.ai_hide_transports = ai_hide_transports;
     r.move_damaged_ships = ::move_damaged_ships;
     r.ai_move_fleet = ai_move_fleet;
+    r.ai_move_transports = ai_move_transports;
     r.redeploy_computer_ships = redeploy_computer_ships;
     r.norway_state = [] { return politics.norway_state(); };
     return r;

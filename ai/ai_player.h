@@ -126,6 +126,7 @@ struct ai_phase_rules {
     std::function<void(int nation)> ai_hide_transports;
     std::function<void(int nation)> move_damaged_ships;
     std::function<void(int nation, int zone, const std::string& label)> ai_move_fleet;
+    std::function<void(int nation, int zone)> ai_move_transports;
     std::function<void(int nation)> redeploy_computer_ships;
     // the politics state: the Norway campaign (2: the invasion under way)
     std::function<int()> norway_state;

@@ -1,5 +1,7 @@
 #include "play/startup.h"
 
+#include <memory>
+
 #include "ai/ai_player.h"
 #include "ai/ai_politics.h"
 #include "economy/politics.h"
@@ -10,6 +12,7 @@
 #include "model/platform.h"
 #include "model/supply.h"
 #include "model/unit.h"
+#include "model/unit_list.h"
 #include "model/upkeep.h"
 #include "play/Bomber.h"
 #include "play/ConForm.h"
@@ -37,6 +40,7 @@
 #include "play/turns.h"
 #include "play/unit_icons.h"
 #include "ui/application.h"
+#include "warfare/assault.h"
 #include "warfare/combat.h"
 #include "warfare/movement.h"
 #include "warfare/naval_battle.h"
@@ -78,6 +82,17 @@ void install_naval_logistics() {
     supply_links s = links_of_supply();
     s.total_raid_points = total_raid_points;
     set_supply_links(std::move(s));
+}
+
+// Without the map window the rules keep the selected unit themselves, so
+// that the computer's overrun has its attacker; by id, so that a unit gone
+// meanwhile is selected no longer. The map window's links replace these.
+void install_headless_selection() {
+    assault_links a;
+    auto selected = std::make_shared<int>(-1);
+    a.selected_unit = [selected] { return *selected < 0 ? nullptr : units.find_by_id(*selected); };
+    a.set_selected_unit = [selected](unit* u) { *selected = u ? u->id() : -1; };
+    set_assault_links(std::move(a));
 }
 
 // The strike value and the bombarding ships shown on the attack buttons.
@@ -189,6 +204,7 @@ void install_rule_hooks() {
     install_bomber_rules();
     install_politics_rules();
     install_naval_logistics();
+    install_headless_selection();
     turn_phase_hooks().modified_production = [](int power) { return modified_production(power); };
 }
 

@@ -1,0 +1,334 @@
+// The computer's attacks on the small map: the overrun, assault and
+// surrounded target picks, the overrun pass that makes progress only when it
+// fought, the softening of a target, the jump into a freed hex, and an
+// invasion planned from a source base, loaded and landed.
+#include "ai/ai_assault.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ai/ai_loops.h"
+#include "ai/ai_player.h"
+#include "tests/ai/ai_fixture.h"
+#include "tests/warfare/assault_fixture.h"
+#include "warfare/combat.h"
+
+namespace {
+
+using ai_test::AiWorld;
+
+class AssaultWorld : public AiWorld {
+protected:
+    void SetUp() override {
+        AiWorld::SetUp();
+        current_combat.reset_tables();
+        ASSERT_TRUE(current_combat.read_combatdata(file(assault_test::tables)));
+        ASSERT_TRUE(current_combat.read_amoraledata(file(assault_test::tables)));
+        current_combat.attackers = {};
+        nation_of(GERMANY, AXIS).name = "Germany";
+        nation_of(BRITAIN, ALLIED).name = "Britain";
+        spy.install();
+        general_data::seed(7);
+    }
+    void TearDown() override {
+        current_combat.attackers = {};
+        current_combat.interceptors = {};
+        combat_results = combat_report{};
+        set_assault_links({});
+        set_results_links({});
+        platform().sleep_ms = nullptr;
+        set_ai_phase_rules(game_ai_phase_rules());
+        AiWorld::TearDown();
+    }
+
+    // A British defender on (x, y), its hex British.
+    static unit& defender(int id, int x, int y, double strength = 1.0) {
+        hex_grid.set_controller(x, y, BRITAIN);
+        unit& u = unit_at(id, CORPS, BRITAIN, x, y, strength);
+        u.set_morale(50);
+        return u;
+    }
+    static unit& attacker(int id, int x, int y, double strength = 10.0) {
+        unit& u = unit_at(id, ARMY, GERMANY, x, y, strength);
+        u.set_morale(50);
+        return u;
+    }
+    std::vector<std::string> ai_lines() { return log_lines(ai_log); }
+    bool logged(const std::string& line) {
+        for (const std::string& l : ai_lines())
+            if (l == line) return true;
+        return false;
+    }
+
+    assault_test::window_spy spy;
+};
+
+// Two defenders the computer beats, each with an attacker of its own.
+// The list takes new units at its head: the one added last comes first.
+TEST_F(AssaultWorld, TheOverrunTargetIsTheFirstInListOrderAndTheAssaultTargetTheLast) {
+    unit& last = defender(1, 10, 10);
+    attacker(2, 9, 10, 30.0);
+    unit& first = defender(3, 20, 20);
+    unit& a3 = attacker(4, 19, 20, 30.0);
+    ASSERT_EQ(&*units.begin(), &a3);
+    unit* by = nullptr;
+    EXPECT_EQ(ai_find_overrun_target(by), &first);
+    EXPECT_EQ(by, &a3);
+    EXPECT_EQ(ai_find_assault_target(false, false), &last);
+    // Bases only: the first one stands on a base.
+    one_base(20, 20);
+    EXPECT_EQ(ai_find_assault_target(false, true), &first);
+    // The attacker list is empty again after every pick.
+    EXPECT_EQ(current_combat.listed_count(), 0);
+}
+
+// A defender is an assault target from odds column 3 and an overrun target
+// from column 4 of one attacker alone; the columns are worked out again with
+// the same dice.
+TEST_F(AssaultWorld, TheColumnThresholdsOfAssaultAndOverrun) {
+    bool seen_below = false, seen_from = false;
+    for (double strength : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0, 15.0, 20.0, 30.0}) {
+        units.clear();
+        unit& d = defender(1, 10, 10, strength);
+        attacker(2, 9, 10, 10.0);
+        general_data::seed(3);
+        current_combat.collect_attackers(false, false, 10, 10, false, false);
+        float attack = 0, defence = 0, ratio = 0;
+        const int column = current_combat.compute_odds(d, 1, false, attack, defence, ratio);
+        current_combat.attackers = {};
+        general_data::seed(3);
+        EXPECT_EQ(ai_find_assault_target(false, false) == &d, column >= 3) << strength << " column " << column;
+        (column >= 3 ? seen_from : seen_below) = true;
+    }
+    EXPECT_TRUE(seen_below);
+    EXPECT_TRUE(seen_from);
+}
+
+// Hex (10,10) keeps 4 land neighbours: the other two are sea.
+TEST_F(AssaultWorld, ASurroundedTargetNeedsAnAttackerForEveryLandNeighbour) {
+    repaint({{11, 10, TERRAIN_SEA, 1}, {10, 9, TERRAIN_SEA, 1}});
+    struct surround_case {
+        const char* name;
+        int attackers;
+        bool neutral_hex;
+        bool picked;
+    };
+    const surround_case cases[] = {
+        {"3 attackers, 4 land neighbours", 3, false, false},
+        {"4 attackers, 4 land neighbours", 4, false, true},
+        {"1 attacker, hex of a nation not at war", 1, true, true},
+    };
+    const hex_pos around[] = {{9, 10}, {10, 11}, {9, 11}, {9, 9}};
+    for (const surround_case& c : cases) {
+        units.clear();
+        unit& d = defender(1, 10, 10);
+        if (c.neutral_hex) hex_grid.set_controller(10, 10, SWEDEN);
+        ASSERT_EQ(hex_grid.count_land_neighbours(10, 10), c.neutral_hex ? 0 : 4) << c.name;
+        for (int i = 0; i < c.attackers; ++i) attacker(10 + i, around[i].x, around[i].y, 20.0);
+        EXPECT_EQ(ai_find_surrounded_target(false) == &d, c.picked) << c.name;
+    }
+}
+
+// A prepared paratroop three hexes off is named as the overrun attacker but
+// cannot overrun from there: the pass reports no progress and the driver's
+// loop of overruns ends at once.
+TEST_F(AssaultWorld, AnOverrunPassIsProgressOnlyWhenAnOverrunWasFought) {
+    game_data.set_impulse(1);
+    unit& d = defender(1, 10, 10);
+    unit& para = unit_at(2, PARATROOP, GERMANY, 13, 10, 30.0);
+    para.set_morale(50);
+    para.set_prepared(true);
+    unit* by = nullptr;
+    ASSERT_EQ(ai_find_overrun_target(by), &d);
+    ASSERT_EQ(by, &para);
+    EXPECT_FALSE(computer_assault.overrun_pass());
+    const int trips = tripped_loop_caps();
+    EXPECT_FALSE(computer_player.do_overruns());
+    EXPECT_EQ(tripped_loop_caps(), trips);
+    EXPECT_EQ(para.x(), 13);
+
+    // Next to the defender the paratroop overruns it, selected as the attacker.
+    para.place_at_hex(11, 10);
+    spy.calls.clear();
+    EXPECT_TRUE(computer_assault.overrun_pass());
+    EXPECT_EQ(std::count(spy.calls.begin(), spy.calls.end(), "selected U2"), 2);
+    EXPECT_LT(para.aps(), 4);
+}
+
+// A plane within reach strikes a target with morale above 10 before the
+// assault; a target with morale 10 is assaulted at once.
+TEST_F(AssaultWorld, OnlyATargetWithMoraleAbove10IsSoftened) {
+    for (int morale : {10, 11}) {
+        units.clear();
+        unit& d = defender(1, 10, 10);
+        d.set_morale(morale);
+        attacker(2, 9, 10, 30.0);
+        unit& plane = unit_at(3, PLANE, GERMANY, 6, 10, 10.0);
+        plane.set_morale(50);
+        EXPECT_TRUE(computer_assault.assault_pass(false, false)) << morale;
+        EXPECT_EQ(plane.is_used() || plane.aps() < 4, morale > 10) << morale;
+    }
+}
+
+struct jump_case {
+    const char* name;
+    bool enemy_next_to_hex;
+    bool jumps;
+};
+
+TEST_F(AssaultWorld, AUnitJumpsIntoAFreedHexOnlyWithAnEnemyNextToIt) {
+    const jump_case cases[] = {
+        {"an enemy next to the hex", true, true},
+        {"no enemy next to the hex", false, false},
+    };
+    for (const jump_case& c : cases) {
+        units.clear();
+        ai_log.open_new(ai_log_name);
+        unit& u = attacker(1, 9, 10);
+        if (c.enemy_next_to_hex) defender(2, 11, 10);
+        computer_assault.jump_into_hex(10, 10);
+        EXPECT_EQ((hex_pos{u.x(), u.y()}) == (hex_pos{10, 10}), c.jumps) << c.name;
+        EXPECT_EQ(logged("Jump assault unit found: U1. "), c.jumps) << c.name;
+        if (c.jumps) EXPECT_EQ(u.aps(), 3) << c.name;
+    }
+}
+
+// The German invaders: refused while France is at war, Russia never.
+TEST_F(AssaultWorld, WhoMayInvadeWithHowManyUnits) {
+    struct invaders_case {
+        const char* name;
+        int power, minimum, count;
+        bool france_at_war, enough;
+    };
+    const invaders_case cases[] = {
+        {"Britain, a base, 2 units", BRITAIN, 2, 2, false, true},
+        {"Britain, a coastal hex, 3 units", BRITAIN, 4, 3, false, false},
+        {"Britain, a coastal hex, 4 units", BRITAIN, 4, 4, false, true},
+        {"Germany, France at war", GERMANY, 2, 9, true, false},
+        {"Germany, France at peace", GERMANY, 2, 9, false, true},
+        {"Russia", RUSSIA, 0, 9, false, false},
+        {"Italy, no unit", ITALY, 2, 0, false, true},
+    };
+    nations.set_alliance(RUSSIA, NEUTRAL);
+    for (const invaders_case& c : cases) {
+        nation_of(FRANCE, c.france_at_war ? ALLIED : NEUTRAL);
+        EXPECT_EQ(computer_assault.enough_invaders(c.power, c.minimum, c.count), c.enough) << c.name;
+    }
+}
+
+// London (8,15) on the North Sea, column 9 the sea; the German base of
+// Bremen at (10,15) across it, open, with a German unit two hexes inland.
+class InvasionWorld : public AssaultWorld {
+protected:
+    void SetUp() override {
+        AssaultWorld::SetUp();
+        std::vector<paint> sea;
+        for (int y = 5; y <= 25; ++y) sea.push_back({9, y, TERRAIN_SEA, NORTH_SEA});
+        repaint(sea);
+        for (int x = 0; x <= 8; ++x)
+            for (int y = 0; y < map_rows; ++y)
+                if (!hex_grid.is_sea(x, y)) {
+                    hex_grid.set_owner(x, y, BRITAIN);
+                    hex_grid.set_controller(x, y, BRITAIN);
+                }
+        ASSERT_TRUE(game_data.read_adata(file("ADATA\r\n"
+                                              "  0  0  0   0 100  0  0 0 0 0 0 0 0 0\r\n"
+                                              "  0  0  0   0 100  0  0 0 0 0 0 0 0 0\r\n")));
+        one_base(8, 15, "London");
+        one_base(10, 15, "Bremen");
+        options.set_allied_computer(true);
+        options.set_axis_computer(false);
+        game_data.set_side(ALLIED);
+        game_data.set_impulse(1);
+        unit_at(50, ARMY, GERMANY, 12, 15);
+        ai_phase_rules r = game_ai_phase_rules();
+        r.ai_move_transports = [this](int nation, int zone) { transports_sent.push_back({nation, zone}); };
+        r.ai_move_fleet = [this](int, int zone, const std::string& label) {
+            fleets_sent.push_back(label + " " + std::to_string(zone));
+        };
+        set_ai_phase_rules(r);
+    }
+    void TearDown() override {
+        options.set_allied_computer(false);
+        AssaultWorld::TearDown();
+    }
+    // A British transport in the North Sea with room for two corps.
+    static unit& transport(int id) {
+        unit& t = add_unit(id, TRANSPORT, BRITAIN, ON_MAP, NORTH_SEA, TRANSPORTER);
+        t.set_full_strength_tenths(40);
+        t.set_strength_tenths(40);
+        t.set_ap_max(3);
+        t.set_ap(3);
+        return t;
+    }
+    std::vector<hex_pos> transports_sent;
+    std::vector<std::string> fleets_sent;
+};
+
+// Four corps can reach London; loading stops once fewer than three are
+// left to come and none off a base can come any more.
+TEST_F(InvasionWorld, AnOpenEnemyBaseIsInvadedFromTheSourceBase) {
+    transport(20);
+    std::vector<unit*> corps;
+    for (int i = 0; i < 4; ++i) corps.push_back(&unit_at(21 + i, CORPS, BRITAIN, 7 - i % 2, 14 + i));
+    computer_assault.plan_invasion(BRITAIN);
+    EXPECT_TRUE(logged("AMPHIB:Bremen open base found ."));
+    EXPECT_EQ(transports_sent, (std::vector<hex_pos>{{BRITAIN, NORTH_SEA}}));
+    EXPECT_TRUE(logged("AMPHIB:Combat Ships *not* required."));
+    int ashore = 0;
+    for (unit* u : corps) ashore += u->is_on_map() && u->x() >= 10 ? 1 : 0;
+    EXPECT_GE(ashore, 2);
+    EXPECT_TRUE(logged(gamefile::format("AMPHIB:%i unit(s) unloaded.", ashore)));
+    EXPECT_TRUE(units.find_at_hex(10, 15) && units.find_at_hex(10, 15)->nation() == BRITAIN);
+    EXPECT_TRUE(logged("HARBOR:No Harbor unit found."));
+    // Nobody is left at sea.
+    EXPECT_EQ(units.count_side_status(ALLIED, SEA_TRANS), 0);
+}
+
+TEST_F(InvasionWorld, WithoutAUnitLoadedTheInvasionIsAborted) {
+    transport(20);
+    base* london = bases.find_at_hex(8, 15);
+    EXPECT_FALSE(computer_assault.invade(10, 15, BRITAIN, london));
+    EXPECT_TRUE(logged("AMPHIB:Aborting - no units loaded."));
+    EXPECT_TRUE(fleets_sent.empty());
+}
+
+// A base that touches no sea has no zone: no transport is sent anywhere.
+TEST_F(InvasionWorld, AnInvasionFromOrToAHexOffTheSeaSendsNoTransport) {
+    transport(20);
+    unit_at(21, CORPS, BRITAIN, 7, 15);
+    base& inland = one_base(4, 15, "Oxford");
+    EXPECT_FALSE(computer_assault.invade(10, 15, BRITAIN, &inland));
+    EXPECT_FALSE(computer_assault.invade(14, 15, BRITAIN, bases.find_at_hex(8, 15)));
+    EXPECT_TRUE(transports_sent.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The loaded transport in the North Sea is bound for the Baltic: no unit can
+// leave it here. The loop ends after an attempt that neither put a unit
+// ashore nor emptied a transport, instead of trying the same hex again for
+// as long as the transport stays loaded.
+TEST_F(InvasionWorld, AFailedLandingIsNotTriedAgainForEver) {
+    unit& t = transport(20);
+    t.set_order_zone(BALTIC_SEA);
+    unit& carried = unit_at(21, CORPS, BRITAIN, 0, 0);
+    carried.change_status(SEA_TRANS);
+    carried.set_order(t.id());
+    const int trips = tripped_loop_caps();
+    int x = 10, y = 15;
+    const int landed = computer_assault.land_invasion(NORTH_SEA, x, y, BRITAIN);
+    EXPECT_EQ(landed, 0);
+    EXPECT_EQ(tripped_loop_caps(), trips);
+    int failures = 0;
+    for (const std::string& l : ai_lines()) failures += l == "AMPHIB:Landing failed in 10/15." ? 1 : 0;
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(logged("AMPHIB:0 unit(s) unloaded."));
+}
+
+}  // namespace
