@@ -192,7 +192,9 @@ TEST_F(AssaultWorld, AUnitJumpsIntoAFreedHexOnlyWithAnEnemyNextToIt) {
         computer_assault.jump_into_hex(10, 10);
         EXPECT_EQ((hex_pos{u.x(), u.y()}) == (hex_pos{10, 10}), c.jumps) << c.name;
         EXPECT_EQ(logged("Jump assault unit found: U1. "), c.jumps) << c.name;
-        if (c.jumps) EXPECT_EQ(u.aps(), 3) << c.name;
+        if (c.jumps) {
+            EXPECT_EQ(u.aps(), 3) << c.name;
+        }
     }
 }
 
