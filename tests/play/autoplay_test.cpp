@@ -133,7 +133,7 @@ TEST(Autoplay, GivesAOneLineReasonWhenItCannotPlay) {
 // loop cap, no dialog left unanswered (each would end the run with status 1);
 // the war goes past 1939, ends with a victory level, and both sides still
 // have units on the map in its last turn.
-TEST(Autoplay, PlaysAWholeGameToItsEnd) {
+TEST(WholeGame, PlaysAWholeGameToItsEnd) {
     test_files::ScratchDir dir;
     const std::string out = dir.file("game");
     std::filesystem::create_directories(out);
