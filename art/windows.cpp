@@ -169,7 +169,9 @@ QImage navy_map(const Scenario& s) {
                 img.setPixel(x, y, shade(QColor(0x2B5A8A), 0.92 + 0.16 * smooth_noise(x, y, 40, 3)).rgb());
     }
     graticule(img, QColor(0x7FA6CC), 60);
-    compass(img, QPointF(w - 36, h - 34), 14, QColor(0xF0E8D0));
+    // Bottom left, on the open Atlantic: the window's convoy buttons cover
+    // the bottom right corner.
+    compass(img, QPointF(24, h - 26), 12, QColor(0xF0E8D0));
     return img;
 }
 

@@ -61,6 +61,11 @@ int count_captured_critical(int n) {
 
 int dates_of(int date, int year) { return year * general_data::dates + date; }
 
+void remove_units_on_map(int n) {
+    for (unit& u : units)
+        if (u.nation() == n && u.status() == ON_MAP) u.change_status(GONE);
+}
+
 }  // namespace
 
 bool politic_state::all_critical_lost(int n) {
@@ -130,7 +135,11 @@ void politic_state::nation_surrenders(int n, int winner, bool owner_flag, const 
         if (nations.alliance(BENELUX) == ALLIED) nation_falls(BENELUX, winner, caption, false, true);
     }
     nation_falls(n, winner, caption, owner_flag, false);
-    if (n == FRANCE) vichy_question();
+    if (n == FRANCE) {
+        vichy_question();
+        // What has not escaped to Britain leaves the game with France.
+        units.remove_nation_units(FRANCE);
+    }
     if (n == POLAND) divide_poland();
     if (n == BRITAIN || n == GERMANY)
         for (int follower : {USA, SWITZERLAND, IRELAND})
@@ -171,7 +180,12 @@ void politic_state::nation_falls(int n, int winner, const std::string& caption, 
         w.show_modal();
     }
     bases.mark_nation_conquered(n);
-    units.remove_nation_units(n);
+    // France's units off the map wait for the Vichy question: refused, they
+    // disperse (some escape to Britain); installed, they leave as the others.
+    if (n == FRANCE)
+        remove_units_on_map(FRANCE);
+    else
+        units.remove_nation_units(n);
     call_hook(politics_hooks().redraw_nation_hexes, n);
     hex_grid.transfer_nation_hexes(n, winner, all_zones, owner_flag);
     if (options.liberation_politics()) start_recruiting(n, enemy_side(was));

@@ -189,7 +189,8 @@ void research_state::write_research(std::ostream& out) const {
         for (int a = first_area; a <= last_area; ++a) {
             const research_area& r = area(s, a);
             gamefile::FieldLine line;
-            line.add(gamefile::held_in_field(r.bulbs, 2), 2).add(r.ai_priority ? 1 : 0, 2).add(r.preset_priority ? 1 : 0, 2);
+            line.add(gamefile::held_in_field(r.bulbs, 2), 2).add(r.ai_priority ? 1 : 0, 2);
+            line.add(r.preset_priority ? 1 : 0, 2);
             line.add(gamefile::held_in_field(r.ai_preference, 2), 2);
             w.line(line.str() + "   //" + tech_category_name(a) + " ");
         }

@@ -216,11 +216,11 @@ std::string format(const char* fmt, ...) {
 
 std::string field(long long value, int width) { return format("%*lld", width, value); }
 
-int held_in_field(int value, int width) {
-    int high = 9, low = 0;
+int held_in_field(long long value, int width) {
+    long long high = 9, low = 0;
     for (int i = 1; i < width; ++i) high = high * 10 + 9;
     for (int i = 1; i < width; ++i) low = low * 10 - 9;
-    return std::clamp(value, low, high);
+    return int(std::clamp(value, low, high));
 }
 
 FieldLine& FieldLine::add(long long value, int width) {

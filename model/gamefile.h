@@ -108,11 +108,10 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // A right-aligned field of at least `width` characters.
 std::string field(long long value, int width);
-
 // The nearest value a right-aligned field of `width` characters carries
-// (-9..99 in two, -99..999 in three): a value past it would run into the
-// next field when read back.
-int held_in_field(int value, int width);
+// (0..9 in one, -9..99 in two, -99..999 in three): a value past it would run
+// into the next field when read back.
+int held_in_field(long long value, int width);
 
 // Builds a line of width-limited fields without separators ("%3i%3i..."),
 // so that every value within its width reads back. The reader skips a

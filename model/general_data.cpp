@@ -27,15 +27,6 @@ std::string executable_folder() {
     return dir;
 }
 
-// The range a right-aligned field of `width` characters carries.
-int fit_width(long long v, int width) {
-    long long hi = 9, lo = -9;
-    for (int i = 1; i < width; ++i) hi = hi * 10 + 9;
-    for (int i = 2; i < width; ++i) lo = lo * 10 - 9;
-    if (width <= 1) lo = 0;
-    return int(std::clamp(v, lo, hi));
-}
-
 bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 }  // namespace
@@ -85,13 +76,17 @@ std::string general_data::status_text(const std::array<int, powers>& purse) cons
 // --- Per-side data ----------------------------------------------------------
 
 // The levels stay within their "ADATA" fields: width 3, AA-Radar width 4.
-void general_data::add_mrls(int side, int points) { sd(side).mrls = fit_width(0LL + sd(side).mrls + points, 3); }
-void general_data::add_aws(int side, int points) { sd(side).aws = fit_width(0LL + sd(side).aws + points, 3); }
+void general_data::add_mrls(int side, int points) {
+    sd(side).mrls = gamefile::held_in_field(0LL + sd(side).mrls + points, 3);
+}
+void general_data::add_aws(int side, int points) {
+    sd(side).aws = gamefile::held_in_field(0LL + sd(side).aws + points, 3);
+}
 void general_data::add_rockets(int side, int points) {
-    sd(side).rockets = fit_width(0LL + sd(side).rockets + points, 3);
+    sd(side).rockets = gamefile::held_in_field(0LL + sd(side).rockets + points, 3);
 }
 void general_data::add_aa_radar(int side, int points) {
-    sd(side).aa_radar = fit_width(0LL + sd(side).aa_radar + points, 4);
+    sd(side).aa_radar = gamefile::held_in_field(0LL + sd(side).aa_radar + points, 4);
 }
 
 bool general_data::invasion_flag(int side, int zone) const {

@@ -111,6 +111,9 @@ public:
     // --- Undo of the last move ---------------------------------------------
     void set_undo_position(int x, int y) { undo_x_ = x, undo_y_ = y; }
     void set_undo_aps(int aps) { undo_ap_ = aps; }
+    // The id of the unit whose move the record holds, -1 none.
+    void set_undo_unit(int id) { undo_unit_ = id; }
+    int undo_unit() const { return undo_unit_; }
     int undo_x() const { return undo_x_; }
     int undo_y() const { return undo_y_; }
     int undo_ap() const { return undo_ap_; }
@@ -288,6 +291,7 @@ private:
     int undo_x_ = 0;
     int undo_y_ = 0;
     int undo_ap_ = 0;
+    int undo_unit_ = -1;
     std::vector<undo_hex> undo_hexes_;
     int end_date_ = 0;
     int end_year_ = 0;

@@ -9,8 +9,10 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "play/game_road.h"
+#include "play/info.h"
 #include "play/Map.h"
 #include "play/Menu.h"
+#include "play/Navy.h"
 #include "play/Popup.h"
 #include "play/RShowDev.h"
 #include "play/counters.h"
@@ -143,10 +145,14 @@ TForm1::TForm1()
     AssaultBtn.on_click = [this] { AssaultBtnClick(); };
     StrikeBtn.on_click = [this] { StrikeBtnClick(); };
     BombardBtn.on_click = [this] { BombardBtnClick(); };
+    NewBtn.on_click = [this] { NewBtnClick(); };
+    OOPSBtn.on_click = [this] { OOPSBtnClick(); };
     EvacBtn.on_click = [this] { EvacBtnClick(); };
     AmphibBtn.on_click = [this] { AmphibBtnClick(); };
+    NavyBtn.on_click = [this] { NavyBtnClick(); };
     ControlBtn.on_click = [this] { ControlBtnClick(); };
     ProductBtn.on_click = [this] { ProductBtnClick(); };
+    InfoBtn.on_click = [this] { InfoBtnClick(); };
     ClearBtn.on_click = [this] { ClearBtnClick(); };
     DumpWeatherBtn.on_click = [this] { DumpWeatherBtnClick(); };
     BitBtn1.on_click = [this] { BitBtn1Click(); };
@@ -220,7 +226,7 @@ void TForm1::arrange_windows(const std::vector<std::string>& params) {
 
 void TForm1::disable_commands() {
     for (ui::Button* b : {&EndBtn, &AssaultBtn, &StrikeBtn, &BombardBtn, &NavyBtn, &NewBtn, &AmphibBtn, &EvacBtn,
-                          &ProductBtn, &StratMapBtn, &InfoBtn, &ControlBtn, &ClearBtn})
+                          &ProductBtn, &StratMapBtn, &InfoBtn, &ControlBtn, &ClearBtn, &OOPSBtn})
         b->set_enabled(false);
     Save1->set_enabled(false);
     Show1->set_enabled(false);
@@ -364,6 +370,16 @@ void TForm1::ControlBtnClick() {
 
 // "Production": the units in production by the turn they will be ready.
 void TForm1::ProductBtnClick() { show_new_units_window(this); }
+
+void TForm1::InfoBtnClick() { show_info_panel(this); }
+
+// "Navy": the navy window; in impulses 1 and 2 the ships placed or moved
+// show in the information panel's strips.
+void TForm1::NavyBtnClick() {
+    run_navy_window(this);
+    const int impulse = game_data.impulse();
+    if (impulse == 1 || impulse == 2) call_hook(links_of_units().refresh_unit_strips);
+}
 
 void TForm1::ClearBtnClick() {
     if (ClearBtn.caption() == "Clear Units") {

@@ -47,7 +47,8 @@ public:
     void enable_commands();
     void reset_attack_buttons();
     void set_attack_buttons(int x, int y);
-    // "Evac" and "Amph" for the clicked hex.
+    // "New", "Evac" and "Amph" for the clicked hex.
+    void update_new_button(int x, int y);
     void update_evac_button(int x, int y);
     void update_amphib_button(int x, int y);
     // "OOPS" enabled by `enable`, then disabled again by `force_off`.
@@ -63,10 +64,14 @@ public:
     void AssaultBtnClick();
     void StrikeBtnClick();
     void BombardBtnClick();
+    void NewBtnClick();
+    void OOPSBtnClick();
     void EvacBtnClick();
     void AmphibBtnClick();
+    void NavyBtnClick();
     void ControlBtnClick();
     void ProductBtnClick();
+    void InfoBtnClick();
     void ClearBtnClick();
     void ShowSeaZones1Click();
     void ShowMouseMap1Click();

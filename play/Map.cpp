@@ -102,6 +102,7 @@ TMapForm::TMapForm()
     Overrun1->set_tag(1);
     Exit2 = DeclareWarPopup.add("Exit");
     Exit2->set_name("Exit2");
+    wire_clicks();
 }
 
 TMapForm::~TMapForm() {

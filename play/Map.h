@@ -88,6 +88,13 @@ public:
     // The unit counters laid over the picture.
     unit_counters& counters() { return *counters_; }
 
+    // --- clicks on the picture and the pop-up menus (play/map_clicks.cpp) ---
+    void MapImageMouseDown(ui::MouseButton button, int x, int y);
+    void DeclareWarPopupPopup();
+    void DeclareWar1Click();
+    void Overrun1Click(const ui::MenuItem& item);
+    void FormClose();
+
     ui::ScrollBox MapBox;
     ui::Image MapImage;
     ui::ImageList ClearHexImageList, MudHexImageList, SnowHexImageList, FortImageList, BorderImageList,
@@ -106,6 +113,7 @@ private:
     void draw_layer(const ui::ImageList& list, int column, int row, int dx, int dy, int image);
     void draw_city_marks_of_every_base();
     void warn_once(bool& warned, const std::string& text);
+    void wire_clicks();
 
     int hex_x_ = 0;
     int hex_y_ = 0;

@@ -6,13 +6,12 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
+#include "economy/bomber.h"
 #include "economy/politics.h"
 #include "economy/research.h"
 #include "model/bases.h"
-#include "model/carried_sections.h"
 #include "model/effects.h"
 #include "model/events.h"
 #include "model/gamefile.h"
@@ -118,23 +117,10 @@ std::string save_folder() {
 
 namespace {
 
-// The sections whose owners are still to come travel with every game as the
-// file gave them.
-carried_sections carried;
-
 const std::vector<std::string> combat_keywords = {"PANZERBATTLE", "ATBARRIER", "COMBATDATA",
                                                   "STRIKEDATA",   "AMORALEDATA", "SMORALEDATA"};
 const std::vector<std::string> bomber_keywords = {"BOMBER"};
 const std::vector<std::string> politics_keywords = {"POLITICS", "MOREPOLITICS", "RUSSIA_PREP"};
-
-road_section carried_row(const char* owner, const std::vector<std::string>& keywords, int load, int save) {
-    return {owner, keywords, load, save,
-            [&keywords](const std::string& path) {
-                const std::vector<std::string>& all = all_section_keywords();
-                carried.read(path, keywords, std::set<std::string>(all.begin(), all.end()));
-            },
-            [&keywords](std::ostream& out) { carried.write(out, keywords); }};
-}
 
 std::vector<road_section> make_road() {
     return {
@@ -179,7 +165,8 @@ std::vector<road_section> make_road() {
          [](std::ostream& out) { research.write_research(out); }},
         {"events", {"EVENTS"}, 16, 7, [](const std::string& path) { events.read(path); },
          [](std::ostream& out) { events.write(out); }},
-        carried_row("bombers", bomber_keywords, 17, 13),
+        {"bombers", bomber_keywords, 17, 13, [](const std::string& path) { bombers.read_bomber(path); },
+         [](std::ostream& out) { bombers.write_bomber(out); }},
         {"politics", politics_keywords, 18, 14, [](const std::string& path) { politics.read_politics(path); },
          [](std::ostream& out) { politics.write_politics(out); }},
         {"window layout", {}, 19, 0, [](const std::string&) { call_hook(road_links.arrange_windows); }, nullptr},

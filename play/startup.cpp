@@ -9,6 +9,7 @@
 #include "model/supply.h"
 #include "model/unit.h"
 #include "model/upkeep.h"
+#include "play/Bomber.h"
 #include "play/BuyUnits.h"
 #include "play/game_road.h"
 #include "play/MainForm.h"
@@ -16,7 +17,9 @@
 #include "play/Menu.h"
 #include "play/Politics.h"
 #include "play/Popup.h"
+#include "play/InsUnit.h"
 #include "play/Research.h"
+#include "play/UnitOpts.h"
 #include "play/counters.h"
 #include "play/mousemap.h"
 #include "play/navycomb.h"
@@ -140,8 +143,10 @@ void start_program() {
     Form1 = new TForm1();
     MapForm = new TMapForm();
     ResearchForm = new TResearchForm();
+    BomberForm = new TBomberForm();
     PopupForm = new TPopupForm();
     MenuForm = new TMenuForm();
+    UnitOptionsForm = new TUnitOptionsForm();
     PoliticForm = new TPoliticForm();
     MouseMapForm = new TMouseMapForm();
     ResultsForm = new TResultsForm();
@@ -155,6 +160,7 @@ void install_rule_hooks() {
     install_naval_rules();
     install_computer_player();
     install_research_rules();
+    install_bomber_rules();
     install_politics_rules();
     install_naval_logistics();
     turn_phase_hooks().modified_production = [](int power) { return modified_production(power); };
@@ -170,9 +176,12 @@ void install_hooks() {
     install_movement_links();
     install_naval_battle_windows();
     install_research_windows();
+    install_bomber_windows();
     install_politics_windows();
     install_combat_links();
     install_strike_links();
     install_unit_icon_links();
+    install_unit_options_links();
+    install_unit_insert_dialog();
     turn_phase_hooks().purchase_window = [](int side) { run_purchase_window(side); };
 }

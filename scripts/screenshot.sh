@@ -1,31 +1,37 @@
 #!/usr/bin/env bash
-# Takes the picture of the main window and the map after "New (Poland)",
-# headless, and writes it to docs/screenshot.png; the impulse dialog after its
-# roll goes to docs/impulse-dialog.png, a naval battle to docs/naval-battle.png,
-# the research window after a research phase to docs/research-window.png, a
-# technology page to docs/technology-page.png, the results window after an
-# assault to docs/results-window.png, the production overview, a power's
-# statistics and the purchase window to docs/production.png,
-# docs/production-stats.png and docs/purchase.png.
+# Takes the game's windows headless on Poland.sce and writes them to docs/.
+# One line of the table per picture: the variable the test reads, the file in
+# docs/ (or "." for a test that writes several pictures into the folder), and
+# the tests that take it. Add a picture by adding a line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/screenshot -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_TESTS=ON
 cmake --build build/screenshot -j"${JOBS:-$(nproc)}" --target tests_play art scenario
-out="$PWD/docs/screenshot.png"
-impulse="$PWD/docs/impulse-dialog.png"
-naval="$PWD/docs/naval-battle.png"
-research="$PWD/docs/research-window.png"
-technology="$PWD/docs/technology-page.png"
-results="$PWD/docs/results-window.png"
-production="$PWD/docs/production.png"
-stats="$PWD/docs/production-stats.png"
-purchase="$PWD/docs/purchase.png"
+shots=(
+  "VARNHOLT_SCREENSHOT screenshot.png NewPoland.Screenshot*"
+  "VARNHOLT_IMPULSE_SCREENSHOT impulse-dialog.png NewPoland.Screenshot*"
+  "VARNHOLT_NAVAL_SCREENSHOT naval-battle.png NavalBattleWindows.Screenshot*"
+  "VARNHOLT_RESEARCH_SCREENSHOT research-window.png ResearchWindow.Screenshot*"
+  "VARNHOLT_TECHNOLOGY_SCREENSHOT technology-page.png ResearchWindow.Screenshot*"
+  "VARNHOLT_RESULTS_SCREENSHOT results-window.png AssaultRoad.TheAssaultCommand*"
+  "VARNHOLT_PRODUCTION_SCREENSHOT production.png NewPoland.TheOverview*"
+  "VARNHOLT_STATS_SCREENSHOT production-stats.png NewPoland.TheOverview*"
+  "VARNHOLT_PURCHASE_SCREENSHOT purchase.png PurchaseWindow.Screenshot*"
+  "VARNHOLT_POLITICS_SCREENSHOT politics-window.png PoliticsWindow.Screenshot"
+  "VARNHOLT_BOMBING_SCREENSHOT bombing.png BomberWindows.Screenshot*"
+  "VARNHOLT_NAVY_SCREENSHOT navy-window.png NavyWindow.Screenshot*"
+  "VARNHOLT_DIALOG_SCREENSHOTS . ClickRoad.PicturesOfTheOrdersPlacementAndTransportTargetDialogs"
+)
 mkdir -p docs
+docs="$PWD/docs"
+env_args=()
+filter=""
+for shot in "${shots[@]}"; do
+  read -r var file tests <<<"$shot"
+  env_args+=("$var=$docs/$file")
+  filter="${filter:+$filter:}$tests"
+done
 cd build/screenshot/tests
-VARNHOLT_SCREENSHOT="$out" VARNHOLT_IMPULSE_SCREENSHOT="$impulse" VARNHOLT_NAVAL_SCREENSHOT="$naval" \
-  VARNHOLT_RESEARCH_SCREENSHOT="$research" VARNHOLT_TECHNOLOGY_SCREENSHOT="$technology" \
-  VARNHOLT_RESULTS_SCREENSHOT="$results" VARNHOLT_PRODUCTION_SCREENSHOT="$production" \
-  VARNHOLT_STATS_SCREENSHOT="$stats" VARNHOLT_PURCHASE_SCREENSHOT="$purchase" QT_QPA_PLATFORM=offscreen \
-  ../game/tests_play --gtest_filter='NewPoland.Screenshot*:NavalBattleWindows.Screenshot*:ResearchWindow.Screenshot*:AssaultRoad.TheAssaultCommand*:NewPoland.TheOverview*:PurchaseWindow.Screenshot*'
-echo "wrote $out, $impulse, $naval, $research, $technology, $results, $production, $stats and $purchase"
+env "${env_args[@]}" QT_QPA_PLATFORM=offscreen ../game/tests_play --gtest_filter="$filter"
+echo "wrote ${#shots[@]} pictures to docs/"

@@ -44,6 +44,7 @@ bool move_unit_or_overrun(int target_x, int target_y, unit& u, bool by_computer,
     if (!held) {
         game_data.set_undo_position(u.x(), u.y());
         game_data.set_undo_aps(u.aps());
+        game_data.set_undo_unit(u.id());
         game_data.clear_undo_hexes();
         if (move_unit_toward(target_x, target_y, u, ignore_zoc)) {
             call_hook(the_links.set_oops_enabled, true, by_computer);
@@ -148,6 +149,14 @@ bool step_allowed(int from_x, int from_y, int to_x, int to_y, int aps, int exclu
 bool next_to_occupied_target(int x, int y, int target_x, int target_y) {
     return hex_grid.walkpath_distance(x, y, target_x, target_y, 2, false) == 1 &&
            units.find_at_hex(target_x, target_y) != nullptr;
+}
+
+unit* take_back_last_move() {
+    unit* u = units.find_by_id(game_data.undo_unit());
+    game_data.set_undo_unit(-1);
+    if (!u || !u->is_on_map() || !u->is_land()) return nullptr;
+    undo_last_move(*u);
+    return u;
 }
 
 void undo_last_move(unit& u) {

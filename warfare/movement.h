@@ -70,7 +70,13 @@ bool step_allowed(int from_x, int from_y, int to_x, int to_y, int aps, int exclu
 // The target is one walking step away and a unit stands on it.
 bool next_to_occupied_target(int x, int y, int target_x, int target_y);
 
-// Takes the last move back ("OOPS"): the unit gets the APs it had, returns to
+// "OOPS": the unit the undo record names (the last one moved) takes its
+// move back, when it still stands on the map; once only. Whatever unit is
+// selected meanwhile, no other unit is ever sent to that unit's hex. The
+// unit, or null when there was nothing to take back.
+unit* take_back_last_move();
+
+// Takes the last move back: the unit gets the APs it had, returns to
 // the hex it came from, and every hex the move entered gets its controller
 // back.
 void undo_last_move(unit& u);

@@ -41,7 +41,8 @@ inline const std::vector<std::string> read_keywords = {
     "RUSSFORTS", "HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE", "HEXFORTS", "GDATA", "ADATA", "ORDATA",
     "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE", "MED", "IMPULSE", "INITIATIVE", "BASES", "UNITS",
     "PANZERBATTLE", "ATBARRIER", "COMBATDATA", "STRIKEDATA", "AMORALEDATA", "SMORALEDATA",
-    "SUPPLY", "TECHS", "EFFECTS", "SKILLS", "EVENTS"};
+    "SUPPLY", "TECHS", "EFFECTS", "SKILLS", "EVENTS",
+    "POLITICS", "MOREPOLITICS", "RUSSIA_PREP"};
 inline bool is_reversed_list(const std::string& keyword) {
     return keyword == "NATIONS" || keyword == "BASES" || keyword == "UNITS" || keyword == "TECHS" ||
            keyword == "EFFECTS" || keyword == "EVENTS";

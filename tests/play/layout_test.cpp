@@ -15,6 +15,10 @@
 #include "play/Popup.h"
 #include "play/RShowDev.h"
 #include "play/Research.h"
+#include "play/BombRes.h"
+#include "play/Bomber.h"
+#include "play/BuyBomb.h"
+#include "play/info.h"
 #include "play/Rstand.h"
 #include "play/buybulbs.h"
 #include "play/mousemap.h"
@@ -228,6 +232,35 @@ const FormCase every_form[] = {
              check(f, "research side " + std::to_string(side), out);
          }
          research = research_state();
+     }},
+    {"TBomberForm_TBuyBomberForm_TBombResultsForm_TInfoForm",
+     [](std::vector<std::string>& out) {
+         TBomberForm& w = bomber_window();
+         for (int side : {0, 1}) {
+             w.show_side(side);
+             check(w, "shown for side " + std::to_string(side), out);
+             TBuyBomberForm d;
+             d.set_side(side);
+             check(d, "buying for side " + std::to_string(side), out);
+         }
+         // The widest texts: two-digit points, the longest kind and name.
+         w.BcountLbl.set_caption("99 Strategic Bomber Points");
+         w.ObjectiveLbl.set_caption("Objective: Bomb OIL Production");
+         w.TargetOwnerLbl.set_caption("Destroy: Baltic States");
+         check(w, "widest labels", out);
+         TBombResultsForm f;
+         bomber_raid raid;
+         raid.side = 1;
+         raid.target_type = BOMB_OIL;
+         raid.hits = 999;
+         raid.damage_lines = {"XXXXXXXXXXXXXXX loses 1 AP.", "Panzergruppe 2 cost increase."};
+         f.fill(raid);
+         f.HitsLbl.set_caption("Bomb Hits on Yugoslavian  OIL Production");
+         f.TitleLbl.set_caption("ALLIED Strategic Bomber Attacks");
+         check(f, "a raid", out);
+         TInfoForm panel;
+         check(panel, "designed", out);
+         bombers = bomber_state();
      }},
 };
 

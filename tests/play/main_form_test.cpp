@@ -51,7 +51,8 @@ protected:
         set_attack_links({});
         install_hooks();
         ui::test::set_screen_size(0, 0);
-        for (ui::Button* b : {&w.StrikeBtn, &w.BombardBtn}) b->on_click = nullptr;
+        w.StrikeBtn.on_click = [this] { w.StrikeBtnClick(); };
+        w.BombardBtn.on_click = [this] { w.BombardBtnClick(); };
         w.AssaultBtn.on_click = [this] { w.AssaultBtnClick(); };
         w.ControlBtn.set_caption("Hex Control");
         w.ClearBtn.set_caption("Clear Units");
@@ -194,8 +195,10 @@ TEST_F(MainWindow, CommandStatesFollowTheGame) {
     EXPECT_TRUE(w.Show1->enabled());
     EXPECT_TRUE(w.EndBtn.enabled());
     EXPECT_TRUE(w.ProductBtn.enabled());
+    EXPECT_TRUE(w.NavyBtn.enabled());
     // Commands whose windows the game does not have stay disabled.
-    for (ui::Button* b : {&w.NavyBtn, &w.StratMapBtn, &w.InfoBtn})
+    EXPECT_TRUE(w.InfoBtn.enabled());
+    for (ui::Button* b : {&w.StratMapBtn})
         EXPECT_FALSE(b->enabled()) << b->caption();
     w.disable_commands();
     for (ui::Button* b : {&w.EndBtn, &w.AssaultBtn, &w.StrikeBtn, &w.BombardBtn, &w.NavyBtn, &w.NewBtn, &w.AmphibBtn,

@@ -17,21 +17,15 @@ namespace {
 // The hooks that the parts of the game still to be built fill; this list
 // shrinks as they land.
 const std::set<std::string> filled_later = {
-    // the unit placement dialog: the unit the player picks from a list
-    "insert.choose_unit",
-    // the unit orders dialog: an operational move waiting, its set-up and close after a move
-    "moves.close_unit_orders", "moves.operational_move_pending", "moves.setup_unit_orders",
-    // the unit orders dialog and the information panel
-    "counters.close_unit_options", "counters.minimap_mark", "counters.reset_move_buttons", "counters.show_hex_info",
-    "counters.show_unit_info", "counters.show_unit_options", "road.draw_minimap", "road.panel_setup",
+    // the information panel
+    "counters.minimap_mark", "counters.show_hex_info", "counters.show_unit_info", "road.draw_minimap",
+    "road.panel_setup",
     "road.refresh_unit_strips", "road.update_panel", "turn.update_research_buttons", "turn.update_title_and_purses",
     "units.refresh_unit_strips",
     // the computer's politics: its answers to the Vichy and Russian preparation questions
     "politics.ai_accepts_russian_preparation", "politics.ai_accepts_vichy",
     // the option dialogs
     "menu.open_balance_dialog", "menu.open_debug_dialog", "menu.open_handicap_dialog", "menu.open_settings_dialog",
-    // strategic bombing
-    "turn.check_bomber_target_change", "turn.strategic_bombing",
     // the convoy window
     "turn.convoy_window",
 };

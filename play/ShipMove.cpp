@@ -1,0 +1,157 @@
+#include "play/ShipMove.h"
+
+#include <string>
+
+#include "model/nations.h"
+#include "model/unit.h"
+#include "play/navycomb.h"
+#include "play/unit_icons.h"
+#include "play/ship_rows.h"
+
+namespace {
+
+constexpr int margin = 8;
+constexpr int list_top = 30;
+constexpr int page_rows = 10;
+constexpr int command_width = 75;
+constexpr int command_step = 28;
+
+}  // namespace
+
+TShipMoveForm::TShipMoveForm(ui::Form* owner)
+    : ui::Form("ShipMoveForm", owner), UListLabel(this), UnitBox(this), PageUpBtn(this), UpBtn(this), DownBtn(this),
+      PageDownBtn(this), InfoBtn(this), MoveBtn(this), close2btn(this), UnitInfoPanel(this), InfoLabel(&UnitInfoPanel),
+      LocLabel(&UnitInfoPanel), StrLabel(&UnitInfoPanel), CostLabel(&UnitInfoPanel), APLabel(&UnitInfoPanel),
+      SpeedLabel(&UnitInfoPanel), TransDestLabel(&UnitInfoPanel), CloseBtn(&UnitInfoPanel) {
+    set_caption("Ship Movement Form");
+    set_border_style(ui::BorderStyle::Dialog);
+    set_color(ui::clSilver);
+    const ui::Font list_font = ship_row_font();
+    const int list_width = ship_row_width(list_font);
+    const int list_height = page_rows * ship_row_height + 2;
+    const int commands_left = margin + list_width + margin;
+    set_client_size(commands_left + command_width + margin, list_top + list_height + margin);
+
+    UListLabel.set_name("UListLabel");
+    UListLabel.set_bounds(margin, 8, list_width, 18);
+    UListLabel.set_font(ship_heading_font());
+    UnitBox.set_name("UnitBox");
+    UnitBox.set_bounds(margin, list_top, list_width, list_height);
+    UnitBox.set_item_height(ship_row_height);
+    UnitBox.set_font(list_font);
+    UnitBox.set_owner_draw(true);
+    UnitBox.on_draw_item = [this](int index, ui::Canvas& c, ui::Rect r, bool selected) {
+        draw_row(index, c, r, selected);
+    };
+    UnitBox.on_click = [this] { UnitBoxClick(); };
+
+    struct command {
+        ui::Button* button;
+        const char* name;
+        const char* caption;
+    };
+    int row = 0;
+    for (const command& c : {command{&PageUpBtn, "PageUpBtn", "Pg Up"}, command{&UpBtn, "UpBtn", "Up"},
+                             command{&DownBtn, "DownBtn", "Down"}, command{&PageDownBtn, "PageDownBtn", "Pg Down"},
+                             command{&InfoBtn, "InfoBtn", "Info"}, command{&MoveBtn, "MoveBtn", "Move"}}) {
+        c.button->set_name(c.name);
+        c.button->set_caption(c.caption);
+        c.button->set_bounds(commands_left, list_top + command_step * row++, command_width, 24);
+    }
+    PageUpBtn.on_click = [this] { PageUpBtnClick(); };
+    UpBtn.on_click = [this] { UpBtnClick(); };
+    DownBtn.on_click = [this] { DownBtnClick(); };
+    PageDownBtn.on_click = [this] { PageDownBtnClick(); };
+    InfoBtn.on_click = [this] { InfoBtnClick(); };
+    MoveBtn.on_click = [this] { MoveBtnClick(); };
+    // The dialog closes by its frame or Escape.
+    close2btn.set_name("close2btn");
+    close2btn.set_caption("close");
+    close2btn.hide();
+    close2btn.on_click = [this] { close2btnClick(); };
+    set_close_on_escape(true);
+
+    UnitInfoPanel.set_name("UnitInfoPanel");
+    UnitInfoPanel.set_bounds(margin + 20, list_top + 10, list_width - 40, 170);
+    UnitInfoPanel.set_color(ui::clTeal);
+    UnitInfoPanel.set_caption("");
+    int line = 0;
+    for (auto [label, name] : {std::pair{&InfoLabel, "InfoLabel"}, std::pair{&LocLabel, "LocLabel"},
+                               std::pair{&StrLabel, "StrLabel"}, std::pair{&CostLabel, "CostLabel"},
+                               std::pair{&APLabel, "APLabel"}, std::pair{&SpeedLabel, "SpeedLabel"},
+                               std::pair{&TransDestLabel, "TransDestLabel"}}) {
+        label->set_name(name);
+        label->set_auto_size(false);
+        label->set_bounds(8, 6 + 18 * line++, list_width - 56, 16);
+        label->set_font(ship_info_font());
+        label->set_transparent(true);
+    }
+    TransDestLabel.hide();
+    CloseBtn.set_name("CloseBtn");
+    CloseBtn.set_caption("Close");
+    CloseBtn.set_bounds(list_width - 40 - 8 - 75, 170 - 30, 75, 24);
+    CloseBtn.on_click = [this] { CloseBtnClick(); };
+    UnitInfoPanel.hide();
+}
+
+void TShipMoveForm::setup(int location) {
+    list_.setup(location);
+    UnitBox.clear();
+    UListLabel.set_caption(list_.title());
+    for (int row = 0; row < list_.count(); ++row) UnitBox.add(list_.row_text(row), list_.id(row));
+    InfoBtn.set_enabled(false);
+    MoveBtn.set_enabled(false);
+    for (ui::Button* b : {&PageUpBtn, &UpBtn, &DownBtn, &PageDownBtn}) b->set_enabled(true);
+}
+
+void TShipMoveForm::select_row(int row) {
+    list_.select(row);
+    UnitBox.set_item_index(list_.selected_row());
+    update_buttons();
+}
+
+void TShipMoveForm::update_buttons() {
+    InfoBtn.set_enabled(list_.selected() != nullptr);
+    MoveBtn.set_enabled(list_.can_toggle());
+    if (MoveBtn.enabled()) MoveBtn.set_caption(list_.move_caption());
+}
+
+void TShipMoveForm::UnitBoxClick() { select_row(UnitBox.item_index()); }
+
+void TShipMoveForm::MoveBtnClick() {
+    list_.toggle_selected();
+    const int row = list_.selected_row();
+    if (row >= 0) UnitBox.set_item(row, list_.row_text(row));
+    select_row(row);
+}
+
+void TShipMoveForm::InfoBtnClick() {
+    const ship_move_list::info i = list_.selected_info();
+    TransDestLabel.hide();
+    TransDestLabel.set_caption("");
+    InfoLabel.set_caption(i.name);
+    LocLabel.set_caption(i.status);
+    StrLabel.set_caption(i.capacity);
+    APLabel.set_caption(i.raid);
+    CostLabel.set_caption(i.cost);
+    SpeedLabel.set_caption(i.speed);
+    if (!i.destination.empty()) {
+        TransDestLabel.set_caption(i.destination);
+        TransDestLabel.show();
+    }
+    UnitInfoPanel.show();
+    UnitInfoPanel.bring_to_front();
+}
+
+void TShipMoveForm::CloseBtnClick() { UnitInfoPanel.hide(); }
+void TShipMoveForm::UpBtnClick() { select_row(list_.row_moved_by(-1)); }
+void TShipMoveForm::DownBtnClick() { select_row(list_.row_moved_by(1)); }
+void TShipMoveForm::PageUpBtnClick() { select_row(list_.row_moved_by(-ship_move_list::page_step)); }
+void TShipMoveForm::PageDownBtnClick() { select_row(list_.row_moved_by(ship_move_list::page_step)); }
+void TShipMoveForm::close2btnClick() { close(); }
+
+void TShipMoveForm::draw_row(int index, ui::Canvas& c, ui::Rect rect, bool selected) {
+    const std::string row = UnitBox.item(index);
+    const bool damaged = row.size() > std::size_t(damage_marker_column) && row[std::size_t(damage_marker_column)] == '*';
+    draw_ship_row(c, rect, row, list_.ship(index), damaged, selected, UnitBox.color());
+}

@@ -1,0 +1,227 @@
+// The unit orders' buttons by unit kind and state, the toggles and the move
+// modes; the picks of the placement list.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/hexmap.h"
+#include "tests/model/unit_fixture.h"
+#include "warfare/unit_insert_list.h"
+#include "warfare/unit_orders.h"
+
+namespace {
+
+using unit_test::UnitTest;
+
+class UnitOrders : public UnitTest {
+protected:
+    void SetUp() override {
+        UnitTest::SetUp();
+        game_data.set_impulse(1);
+    }
+    void TearDown() override {
+        hex_grid.set_fort(10, 10, false);
+        game_data.set_impulse(0);
+        UnitTest::TearDown();
+    }
+    // "v" shown, "e" enabled, then the caption; "-" hidden.
+    static std::string shown(const unit_orders& o, order_button b) {
+        const order_button_state& s = o.button(b);
+        if (!s.visible) return "-";
+        return std::string(s.enabled ? "e " : "v ") + s.caption;
+    }
+};
+
+TEST_F(UnitOrders, TheButtonsFollowTheUnitsKindAndState) {
+    struct Case {
+        const char* name;
+        int type;
+        std::function<void(unit&)> state;
+        int impulse;
+        // OPERAT, RESERVE, AMPHIB, REBASE, PREP, GUARD, EVAC, FORTIFY
+        std::vector<std::string> expected;
+    };
+    const auto none = [](unit&) {};
+    const std::vector<Case> cases = {
+        {"army", ARMY, none, 1, {"v OPERAT", "v RESERVE", "v AMPHIB", "-", "-", "-", "v EVAC", "-"}},
+        {"army in impulse 3", ARMY, none, 3, {"v OPERAT", "v RESERVE", "v AMPHIB", "-", "-", "-", "v EVAC", "-"}},
+        {"plane", PLANE, none, 1, {"v OPERAT", "v RESERVE", "-", "v REBASE", "-", "e GUARD", "-", "-"}},
+        {"plane on guard", PLANE, [](unit& u) { u.set_used(true); }, 1,
+         {"v OPERAT", "v RESERVE", "-", "v REBASE", "-", "e UNGUARD", "-", "-"}},
+        {"paratroop", PARATROOP, none, 1, {"v OPERAT", "v RESERVE", "v AMPHIB", "-", "e PREP", "-", "-", "-"}},
+        {"paratroop that spent an AP", PARATROOP, [](unit& u) { u.set_ap(3); }, 1,
+         {"v OPERAT", "v RESERVE", "v AMPHIB", "-", "v PREP", "-", "-", "-"}},
+        {"prepared paratroop", PARATROOP,
+         [](unit& u) {
+             u.set_ap(1);
+             u.set_prepared(true);
+         },
+         1, {"v OPERAT", "v RESERVE", "v AMPHIB", "-", "e UNPREP", "-", "-", "-"}},
+        {"engineer", ENGINEER, none, 1, {"v OPERAT", "v RESERVE", "v AMPHIB", "-", "-", "-", "v EVAC", "e FORT"}},
+        {"fortifying engineer", ENGINEER, [](unit& u) { u.set_order(ORDER_PREPARED); }, 1,
+         {"v OPERAT", "v RESERVE", "v AMPHIB", "-", "-", "-", "v EVAC", "e NORMAL"}},
+        {"engineer on a fort", ENGINEER, [](unit&) { hex_grid.set_fort(10, 10, true); }, 1,
+         {"v OPERAT", "v RESERVE", "v AMPHIB", "-", "-", "-", "v EVAC", "v FORT"}},
+    };
+    for (const Case& c : cases) {
+        units.clear();
+        hex_grid.set_fort(10, 10, false);
+        game_data.set_impulse(c.impulse);
+        unit& u = add_unit(1, c.type, GERMANY);
+        c.state(u);
+        unit_orders o;
+        o.setup(&u);
+        std::vector<std::string> got;
+        for (order_button b : {OPERAT_BUTTON, RESERVE_BUTTON, AMPHIB_BUTTON, REBASE_BUTTON, PREP_BUTTON, GUARD_BUTTON,
+                               EVAC_BUTTON, FORTIFY_BUTTON})
+            got.push_back(shown(o, b));
+        EXPECT_EQ(got, c.expected) << c.name;
+        EXPECT_EQ(shown(o, OPERATIONAL_MOVE_BUTTON), "-") << c.name;
+        EXPECT_EQ(shown(o, MOVE_PLANE_BUTTON), "-") << c.name;
+    }
+}
+
+TEST_F(UnitOrders, NoUnitDisablesEveryButton) {
+    unit& u = add_unit(1, PLANE, GERMANY);
+    unit_orders o;
+    EXPECT_TRUE(o.setup(&u));
+    EXPECT_FALSE(o.setup(nullptr));
+    for (int b = 0; b < ORDER_BUTTON_COUNT; ++b) EXPECT_FALSE(o.button(order_button(b)).enabled) << b;
+}
+
+TEST_F(UnitOrders, OperatAndRebaseWaitForTheirTarget) {
+    unit& plane = add_unit(1, PLANE, GERMANY);
+    unit_orders o;
+    o.setup(&plane);
+    o.start_rebase();
+    EXPECT_TRUE(o.move_mode());
+    EXPECT_FALSE(o.operational_move_pending());
+    EXPECT_EQ(shown(o, MOVE_PLANE_BUTTON), "v MOVE");
+    EXPECT_EQ(shown(o, REBASE_BUTTON), "-");
+    for (int b = 0; b < ORDER_BUTTON_COUNT; ++b) EXPECT_FALSE(o.button(order_button(b)).enabled) << b;
+    // A plane on a hex it cannot rebase to stays.
+    EXPECT_FALSE(o.rebase(0, 0));
+    EXPECT_EQ(plane.x(), 10);
+    o.setup(&plane);
+    EXPECT_FALSE(o.button(GUARD_BUTTON).enabled) << "no guard duty while a move waits";
+    o.reset_move_buttons();
+    EXPECT_EQ(shown(o, REBASE_BUTTON).substr(2), "REBASE");
+    EXPECT_EQ(shown(o, MOVE_PLANE_BUTTON), "-");
+
+    o.start_operational_move();
+    EXPECT_TRUE(o.operational_move_pending());
+    EXPECT_EQ(shown(o, OPERAT_BUTTON), "-");
+    EXPECT_EQ(shown(o, OPERATIONAL_MOVE_BUTTON), "v MOVE");
+    o.reset_move_buttons();
+    EXPECT_FALSE(o.operational_move_pending());
+    EXPECT_EQ(shown(o, OPERAT_BUTTON).substr(2), "OPERAT");
+}
+
+TEST_F(UnitOrders, TheTogglesFlipTheUnitsDuty) {
+    unit& plane = add_unit(1, PLANE, GERMANY);
+    unit_orders o;
+    o.setup(&plane);
+    o.toggle_guard();
+    EXPECT_TRUE(plane.is_on_guard());
+    EXPECT_EQ(shown(o, GUARD_BUTTON), "e UNGUARD");
+    for (order_button b : {OPERAT_BUTTON, RESERVE_BUTTON, REBASE_BUTTON}) EXPECT_FALSE(o.button(b).enabled) << b;
+    o.toggle_guard();
+    EXPECT_FALSE(plane.is_on_guard());
+    EXPECT_EQ(o.button(GUARD_BUTTON).caption, "GUARD");
+
+    unit& para = add_unit(2, PARATROOP, GERMANY);
+    o.setup(&para);
+    o.toggle_prepared();
+    EXPECT_TRUE(para.is_prepared_paratroop());
+    EXPECT_EQ(para.aps(), 4);
+    o.toggle_prepared();
+    EXPECT_FALSE(para.is_prepared_paratroop());
+    EXPECT_EQ(para.aps(), 0);
+    EXPECT_EQ(o.button(PREP_BUTTON).caption, "PREP");
+
+    unit& engineer = add_unit(3, ENGINEER, GERMANY);
+    o.setup(&engineer);
+    o.toggle_fortify();
+    EXPECT_TRUE(engineer.is_fortifying_engineer());
+    EXPECT_EQ(engineer.countdown(), 2);
+    EXPECT_EQ(o.button(FORTIFY_BUTTON).caption, "NORMAL");
+    o.toggle_fortify();
+    EXPECT_FALSE(engineer.is_fortifying_engineer());
+    EXPECT_EQ(o.button(FORTIFY_BUTTON).caption, "FORT");
+}
+
+// The computer's picks from a list of evacuated units in the Baltic.
+class InsertPicks : public UnitTest {
+protected:
+    unit& evacuated(int id, int type, int nation, int strength_tenths) {
+        unit& u = add_unit(id, type, nation, EVAC);
+        u.set_sea_zone(BALTIC_SEA);
+        u.set_strength_tenths(strength_tenths);
+        u.set_full_strength_tenths(strength_tenths);
+        return u;
+    }
+    unit_insert_list list(bool computer_only = false) {
+        insert_request r;
+        r.list_mode = EVAC;
+        r.unloading = true;
+        r.sea_zone = BALTIC_SEA;
+        r.side = AXIS;
+        r.computer_only = computer_only;
+        unit_insert_list l;
+        l.setup(r);
+        return l;
+    }
+};
+
+TEST_F(InsertPicks, ByTypeLastByStrengthFirstWithTheCorpsRule) {
+    nation_of(ITALY, AXIS);
+    // Pushed at the head: the list holds them in the reverse order.
+    unit& plane = evacuated(1, PLANE, GERMANY, 30);
+    unit& corps = evacuated(2, CORPS, ITALY, 40);
+    unit& army = evacuated(3, ARMY, GERMANY, 50);
+    unit& afv = evacuated(4, AFV, GERMANY, 20);
+    unit_insert_list l = list();
+    ASSERT_EQ(l.listed(), (std::vector<unit*>{&afv, &army, &corps, &plane}));
+    EXPECT_EQ(l.title(), "AXIS UNITS UNLOADING");
+    l.pick_by_type(NOUNIT);
+    EXPECT_EQ(l.chosen_unit(), &plane);
+    l.pick_by_type(ARMY);
+    EXPECT_EQ(l.chosen_unit(), &army);
+    l.pick_by_type_for_power(NOUNIT, ITALY);
+    EXPECT_EQ(l.chosen_unit(), &corps);
+    l.pick_last_plane();
+    EXPECT_EQ(l.chosen_unit(), &plane);
+    l.pick_by_strength(false, 0);
+    EXPECT_EQ(l.chosen_unit(), &afv);
+
+    // Only the computer's units are placed by its strength picks.
+    l.pick_by_strength(true, 99);
+    EXPECT_EQ(l.chosen_unit(), nullptr) << "no nation is computer-played";
+    options.set_axis_computer(true);
+    l.pick_by_strength(true, 99);
+    EXPECT_EQ(l.chosen_unit(), &corps) << "the first, replaced by the first corps met later";
+    l.pick_by_strength_for_power(true, 99, GERMANY);
+    EXPECT_EQ(l.chosen_unit(), &afv);
+    unit_insert_list computer = list(true);
+    computer.pick_by_type(NOUNIT);
+    EXPECT_EQ(computer.chosen_unit(), &plane);
+    options.set_axis_computer(false);
+    computer.pick_by_type(NOUNIT);
+    EXPECT_EQ(computer.chosen_unit(), nullptr);
+    computer.pick_by_type_for_power(NOUNIT, GERMANY);
+    EXPECT_EQ(computer.chosen_unit(), nullptr);
+}
+
+TEST_F(InsertPicks, TheLinesOfTheList) {
+    unit& army = evacuated(1, ARMY, GERMANY, 50);
+    army.set_cost(25);
+    unit_insert_list l = list();
+    EXPECT_EQ(l.line(army), "U1             25                       1  ");
+    army.set_status(IN_PRODUCTION);
+    army.set_countdown(COUNTDOWN_BOUGHT);
+    EXPECT_EQ(l.line(army), "U1            PLACING                    1  ");
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// The player's placement of a new or reserve unit on a clicked hex (the main
+// window's "New" command): whether it is offered there, the list the player
+// picks from, and the placing itself.
+#pragma once
+
+struct insert_request;
+class unit;
+
+// "New" for the hex: not on a hex controlled by a computer-played nation;
+// with a unit selected the command keeps its state (`current`); else only in
+// impulses 1 and 2 on a free friendly hex of the side to move, and, when a
+// base of the hex's alliance lies within 4 hexes, only when some new or
+// reserve unit may be placed from it.
+bool new_unit_offered(int x, int y, bool unit_selected, bool current);
+
+// The new and reserve units that may be placed on the hex: by the nearest
+// friendly base within 4 hexes (its supply partition and distance; 0 and 0
+// when there is none), planes included, no ships.
+insert_request new_unit_request(int x, int y);
+
+// The unit the player picks is placed on the hex (not a ship) with no APs,
+// without the morale cut; null when none was picked.
+unit* place_new_unit(int x, int y);
