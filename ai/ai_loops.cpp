@@ -23,6 +23,13 @@ std::vector<unit_state> state_of_units() {
     return state;
 }
 
+// A loop stopped by its cap: counted and logged.
+void trip(const std::string& line) {
+    last_trip = line;
+    ++caps_tripped;
+    ai_log.write(last_trip + "\n");
+}
+
 }  // namespace
 
 bool pass_made_progress(const std::function<bool()>& pass) {
@@ -37,15 +44,18 @@ int repeat_while_progress(const char* name, int cap, const std::function<bool()>
         if (!pass_made_progress(pass)) return progress;
         ++progress;
     }
-    report_tripped_cap(gamefile::format("LOOP:%s stopped after %i passes that all changed units.", name, cap));
+    trip(gamefile::format("LOOP:%s stopped after %i passes that all changed units.", name, cap));
     return progress;
 }
 
-void report_tripped_cap(const std::string& line) {
-    last_trip = line;
-    ++caps_tripped;
-    ai_log.write(last_trip + "\n");
+bool repeat_capped(const char* name, int cap, const std::function<bool()>& round) {
+    for (int rounds = 0; rounds < cap; ++rounds)
+        if (!round()) return true;
+    trip(gamefile::format("LOOP:%s stopped after %i rounds.", name, cap));
+    return false;
 }
+
+void report_tripped_cap(const std::string& line) { trip(line); }
 
 int tripped_loop_caps() { return caps_tripped; }
 const std::string& last_tripped_loop() { return last_trip; }

@@ -24,6 +24,12 @@ bool pass_made_progress(const std::function<bool()>& pass);
 // line end) goes to the computer-opponent log and counts as a tripped cap.
 void report_tripped_cap(const std::string& line);
 
+// Runs `round` while it asks for another one, at most `cap` rounds; for
+// loops whose end rests on the state they spend (points, money), not on the
+// units. True when the loop ended by itself; when the cap stops it, the log
+// gets "LOOP:<name> stopped after <cap> rounds." and the trip is counted.
+bool repeat_capped(const char* name, int cap, const std::function<bool()>& round);
+
 // The loops stopped by their cap since the program started, and the log
 // line of the last one (without its line end).
 int tripped_loop_caps();

@@ -31,6 +31,13 @@ public:
     void buy_research(int side);
     void buy_units(int side);
     void allocate_research(int side);
+    // The percent tests of the purchases (ai/ai_purchases.h has their values).
+    static bool engineer_chance(int power);
+    static bool may_buy_harbor(int power, int cost);
+    static bool may_buy_army_group(int power);
+    static bool upgrade_chance(int power);
+    static bool bomber_chance(int power, int side);
+    static bool research_chance(int power);
 
     // --- the computer impulse --------------------------------------------------------
     // The phases of the computer's impulse for the side to move, after the

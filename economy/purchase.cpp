@@ -159,6 +159,37 @@ unit* unit_purchase::cheapest_listed() const {
     return cheapest;
 }
 
+void unit_purchase::ai_buy_units(int power) {
+    // Every round buys a unit, which then leaves the list, or counts a pick
+    // that failed; so the rounds end.
+    constexpr int picks_before_cheapest = 20;
+    int failed_picks = 0;
+    bool find_cheapest = true;
+    int cheapest_cost = 0;
+    for (;;) {
+        fill_computer_list(power);
+        if (listed_.empty()) break;
+        if (find_cheapest) {
+            const unit* cheapest = cheapest_listed();
+            if (!cheapest) break;  // every listed unit is priced out
+            cheapest_cost = cheapest->cost();
+            find_cheapest = false;
+        }
+        if (nations.purse(power) < cheapest_cost) break;
+        unit& pick = *listed_[std::size_t(general_data::random(int(listed_.size()) - 1))];
+        if (can_afford(pick)) {
+            buy_unit(pick);
+            failed_picks = 0;
+            // The cheapest may have gone: it is looked for again.
+            find_cheapest = pick.cost() == cheapest_cost;
+        } else if (++failed_picks > picks_before_cheapest) {
+            if (unit* cheapest = cheapest_listed()) buy_unit(*cheapest);
+            break;
+        }
+    }
+    clear_list();
+}
+
 // ---------------------------------------------------------------------------
 // The selection and the "Buy" button.
 

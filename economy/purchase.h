@@ -84,6 +84,12 @@ public:
     // The listed unit with the lowest price, the first of equals; a unit
     // priced 999 or more is never the cheapest (null when every one is).
     unit* cheapest_listed() const;
+    // The computer's purchases for the power: random picks among what
+    // `fill_computer_list` lists while the purse covers the cheapest listed
+    // unit's full cost; after more than 20 picks in a row it cannot pay, the
+    // cheapest is bought and the buying ends. The Polish and French rule
+    // does not bind the computer.
+    void ai_buy_units(int power);
 
     // --- the selection and the "Buy" button -------------------------------------------
     // Row -1 selects none; rows outside the list are brought to its ends.

@@ -25,6 +25,7 @@ public:
     void show_nation(int power);
     void fill_list(int power, int status, int first_type, int last_type);
     unit* cheapest_listed() const { return purchase_.cheapest_listed(); }
+    void ai_buy_units(int power) { purchase_.ai_buy_units(power); }
     const unit_purchase& purchase() const { return purchase_; }
 
     void BuyBtnClick();

@@ -1,6 +1,8 @@
 #include "play/startup.h"
 
 #include "ai/ai_player.h"
+#include "ai/ai_politics.h"
+#include "economy/politics.h"
 #include "economy/production.h"
 #include "model/bases.h"
 #include "model/capture.h"
@@ -134,6 +136,9 @@ void install_computer_player() {
     t.ai_buy_units = [&ai](int side) { ai.buy_units(side); };
     t.ai_allocate_research = [&ai](int side) { ai.allocate_research(side); };
     t.computer_impulse = [&ai](int side) { ai.impulse_phases(side); };
+    politics_links& p = politics_hooks();
+    p.ai_accepts_vichy = ai_accepts_vichy;
+    p.ai_accepts_russian_preparation = ai_accepts_russian_preparation;
 }
 
 }  // namespace

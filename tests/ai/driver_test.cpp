@@ -158,12 +158,7 @@ protected:
     // The log's lines so far; the log goes on.
     strings trace() {
         ai_log.close();
-        std::istringstream in(dir.read("runtime/ai_log.log"));
-        strings lines;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-        }
+        strings lines = test_files::text_lines(dir.read("runtime/ai_log.log"));
         ai_log.open_append(ai_log_name);
         return lines;
     }

@@ -167,6 +167,17 @@ inline bool seed_where(const std::function<bool()>& wanted, const std::string& w
     return false;
 }
 
+// The lines of a text the game wrote, without their CR LF ends.
+inline std::vector<std::string> text_lines(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 // Seeds the dice so that the next roll of `roll` gives `value`.
 inline bool seed_for(int (*roll)(), int value) {
     return seed_where([&] { return roll() == value; }, "a roll of " + std::to_string(value));

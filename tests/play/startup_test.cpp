@@ -22,8 +22,6 @@ const std::set<std::string> filled_later = {
     "road.panel_setup",
     "road.refresh_unit_strips", "road.update_panel", "turn.update_research_buttons", "turn.update_title_and_purses",
     "units.refresh_unit_strips",
-    // the computer's politics: its answers to the Vichy and Russian preparation questions
-    "politics.ai_accepts_russian_preparation", "politics.ai_accepts_vichy",
     // the option dialogs
     "menu.open_balance_dialog", "menu.open_debug_dialog", "menu.open_handicap_dialog", "menu.open_settings_dialog",
     // the convoy window

@@ -1,0 +1,241 @@
+// The computer's politics: its war declarations with their announcements,
+// made once; the press of the best target and the press loop; its answers
+// to the Vichy and Russian preparation questions.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ai/ai_loops.h"
+#include "ai/ai_politics.h"
+#include "tests/ai/computer_fixture.h"
+
+namespace {
+
+using ai_test::strings;
+
+class ComputerPolitics : public ai_test::ComputerTest {
+protected:
+    void SetUp() override {
+        ComputerTest::SetUp();
+        politics.values().press_gain_range = 0;  // a success gains 5
+        politics.values().press_cost_range = 0;  // a failure costs 5
+        politics.set_acting_side(AXIS);
+    }
+    static int announcements(const std::string& text) {
+        int n = 0;
+        for (const auto& s : headless_message_window().shown)
+            n += s.caption == "AI Politics." && s.lines == strings{text} && s.modal ? 1 : 0;
+        return n;
+    }
+    static void points(int side, int n) { politics.values().points[std::size_t(side)] = n; }
+    void place(int count, int nation, int x, int y) {
+        for (int i = 0; i < count; ++i) unit_at(next_id++, CORPS, nation, x, y);
+    }
+    int next_id = 100;
+};
+
+// --- declarations ---------------------------------------------------------------------
+
+TEST_F(ComputerPolitics, BeneluxDeclaredWithItsAnnouncementOnce) {
+    calendar(1, 1, 1);
+    set_nation(POLAND, CONQUERED);
+    ai_politics_for_nation(GERMANY);
+    EXPECT_EQ(announcements("The AXIS declares war on BENELUX!"), 1);
+    EXPECT_EQ(nations.alliance(BENELUX), ALLIED);
+    EXPECT_EQ(captions()[1], "AI- Benelux war check passed.");
+    EXPECT_EQ(times_shown("N10 joins the ALLIES"), 1);
+    // Benelux is at war now: the next impulse announces nothing.
+    ai_politics_for_nation(GERMANY);
+    EXPECT_EQ(announcements("The AXIS declares war on BENELUX!"), 1);
+}
+
+struct condition_case {
+    const char* what;
+    std::function<void()> change;
+};
+
+TEST_F(ComputerPolitics, BeneluxNeedsEveryCondition) {
+    const condition_case cases[] = {
+        {"in Jan/Feb", [this] { calendar(0, 1, 1); }},
+        {"in 1939", [this] { calendar(1, 0, 1); }},
+        {"in the mud", [this] { calendar(1, 1, 1, 0, {0, 0, 1, 0}); }},
+        {"with Poland fighting", [] { set_nation(POLAND, ALLIED); }},
+        {"with Benelux conquered", [] { set_nation(BENELUX, CONQUERED); }},
+        {"with a human Germany", [] { computer(false, true, true); }},
+    };
+    for (const condition_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless_message_window().reset();
+        calendar(1, 1, 1);
+        set_nation(POLAND, CONQUERED);
+        set_nation(BENELUX, NEUTRAL);
+        computer(true, true, true);
+        c.change();
+        ai_politics_for_nation(GERMANY);
+        EXPECT_EQ(announcements("The AXIS declares war on BENELUX!"), 0);
+    }
+}
+
+// Once Russia has fallen, Turkey is declared on while it can still enter
+// the war, and then never again.
+TEST_F(ComputerPolitics, TurkeyOnlyWhileItCanEnterTheWar) {
+    set_nation(RUSSIA, CONQUERED);
+    set_nation(TURKEY, ALLIED);
+    ai_politics_for_nation(GERMANY);
+    EXPECT_EQ(announcements("The AXIS declare war on Turkey!"), 0);
+    set_nation(TURKEY, NEUTRAL);
+    ai_politics_for_nation(GERMANY);
+    ai_politics_for_nation(GERMANY);
+    EXPECT_EQ(announcements("The AXIS declare war on Turkey!"), 1);
+    EXPECT_EQ(nations.alliance(TURKEY), ALLIED);
+}
+
+TEST_F(ComputerPolitics, TurkeyWaitsWhileTheAxisFightsInBritain) {
+    set_nation(RUSSIA, CONQUERED);
+    place(1, GERMANY, 5, 5);
+    ai_politics_for_nation(GERMANY);
+    EXPECT_EQ(nations.alliance(TURKEY), NEUTRAL);
+}
+
+// Hungary is declared on by a computer Russia; with a human Russia the
+// check never runs.
+TEST_F(ComputerPolitics, HungaryNeedsAComputerRussia) {
+    model_test::test_map m;
+    m.at(25, 14).controller = RUSSIA;
+    load_map(m);
+    calendar(1, 5, 1, ALLIED);
+    place(10, BRITAIN, 30, 20);  // on German land
+    computer(true, true, false);
+    ai_politics_for_nation(RUSSIA);
+    EXPECT_EQ(nations.alliance(HUNGARY), NEUTRAL);
+    computer(true, true, true);
+    ai_politics_for_nation(RUSSIA);
+    EXPECT_EQ(announcements("The ALLIES declare war on Hungary!"), 1);
+    EXPECT_EQ(nations.alliance(HUNGARY), AXIS);
+}
+
+TEST_F(ComputerPolitics, AlliedSpainNeedsTwelveUnitsInNorthAfrica) {
+    calendar(1, 3, 1, ALLIED);
+    place(11, BRITAIN, 20, 40);
+    ai_politics_for_nation(BRITAIN);
+    EXPECT_EQ(nations.alliance(SPAIN), NEUTRAL);
+    place(1, BRITAIN, 20, 40);
+    ai_politics_for_nation(BRITAIN);
+    EXPECT_EQ(announcements("The ALLIES declare war on Spain!"), 1);
+    EXPECT_EQ(nations.alliance(SPAIN), AXIS);
+}
+
+// --- the Axis Spain check and the press --------------------------------------------------------
+
+class AxisSpain : public ComputerPolitics {
+protected:
+    void SetUp() override {
+        ComputerPolitics::SetUp();
+        set_nation(RUSSIA, ALLIED_FRIENDLY);
+        set_nation(FRANCE, CONQUERED);
+        points(AXIS, 10);  // too few to press the best target, enough for Spain
+    }
+};
+
+// Spain, pressed first, joins the Axis: no war is declared on it.
+TEST_F(AxisSpain, NoWarWhenThePressBringsSpainIn) {
+    set_nation(SPAIN, NEUTRAL, -99);
+    ai_politics_for_nation(GERMANY);
+    EXPECT_EQ(nations.alliance(SPAIN), AXIS);
+    EXPECT_EQ(announcements("The AXIS declare war on Spain!"), 0);
+    EXPECT_EQ(logged("PRESS:AXIS AI pressing N13 "), 1);
+    EXPECT_EQ(logged("AI PRESS:N13 joins the AXIS."), 1);
+}
+
+// Spain resists both presses (each costs 5 of the 10 points); then war
+// follows on a chance of 40: a third d100 of 39 or less.
+TEST_F(AxisSpain, WarAfterThePressOnTheChance) {
+    set_nation(SPAIN, NEUTRAL, 0, 100);
+    for (bool war : {true, false}) {
+        SCOPED_TRACE(war);
+        set_nation(SPAIN, NEUTRAL, 0, 100);
+        points(AXIS, 10);
+        ASSERT_TRUE(test_files::seed_where(
+            [war] {
+                general_data::roll_d100();
+                general_data::roll_d100();
+                return (general_data::roll_d100() <= 39) == war;
+            },
+            "two presses and the chance"));
+        ai_politics_for_nation(GERMANY);
+        EXPECT_EQ(politics.political_points(AXIS), 0);
+        EXPECT_EQ(nations.alliance(SPAIN), war ? ALLIED : NEUTRAL);
+    }
+    EXPECT_EQ(announcements("The AXIS declare war on Spain!"), 1);
+    EXPECT_EQ(logged("The AXIS declare war on Spain!"), 1);
+}
+
+// Every press fails and costs 5: the loop ends when the points run out,
+// spending the points of the side pressing whatever side the politics
+// rules acted for, which is given back afterwards.
+TEST_F(ComputerPolitics, PressLoopEndsWhenThePointsRunOut) {
+    set_nation(SPAIN, NEUTRAL, 0, 100);
+    points(AXIS, 23);
+    politics.set_acting_side(ALLIED);
+    const int caps = tripped_loop_caps();
+    ai_press(SPAIN, AXIS);
+    EXPECT_EQ(politics.political_points(AXIS), -2);
+    EXPECT_EQ(logged("Failed."), 5);
+    EXPECT_EQ(politics.acting_side(), ALLIED);
+    EXPECT_EQ(tripped_loop_caps(), caps);
+}
+
+TEST_F(ComputerPolitics, PressWithoutPointsPressesNothing) {
+    points(AXIS, 0);
+    ai_press(SPAIN, AXIS);
+    EXPECT_EQ(logged("PRESS:AXIS AI pressing N13 "), 1);
+    EXPECT_EQ(logged("Failed.") + logged("Success!"), 0);
+}
+
+struct press_best_case {
+    int year;
+    int points;
+    bool presses;
+};
+
+// From 1940 on, with 15 points, the nation nearest to the Axis is pressed
+// until it joins (every press succeeds: the break values are 0).
+TEST_F(ComputerPolitics, PressOfTheBestTarget) {
+    for (const press_best_case& c : {press_best_case{1, 14, false}, {1, 15, true}, {0, 15, false}}) {
+        SCOPED_TRACE(c.year * 100 + c.points);
+        ai_log.open_new(ai_log_name);
+        calendar(1, c.year, 1);
+        set_nation(FINLAND, NEUTRAL, -60);
+        points(AXIS, c.points);
+        ai_press_best(AXIS);
+        EXPECT_EQ(logged("PRESS:AXIS AI pressing N7 "), c.presses ? 1 : 0);
+        EXPECT_EQ(nations.alliance(FINLAND), c.presses ? AXIS : NEUTRAL);
+        EXPECT_EQ(logged("Success!"), c.presses ? 8 : 0);
+    }
+}
+
+// --- the questions ------------------------------------------------------------------------------------
+
+struct answer_case {
+    const char* what;
+    bool (*answer)();
+    int roll;
+    bool yes;
+};
+
+TEST_F(ComputerPolitics, AnswersOnTheirDie) {
+    const answer_case cases[] = {
+        {"Vichy on 75", ai_accepts_vichy, 75, true},
+        {"Vichy on 76", ai_accepts_vichy, 76, false},
+        {"preparation on 90", ai_accepts_russian_preparation, 90, true},
+        {"preparation on 91", ai_accepts_russian_preparation, 91, false},
+    };
+    for (const answer_case& c : cases) {
+        ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, c.roll));
+        EXPECT_EQ(c.answer(), c.yes) << c.what;
+    }
+}
+
+}  // namespace
