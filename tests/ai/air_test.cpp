@@ -1,0 +1,170 @@
+// The computer's planes on the small map: the box search for a safe hex
+// near the enemy, strikes by the distance of the traced target, the rebase
+// of a threatened plane, the guard near Berlin and its release when the
+// plane is needed, for each side.
+#include "ai/ai_air.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/supply.h"
+#include "tests/ai/ai_fixture.h"
+
+namespace {
+
+using ai_test::AiWorld;
+
+constexpr hex_pos plane_hex{10, 10};
+
+class AirUnits : public AiWorld {
+protected:
+    void SetUp() override {
+        AiWorld::SetUp();
+        // A German base keeps the hexes around in supply.
+        one_base(8, 8, "Home");
+    }
+    // An enemy unit on a British hex.
+    unit& enemy_at(int id, int type, hex_pos at, int aps) {
+        hex_grid.set_controller(at.x, at.y, BRITAIN);
+        return unit_at(id, type, BRITAIN, at.x, at.y, 10.0, aps);
+    }
+    static int steps(hex_pos a, hex_pos b) { return hex_grid.walkpath_distance(a.x, a.y, b.x, b.y, 20, false); }
+};
+
+struct box_case {
+    const char* name;
+    hex_pos enemy;
+    int enemy_aps;
+    bool prefer_contact;
+    bool found;
+    hex_pos hex;
+};
+
+// The box around the plane's hex is scanned column by column: with an
+// enemy to the east the first hex 3 or 4 steps from it lies in column 12
+// (row 9 before the hexes of column 13, whatever their rows).
+TEST_F(AirUnits, TheBoxSearchTakesTheFirstSafeHexNearTheEnemy) {
+    const box_case cases[] = {
+        {"an enemy of 1 AP east", {16, 10}, 1, false, true, {12, 9}},
+        {"in contact: the first hex the enemy could walk to in 8 steps", {16, 10}, 1, true, true, {13, 10}},
+        {"an enemy that reaches every hex 3 or 4 steps away", {16, 10}, 4, false, false, plane_hex},
+        {"no enemy within 4 steps of the box", {25, 10}, 1, false, false, plane_hex},
+    };
+    for (const box_case& c : cases) {
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        enemy_at(2, ARMY, c.enemy, c.enemy_aps);
+        int x = plane_hex.x, y = plane_hex.y;
+        EXPECT_EQ(ai_find_air_hex(x, y, AXIS, c.prefer_contact), c.found) << c.name;
+        EXPECT_EQ((hex_pos{x, y}), c.hex) << c.name;
+    }
+}
+
+// No hex 1 or 2 steps from the enemy is taken, even the plane's nearest.
+TEST_F(AirUnits, TheBoxSearchRefusesHexesNextToTheEnemy) {
+    enemy_at(2, ARMY, {12, 10}, 1);
+    int x = plane_hex.x, y = plane_hex.y;
+    ASSERT_TRUE(ai_find_air_hex(x, y, AXIS, false));
+    const int d = steps({x, y}, {12, 10});
+    EXPECT_GE(d, 3);
+    EXPECT_LE(d, 4);
+}
+
+struct strike_case {
+    hex_pos target;
+    int strikes;
+};
+
+TEST_F(AirUnits, APlaneStrikesTheTracedTargetSevenHexesAwayButNotEight) {
+    const strike_case cases[] = {{{17, 10}, 1}, {{18, 10}, 0}};
+    for (const strike_case& c : cases) {
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        unit& plane = unit_at(1, PLANE, GERMANY, plane_hex.x, plane_hex.y);
+        enemy_at(2, ARMY, c.target, 4);
+        EXPECT_EQ(ai_strike_targets(GERMANY), c.strikes) << c.target.x;
+        EXPECT_EQ(plane.aps(), 4 - c.strikes) << c.target.x;
+    }
+    const std::vector<std::string> lines = log_lines(ai_log);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Striking U2 with U1."), lines.end());
+}
+
+// A plane that an enemy land unit can reach flies to a safe hex near the
+// enemy; one the computer had put on guard leaves guard duty first.
+TEST_F(AirUnits, AThreatenedPlaneIsRebased) {
+    for (bool guarded : {false, true}) {
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        unit& plane = unit_at(1, PLANE, GERMANY, plane_hex.x, plane_hex.y);
+        plane.set_used(guarded);
+        enemy_at(2, ARMY, {12, 10}, 2);
+        ai_rebase_threatened_planes(GERMANY);
+        EXPECT_NE((hex_pos{plane.x(), plane.y()}), plane_hex) << guarded;
+        EXPECT_EQ(plane.aps(), 0) << guarded;
+        EXPECT_FALSE(plane.is_on_guard()) << guarded;
+        const int d = steps({plane.x(), plane.y()}, {12, 10});
+        EXPECT_TRUE(d == 3 || d == 4) << guarded;
+    }
+    const std::vector<std::string> lines = log_lines(ai_log);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "U1 Rebasing due to 1 enemy unit threat."), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "AIR:U1 leaves guard duty."), lines.end());
+}
+
+struct guard_case {
+    const char* name;
+    hex_pos plane;
+    bool on_guard;
+};
+
+// With no enemy anywhere, planes that walk to Berlin within 3 APs guard
+// it; one at 4, and one that cannot walk there at all, stay free.
+TEST_F(AirUnits, PlanesNearBerlinGoOnGuard) {
+    one_base(19, 14, "Berlin");
+    const guard_case cases[] = {
+        {"3 steps", {16, 14}, true},
+        {"4 steps", {15, 14}, false},
+        {"out of reach", {10, 10}, false},
+    };
+    for (const guard_case& c : cases) {
+        units.clear();
+        unit& plane = unit_at(1, PLANE, GERMANY, c.plane.x, c.plane.y);
+        ai_rebase_unmoved_planes(GERMANY, true);
+        EXPECT_EQ(plane.is_on_guard(), c.on_guard) << c.name;
+        EXPECT_EQ((hex_pos{plane.x(), plane.y()}), c.plane) << c.name;
+    }
+}
+
+struct release_case {
+    const char* name;
+    int power;
+    int enemy_nation;
+    bool enemy_near;
+};
+
+// Whatever the side, a guarding plane of the computer leaves guard duty
+// once an enemy unit is within strike reach; with none near it keeps
+// guarding.
+TEST_F(AirUnits, GuardingPlanesOfEverySideAreFreedWhenNeeded) {
+    options.set_allied_computer(true);
+    options.set_russia_computer(true);
+    const release_case cases[] = {
+        {"German, enemy near", GERMANY, BRITAIN, true},   {"German, none near", GERMANY, BRITAIN, false},
+        {"British, enemy near", BRITAIN, GERMANY, true},  {"British, none near", BRITAIN, GERMANY, false},
+        {"Russian, enemy near", RUSSIA, GERMANY, true},
+    };
+    for (const release_case& c : cases) {
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        control(c.power, 5, 5, 12, 15);
+        unit& plane = unit_at(1, PLANE, c.power, plane_hex.x, plane_hex.y);
+        plane.set_used(true);
+        const hex_pos enemy = c.enemy_near ? hex_pos{15, 10} : hex_pos{40, 40};
+        hex_grid.set_controller(enemy.x, enemy.y, c.enemy_nation);
+        unit_at(2, ARMY, c.enemy_nation, enemy.x, enemy.y, 10.0, 1);
+        EXPECT_EQ(ai_free_needed_guards(c.power), c.enemy_near ? 1 : 0) << c.name;
+        EXPECT_EQ(plane.is_on_guard(), !c.enemy_near) << c.name;
+    }
+}
+
+}  // namespace

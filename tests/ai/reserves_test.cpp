@@ -1,0 +1,232 @@
+// The computer's reserve and operational moves and its engineers on the
+// small map: the reserve pass's candidates and the moves burned after the
+// army groups, an operational move toward a far enemy, an engineer that
+// builds a fort on the first valid site, and the ways of bringing a unit
+// to a hex that must not move what cannot be moved.
+#include "ai/ai_reserves.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "tests/ai/ai_fixture.h"
+
+namespace {
+
+using ai_test::AiWorld;
+
+class Reserves : public AiWorld {
+protected:
+    void SetUp() override {
+        AiWorld::SetUp();
+        game_data.set_impulse(1);
+        // A German base keeps the hexes around in supply and gives the
+        // reserve its partition.
+        one_base(4, 20, "Home");
+        nation_of(GERMANY, AXIS).adjective = "German";
+        nation_of(BRITAIN, ALLIED).adjective = "British";
+    }
+    static unit& enemy_at(int id, int type, hex_pos at, int aps = 4) {
+        hex_grid.set_controller(at.x, at.y, BRITAIN);
+        return unit_at(id, type, BRITAIN, at.x, at.y, 10.0, aps);
+    }
+};
+
+struct candidate_case {
+    const char* name;
+    std::function<unit&(Reserves&)> make;
+    bool in_reserve;
+};
+
+// One unit at a time faces the army-group pass of Germany.
+TEST_F(Reserves, TheArmyGroupPassTakesOnlyFreeComputerArmyGroupsOfThePowerFarFromTheEnemy) {
+    const candidate_case cases[] = {
+        {"a free army group", [](Reserves&) -> unit& { return unit_at(1, ARMY_GROUP, GERMANY, 10, 20); }, true},
+        {"an army of another type", [](Reserves&) -> unit& { return unit_at(1, ARMY, GERMANY, 10, 20); }, false},
+        {"an army group with an enemy 6 hexes away",
+         [](Reserves&) -> unit& {
+             enemy_at(9, ARMY, {16, 20});
+             return unit_at(1, ARMY_GROUP, GERMANY, 10, 20);
+         },
+         false},
+        {"an army group with an enemy 7 hexes away",
+         [](Reserves&) -> unit& {
+             enemy_at(9, ARMY, {17, 20});
+             return unit_at(1, ARMY_GROUP, GERMANY, 10, 20);
+         },
+         true},
+        {"an Italian army group",
+         [](Reserves&) -> unit& {
+             nation_of(ITALY, AXIS);
+             return unit_at(1, ARMY_GROUP, ITALY, 10, 20);
+         },
+         false},
+        {"an army group that has moved",
+         [](Reserves&) -> unit& {
+             unit& u = unit_at(1, ARMY_GROUP, GERMANY, 10, 20);
+             u.set_used(true);
+             return u;
+         },
+         false},
+    };
+    for (const candidate_case& c : cases) {
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        general_data::reset_turn_allowances();
+        unit& u = c.make(*this);
+        EXPECT_FALSE(ai_reserve_pass(GERMANY, ARMY_GROUP)) << c.name;
+        EXPECT_EQ(u.status() == IN_RESERVE, c.in_reserve) << c.name;
+        EXPECT_EQ(general_data::reserve_moves(GERMANY), c.in_reserve ? 2 : 3) << c.name;
+    }
+}
+
+TEST_F(Reserves, AHumanNationsUnitsStay) {
+    options.set_axis_computer(false);
+    unit& u = unit_at(1, ARMY_GROUP, GERMANY, 10, 20);
+    ai_reserve_moves(GERMANY);
+    EXPECT_TRUE(u.is_on_map());
+    EXPECT_EQ(general_data::reserve_moves(GERMANY), 3);
+}
+
+struct burn_case {
+    const char* name;
+    int power;
+    bool army_group;
+};
+
+// After the army groups three moves are burned: with the allowance of 3
+// (Italy: 1) nothing is left for the other types.
+TEST_F(Reserves, ThreeMovesAreBurnedAfterTheArmyGroups) {
+    const burn_case cases[] = {
+        {"Germany with an army group", GERMANY, true},
+        {"Germany without one", GERMANY, false},
+        {"Italy with an army group", ITALY, true},
+    };
+    for (const burn_case& c : cases) {
+        units.clear();
+        nation_of(ITALY, AXIS);
+        general_data::reset_turn_allowances();
+        unit* group = c.army_group ? &unit_at(1, ARMY_GROUP, c.power, 10, 20) : nullptr;
+        unit& army = unit_at(2, ARMY, c.power, 10, 24);
+        unit& corps = unit_at(3, CORPS, c.power, 12, 24);
+        ai_reserve_moves(c.power);
+        if (group) {
+            EXPECT_EQ(group->status(), IN_RESERVE) << c.name;
+        }
+        EXPECT_TRUE(army.is_on_map()) << c.name;
+        EXPECT_TRUE(corps.is_on_map()) << c.name;
+        EXPECT_EQ(general_data::reserve_moves(c.power), 0) << c.name;
+    }
+    const std::vector<std::string> lines = log_lines(ai_log);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Placing German units in reserve."), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "U1 placed in reserve."), lines.end());
+}
+
+TEST_F(Reserves, AnOperationalMoveGoesTenStepsTowardAFarEnemy) {
+    one_base(20, 24, "Far");  // the reached hex's supply
+    unit& army = unit_at(1, ARMY, GERMANY, 10, 20);
+    unit& afv = unit_at(2, AFV, GERMANY, 10, 24);
+    control(BRITAIN, 30, 0, map_columns - 1, map_rows - 1);
+    enemy_at(9, ARMY, {30, 20});
+    general_data::reset_impulse_allowances();
+    ai_operational_moves(GERMANY);
+    EXPECT_EQ((hex_pos{army.x(), army.y()}), (hex_pos{20, 20}));
+    EXPECT_EQ(army.aps(), 0);
+    // The first type that moved ends the pass: the armour stays.
+    EXPECT_EQ((hex_pos{afv.x(), afv.y()}), (hex_pos{10, 24}));
+    EXPECT_EQ(general_data::operational_moves(GERMANY), 0);
+    const std::vector<std::string> lines = log_lines(ai_log);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "U1 OPS MOVE from 10/20 to hex 20/20."), lines.end());
+}
+
+TEST_F(Reserves, NoOperationalMoveWithTheEnemyWithinRange) {
+    unit& army = unit_at(1, ARMY, GERMANY, 10, 20);
+    enemy_at(9, ARMY, {18, 20});
+    general_data::reset_impulse_allowances();
+    ai_operational_moves(GERMANY);
+    EXPECT_EQ(army.x(), 10);
+    EXPECT_EQ(general_data::operational_moves(GERMANY), 1);
+}
+
+class Engineers : public Reserves {
+protected:
+    // The planned German sites, in their order.
+    void plan_sites(const std::vector<std::string>& sites) {
+        model_test::test_map m = unit_test::fixture_map();
+        m.axis_forts = sites;
+        load_map(m);
+    }
+};
+
+TEST_F(Engineers, AnEngineerBuildsAFortOnTheFirstValidSite) {
+    plan_sites({"12 20", "14 20", "12 22"});
+    hex_grid.set_fort(12, 20, true);  // built already
+    enemy_at(9, ARMY, {15, 20});      // next to the second site
+    unit& engineer = unit_at(1, ENGINEER, GERMANY, 10, 22);
+    ai_build_fort(GERMANY);
+    EXPECT_EQ((hex_pos{engineer.x(), engineer.y()}), (hex_pos{12, 22}));
+    EXPECT_TRUE(engineer.is_fortifying_engineer());
+    const std::vector<std::string> lines = log_lines(ai_log);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ENG:German valid Fort hex found. 12/22 "), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ENG:U1 now building fort on 12/22."), lines.end());
+}
+
+TEST_F(Engineers, AnEngineerOnItsSiteStaysThere) {
+    plan_sites({"12 20"});
+    unit& engineer = unit_at(1, ENGINEER, GERMANY, 12, 20);
+    ai_build_fort(GERMANY);
+    EXPECT_EQ((hex_pos{engineer.x(), engineer.y()}), (hex_pos{12, 20}));
+    EXPECT_TRUE(engineer.is_fortifying_engineer());
+}
+
+TEST_F(Engineers, OnlyGermanyAndRussiaHaveSites) {
+    plan_sites({"12 20"});
+    unit_at(1, ENGINEER, BRITAIN, 12, 24);
+    ai_build_fort(BRITAIN);
+    nation_of(ITALY, AXIS).adjective = "Italian";
+    ai_build_fort(ITALY);
+    const std::vector<std::string> lines = log_lines(ai_log);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ENG:No British valid Fort hex found. "), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ENG:No valid Italian Eng unit found."), lines.end());
+}
+
+// A new unit cannot be inserted after impulse 2; it has no hex to walk
+// from, and nothing is cleared for it.
+TEST_F(Reserves, ANewUnitAfterImpulseTwoIsNotBrought) {
+    game_data.set_impulse(3);
+    unit& blocker = unit_at(1, ARMY, GERMANY, 12, 20);
+    unit& fresh = add_unit(2, ENGINEER, GERMANY, NEW, 0, 0);
+    EXPECT_FALSE(ai_bring_unit_to_hex(GERMANY, &fresh, 12, 20, "ENG:"));
+    EXPECT_EQ(fresh.status(), NEW);
+    EXPECT_EQ((hex_pos{blocker.x(), blocker.y()}), (hex_pos{12, 20}));
+}
+
+// A blocker that can neither walk off nor go into reserve (no partition to
+// go to) still blocks the hex.
+TEST_F(Reserves, ABlockerThatFindsNoWayOffStillBlocks) {
+    bases.clear();
+    unit& blocker = unit_at(1, ARMY, GERMANY, 12, 20);
+    for (int d = 0; d < 6; ++d) {
+        const hex_pos n = hex_grid.neighbour(d, 12, 20);
+        unit_at(10 + d, ARMY, GERMANY, n.x, n.y);
+    }
+    EXPECT_TRUE(ai_clear_target_hex(GERMANY, 12, 20, "ENG:"));
+    EXPECT_TRUE(blocker.is_on_map());
+    EXPECT_EQ(general_data::reserve_moves(GERMANY), 3);
+}
+
+// A unit in reserve of another partition is not inserted at the base
+// nearest the target.
+TEST_F(Reserves, AReserveUnitComesBackOnlyInItsPartition) {
+    unit& u = add_unit(1, ARMY, GERMANY, IN_RESERVE, 0, 0);
+    u.set_countdown(7);  // its partition; the base's is 5
+    EXPECT_FALSE(ai_insert_near_target(u, 6, 20, GERMANY, "NOR:"));
+    EXPECT_EQ(u.status(), IN_RESERVE);
+    u.set_countdown(5);
+    EXPECT_TRUE(ai_insert_near_target(u, 6, 20, GERMANY, "NOR:"));
+    EXPECT_TRUE(u.is_on_map());
+    EXPECT_EQ(u.aps(), 0);
+}
+
+}  // namespace
