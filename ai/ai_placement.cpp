@@ -1,4 +1,5 @@
 #include "ai/ai_placement.h"
+#include "ai/ai_reserves.h"
 
 #include <functional>
 
@@ -51,16 +52,6 @@ bool insertable(int alliance, int partition, int status) {
     return units.has_insertable_unit(alliance, partition, 0, status);
 }
 
-// The computer's placement of one unit: the map shows the hex, the move
-// delay passes before and after.
-void place_unit(int x, int y, unit& u) {
-    call_hook(links_of_movement().scroll_to_hex, x, y);
-    sleep_ms(options.comp_move_delay());
-    u.place_on_map(x, y, 0, true, true);
-    call_hook(links_of_units().refresh_unit_strips);
-    process_messages();
-    sleep_ms(options.comp_move_delay());
-}
 
 // A hex for a new plane near the base: in the box of 4 around it, column by
 // column, the first one it may rebase to with an enemy unit 3 or 4 steps
@@ -244,7 +235,7 @@ bool ai_player::place_around_base(int partition, int x, int y, int alliance, int
             not_met = false;
             return false;
         }
-        place_unit(hx, hy, *u);
+        ai_place_unit(hx, hy, *u, 0);
         lower_base_priority(*b, -value, *u);
         if (ggr_rule) {
             log(gamefile::format("PLACE2:GGR Req:%i Val:%i. \n",
@@ -321,7 +312,7 @@ bool place_air_unit(unit& plane, int x, int y, int alliance, bool prefer_contact
     if (!units.is_free_friendly_hex(x, y, alliance, false)) return false;
     int hx = x, hy = y;
     if (!find_air_hex(hx, hy, alliance, prefer_contact)) return false;
-    place_unit(hx, hy, plane);
+    ai_place_unit(hx, hy, plane, 0);
     return true;
 }
 
@@ -360,7 +351,7 @@ void place_at_port(int partition, int x, int y, int alliance) {
         if (!u) u = pick_unit_to_place(false, partition, false, priority, nation);
         if (!u || units.has_unit_at(x, y)) return false;
         const int value = int(u->combat_value() + 0.5);
-        place_unit(x, y, *u);
+        ai_place_unit(x, y, *u, 0);
         lower_base_priority(*b, -value, *u);
         return b->priority() > 0;
     });
@@ -391,7 +382,7 @@ void insert_norway_army_group() {
             continue;
         int x = konigsberg.x, y = konigsberg.y;
         if (!computer_bases.free_hex_at(x, y, AXIS)) continue;
-        place_unit(x, y, u);
+        ai_place_unit(x, y, u, 0);
         log(gamefile::format("NOR:Inserted %s AG on/near K\xC3\xB6nigsberg.\n", u.name().c_str()));
         return;
     }
