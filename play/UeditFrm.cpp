@@ -185,8 +185,13 @@ void TUnitEditForm::layout_for_domain(int domain) {
 void TUnitEditForm::show_status_fields() {
     const int status = LocEdit.tag();
     unit_editor::fields f;
-    if (template_) unit_editor::set_status_fields(f, *template_, status);
-    else f.x = f.y = f.turns_left = f.amphib_dest = f.carrier = "0", f.supply = "10";
+    if (template_) {
+        unit_editor::set_status_fields(f, *template_, status);
+    } else {
+        const std::string zero = "0";
+        f.x = f.y = f.turns_left = f.amphib_dest = f.carrier = zero;
+        f.supply = "10";
+    }
     XEdit.set_text(f.x);
     YEdit.set_text(f.y);
     TurnsLeftEdit.set_text(f.turns_left);

@@ -126,11 +126,11 @@ INITIATIVE = [[4, 4, 3, 3, 2, 2, 2, 2],
               [4, 4, 3, 3, 2, 2, 2, 2]]
 
 # Production multiplier in tenths, powers Russia, Germany, Britain, USA, Italy by year.
-PRODUCTION = [[10, 10, 10, 12, 14, 15, 15, 15],
-              [15, 15, 15, 15, 16, 16, 13, 10],
-              [6, 8, 11, 12, 13, 13, 13, 13],
-              [10, 12, 15, 20, 25, 28, 28, 28],
-              [10, 10, 10, 9, 8, 7, 7, 7]]
+PRODUCTION = [[10, 10, 9, 11, 15, 17, 17, 17],
+              [15, 15, 17, 16, 12, 11, 10, 9],
+              [7, 10, 13, 14, 15, 15, 15, 15],
+              [10, 12, 16, 24, 32, 36, 36, 36],
+              [10, 10, 9, 8, 7, 6, 6, 6]]
 
 # Naval search chances [side][class of the searcher][class of the target];
 # classes: 0 fleets, 1 transporters, 2 raiders, 3 unused.
@@ -363,6 +363,15 @@ EVENTS = [
     (14, 2, 15, 0, 0, 2, 100, 19, 15, 10, 0),   # Bulgaria joins the Axis: Yugoslavia reacts
     (15, 1, 1, 1, 6, 0, 50, 18, 1, 0, 0),       # 1945 and Germany still fights: Turkey joins the Allies
     (16, 3, 4, 0, 0, 2, 100, 3, 10, 5, 0),      # Italy falls: America is encouraged
+    # Italy asks for an armistice as its empire and its south fall to the Allies.
+    (17, 4, 2, 26, 44, 1, 20, 4, 2, 0, 0),      # Tobruk
+    (18, 4, 2, 24, 43, 1, 40, 4, 2, 0, 0),      # Benghazi: Cyrenaica lost
+    (19, 4, 2, 17, 42, 1, 60, 4, 2, 0, 0),      # Tripoli: Libya lost
+    (20, 4, 2, 24, 30, 1, 50, 4, 2, 0, 0),      # Tirana: Albania lost
+    (21, 4, 2, 17, 35, 1, 100, 4, 2, 0, 0),     # Palermo: Sicily invaded
+    (22, 4, 2, 15, 33, 1, 100, 4, 2, 0, 0),     # Cagliari: Sardinia invaded
+    (23, 4, 2, 19, 30, 1, 100, 4, 2, 0, 0),     # Naples
+    (24, 4, 2, 17, 29, 1, 100, 4, 2, 0, 0),     # Rome
 ]
 
 
@@ -384,7 +393,7 @@ def politics_sections():
     politics3 = [30, 15, 15, 30, 19, 30, 3, 4, 0, 0, 0, 0, 0, 0, 0]
     out += form_b("POLITICS", [ints("%4i", politics) + ints("%3i", politics3)])
     out += form_b("MOREPOLITICS", [ints("%3i", [10, 10, 70, 70, 5, 50, 20, 80, 3, 0, 0, 5, 6])])
-    prep = [(60, 5, 20), (80, 5, 25), (100, 10, 30), (120, 15, 40), (120, 20, 50), (120, 25, 50), (120, 30, 60)]
+    prep = [(60, 5, 20), (80, 10, 35), (100, 10, 30), (120, 15, 40), (120, 20, 50), (120, 25, 50), (120, 30, 60)]
     out += form_b("RUSSIA_PREP", [ints("%3i", p) for p in prep]) + [""]
     return out
 

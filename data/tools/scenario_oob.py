@@ -32,7 +32,7 @@ def side_of(code):
 
 
 # Efficiency of each nation's troops in 1939.
-EFFICIENCY = {RUSSIA: 55, GERMANY: 90, BRITAIN: 80, USA: 75, ITALY: 55, FRANCE: 70, POLAND: 65,
+EFFICIENCY = {RUSSIA: 55, GERMANY: 90, BRITAIN: 80, USA: 75, ITALY: 55, FRANCE: 70, POLAND: 55,
               FINLAND: 80, GREECE: 65, RUMANIA: 50, BENELUX: 60, NORWAY: 65, PERSIA: 40, SPAIN: 55,
               SWEDEN: 65, BULGARIA: 55, SWITZERLAND: 75, HUNGARY: 55, TURKEY: 55, YUGOSLAVIA: 55,
               IRELAND: 50, VICHY: 60, BALTIC: 50}
@@ -224,8 +224,10 @@ def germany():
     on_map(G, ENGINEER, "Pioniere", 3, (49.6, 7.7))
     on_map(G, PLANE, "Luftflotte 2", 5, "Hamburg")
     on_map(G, PLANE, "Luftflotte 3", 5, "Munich")
-    on_map(G, CORPS, "OKH Reserve", 7, (52.2, 11.5))
+    on_map(G, CORPS, "OKH Reserve", 7, (52.4, 15.0))   # behind the Polish front
     on_map(G, CORPS, "Wehrkreis 17", 5, "Vienna")
+    on_map(G, CORPS, "Wehrkreis 10", 3, "Bremen")
+    on_map(G, CORPS, "Marine Kiel", 2, "Kiel")
 
     # The Kriegsmarine. Graf Spee and Deutschland sailed as raiders in August 1939.
     # Two fast battleships and three pocket battleships (a cruiser's match) against
@@ -291,21 +293,21 @@ def germany():
 
 def poland():
     P = POLAND
-    on_map(P, ARMY, "A. Pomorze", 8, (53.3, 18.3))
-    on_map(P, ARMY, "A. Poznan", 9, "Poznan")
-    on_map(P, ARMY, "A. Lodz", 8, "Lodz")
-    on_map(P, ARMY, "A. Krakow", 9, "Krakow")
-    on_map(P, ARMY, "A. Karpaty", 6, (49.6, 21.5))
-    on_map(P, ARMY, "A. Modlin", 8, (52.9, 20.5))
-    on_map(P, ARMY, "A. Prusy", 8, (51.5, 20.4))
-    on_map(P, CORPS, "OG Narew", 5, (53.3, 22.2))
-    on_map(P, CORPS, "OG Wyszkow", 5, (52.6, 21.5))
-    on_map(P, CORPS, "Warsaw Def.", 4, "Warsaw")
-    on_map(P, AFV, "10 Mot.Cav.", 3, (50.5, 20.3))
-    on_map(P, PLANE, "Polish AF", 3, (52.3, 21.0))
+    on_map(P, ARMY, "A. Pomorze", 5, (53.3, 18.3))
+    on_map(P, ARMY, "A. Poznan", 6, "Poznan")
+    on_map(P, ARMY, "A. Lodz", 5, "Lodz")
+    on_map(P, ARMY, "A. Krakow", 6, "Krakow")
+    on_map(P, ARMY, "A. Karpaty", 4, (49.6, 21.5))
+    on_map(P, ARMY, "A. Modlin", 5, (52.9, 20.5))
+    on_map(P, ARMY, "A. Prusy", 5, (51.5, 20.4))
+    on_map(P, CORPS, "OG Narew", 3, (53.3, 22.2))
+    on_map(P, CORPS, "OG Wyszkow", 3, (52.6, 21.5))
+    on_map(P, CORPS, "Warsaw Def.", 3, "Warsaw")
+    on_map(P, AFV, "10 Mot.Cav.", 2, (50.5, 20.3))
+    on_map(P, PLANE, "Polish AF", 2, (52.3, 21.0))
     ship(P, ESCORT, "ORP DDs", 1, 1, FLEET2)
-    buildable(P, ARMY, "A. Lublin", 6, cost=8, build=1)
-    buildable(P, CORPS, "OG Polesie", 4, cost=6, build=1)
+    buildable(P, ARMY, "A. Lublin", 4, cost=8, build=1)
+    buildable(P, CORPS, "OG Polesie", 3, cost=6, build=1)
 
 
 # ---------------------------------------------------------------------------

@@ -145,10 +145,10 @@ BASES = [
     ("Damascus", FRANCE, (33.51, 36.29), 0, 1, 1),
     ("Aleppo", FRANCE, (36.20, 37.15), 0, 1, 0),
 
-    # Poland: Warsaw, Lodz and Krakow are its critical cities.
+    # Poland: Warsaw and Lodz are its critical cities.
     ("Warsaw", POLAND, H(25, 14), 1, 2, 2),
     ("Lodz", POLAND, (51.76, 19.46), 1, 1, 1),
-    ("Krakow", POLAND, (50.06, 19.94), 1, 1, 1),
+    ("Krakow", POLAND, (50.06, 19.94), 0, 1, 1),
     ("Poznan", POLAND, H(21, 14), 0, 1, 1),
     ("Gdynia", POLAND, (54.52, 18.53), 0, 1, 0),
     ("Bydgoszcz", POLAND, H(22, 13), 0, 1, 1),

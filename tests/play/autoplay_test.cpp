@@ -80,7 +80,7 @@ TEST(Autoplay, PlaysTheSameGameFromTheSameSeed) {
         ASSERT_EQ(run.status, 0) << run.err;
         const std::vector<std::string> lines = lines_of(run.out);
         ASSERT_GE(lines.size(), 2u);
-        EXPECT_EQ(lines.front(), "Jul/Aug 1939: AXIS to move, units on the map AXIS 65 ALLIED 118");
+        EXPECT_EQ(lines.front(), "Jul/Aug 1939: AXIS to move, units on the map AXIS 67 ALLIED 118");
         EXPECT_EQ(lines.back().rfind("ended: ", 0), 0u) << lines.back();
         EXPECT_NE(lines.back().find(" level 5 after 40 impulses"), std::string::npos) << lines.back();
         // Forty impulses of at least two in a turn.
@@ -92,6 +92,19 @@ TEST(Autoplay, PlaysTheSameGameFromTheSameSeed) {
         saves.push_back(files_below(out + "/save"));
         EXPECT_TRUE(saves.back().count("Imp1.vhx"));
         EXPECT_TRUE(saves.back().count("autoplay.vhx"));
+        // The turn log: a line per impulse and surrender, date, hexes, alliances, land and purses.
+        const std::vector<std::string> turns = lines_of(read_file(out + "/runtime/autoplay.log"));
+        EXPECT_GE(turns.size(), 40u);
+        for (const std::string& t : turns) {
+            EXPECT_EQ(std::count(t.begin(), t.end(), '|'), 4) << t;
+            EXPECT_NE(t.find("|hexes Germany "), std::string::npos) << t;
+            EXPECT_NE(t.find("|land Axis "), std::string::npos) << t;
+        }
+        ASSERT_FALSE(turns.empty());
+        EXPECT_EQ(turns.front().rfind("Jul/Aug 1939|hexes Germany ", 0), 0u) << turns.front();
+        EXPECT_NE(turns.front().find("|Russia allied-friendly,Germany axis,Britain allied,"), std::string::npos)
+            << turns.front();
+        EXPECT_NE(turns.front().find(",Poland allied,"), std::string::npos) << turns.front();
         const std::vector<std::string> trace = lines_of(read_file(out + "/runtime/ai_log_all.log"));
         EXPECT_GT(std::count(trace.begin(), trace.end(), "Setting b-priority."), 20);
         EXPECT_GT(std::count(trace.begin(), trace.end(), "Rebasing unused planes."), 20);

@@ -15,6 +15,12 @@
 //
 // Standard output: one line per turn (date, side to move, units on the map
 // per side), then "ended: <date> level <victory level> after <n> impulses".
+// DIR/runtime/autoplay.log keeps what the war's milestones are read from, a
+// line at the start of every impulse and after every surrender: the hexes
+// each side and Germany control, and every nation's alliance
+// ("<date>|hexes Germany N Axis N Allied N|Russia neutral,Germany axis,...|"),
+// then the land strength on the map per side and the five powers' purses
+// ("land Axis N Allied N|purse Russia N Germany N Britain N USA N Italy N").
 // Exit 0 when the game ended or K impulses were played; otherwise 1 with a
 // one-line reason on standard error; 2 for a wrong command line.
 #include <cstdio>
@@ -24,7 +30,9 @@
 
 #include "ai/ai_loops.h"
 #include "model/game_options.h"
+#include "model/gamefile.h"
 #include "model/general_data.h"
+#include "model/hexmap.h"
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
@@ -111,6 +119,40 @@ int units_on_map(int side) {
     return n;
 }
 
+log_file turn_log;
+
+const char* alliance_word(int code) {
+    static const char* const words[] = {"axis", "allied", "neutral", "axis-friendly", "allied-friendly", "conquered"};
+    return code >= 0 && code < MAX_ALLIANCE ? words[code] : "??";
+}
+
+void log_state() {
+    int germany = 0, axis = 0, allied = 0;
+    for (int y = 0; y < map_rows; ++y)
+        for (int x = 0; x < map_columns; ++x) {
+            if (!is_map_hex(x, y) || hex_grid.is_water(x, y)) continue;
+            if (hex_grid.controller(x, y) == GERMANY) ++germany;
+            const int side = hex_grid.controller_alliance(x, y);
+            if (side == AXIS) ++axis;
+            if (side == ALLIED) ++allied;
+        }
+    std::string line = gamefile::format("%s|hexes Germany %i Axis %i Allied %i|", date_now().c_str(), germany, axis, allied);
+    for (int n = 0; n < NATION_COUNT; ++n) {
+        if (!nations.find_by_id(n)) continue;
+        line += gamefile::format("%s%s %s", n ? "," : "", nations.name(n).c_str(), alliance_word(nations.alliance(n)));
+    }
+    double land[2] = {0, 0};
+    for (const unit& u : units)
+        if (u.is_on_map() && u.is_land())
+            for (int side : {general_data::axis_side, general_data::allied_side})
+                if (u.is_on_side(side)) land[side] += u.strength();
+    line += gamefile::format("|land Axis %.0f Allied %.0f|purse", land[general_data::axis_side],
+                             land[general_data::allied_side]);
+    for (int n : {RUSSIA, GERMANY, BRITAIN, USA, ITALY})
+        line += gamefile::format(" %s %i", nations.name(n).c_str(), nations.purse(n));
+    turn_log.write(line + "\n");
+}
+
 void print_turn() {
     std::printf("%s: %s to move, units on the map AXIS %i ALLIED %i\n", date_now().c_str(),
                 general_data::alliance_name(game_data.side(), true).c_str(), units_on_map(general_data::axis_side),
@@ -135,11 +177,22 @@ int play(const command_line& c) {
     hook<int()>& victory = turn_phase_hooks().victory_level;
     victory = [politics = victory.function()] { return level = politics ? politics() : game_goes_on; };
 
+    turn_log.open_new("autoplay.log");
+    // A surrender is logged in the impulse it happens in, before the calendar
+    // moves on.
+    hook<int(int)>& surrenders = turn_phase_hooks().check_surrenders;
+    surrenders = [politics = surrenders.function()](int side) {
+        const int count = politics ? politics(side) : 0;
+        if (count > 0) log_state();
+        return count;
+    };
+
     print_turn();
     long impulses = 0;
     bool ended = false;
     while (!ended && (c.max_impulses < 0 || impulses < c.max_impulses)) {
         const int date = game_data.date(), year = game_data.year();
+        log_state();
         // A wholly computer-played side is asked nothing at the end of its
         // impulse; the checks run as the "Impulse" button runs them.
         if (!end_of_impulse_checks()) fail("the end-of-impulse checks stopped the impulse");
@@ -157,6 +210,7 @@ int play(const command_line& c) {
     if (!ended && !save_to_file(save_folder() + "autoplay.vhx")) fail(headless::last_message());
     std::printf("ended: %s level %i after %li impulses\n", date_now().c_str(), level, impulses);
     std::fflush(stdout);
+    turn_log.close();
     close_game();
     ai_log.close();
     return 0;
