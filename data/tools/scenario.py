@@ -127,7 +127,7 @@ INITIATIVE = [[4, 4, 3, 3, 2, 2, 2, 2],
 
 # Production multiplier in tenths, powers Russia, Germany, Britain, USA, Italy by year.
 PRODUCTION = [[10, 10, 9, 11, 15, 17, 17, 17],
-              [15, 15, 17, 16, 12, 11, 10, 9],
+              [15, 15, 17, 16, 13, 12, 11, 10],
               [7, 10, 13, 14, 15, 15, 15, 15],
               [10, 12, 16, 24, 32, 36, 36, 36],
               [10, 10, 9, 8, 7, 6, 6, 6]]
@@ -363,15 +363,19 @@ EVENTS = [
     (14, 2, 15, 0, 0, 2, 100, 19, 15, 10, 0),   # Bulgaria joins the Axis: Yugoslavia reacts
     (15, 1, 1, 1, 6, 0, 50, 18, 1, 0, 0),       # 1945 and Germany still fights: Turkey joins the Allies
     (16, 3, 4, 0, 0, 2, 100, 3, 10, 5, 0),      # Italy falls: America is encouraged
-    # Italy asks for an armistice as its empire and its south fall to the Allies.
-    (17, 4, 2, 26, 44, 1, 20, 4, 2, 0, 0),      # Tobruk
+    # Italy asks for an armistice as its empire, its borders and its south fall to the Allies.
+    (17, 4, 2, 26, 44, 1, 25, 4, 2, 0, 0),      # Tobruk
     (18, 4, 2, 24, 43, 1, 40, 4, 2, 0, 0),      # Benghazi: Cyrenaica lost
-    (19, 4, 2, 17, 42, 1, 60, 4, 2, 0, 0),      # Tripoli: Libya lost
-    (20, 4, 2, 24, 30, 1, 50, 4, 2, 0, 0),      # Tirana: Albania lost
-    (21, 4, 2, 17, 35, 1, 100, 4, 2, 0, 0),     # Palermo: Sicily invaded
-    (22, 4, 2, 15, 33, 1, 100, 4, 2, 0, 0),     # Cagliari: Sardinia invaded
-    (23, 4, 2, 19, 30, 1, 100, 4, 2, 0, 0),     # Naples
-    (24, 4, 2, 17, 29, 1, 100, 4, 2, 0, 0),     # Rome
+    (19, 4, 2, 17, 42, 1, 70, 4, 2, 0, 0),      # Tripoli: Libya lost
+    (20, 4, 2, 24, 30, 1, 70, 4, 2, 0, 0),      # Tirana: Albania lost
+    (21, 4, 2, 19, 24, 1, 60, 4, 2, 0, 0),      # Trieste: the eastern border broken
+    (22, 4, 2, 17, 35, 1, 100, 4, 2, 0, 0),     # Palermo: Sicily invaded
+    (23, 4, 2, 15, 33, 1, 100, 4, 2, 0, 0),     # Cagliari: Sardinia invaded
+    (24, 4, 2, 19, 30, 1, 100, 4, 2, 0, 0),     # Naples
+    (25, 4, 2, 17, 29, 1, 100, 4, 2, 0, 0),     # Rome
+    (26, 4, 2, 15, 25, 1, 100, 4, 2, 0, 0),     # Genoa
+    (27, 4, 2, 15, 24, 1, 100, 4, 2, 0, 0),     # Milan
+    (28, 4, 2, 13, 25, 1, 100, 4, 2, 0, 0),     # Turin
 ]
 
 
