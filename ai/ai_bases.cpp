@@ -40,7 +40,6 @@ constexpr int enemy_count_distance = 10;
 constexpr int swap_priority_limit = 2;
 constexpr int swap_trace_range = 20;
 constexpr int helsinki_bump = -10;
-constexpr int placement_mark = 100;
 // The Mediterranean theatre of the transport count.
 constexpr int mediterranean_theatre = 0;
 

@@ -3,9 +3,9 @@
 
 #include <functional>
 
+#include "ai/ai_air.h"
 #include "ai/ai_bases.h"
 #include "ai/ai_loops.h"
-#include "ai/ai_measures.h"
 #include "ai/ai_movement.h"
 #include "ai/ai_player.h"
 #include "economy/politics.h"
@@ -35,10 +35,6 @@ constexpr int front_target = -99;
 constexpr int type_pick_limit = 99;
 constexpr int enough_norway_units = 4;
 constexpr hex_pos konigsberg{24, 10};
-constexpr int air_box = 4;
-constexpr int air_trace_range = 4;
-constexpr int air_trace_min_cost = 3;
-constexpr int contact_distance = 7;
 
 void log(const std::string& text) { ai_log.write(text); }
 const char* name_of(const base& b) { return b.name().c_str(); }
@@ -50,31 +46,6 @@ bool has_new_or_reserve(int alliance) {
 }
 bool insertable(int alliance, int partition, int status) {
     return units.has_insertable_unit(alliance, partition, 0, status);
-}
-
-
-// A hex for a new plane near the base: in the box of 4 around it, column by
-// column, the first one it may rebase to with an enemy unit 3 or 4 steps
-// away and none nearer, out of reach of enemy land units, and with
-// `prefer_contact` with an enemy land unit within 7.
-bool find_air_hex(int& x, int& y, int alliance, bool prefer_contact) {
-    const int enemy = enemy_side(alliance);
-    int x1 = x - air_box, y1 = y - air_box, x2 = x + air_box, y2 = y + air_box;
-    hex_grid.clamp_to_map(x1, y1);
-    hex_grid.clamp_to_map(x2, y2);
-    for (int hx = x1; hx <= x2; ++hx)
-        for (int hy = y1; hy <= y2; ++hy) {
-            if (!units.can_rebase_to(x, y, hx, hy, alliance)) continue;
-            int tx = hx, ty = hy;
-            if (ai_trace_to_enemy(tx, ty, air_trace_range, alliance, true, 0, false, false) < air_trace_min_cost)
-                continue;
-            if (ai_strength_near_hex(hx, hy, enemy, false, false, true, true) >= 1) continue;
-            if (prefer_contact && count_units_near_hex(hx, hy, enemy, contact_distance) < 1) continue;
-            x = hx;
-            y = hy;
-            return true;
-        }
-    return false;
 }
 
 // Up to n units of the nation's alliance that `qualifies` step off to a
@@ -103,18 +74,6 @@ const base* adjacent_friendly_base(int x, int y, int alliance, bool occupied) {
         return b;
     }
     return nullptr;
-}
-
-// Units of the nation standing next to the base move off (the CAP rule;
-// for the USA the British units make room).
-void make_room_on_base(int nation, int n, int x, int y) {
-    const base* target = bases.find_at_hex(x, y);
-    if (!target) return;
-    log(gamefile::format("Making room on %s for %s units.\n", name_of(*target), nations.adjective(nation).c_str()));
-    const int owner = nation == USA ? BRITAIN : nation;
-    make_room(owner, n, "Moving %s away from base.\n", [&](const unit& u) {
-        return hex_grid.owner(u.x(), u.y()) == owner && adjacent_friendly_base(u.x(), u.y(), u.alliance(), false) == target;
-    });
 }
 
 }  // namespace
@@ -311,7 +270,7 @@ void place_air_units(int partition, int x, int y, int alliance, bool no_guard) {
 bool place_air_unit(unit& plane, int x, int y, int alliance, bool prefer_contact) {
     if (!units.is_free_friendly_hex(x, y, alliance, false)) return false;
     int hx = x, hy = y;
-    if (!find_air_hex(hx, hy, alliance, prefer_contact)) return false;
+    if (!ai_find_air_hex(hx, hy, alliance, prefer_contact)) return false;
     ai_place_unit(hx, hy, plane, 0);
     return true;
 }
@@ -513,7 +472,7 @@ void place_at_capital(int nation) {
             log(gamefile::format("CAP:No capital found for %s.\n", adjective.c_str()));
             continue;
         }
-        make_room_on_base(nation, n, b->x(), b->y());
+        ai_make_room_on_base(nation, n, b->x(), b->y());
         log(gamefile::format("CAP:Placing %s units on %s capital.\n", adjective.c_str(), name_of(*b)));
         place_on_base(b->x(), b->y(), alliance, front_target, true, false, false);
     }

@@ -146,19 +146,18 @@ void install_movement_links() {
 // The computer player's parts of the turn sequence.
 void install_computer_player() {
     turn_phases& t = turn_phase_hooks();
-    ai_player& ai = computer_player;
-    t.ai_change_bomber_target = [&ai](int side) { ai.change_bomber_target(side); };
-    t.ai_send_ships_for_repair = [&ai](int side) { ai.send_ships_for_repair(side); };
-    t.ai_move_computer_ships = [&ai](int side) { ai.move_computer_ships(side); };
-    t.ai_buy_engineers = [&ai](int side) { ai.buy_engineers(side); };
-    t.ai_buy_harbor = [&ai](int side) { ai.buy_harbor(side); };
-    t.ai_buy_army_groups = [&ai](int side) { ai.buy_army_groups(side); };
-    t.ai_upgrade_units = [&ai](int side) { ai.upgrade_units(side); };
-    t.ai_buy_bombers = [&ai](int side) { ai.buy_bombers(side); };
-    t.ai_buy_research = [&ai](int side) { ai.buy_research(side); };
-    t.ai_buy_units = [&ai](int side) { ai.buy_units(side); };
-    t.ai_allocate_research = [&ai](int side) { ai.allocate_research(side); };
-    t.computer_impulse = [&ai](int side) { ai.impulse_phases(side); };
+    t.ai_change_bomber_target = [](int side) { computer_player.change_bomber_target(side); };
+    t.ai_send_ships_for_repair = [](int side) { computer_player.send_ships_for_repair(side); };
+    t.ai_move_computer_ships = [](int side) { computer_player.move_computer_ships(side); };
+    t.ai_buy_engineers = [](int side) { computer_player.buy_engineers(side); };
+    t.ai_buy_harbor = [](int side) { computer_player.buy_harbor(side); };
+    t.ai_buy_army_groups = [](int side) { computer_player.buy_army_groups(side); };
+    t.ai_upgrade_units = [](int side) { computer_player.upgrade_units(side); };
+    t.ai_buy_bombers = [](int side) { computer_player.buy_bombers(side); };
+    t.ai_buy_research = [](int side) { computer_player.buy_research(side); };
+    t.ai_buy_units = [](int side) { computer_player.buy_units(side); };
+    t.ai_allocate_research = [](int side) { computer_player.allocate_research(side); };
+    t.computer_impulse = [](int side) { computer_player.impulse_phases(side); };
     politics_links& p = politics_hooks();
     p.ai_accepts_vichy = ai_accepts_vichy;
     p.ai_accepts_russian_preparation = ai_accepts_russian_preparation;

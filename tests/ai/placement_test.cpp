@@ -65,6 +65,8 @@ protected:
 
 // The six neighbours of (20,20) (an even row) in direction order.
 const std::pair<int, int> around_20_20[] = {{20, 19}, {21, 20}, {20, 21}, {19, 21}, {19, 20}, {19, 19}};
+// The target priority of the front and capital placements.
+constexpr int front_target_priority = -99;
 
 // PLACE: corps go on the most threatened base and its free neighbours until
 // its priority is 0 or below; then the base carries the mark until the
@@ -188,6 +190,114 @@ TEST_F(Placement, CapPlacesOnTheCriticalBases) {
     EXPECT_EQ(placed(), (hexes{{30, 30}, {30, 29}}));
     computer_bases.restore_priorities();
     EXPECT_EQ(bases.find_at_hex(30, 30)->priority(), -20);
+}
+
+// CAP: before the new units go on a capital, as many of the nation's units
+// as wait to be placed step off its neighbours to a hex two or more from the
+// nearest friendly base: a unit on a hex its nation owns whose first
+// neighbouring base (in direction order) is the capital. For the USA the
+// British units make room.
+struct room_case {
+    const char* name;
+    int nation;          // whose capital
+    int unit_nation;     // of the unit next to it
+    int unit_hex_owner;
+    bool other_base_first;
+    bool moves;
+};
+const room_case room_cases[] = {
+    {"a German corps next to the capital steps off", GERMANY, GERMANY, GERMANY, false, true},
+    {"a corps whose first neighbouring base is another one stays", GERMANY, GERMANY, GERMANY, true, false},
+    {"a corps on a hex another nation owns stays", GERMANY, GERMANY, ITALY, false, false},
+    {"British units make room for the Americans", USA, BRITAIN, BRITAIN, false, true},
+};
+
+TEST_F(Placement, CapMakesRoomNextToTheCapitalFirst) {
+    nation_of(USA, ALLIED);
+    constexpr hex_pos capital{30, 30}, next{31, 30};
+    for (const room_case& c : room_cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        bases_here.clear();
+        const int holder = c.nation == USA ? BRITAIN : GERMANY;
+        control(holder, 26, 26, 34, 34);
+        for (int x = 26; x <= 34; ++x)
+            for (int y = 26; y <= 34; ++y) hex_grid.set_owner(x, y, holder);
+        hex_grid.set_owner(next.x, next.y, c.unit_hex_owner);
+        if (c.other_base_first) base_with(next.x + 1, next.y, 0);
+        base_with(capital.x, capital.y, 0).set_critical(true);
+        unit& neighbour = unit_at(40, CORPS, c.unit_nation, next.x, next.y);
+        waiting(1, CORPS, c.nation);
+        computer_player.set_placing_type(NOUNIT);
+        ai_log.open_new(ai_log_name);
+        place_at_capital(c.nation);
+        const std::vector<std::string> lines = log_lines(ai_log);
+        const std::string making = "Making room on B30_30 for " + nations.adjective(c.nation) + " units.";
+        EXPECT_NE(std::find(lines.begin(), lines.end(), making), lines.end());
+        const bool logged = std::find(lines.begin(), lines.end(), "Moving U40 away from base.") != lines.end();
+        EXPECT_EQ(logged, c.moves);
+        EXPECT_EQ((hex_pos{neighbour.x(), neighbour.y()}) != next, c.moves);
+        if (c.moves) {
+            EXPECT_GE(hex_grid.walkpath_distance(capital.x, capital.y, neighbour.x(), neighbour.y(), 9, false), 2);
+        }
+    }
+}
+
+// No more units step off than wait to be placed: the first in list order
+// (the unit added last) moves, the other stays.
+TEST_F(Placement, CapMakesRoomForAsManyUnitsAsWait) {
+    base_with(30, 30, 0).set_critical(true);
+    unit& stays = unit_at(41, CORPS, GERMANY, 30, 29);
+    unit& steps_off = unit_at(40, CORPS, GERMANY, 31, 30);
+    waiting(1, CORPS, GERMANY);
+    computer_player.set_placing_type(NOUNIT);
+    place_at_capital(GERMANY);
+    EXPECT_EQ((hex_pos{stays.x(), stays.y()}), (hex_pos{30, 29}));
+    EXPECT_NE((hex_pos{steps_off.x(), steps_off.y()}), (hex_pos{31, 30}));
+    const unit* placed_unit = units.find_by_id(1);
+    EXPECT_EQ((hex_pos{placed_unit->x(), placed_unit->y()}), (hex_pos{30, 30}));
+}
+
+// A new plane goes to the first hex of the box of 4 around the base, column
+// by column, that lies 3 or 4 steps from an enemy unit and that no enemy land
+// unit can reach with its full APs, also one standing on a base of its own.
+// Asked for contact (a placement without guard duty), an enemy land unit
+// must be able to walk to the hex within 8 steps with the APs it has at
+// most. No such hex: the plane waits.
+struct air_place_case {
+    const char* name;
+    bool enemy_on_base;
+    int enemy_aps;
+    bool no_guard;
+    bool placed;
+    hex_pos hex;
+};
+const air_place_case air_place_cases[] = {
+    {"an enemy of 1 AP: the first hex 3 or 4 steps from it", false, 1, false, true, {12, 9}},
+    {"the same enemy on its base", true, 1, false, true, {12, 9}},
+    {"an enemy of 4 APs reaches every hex 3 or 4 steps from it", false, 4, false, false, {}},
+    {"so it does from its base", true, 4, false, false, {}},
+    {"in contact: the first hex the enemy of 1 AP could walk to", false, 1, true, true, {13, 10}},
+};
+
+TEST_F(Placement, APlaneGoesToTheFirstSafeHexNearTheEnemy) {
+    constexpr hex_pos home{10, 10}, enemy{16, 10};
+    for (const air_place_case& c : air_place_cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        bases_here.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        control(BRITAIN, enemy.x, enemy.y, enemy.x, enemy.y);
+        if (c.enemy_on_base) base_with(enemy.x, enemy.y, 0);
+        base_with(home.x, home.y, 0);
+        unit_at(50, ARMY, BRITAIN, enemy.x, enemy.y, 10.0, c.enemy_aps);
+        unit& plane = waiting(1, PLANE, GERMANY);
+        place_on_base(home.x, home.y, AXIS, front_target_priority, true, false, c.no_guard);
+        EXPECT_EQ(plane.is_on_map(), c.placed);
+        if (!c.placed) continue;
+        EXPECT_EQ((hex_pos{plane.x(), plane.y()}), c.hex);
+        EXPECT_EQ(plane.is_on_guard(), !c.no_guard);
+    }
 }
 
 // NOR: Germany places on its Norway source base while fewer than 4 units
