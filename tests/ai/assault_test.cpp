@@ -12,59 +12,13 @@
 
 #include "ai/ai_loops.h"
 #include "ai/ai_player.h"
-#include "tests/ai/ai_fixture.h"
-#include "tests/warfare/assault_fixture.h"
+#include "tests/ai/assault_world.h"
 #include "warfare/combat.h"
 
 namespace {
 
 using ai_test::AiWorld;
-
-class AssaultWorld : public AiWorld {
-protected:
-    void SetUp() override {
-        AiWorld::SetUp();
-        current_combat.reset_tables();
-        ASSERT_TRUE(current_combat.read_combatdata(file(assault_test::tables)));
-        ASSERT_TRUE(current_combat.read_amoraledata(file(assault_test::tables)));
-        current_combat.attackers = {};
-        nation_of(GERMANY, AXIS).name = "Germany";
-        nation_of(BRITAIN, ALLIED).name = "Britain";
-        spy.install();
-        general_data::seed(7);
-    }
-    void TearDown() override {
-        current_combat.attackers = {};
-        current_combat.interceptors = {};
-        combat_results = combat_report{};
-        set_assault_links({});
-        set_results_links({});
-        platform().sleep_ms = nullptr;
-        set_ai_phase_rules(game_ai_phase_rules());
-        AiWorld::TearDown();
-    }
-
-    // A British defender on (x, y), its hex British.
-    static unit& defender(int id, int x, int y, double strength = 1.0) {
-        hex_grid.set_controller(x, y, BRITAIN);
-        unit& u = unit_at(id, CORPS, BRITAIN, x, y, strength);
-        u.set_morale(50);
-        return u;
-    }
-    static unit& attacker(int id, int x, int y, double strength = 10.0) {
-        unit& u = unit_at(id, ARMY, GERMANY, x, y, strength);
-        u.set_morale(50);
-        return u;
-    }
-    std::vector<std::string> ai_lines() { return log_lines(ai_log); }
-    bool logged(const std::string& line) {
-        for (const std::string& l : ai_lines())
-            if (l == line) return true;
-        return false;
-    }
-
-    assault_test::window_spy spy;
-};
+using ai_test::AssaultWorld;
 
 // Two defenders the computer beats, each with an attacker of its own.
 // The list takes new units at its head: the one added last comes first.
@@ -256,15 +210,6 @@ protected:
     void TearDown() override {
         options.set_allied_computer(false);
         AssaultWorld::TearDown();
-    }
-    // A British transport in the North Sea with room for two corps.
-    static unit& transport(int id) {
-        unit& t = add_unit(id, TRANSPORT, BRITAIN, ON_MAP, NORTH_SEA, TRANSPORTER);
-        t.set_full_strength_tenths(40);
-        t.set_strength_tenths(40);
-        t.set_ap_max(3);
-        t.set_ap(3);
-        return t;
     }
     std::vector<hex_pos> transports_sent;
     std::vector<std::string> fleets_sent;
