@@ -152,8 +152,10 @@ void TUnitEditForm::FormShow() {
     build_menus();
     if (!template_) return;
     const unit_editor::fields f = unit_editor::from_template(*template_);
-    layout_for_domain(template_->domain());
+    // The layout reads the status from the tag: the template's, not the one
+    // shown before.
     LocEdit.set_tag(f.status);
+    layout_for_domain(template_->domain());
     show_status_fields();
     LocEdit.set_text(unit_status_name(f.status));
     show_fields(f);

@@ -101,11 +101,15 @@ void TUnitOptionsForm::update_plane_move_button() {
     show_state();
 }
 
-void TUnitOptionsForm::order_done() {
+bool TUnitOptionsForm::unit_selected() const {
+    return orders_.selected() && map_window().selected_unit() == orders_.selected();
+}
+
+void TUnitOptionsForm::order_done(bool was_selected) {
     unit* u = orders_.selected();
     show_state();
     hide();
-    if (u && map_window().selected_unit() == u) end_selection(*u);
+    if (u && was_selected) end_selection(*u);
 }
 
 void TUnitOptionsForm::OperatBtnClick() {
@@ -115,13 +119,15 @@ void TUnitOptionsForm::OperatBtnClick() {
 
 void TUnitOptionsForm::OperationalMoveBtnClick() {
     const TMapForm& map = map_window();
+    const bool selected = unit_selected();
     const bool moved = orders_.operational_move(map.hex_x(), map.hex_y());
     show_state();
-    if (moved) order_done();
+    if (moved) order_done(selected);
 }
 
 void TUnitOptionsForm::ReserveBtnClick() {
-    if (orders_.reserve()) order_done();
+    const bool selected = unit_selected();
+    if (orders_.reserve()) order_done(selected);
 }
 
 unit* TUnitOptionsForm::choose_transport(bool evacuating) {
@@ -139,16 +145,20 @@ void TUnitOptionsForm::AmphibBtnClick() {
     int zone = transport->order_zone();
     if (zone == 30) zone = choose_transport_target(orders_.sea_zone());
     orders_.set_chosen_zone(zone);
+    // Loading clears the map's selection; the selection still ends as after
+    // every order.
+    const bool selected = unit_selected();
     if (!orders_.board(*transport, zone)) return;
     call_hook(links_of_units().refresh_unit_strips);
-    order_done();
+    order_done(selected);
 }
 
 void TUnitOptionsForm::EvacBtnClick() {
     unit* transport = choose_transport(true);
     if (!transport) return;
+    const bool selected = unit_selected();
     if (!orders_.evacuate(*transport)) return;
-    order_done();
+    order_done(selected);
     call_hook(links_of_units().refresh_unit_strips);
 }
 
@@ -159,9 +169,10 @@ void TUnitOptionsForm::RebaseBtnClick() {
 
 void TUnitOptionsForm::MovePlaneBtnClick() {
     const TMapForm& map = map_window();
+    const bool selected = unit_selected();
     const bool moved = orders_.rebase(map.hex_x(), map.hex_y());
     show_state();
-    if (moved) order_done();
+    if (moved) order_done(selected);
 }
 
 void TUnitOptionsForm::GuardBtnClick() {

@@ -44,8 +44,11 @@ private:
     void show_state();
     // A transport of the stored sea zone the player picks for the cargo.
     unit* choose_transport(bool evacuating);
-    // The order is carried out: the selection ends, which closes the window.
-    void order_done();
+    // The order's unit is the map's selection.
+    bool unit_selected() const;
+    // The order is carried out: the selection ends (when the unit was the
+    // selection as the order began), which closes the window.
+    void order_done(bool was_selected);
 
     unit_orders orders_;
     std::array<ui::BitButton*, ORDER_BUTTON_COUNT> buttons_{};
