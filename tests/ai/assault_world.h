@@ -28,12 +28,7 @@ protected:
         general_data::seed(7);
     }
     void TearDown() override {
-        current_combat.attackers = {};
-        current_combat.interceptors = {};
-        combat_results = combat_report{};
-        set_assault_links({});
-        set_results_links({});
-        platform().sleep_ms = nullptr;
+        assault_test::clear_combat_state();
         set_ai_phase_rules(game_ai_phase_rules());
         AiWorld::TearDown();
     }

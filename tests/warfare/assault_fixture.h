@@ -86,6 +86,17 @@ struct window_spy {
     }
 };
 
+// Undoes a combat and the spy: no attackers, interceptors or results left,
+// the window links and the pause empty again.
+inline void clear_combat_state() {
+    current_combat.attackers = {};
+    current_combat.interceptors = {};
+    combat_results = combat_report{};
+    set_assault_links({});
+    set_results_links({});
+    platform().sleep_ms = nullptr;
+}
+
 class AssaultTest : public unit_test::UnitTest {
 protected:
     void SetUp() override {
@@ -109,12 +120,7 @@ protected:
     void TearDown() override {
         clear_techs();
         clear_skills();
-        current_combat.attackers = {};
-        current_combat.interceptors = {};
-        combat_results = combat_report{};
-        set_assault_links({});
-        set_results_links({});
-        platform().sleep_ms = nullptr;
+        clear_combat_state();
         UnitTest::TearDown();
     }
 
