@@ -121,9 +121,10 @@ const walk_case walks[] = {
     {"player: no closer step", {10, 10}, {12, 10}, 4, false, true, {}, hex_pos{11, 10}, {}, {}, 4},
     {"computer: a sideways step", {10, 10}, {12, 10}, 4, true, false, {}, hex_pos{11, 10}, {},
      {{10, 11}, {11, 11}, {12, 10}}, 1},
-    // Next to an occupied target the walk ends.
+    // Next to an occupied target the walk ends, and the unit overruns the
+    // enemy on it for one AP more.
     {"next to an occupied target", {10, 10}, {13, 10}, 4, false, true, hex_pos{13, 10}, {}, {},
-     {{11, 10}, {12, 10}}, 2},
+     {{11, 10}, {12, 10}}, 1},
     // Longer than ten steps: every entered hex is remembered.
     {"a walk of twelve hexes", {5, 20}, {17, 20}, 12, false, true, {}, {}, {},
      {{6, 20}, {7, 20}, {8, 20}, {9, 20}, {10, 20}, {11, 20}, {12, 20}, {13, 20}, {14, 20}, {15, 20}, {16, 20},
