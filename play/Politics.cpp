@@ -7,7 +7,7 @@
 #include "model/unit.h"
 #include "play/Map.h"
 #include "play/placing.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 #include "ui/graphics.h"
 #include "warfare/combat.h"
 

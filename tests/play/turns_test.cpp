@@ -2,7 +2,7 @@
 // their order, the automatic saves, the calendar, the end of the game, the
 // player's end-of-impulse questions, the chaining of computer impulses and
 // the rules that live in the sequence.
-#include "play/turns.h"
+#include "sequence/turns.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "play/ImpForm.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
