@@ -205,7 +205,4 @@ void install_combat_links() {
     a.clear_selection = [] { map_window().set_selected_unit(nullptr); };
     a.ask_assault = [] { return ask_assault(Form1); };
     set_assault_links(std::move(a));
-    attack_links attacks = links_of_attacks();
-    attacks.can_attack_selected_unit = [] { return current_combat.can_attack(map_window().selected_unit(), false, false); };
-    set_attack_links(std::move(attacks));
 }

@@ -58,16 +58,6 @@ void install_platform() {
     };
 }
 
-// The strike value and the bombarding ships shown on the attack buttons.
-void install_strike_links() {
-    attack_links a = links_of_attacks();
-    a.best_strike_value = [](unit& target) { return current_combat.best_strike_value(target); };
-    a.count_bombard_ships = [](unit& target) {
-        return current_combat.count_bombard_ships(target.x(), target.y(), false);
-    };
-    set_attack_links(std::move(a));
-}
-
 // The map window draws the bases as they are read and the forts as they are
 // built, and shows a unit's lines in the information panel.
 void install_map_links() {
@@ -169,7 +159,6 @@ void install_hooks() {
     install_bomber_windows();
     install_politics_windows();
     install_combat_links();
-    install_strike_links();
     install_unit_icon_links();
     install_unit_options_links();
     install_unit_insert_dialog();
