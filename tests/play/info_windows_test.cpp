@@ -1,6 +1,6 @@
 // The information panel, the option dialogs, the strategic map, the order of
 // battle, the weather, convoy and editor windows on the scenario: what their
-// controls write, and their pictures for the contact sheet in docs/ (written
+// controls write, their layouts, and their pictures for the contact sheet in docs/ (written
 // to the test's folder, and to the folder in VARNHOLT_WINDOWS_SHEET_DIR when
 // it is set: scripts/screenshot.sh).
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "play/UnitList.h"
 #include "play/Weather.h"
 #include "play/info.h"
+#include "tests/play/layout_check.h"
 #include "tests/play/poland_fixture.h"
 #include "ui/testing.h"
 
@@ -33,7 +34,9 @@ namespace {
 
 using map_test::NewPoland;
 
+// The window held to the layout check, and its picture saved.
 void save_picture(const ui::Form& f, const std::string& name) {
+    EXPECT_TRUE(layout_check::faults(f).empty()) << name << layout_check::joined(layout_check::faults(f));
     const ui::Bitmap picture = f.grab();
     ASSERT_FALSE(picture.empty());
     ASSERT_TRUE(picture.save(name));
