@@ -34,7 +34,7 @@ constexpr hex_pos paris_hex = {10, 20};
 constexpr hex_pos maginot_hexes[] = {{13, 18}, {13, 19}, {13, 20}, {13, 21}};
 constexpr int conflict_pairs[CONFLICT_COUNT][2] = {{RUSSIA, RUMANIA}, {BULGARIA, YUGOSLAVIA}, {BULGARIA, RUMANIA}};
 
-void refresh_window() { call_hook(politics_hooks().refresh_window); }
+void refresh_window() { call_hook(links_of_politics().refresh_window); }
 
 int enemy_of(int side) { return side == AXIS ? ALLIED : side == ALLIED ? AXIS : politic_state::no_side; }
 
@@ -329,7 +329,7 @@ void politic_state::russian_preparation_test() {
     }
     bool accepted = false;
     if (is_computer_nation(RUSSIA)) {
-        const politics_links& l = politics_hooks();
+        const politics_links& l = links_of_politics();
         accepted = l.ai_accepts_russian_preparation ? l.ai_accepts_russian_preparation()
                                                     : general_data::roll_d100() < computer_russia_accepts_below;
     } else {

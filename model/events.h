@@ -67,7 +67,7 @@ struct event_actions {
     // TPoliticForm::add_politic_value (nation, points, caption).
     hook<void(int nation, int points, const std::string& caption)> add_politic_value{"events.add_politic_value"};
 };
-void set_event_actions(event_actions actions);
+event_actions& links_of_events();
 
 class ev_list : public record_list<event> {
 public:

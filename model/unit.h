@@ -322,5 +322,4 @@ struct unit_links {
     // The information panel's unit strips.
     hook<void()> refresh_unit_strips{"units.refresh_unit_strips"};
 };
-void set_unit_links(unit_links links);
-const unit_links& links_of_units();
+unit_links& links_of_units();

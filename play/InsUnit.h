@@ -45,6 +45,3 @@ private:
 // The player picks from the list in the dialog (modally, at Left 140, Top
 // 50); the unit taken, none when the dialog was closed without one.
 unit* choose_in_insert_dialog(unit_insert_list& list);
-
-// The rules' list is shown in the dialog when the player picks.
-void install_unit_insert_dialog();

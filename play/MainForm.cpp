@@ -54,22 +54,6 @@ int information_panel_height() { return GinfoForm ? GinfoForm->height() : 0; }
 
 }  // namespace
 
-// The turn sequence's steps that belong to the main and map windows.
-void install_turn_hooks() {
-    turn_links& hooks = links_of_turns();
-    hooks.disable_amph_evac = [] {
-        if (!Form1) return;
-        Form1->AmphibBtn.set_enabled(false);
-        Form1->EvacBtn.set_enabled(false);
-    };
-    hooks.focus_impulse_button = [] {
-        if (Form1 && Form1->EndBtn.enabled()) Form1->EndBtn.set_focus();
-    };
-    hooks.finish_unit_action = [] {
-        if (MapForm && MapForm->selected_unit()) end_selection(*MapForm->selected_unit());
-    };
-}
-
 void enable_wired(ui::Control& c, bool on) { c.set_enabled(on && c.on_click != nullptr); }
 void enable_wired(ui::MenuItem& m, bool on) { m.set_enabled(on && (m.on_click != nullptr || m.count() > 0)); }
 

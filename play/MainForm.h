@@ -90,9 +90,6 @@ private:
 
 extern TForm1* Form1;
 
-// The turn sequence's steps that belong to the main and map windows.
-void install_turn_hooks();
-
 // Enables a command only when it answers its click.
 void enable_wired(ui::Control& c, bool on = true);
 void enable_wired(ui::MenuItem& m, bool on = true);

@@ -31,8 +31,7 @@ struct movement_links {
     // The unit-orders window closed.
     hook<void()> close_unit_orders{"moves.close_unit_orders"};
 };
-void set_movement_links(movement_links links);
-const movement_links& links_of_movement();
+movement_links& links_of_movement();
 
 // The walking-distance limit of the step choice.
 constexpr int step_search_limit = 20;
