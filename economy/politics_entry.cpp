@@ -14,6 +14,7 @@
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/unit_list.h"
 #include "model/unit_mods.h"
 
@@ -29,8 +30,6 @@ constexpr int norway_supply_years = 2; // the Norway supply rule is told before 
 constexpr int max_axis_units_in_norway = 5;
 constexpr int last_norway_invasion_year = 1;
 constexpr int computer_russia_accepts_below = 91;
-constexpr hex_pos norway_hex = {17, 4};
-constexpr hex_pos paris_hex = {10, 20};
 constexpr hex_pos maginot_hexes[] = {{13, 18}, {13, 19}, {13, 20}, {13, 21}};
 constexpr int conflict_pairs[CONFLICT_COUNT][2] = {{RUSSIA, RUMANIA}, {BULGARIA, YUGOSLAVIA}, {BULGARIA, RUMANIA}};
 
@@ -379,7 +378,7 @@ void politic_state::check_italy_entry() {
     for (hex_pos h : maginot_hexes)
         if (hex_controlled_by_axis(h)) ++maginot;
     if (maginot >= 2) caption = "2 Maginot hexes Axis controlled.";
-    if (hex_controlled_by_axis(paris_hex)) caption = "Paris Axis Controlled.";
+    if (hex_controlled_by_axis(places::paris)) caption = "Paris Axis Controlled.";
     if (bases.count_lost_bases(RUSSIA, false) >= v_.italy_russian_bases)
         caption = "Russian cities lost.";
     if (caption) enter_war(ITALY, AXIS, false, true, caption);
@@ -399,7 +398,7 @@ void politic_state::update_blitzkrieg(int side) {
 // The computer's queries.
 
 bool politic_state::can_invade_norway(int n) const {
-    return n == GERMANY && nations.alliance(hex_grid.controller(norway_hex.x, norway_hex.y)) != AXIS &&
+    return n == GERMANY && nations.alliance(hex_grid.controller(places::norway.x, places::norway.y)) != AXIS &&
            nations.alliance(POLAND) == CONQUERED && game_data.year() <= last_norway_invasion_year &&
            nations.alliance(RUSSIA) != ALLIED && units.count_land_units_in_nation(NORWAY, AXIS) <= max_axis_units_in_norway;
 }
