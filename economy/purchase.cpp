@@ -79,7 +79,6 @@ bool purchase_row_marked(const std::string& row) { return row.size() > row_marke
 bool unit_purchase::setup(int side) {
     side_ = side == general_data::allied_side ? general_data::allied_side : general_data::axis_side;
     clear_list();
-    anything_buyable_ = false;
     const bool axis = side_ == general_data::axis_side;
     const int usa_code = nations.alliance(USA);
     for (int power = 0; power < general_data::powers; ++power) {

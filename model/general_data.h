@@ -102,7 +102,6 @@ public:
     void set_invasion_flag(int side, int zone, bool value);
     bool evacuation_flag(int side, int zone) const;
     void set_evacuation_flag(int side, int zone, bool value);
-    const side_data& side_record(int side) const { return sd(side); }
 
     void clear_turn_flags();     // invasion and evacuation flags of both sides
     void clear_impulse_flags();  // evacuation flags of both sides

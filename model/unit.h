@@ -154,8 +154,6 @@ public:
     void set_status(int status);
     int x() const { return x_; }
     int y() const { return y_; }
-    void set_x(int x) { x_ = x; }
-    void set_y(int y) { y_ = y; }
     void set_position(int x, int y) { x_ = x, y_ = y; }
     bool is_used() const { return used_; }
     void set_used(bool used) { used_ = used; }
@@ -199,7 +197,6 @@ public:
     int order_zone() const { return static_cast<signed char>(order_ & 0xFF); }
     void set_order_zone(int zone) { order_ = zone; }
     bool is_used_transport() const { return type_ == TRANSPORT && used_; }
-    bool is_used_ship() const { return is_naval() && used_; }
 
     // --- derived values -----------------------------------------------------
     // Strength points: tenths × 0.1 (0 below 1 tenth), doubled for a British

@@ -18,7 +18,6 @@ public:
     void set_cargo(int size) { list_.set_cargo(size); }
     bool is_empty() const { return list_.is_empty(); }
     unit* chosen_unit() const { return list_.chosen_unit(); }
-    unit* highlighted_unit() const { return highlighted_; }
     unit_insert_list& list() { return list_; }
 
     void UnitBoxClick();

@@ -138,7 +138,6 @@ public:
     const std::string& time_text() const { return time_text_; }
     const std::vector<std::string>& results() const { return results_; }
     bool battle_button_enabled() const { return battle_enabled_; }
-    bool battle_button_visible() const { return !end_visible_; }
     bool end_button_enabled() const { return end_enabled_; }
     naval_join_panel& attacker_panel() { return panels_[0]; }
     naval_join_panel& defender_panel() { return panels_[1]; }
