@@ -321,7 +321,7 @@ void TForm1::EndBtnClick() { impulse_command(); }
 
 // "Assault": the player's assault on the unit selected on the map.
 void TForm1::AssaultBtnClick() {
-    current_combat.attack(map_window().selected_unit(), false, false);
+    current_combat.attack(map_window().selected_unit(), false);
     AssaultBtn.set_enabled(false);
     reset_attack_buttons();
 }

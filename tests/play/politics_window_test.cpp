@@ -25,6 +25,7 @@ protected:
     ~PoliticsWindow() override {
         politics_window().hide();
         politics = politic_state();
+        politics_flags = {};
     }
     TPoliticForm& open(int side) {
         start(1920, 1200);

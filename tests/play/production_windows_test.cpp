@@ -332,6 +332,7 @@ TEST_F(NewPoland, TheStatisticsOfRussiaShowTheirLongestLines) {
     });
     show_power_statistics(Form1, RUSSIA);
     politics = politic_state();
+    politics_flags = {};
 }
 
 // --- the time-line ----------------------------------------------------------------------

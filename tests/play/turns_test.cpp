@@ -846,10 +846,8 @@ TEST_F(TurnSequence, RussianPartisansStrikeWhenOpenCitiesTimesTheYearBeatTheDie)
                                                                   "Tula 36 12 0 0 0 0 0 8 0 0 0"}))));
     add_unit("R2", CORPS, RUSSIA, ON_MAP, 36, 12);
     unit& deep = add_unit("G5", CORPS, GERMANY, ON_MAP, 44, 12);
-    bool winter = true;
-    unit_links l;
-    l.is_russian_winter = [&] { return winter; };
-    set_unit_links(l);
+    bool& winter = politics_flags.russian_winter;
+    winter = true;
     game_menu().set_partisans(1);
     game_menu().set_debug_russian_winter(1);
 
