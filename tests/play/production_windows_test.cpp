@@ -23,7 +23,7 @@
 #include "play/Product.h"
 #include "play/Status.h"
 #include "play/newunits.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 #include "tests/play/layout_check.h"
 #include "tests/play/poland_fixture.h"
 #include "ui/testing.h"
