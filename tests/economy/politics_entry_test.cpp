@@ -4,6 +4,8 @@
 // the computer opponent.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/economy/politics_fixture.h"
 
 namespace politics_test {
@@ -49,6 +51,7 @@ TEST_F(PoliticsEntry, APressSucceedsAboveTheBreakValueAndAFailureCostsPoints) {
         {"success", 41, -1, 20, -15, "Success! (+5)   Break Val:40   Die:41"},
         {"a roll equal to the break value fails", 40, 3, 12, -10, "Failed.   Break Val:40   Die:40"},
         {"a cost of 6 costs 6", 12, 6, 14, -10, "Failed.   Break Val:40   Die:12"},
+        {"a cost of 5 costs 10", 12, 5, 10, -10, "Failed.   Break Val:40   Die:12"},
     };
     for (const press_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,6 +149,24 @@ TEST_F(PoliticsEntry, TheUsaReactsToEveryDeclarationButRussiasAndThoseOfThePolit
     EXPECT_EQ(times_shown("N6 joins the ALLIES"), 0);
 }
 
+// The USA reacts by a draw of 0 up to its reaction range, plus 5, toward the
+// side the nation joined.
+TEST_F(PoliticsEntry, TheUsasReactionIsADrawOfItsRangePlus5) {
+    politics.values().us_reaction_range = 8;
+    politics.values().press_gain_range = 2;  // no other range is drawn
+    struct reaction_case {
+        int side, draw, attitude;
+    };
+    for (const reaction_case& c : {reaction_case{ALLIED, 3, 8}, reaction_case{AXIS, 8, -13}}) {
+        SCOPED_TRACE(c.side);
+        set_nation(RUMANIA, NEUTRAL);
+        set_nation(USA, NEUTRAL);
+        ASSERT_TRUE(test_files::seed_where([&c] { return draw(8) == c.draw; }, "the draw"));
+        politics.nation_joins_war(RUMANIA, c.side, true, true, "Popup War Delcaration!");
+        EXPECT_EQ(nations.attitude(USA), c.attitude);
+    }
+}
+
 TEST_F(PoliticsEntry, RussiasEntryStartsItsFirstWarTurnAndEndsItsPreparation) {
     politics.set_russia_preparing(true);
     EXPECT_FALSE(politics.is_first_russian_war_turn());
@@ -177,6 +198,23 @@ TEST_F(PoliticsEntry, ABalkanMemberAtWarMakesTheFirstMemberLeaningAwayReactAndLe
     EXPECT_EQ(captions(), (strings{"Popup War Delcaration!", "Balkans React!", "Balkan reaction.",
                                    "US reacts to war declaration."}));
     EXPECT_EQ(times_shown("N19 executes balkan pact"), 1);
+}
+
+// The member's d100 must be below its break value: a roll equal to it makes
+// no reaction.
+TEST_F(PoliticsEntry, ABalkanReactionNeedsARollBelowTheBreakValue) {
+    for (const auto& [roll, reacts] : {std::pair{49, true}, std::pair{50, false}}) {
+        SCOPED_TRACE(roll);
+        headless_message_window().reset();
+        for (auto [n, attitude] : {std::pair{GREECE, 0}, {YUGOSLAVIA, 20}}) {
+            set_nation(n, NEUTRAL, attitude, 50, 7);
+            nation_record(n).balkan_pact = true;
+        }
+        ASSERT_TRUE(test_files::seed_for(d100, roll));
+        politics.nation_joins_war(GREECE, ALLIED, true, true, "Popup War Delcaration!");
+        EXPECT_EQ(nations.alliance(YUGOSLAVIA), reacts ? ALLIED : NEUTRAL);
+        EXPECT_EQ(times_shown("N19 executes balkan pact"), reacts ? 1 : 0);
+    }
 }
 
 TEST_F(PoliticsEntry, TheBlitzkriegStrikesOnceWhenTheAxisAttacksBeneluxIn1940InDryWeather) {

@@ -91,6 +91,7 @@ TEST_F(PoliticsSurrender, FranceFallsByTheDieOverItsLostCitiesOnlyWhenTheyGrow) 
         {"Paris lost, 51 fails", 0, true, 0, 51, false, "Cities Lost:1 Chance:50 Die:51"},
         {"two lost: 66", 1, false, 2, 66, true, "France surrenders!  Cities Lost:2 Chance:66 Die:66"},
         {"two lost, 67 fails", 1, true, 1, 67, false, "Cities Lost:2 Chance:66 Die:67"},
+        {"three lost: 100", 2, true, 2, 100, true, "France surrenders!  Cities Lost:3 Chance:100 Die:100"},
         {"the same loss rolls no die", 2, true, 1, 1, false, nullptr},
     };
     for (const france_case& c : cases) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/production.h"
+#include "model/effects.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace {
@@ -224,6 +225,22 @@ TEST_F(Income, RussiaOutsideTheWarUpgradesOnlyFrom1943) {
     read_turn(4, {10, 10, 10, 10, 10});
     game_data.set_side(1);
     EXPECT_TRUE(may_buy_upgrade(RUSSIA));
+}
+
+// The upgrade bought reaches the power's units: Germany's upgrade (effect
+// 20) here gives the Axis ground units 5 points of efficiency.
+TEST_F(Income, ABoughtUpgradeReachesThePowersUnits) {
+    clear_effects();
+    effect* e = new effect;
+    e->parse("20 1 0 30 5 0 13 2 0 0");
+    effects.push(e);
+    unit& corps = add_unit(1, CORPS, GERMANY, ON_MAP);
+    corps.set_efficiency(80);
+    nation_record(GERMANY).upgrade_cost = 10;
+    set_purse(GERMANY, 40);
+    buy_upgrade(GERMANY);
+    EXPECT_EQ(corps.efficiency(), 85);
+    clear_effects();
 }
 
 TEST_F(Income, BuyingAnUpgradeRaisesTheLevelAndPaysTheCost) {

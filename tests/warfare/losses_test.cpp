@@ -197,6 +197,9 @@ TEST_F(Losses, TheComputersHoldOnABase) {
     };
     for (const Case& c : {Case{90, 2, 10, 49, true, "AI on base: retreat ignored."},
                           Case{90, 2, 10, -49, false, "AI on base: Must Retreat-High Eff/Low Morale."},
+                          // Morale 3 is not worn out, nor is efficiency 89: the unit holds.
+                          Case{90, 3, 10, -49, true, "AI on base: retreat ignored."},
+                          Case{89, 2, 10, -49, true, "AI on base: retreat ignored."},
                           Case{89, 2, 0, -49, false, "AI on base: Must Retreat-Out of supply!"},
                           Case{89, 2, 0, 49, true, "AI on base: retreat ignored."}}) {
         defender->set_efficiency(c.efficiency);

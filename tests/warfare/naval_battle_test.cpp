@@ -179,6 +179,32 @@ TEST_F(NavalTest, ATransportIsDamagedThenSunkAndOnlyItsCargoSuffers) {
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
+// A ship hits when its die, 1..6, is at most its whole strength: a 6 misses
+// for a ship of 5 points, a 5 hits; a 1 hits for a ship of 1 point, a 2 misses.
+TEST_F(NavalTest, AShotHitsWhenItsDieIsAtMostTheShipsStrength) {
+    struct shot_case {
+        int strength, die;
+        bool hits;
+    };
+    for (const shot_case& c : {shot_case{5, 6, false}, shot_case{5, 5, true}, shot_case{1, 1, true},
+                               shot_case{1, 2, false}}) {
+        SCOPED_TRACE(gamefile::format("strength %i, die %i", c.strength, c.die));
+        units.clear();
+        add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET, c.strength * 10);
+        add_ship(2, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET, 60);
+        // The time of day, then the first shot's die.
+        ASSERT_TRUE(test_files::seed_where(
+            [&c] { return general_data::random(2) == NAVAL_MORNING && general_data::random(5) + 1 == c.die; },
+            "the die"));
+        naval_battle b;
+        set_up(b, NORTH_SEA, FIRST_FLEET, FIRST_FLEET);
+        b.fight_round();
+        const std::string shot = c.hits ? gamefile::format("U1 scores a hit(%i) on the U2", c.die)
+                                        : gamefile::format("U1 misses(%i) the U2", c.die);
+        EXPECT_TRUE(has_line(b.results(), shot)) << shot;
+    }
+}
+
 TEST_F(NavalTest, AShipSunkInTheAttackersFireStillFiresAndCanBeHitAgain) {
     add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET, 60);
     add_ship(2, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET, 60);

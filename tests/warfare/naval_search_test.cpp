@@ -3,6 +3,8 @@
 // at most one battle per zone, and the interception of an invasion.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/warfare/naval_fixture.h"
 
 namespace {
@@ -197,6 +199,21 @@ TEST_F(NavalTest, TheDebugOptionShowsTheOddsAndAnAvoidedBattleIsLogged) {
     EXPECT_NE(log_text(game_log).find("Naval combat in North Sea avoided. Chance:1 Die:2 "), std::string::npos);
 }
 
+// A die equal to the chance still meets the enemy; one above it avoids it.
+TEST_F(NavalTest, TheFleetsMeetOnADieOfAtMostTheChance) {
+    set_navy_search(30);
+    for (const auto& [die, meet] : {std::pair{31, false}, std::pair{30, true}}) {
+        SCOPED_TRACE(die);
+        units.clear();
+        add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET);
+        add_ship(2, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET);
+        battles.clear();
+        ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, die));
+        naval_combat_phase(AXIS);
+        EXPECT_EQ(battles.size(), meet ? 1u : 0u);
+    }
+}
+
 TEST_F(NavalTest, ARaiderDrawnToFightCarriesTheBattleMarkOnlyDuringTheBattle) {
     set_navy_search(100);
     set_aws(ALLIED, 50);
@@ -206,6 +223,27 @@ TEST_F(NavalTest, ARaiderDrawnToFightCarriesTheBattleMarkOnlyDuringTheBattle) {
     ASSERT_EQ(battles.size(), 1u);
     EXPECT_EQ(battles[0].attacker_role, RAIDER);
     EXPECT_EQ(battles[0].marked_raiders, 1);
+    for (const unit& u : units) EXPECT_FALSE(has_battle_mark(u)) << u.name();
+}
+
+// A raider found as the target: one of the enemy's raiders is drawn into the
+// battle with the mark; the searching side's raiders are not.
+TEST_F(NavalTest, ARaiderFoundAsTheTargetIsMarkedOnTheEnemysSide) {
+    set_navy_search(100);
+    add_ship(1, ESCORT, GERMANY, NORTH_ATLANTIC, FIRST_FLEET);
+    add_ship(2, ESCORT, GERMANY, NORTH_ATLANTIC, RAIDER);
+    for (int id = 3; id <= 5; ++id) add_ship(id, ESCORT, BRITAIN, NORTH_ATLANTIC, RAIDER);
+    std::vector<int> marked;
+    on_battle = [&marked](naval_battle&) {
+        for (const unit& u : units)
+            if (has_battle_mark(u)) marked.push_back(u.id());
+    };
+    naval_combat_phase(AXIS);
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_EQ(battles[0].attacker_role, FIRST_FLEET);
+    EXPECT_EQ(battles[0].defender_role, RAIDER);
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_GE(marked[0], 3);
     for (const unit& u : units) EXPECT_FALSE(has_battle_mark(u)) << u.name();
 }
 
