@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # scripts/mutate.sh [options] [TABLE...]: puts the one-line faults of the
 # tables into the source tree one at a time, builds the test programs the
-# fault can reach, runs their tests under CTest (each test within its CTest
-# timeout, so that a hang fails like any other test) and says whether a test
-# caught the fault; the tree is restored after each fault, also when the run
-# is interrupted. Ends with the share of faults caught.
+# fault can reach incrementally, runs their tests (within timeouts, so that a
+# hang fails like any other test) and says whether a test caught the fault;
+# the tree is restored after each fault, also when the run is interrupted.
+# Ends with the share of faults caught.
 #
 # A table (default scripts/mutations.txt) holds one fault a line:
 #   file => exact text => replacement [=> test program ...]
@@ -39,11 +39,13 @@
 #             or hang in the tests left out goes unseen
 #   -s        skip the check that the tests pass without a fault
 #   -k        keep each fault's build and test output in DIR/mutate/
+#   -n        only check that every row's text stands once in its file
 #
 # Each fault is reported as "caught" (a test failed cleanly), "CRASH" (caught,
 # but a test crashed, hit a sanitizer or its timeout), "MISSED" (every test
 # passed), "no build" (the fault does not compile; left out of the share) or
-# "refused". The exit status is 0 when every fault was caught cleanly.
+# "refused". The exit status is 0 when every fault was caught cleanly (none
+# missed, crashing, refused or failing to build).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -57,11 +59,12 @@ baseline=1
 keep=0
 under_ctest=0
 program_timeout=900
+check_only=0
 usage() {
   sed -n '2,/^set -uo/p' "$0" | sed '$d' | sed 's/^# \{0,1\}//' >&2
   exit 2
 }
-while getopts "b:j:t:m:cT:fskh" opt; do
+while getopts "b:j:t:m:cT:fsknh" opt; do
   case "$opt" in
   b) build="$OPTARG" ;;
   j) jobs="$OPTARG" ;;
@@ -72,6 +75,7 @@ while getopts "b:j:t:m:cT:fskh" opt; do
   f) fast=1 ;;
   s) baseline=0 ;;
   k) keep=1 ;;
+  n) check_only=1 ;;
   *) usage ;;
   esac
 done
@@ -195,6 +199,25 @@ done
 total=${#rows_file[@]}
 [ "$total" -gt 0 ] || { echo "mutate: no faults to put in" >&2; exit 2; }
 
+occurrences() {
+  T="$2" perl -0777 -ne '(my $t = $ENV{T}) =~ s/\{nl\}/\n/g; my $n = () = /\Q$t\E/g; print $n' "$1"
+}
+
+if [ "$check_only" -eq 1 ]; then
+  bad=0
+  for ((i = 0; i < total; ++i)); do
+    n=0
+    [ ! -f "${rows_file[$i]}" ] || n="$(occurrences "${rows_file[$i]}" "${rows_text[$i]}")"
+    if [ "$n" != "1" ]; then
+      echo "refused: ${rows_line[$i]} (the text stands $n times)"
+      bad=$((bad + 1))
+    fi
+  done
+  echo "mutate: $((total - bad)) of $total row(s) stand once in their files"
+  [ "$bad" -eq 0 ]
+  exit
+fi
+
 # The programs of a test list, the CTest arguments that select their tests.
 programs_of() {
   local p out=""
@@ -210,9 +233,6 @@ ctest_args_of() {
   [ -z "$regex" ] || printf '%s\n' -R "$regex"
 }
 
-occurrences() {
-  T="$2" perl -0777 -ne '(my $t = $ENV{T}) =~ s/\{nl\}/\n/g; my $n = () = /\Q$t\E/g; print $n' "$1"
-}
 
 # Every failed test of a CTest log with "clean" or "crash" before it: a crash
 # is a signal, a timeout or a sanitizer's report in the test's output.

@@ -173,6 +173,10 @@ TEST_F(PoliticsEntry, RussiasEntryStartsItsFirstWarTurnAndEndsItsPreparation) {
     politics.nation_joins_war(RUSSIA, ALLIED, true, true, "AI- Russia war check passed.");
     EXPECT_TRUE(politics.is_first_russian_war_turn());
     EXPECT_FALSE(politics.is_russia_preparing());
+    // The first war turn holds only while Russia is at war.
+    nations.set_alliance(RUSSIA, CONQUERED);
+    EXPECT_FALSE(politics.is_first_russian_war_turn());
+    nations.set_alliance(RUSSIA, ALLIED);
     // A nation that cannot enter the war is only selected.
     politics.nation_joins_war(RUSSIA, AXIS, true, true, "again");
     EXPECT_EQ(nations.alliance(RUSSIA), ALLIED);
@@ -215,6 +219,17 @@ TEST_F(PoliticsEntry, ABalkanReactionNeedsARollBelowTheBreakValue) {
         EXPECT_EQ(nations.alliance(YUGOSLAVIA), reacts ? ALLIED : NEUTRAL);
         EXPECT_EQ(times_shown("N19 executes balkan pact"), reacts ? 1 : 0);
     }
+}
+
+// Only a neutral member reacts: one already at war does not, however it leans.
+TEST_F(PoliticsEntry, ABalkanMemberAlreadyAtWarDoesNotReact) {
+    set_nation(GREECE, NEUTRAL, 0, 50, 7);
+    set_nation(YUGOSLAVIA, ALLIED, 100, 50, 7);
+    for (int n : {GREECE, YUGOSLAVIA}) nation_record(n).balkan_pact = true;
+    ASSERT_TRUE(test_files::seed_for(d100, 10));
+    politics.nation_joins_war(GREECE, ALLIED, true, true, "Popup War Delcaration!");
+    EXPECT_EQ(times_shown("N19 executes balkan pact"), 0);
+    EXPECT_EQ(captions(), (strings{"Popup War Delcaration!", "US reacts to war declaration."}));
 }
 
 TEST_F(PoliticsEntry, TheBlitzkriegBeginsWhenTheAxisAttacksBeneluxIn1940InDryWeatherAndStrikesAtEveryEntry) {
@@ -408,6 +423,7 @@ TEST_F(PoliticsEntry, RussiaStartsItsPreparationByTheComputersAnswerOrThePlayers
         if (c.preparing) {
             EXPECT_EQ(politics.russian_entry_date(), 1);
             EXPECT_EQ(politics.russian_entry_year(), 3);
+            ASSERT_FALSE(headless_message_window().shown.empty());
             EXPECT_EQ(headless_message_window().shown.back().caption, "Russia prepares check passed.");
             EXPECT_EQ(headless_message_window().shown.back().lines,
                       (strings{"N0 prepares for war.", "Entry on Mar/Apr 1942"}));
@@ -465,6 +481,7 @@ TEST_F(PoliticsEntry, GreecesEntryWhileItalyFightsFiresEvent7) {
     EXPECT_EQ(nations.alliance(GREECE), ALLIED);
     EXPECT_TRUE(e->fired);
     EXPECT_EQ(nations.attitude(YUGOSLAVIA), 10);
+    ASSERT_FALSE(captions().empty());
     EXPECT_EQ(captions()[0], "Greece war entry test passed.");
     // With Russia at war Greece stays out.
     set_nation(GREECE, NEUTRAL);
@@ -482,6 +499,7 @@ TEST_F(PoliticsEntry, TheBalticStatesAtWarMayStartRussiasPreparation) {
         allied_turn();
         EXPECT_EQ(politics.is_russia_preparing(), prepares);
     }
+    ASSERT_FALSE(captions().empty());
     EXPECT_EQ(captions().back(), "Russia reacts to the Baltic war.");
     EXPECT_EQ(politics.russian_entry_date(), 3);
     EXPECT_EQ(politics.russian_entry_year(), 1);

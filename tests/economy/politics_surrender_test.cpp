@@ -66,6 +66,7 @@ TEST_F(PoliticsSurrender, ANationAtWarFallsWhenItsCriticalCitiesAreAllLostButNev
             EXPECT_EQ(nations.attitude(c.nation), -100);
             EXPECT_EQ(nations.break_value(c.nation), 100);
             EXPECT_EQ(politics.political_points(AXIS), 6);
+            ASSERT_FALSE(captions().empty() || shown_lines().empty());
             EXPECT_EQ(captions()[0], "All critical cities lost.");
             EXPECT_EQ(shown_lines()[0], "N" + std::to_string(c.nation) + " surrenders to the AXIS");
             // Its hexes pass under the winner's control, its owner stays.
@@ -233,6 +234,7 @@ TEST_F(PoliticsSurrender, PolandIsDividedBetweenGermanyAndRussia) {
         EXPECT_EQ(status_of(u.id), u.status);
     }
     EXPECT_EQ(captions(), (strings{"All critical cities lost.", "Poland is divided."}));
+    ASSERT_FALSE(headless_message_window().shown.empty());
     EXPECT_EQ(headless_message_window().shown.back().lines,
               (strings{"West Poland becomes German territory.", "East Poland, Muldavia, and the Baltic",
                        "States become Russian territory. "}));
@@ -321,6 +323,7 @@ TEST_F(VichyQuestion, InstalledVichyTakesTheSouthAndItsBases) {
         EXPECT_EQ(status_of(4), BUILDABLE);
         // Every French unit leaves the game, on the map or not.
         for (int id : {1, 2, 3}) EXPECT_EQ(status_of(id), GONE) << id;
+        ASSERT_FALSE(captions().empty());
         EXPECT_EQ(captions().back(), c.computer ? "Vichy Governement installed." : "Asking Vichy install.");
         EXPECT_EQ(headless_message_window().line_count(), 0);
         // A second fall of France asks nothing.
@@ -403,11 +406,13 @@ TEST_F(PoliticsSurrender, RussiasCollapseAccumulatesWhileItsCriticalCitiesStayLo
     headless_message_window().shown.clear();
     EXPECT_FALSE(politics.check_russian_collapse());
     EXPECT_EQ(politics.russian_collapse_value(), 14);
+    ASSERT_GE(shown_lines().size(), 2u);
     EXPECT_EQ(shown_lines()[1], "Previous Russian collapse value:7");
     // The third turn reaches 21: Russia falls to Germany.
     headless_message_window().shown.clear();
     EXPECT_TRUE(politics.check_russian_collapse());
     EXPECT_EQ(nations.alliance(RUSSIA), CONQUERED);
+    ASSERT_FALSE(captions().empty() || shown_lines().empty());
     EXPECT_EQ(captions()[0], "20 Russian collapse points reached. Val:21");
     EXPECT_EQ(shown_lines()[0], "N0 surrenders to the AXIS");
     // A conquered Russia counts no more.

@@ -148,18 +148,18 @@ TEST_F(Income, TheStatisticsOfGermanyAndItaly) {
 
     const power_status i = status_of_power(ITALY);
     EXPECT_EQ(std::count(i.lines.begin(), i.lines.end(), " 0 Lent Resources (x2)"), 0);
-    EXPECT_EQ(i.lines.size(), 10u);
+    ASSERT_EQ(i.lines.size(), 10u);
     EXPECT_EQ(i.lines[0], " 3 Cities");
 
     EXPECT_FALSE(status_of_power(SPAIN).known);
 }
 
 TEST_F(Income, RussiasIndustrialBaseAndBreakLine) {
-    EXPECT_EQ(status_of_power(RUSSIA).lines[5], "0.25 current industrial base");
+    EXPECT_EQ(status_of_power(RUSSIA).lines.at(5), "0.25 current industrial base");
     EXPECT_EQ(status_of_power(RUSSIA).break_text, "");
     politics.set_russia_preparing(true);
     politics.set_russian_entry(2, 3);
-    EXPECT_EQ(status_of_power(RUSSIA).lines[5], "1.00 current industrial base");
+    EXPECT_EQ(status_of_power(RUSSIA).lines.at(5), "1.00 current industrial base");
     EXPECT_EQ(status_of_power(RUSSIA).break_text, "War entry on May/Jun 1942");
     politics.set_russia_preparing(false);
     nation_record(RUSSIA).alliance = ALLIED;

@@ -198,6 +198,7 @@ TEST_F(Purchase, TheSelectionStaysWithinTheList) {
     p.select(-5);
     EXPECT_EQ(p.selected(), nullptr);
     p.select(0);
+    ASSERT_FALSE(p.listed().empty());
     EXPECT_EQ(p.selected(), p.listed()[0]);
 }
 

@@ -224,6 +224,7 @@ TEST_F(Upkeep, ChaosAtOkwFlipsACoinForGermanArmyGroupsFrom1941) {
         EXPECT_EQ(general_data::generator_state() != state, c.flips) << "a coin is flipped only when the rule applies";
         EXPECT_EQ(messages().has_lines(), c.flips);
         if (c.flips) {
+            ASSERT_FALSE(popup_lines().empty());
             EXPECT_EQ(popup_lines().back(), "Chaos at OKW! U100 gets 1 AP.");
         }
         // Tails: the unit keeps its APs.

@@ -222,12 +222,14 @@ TEST_F(InvasionTest, AContestedLandingAsksAndMayCostHeavyLosses) {
     ASSERT_TRUE(current_combat.amphibious_invasion(hx, hy, false));
     ASSERT_EQ(headless_message_window().shown.size(), 1u);
     EXPECT_EQ(headless_message_window().shown[0].caption, "Amphibious Combat.");
+    ASSERT_FALSE(shown_lines(0).empty());
     EXPECT_EQ(shown_lines(0).back(), "Invasion probability on hex " + std::to_string(hx) + "/" +
                                           std::to_string(hy) + ": 60%");
     EXPECT_EQ(u.status(), ON_MAP);
     EXPECT_EQ(u.strength_tenths(), 10);
     EXPECT_EQ(u.morale(), 9);
     EXPECT_EQ(u.aps(), 0);
+    ASSERT_FALSE(model_test::popup_lines().empty());
     EXPECT_EQ(model_test::popup_lines().back(), "U3 takes losses.");
     EXPECT_EQ(hex_grid.controller(hx, hy), BRITAIN);
     EXPECT_TRUE(logged(game_log, "U3 conducts amphibious invasion!"));
@@ -255,6 +257,7 @@ TEST_F(InvasionTest, TheQuestionNamesTheBaseOnTheHex) {
     aboard(3, t, BRITAIN);
     headless_message_window().answers = {false};
     EXPECT_FALSE(current_combat.amphibious_invasion(hx, hy, false));
+    ASSERT_FALSE(shown_lines(0).empty());
     EXPECT_EQ(shown_lines(0).back(), "Invasion probability on Kiel: 30%");  // a city halves it
 }
 

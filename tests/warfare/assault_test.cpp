@@ -113,6 +113,7 @@ TEST_F(AssaultTest, ThePlayerIsAskedForEachAttacker) {
     spy.calls.clear();
     spy.answers = {false, false};
     current_combat.attack(&defender, false, false);
+    ASSERT_FALSE(spy.calls.empty());
     EXPECT_EQ(spy.calls.back(), "repaint U1");
     EXPECT_EQ(std::count(spy.calls.begin(), spy.calls.end(), "results shown"), 0);
     EXPECT_FALSE(defender.is_used());
@@ -276,6 +277,7 @@ TEST_F(AssaultTest, AnOverrunByTheSelectedUnit) {
     general_data::seed(7);
     current_combat.attack(&defender, true, true);
     EXPECT_EQ(combat_results.title(), "U2");
+    ASSERT_FALSE(combat_results.lines().empty());
     EXPECT_EQ(combat_results.lines().front(), "U2 starting attack value: 7.7");  // 10 x 0.77
     EXPECT_EQ(tank.aps(), 3);
     EXPECT_FALSE(tank.is_used());

@@ -101,6 +101,7 @@ TEST_F(Losses, AUnitAtStrengthZeroIsDissolved) {
     EXPECT_EQ(hex_grid.controller(dx, dy), BRITAIN);
     EXPECT_TRUE(combat_results.has_result(RESULT_CHECK_FAILED));
     EXPECT_EQ(combat_results.caption(), ", DD-0 Str");
+    ASSERT_FALSE(combat_results.lines().empty());
     EXPECT_EQ(combat_results.lines().back(), "U1 strength is 0.0.  Dissolved.");
 
     combat_results.fill_results(false, "U1", 1, 1, 1, 1, 1, RESULT_ATTACKER_2, "U3");
@@ -208,6 +209,7 @@ TEST_F(Losses, TheComputersHoldOnABase) {
         combat_results.clear_lines();
         d100s({c.coin});
         EXPECT_EQ(current_combat.ai_holds_base(*defender), c.holds) << c.line;
+        ASSERT_FALSE(combat_results.lines().empty());
         EXPECT_EQ(combat_results.lines().back(), c.line);
     }
 }

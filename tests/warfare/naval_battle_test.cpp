@@ -126,6 +126,7 @@ TEST_F(NavalTest, TheTimeOfDayGivesThreeTwoOrOneRounds) {
         EXPECT_EQ(orders_shown.size(), std::size_t(2 * (rounds - 1)));
         EXPECT_TRUE(b.is_over());
         EXPECT_EQ(b.time_text(), "The battle is over.");
+        ASSERT_FALSE(b.results().empty());
         EXPECT_EQ(b.results().back(), "------- The battle is over. -------");
         units.clear();
     }
@@ -379,10 +380,12 @@ TEST_F(NavalTest, AFleeSucceedsOnHalfTheRollsAndNeedsNoRollWhenBothSidesFlee) {
         ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, die));
         b.resolve_flee_orders(p, true, ALLIED);
         if (die == 50) {
+            ASSERT_FALSE(b.results().empty());
             EXPECT_EQ(b.results().back(), "Flee success for ALLIED in North Sea.");
             EXPECT_EQ(p.row(0).order, NAVAL_FLEE);
             EXPECT_FALSE(p.row(0).button_enabled);
         } else {
+            ASSERT_FALSE(b.results().empty());
             EXPECT_EQ(b.results().back(), "Flee failed for ALLIED in North Sea.");
             EXPECT_EQ(p.row(0).order, NAVAL_BATTLE);
         }

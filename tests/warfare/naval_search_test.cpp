@@ -68,6 +68,7 @@ TEST_F(NavalTest, TheTargetIsTheFirstEnemyShipInRoleOrder) {
     add_ship(2, ESCORT, BRITAIN, NORTH_SEA, TRANSPORTER);
     add_ship(3, ESCORT, BRITAIN, NORTH_SEA, TRANSPORTER);
     add_ship(4, ESCORT, GERMANY, NORTH_SEA, RAIDER);
+    add_ship(5, ESCORT, BRITAIN, NORTH_SEA, RAIDER);  // first in list order, last in role order
     unit* searcher = nullptr;
     unit* target = nullptr;
     // The only German ship is a raider: roles 0..2 find no searcher.
