@@ -83,11 +83,27 @@ TEST_F(PoliticsEntry, AFailedPressOnANationLeaningAwayMayBackfire) {
         headless_message_window().shown.clear();
     }
     EXPECT_EQ(times_shown("N13 reacts 5 points toward the ALLIES.(15)"), 0);  // cleared above
+    // A nation at attitude 0 leans against neither side: nothing backfires.
+    set_nation(SPAIN, NEUTRAL, 0, 40);
+    politics.values().backfire_chance = 100;
+    ASSERT_TRUE(test_files::seed_for(d100, 30));
+    EXPECT_EQ(politics.press_nation(SPAIN, false), "Failed.   Break Val:40   Die:30");
+    EXPECT_EQ(nations.attitude(SPAIN), 0);
 }
 
 TEST_F(PoliticsEntry, HungaryOrBulgariaMayJoinTheBalkanPactAfterAFailedPress) {
-    set_nation(HUNGARY, NEUTRAL, -10, 40);
     politics.values().balkan_join_chance = 50;
+    set_nation(BULGARIA, NEUTRAL, -10, 40);
+    ASSERT_TRUE(test_files::seed_where([] { return d100() == 10 && d100() < 50; }, "a join"));
+    EXPECT_EQ(politics.press_nation(BULGARIA, false), "N15 Joins Balkan Pact");
+    EXPECT_TRUE(nations.is_balkan_pact_member(BULGARIA));
+    // Another nation is never asked to join.
+    set_nation(SPAIN, NEUTRAL, -10, 40);
+    ASSERT_TRUE(test_files::seed_where([] { return d100() == 10 && d100() < 50; }, "a join"));
+    EXPECT_EQ(politics.press_nation(SPAIN, false), "Failed.   Break Val:40   Die:10");
+    EXPECT_FALSE(nations.is_balkan_pact_member(SPAIN));
+
+    set_nation(HUNGARY, NEUTRAL, -10, 40);
     ASSERT_TRUE(test_files::seed_where([] { return d100() == 10 && d100() < 50; }, "a join"));
     EXPECT_EQ(politics.press_nation(HUNGARY, false), "N17 Joins Balkan Pact");
     EXPECT_TRUE(nations.is_balkan_pact_member(HUNGARY));
@@ -600,6 +616,11 @@ TEST_F(PoliticsEntry, NorwayCanBeInvadedByGermanyAfterPolandsFallIn1939Or1940) {
         {"1941", [this](model_test::test_map&) { calendar(0, 2, 1); }, GERMANY, false},
         {"Russia at war", [](model_test::test_map&) { set_nation(RUSSIA, ALLIED, 100); }, GERMANY, false},
         {"Poland standing", [](model_test::test_map&) { set_nation(POLAND, ALLIED, 100); }, GERMANY, false},
+        {"five Axis units in Norway",
+         [](model_test::test_map&) {
+             for (int i = 0; i < 5; ++i) unit_at(10 + i, CORPS, GERMANY, 15 + i % 2, 4);
+         },
+         GERMANY, true},
         {"six Axis units in Norway",
          [](model_test::test_map&) {
              for (int i = 0; i < 6; ++i) unit_at(10 + i, CORPS, GERMANY, 15 + i % 2, 4);

@@ -435,6 +435,35 @@ TEST_F(PoliticsSurrender, OneCriticalCityRetakenResetsTheCollapse) {
     // At 0 nothing is said.
     EXPECT_FALSE(politics.check_russian_collapse());
     EXPECT_EQ(captions().size(), 1u);
+    // A single point is reset as well.
+    politics.add_collapse_points(1);
+    EXPECT_FALSE(politics.check_russian_collapse());
+    EXPECT_EQ(politics.russian_collapse_value(), 0);
+    EXPECT_EQ(captions().size(), 2u);
+}
+
+// Each collapse city counts its own points: all five overrun give
+// 1 + 1 + 2 + 3 + 4.
+TEST_F(PoliticsSurrender, EveryCollapseCityCountsItsPoints) {
+    set_nation(GERMANY, AXIS);
+    set_nation(RUSSIA, ALLIED, 100);
+    politics.values().collapse_threshold = 20;
+    model_test::test_map m;
+    std::vector<std::string> lines;
+    m.at(40, 12) = hex_cell{RUSSIA, GERMANY, 1, 1, 0};
+    lines.push_back(base_at("Crit", 40, 12, true));
+    for (hex_pos h : {hex_pos{33, 3}, {36, 25}, {49, 31}, {43, 9}, {45, 15}}) {
+        m.at(h.x, h.y) = hex_cell{RUSSIA, GERMANY, 1, 1, 0};
+        lines.push_back(base_at("City", h.x, h.y, false));
+    }
+    load_map(m);
+    read_bases(lines);
+    EXPECT_FALSE(politics.check_russian_collapse());
+    EXPECT_EQ(politics.russian_collapse_value(), 11);
+    EXPECT_EQ(shown_lines(), (strings{"Tracking Russian collapse:", "   Leningrad overrun +1 pt(s).",
+                                      "  Sevestapol overrun +1 pt(s).", "        Baku overrun +2 pt(s).",
+                                      "       Gorki overrun +3 pt(s).", "     Saratov overrun +4 pt(s).",
+                                      "Russian collapse value is now: 11"}));
 }
 
 TEST_F(PoliticsSurrender, TheWinnerOfTheCollapseIsTheFirstStandingPowerOfTheOtherSide) {

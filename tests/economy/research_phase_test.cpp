@@ -266,6 +266,17 @@ TEST_F(Allocation, TwoSpareBulbsGiveOneToTheNewPriorityAndOneToTheLeftoverArea) 
     EXPECT_EQ(std::count(log.begin(), log.end(), "RESRCH: Allocated 0 bulbs total. (Spares left:1)"), 1);
 }
 
+// A group end that takes the last spare bulb is still reached: the preset
+// priority area 3 gets it, not the leftover's preferred area 5.
+TEST_F(Allocation, AGroupEndThatTakesTheLastSpareBulbIsReached) {
+    research.set_ai_preference(1, 3, 50);
+    research.set_preset_priority(1, 3, true);
+    research.set_ai_preference(1, 5, 2);
+    research.add_spare_bulbs(1, 1 - research.spare_bulbs(1));
+    research.ai_allocate_bulbs(1);
+    EXPECT_EQ(bulbs(), (std::vector<int>{0, 0, 1, 0, 0, 0, 0, 0}));
+}
+
 // The leftover bulb goes to the first of the empty areas preferred alike.
 TEST_F(Allocation, TheLeftoverGoesToTheFirstOfTheEmptyAreasPreferredAlike) {
     research.set_ai_preference(1, 2, 1);

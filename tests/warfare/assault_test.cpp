@@ -215,6 +215,21 @@ TEST_F(AssaultTest, AnAssaultThatEndsInRetreatDrivesTheDefenderOff) {
     EXPECT_NE(std::find(logged.begin(), logged.end(), "U1 retreats!"), logged.end());
 }
 
+// Morale never falls below 1: with a table that takes all of the defender's
+// morale and none of the attackers', the defender keeps 1.
+TEST_F(AssaultTest, MoraleNeverFallsBelowOne) {
+    std::string table = "\r\nAMORALEDATA\r\n";
+    for (int row = 0; row < 10; ++row) table += "  0  0  0  0  0  0  0  0 \r\n";
+    ASSERT_TRUE(current_combat.read_amoraledata(file(table + "\r\n")));
+    unit& defender = add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
+    unit& a = add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
+    defender.set_morale(80);
+    general_data::seed(7);
+    current_combat.attack(&defender, false, false);
+    EXPECT_EQ(defender.morale(), 1);
+    EXPECT_EQ(a.morale(), 100);
+}
+
 // One whole assault from a fixed seed: two British corps against a German
 // corps in the open. Everything the combat wrote is checked as a whole.
 TEST_F(AssaultTest, ASeededAssault) {

@@ -244,6 +244,23 @@ TEST_F(NavalTest, InAnAirToSeaBattleOnlyCarriersAndPlanesFire) {
     EXPECT_TRUE(in_order(r, {"U1 scores a hit(", "U3 is damaged."}));
 }
 
+// With air on its side the attacker fights Air to Sea on 80 in 100, with
+// more than one air group or carrier on 90: a d100 of 80 (81 is more than
+// 80) makes the difference.
+TEST_F(NavalTest, MoreAirMakesAnAirToSeaBattleLikelier) {
+    for (int carriers : {1, 2}) {
+        SCOPED_TRACE(carriers);
+        units.clear();
+        for (int i = 0; i < carriers; ++i) add_ship(1 + i, CARRIER, GERMANY, NORTH_SEA, FIRST_FLEET, 60);
+        add_ship(5, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET, 60);
+        ASSERT_TRUE(test_files::seed_where(
+            [] { return general_data::random(2) == NAVAL_AFTERNOON && general_data::roll_d100() == 80; }, "a d100 of 80"));
+        naval_battle b;
+        set_up(b, NORTH_SEA, FIRST_FLEET, FIRST_FLEET);
+        EXPECT_EQ(b.battle_type(), carriers == 2 ? AIR_TO_SEA : SEA_TO_SEA);
+    }
+}
+
 // --- orders ---------------------------------------------------------------------------------
 
 TEST_F(NavalTest, APlayerStepsTheOrdersOfShipGroupsAndAirGroups) {

@@ -113,6 +113,9 @@ TEST_F(NavalTest, RaidingSubmarinesAreFoundByTheHuntersAwsTimesTheRaiders) {
     // The Allies searching find the raiding SUB with their own AWS.
     EXPECT_EQ(naval_search_chance(ALLIED, allied_raider, axis_sub, NORTH_ATLANTIC), 30);
     EXPECT_EQ(naval_search_chance(ALLIED, allied_fleet, axis_sub, NORTH_ATLANTIC), 30);
+    // Raiding SUBs on both sides: the higher of the two sides' AWS counts.
+    unit& allied_sub = add_ship(5, SUB, BRITAIN, NORTH_ATLANTIC, RAIDER);
+    EXPECT_EQ(naval_search_chance(AXIS, axis_sub, allied_sub, NORTH_ATLANTIC), 30);
     // Without AWS nobody finds a raiding SUB; an escort raider is not a SUB.
     set_aws(ALLIED, 0);
     EXPECT_EQ(naval_search_chance(AXIS, axis_sub, allied_fleet, NORTH_ATLANTIC), 0);
@@ -137,6 +140,14 @@ TEST_F(NavalTest, NoSearchAfterTheSecondImpulse) {
     set_navy_search(100);
     add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET);
     add_ship(2, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET);
+    game_data.set_impulse(2);
+    naval_combat_phase(AXIS);
+    EXPECT_EQ(battles.size(), 1u);  // the second impulse still searches
+    units.clear();
+    add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET);
+    add_ship(2, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET);
+    battles.clear();
+    popups.shown.clear();
     game_data.set_impulse(3);
     const auto dice = general_data::generator_state();
     naval_combat_phase(AXIS);
