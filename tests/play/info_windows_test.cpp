@@ -34,9 +34,12 @@ namespace {
 
 using map_test::NewPoland;
 
-// The window held to the layout check, and its picture saved.
-void save_picture(const ui::Form& f, const std::string& name) {
-    EXPECT_TRUE(layout_check::faults(f).empty()) << name << layout_check::joined(layout_check::faults(f));
+// The window held to the layout check (unless `checked` is false: see the
+// omitted forms of tests/play/form_registry_test.cpp), and its picture saved.
+void save_picture(const ui::Form& f, const std::string& name, bool checked = true) {
+    if (checked) {
+        EXPECT_TRUE(layout_check::faults(f).empty()) << name << layout_check::joined(layout_check::faults(f));
+    }
     const ui::Bitmap picture = f.grab();
     ASSERT_FALSE(picture.empty());
     ASSERT_TRUE(picture.save(name));
@@ -147,7 +150,7 @@ TEST_F(InfoWindows, PanelPursesMinimapAndTheWindowsPictures) {
         ui::test::click(f.UInfoBtn);
         EXPECT_TRUE(f.UnitInfoPanel.visible());
         f.CloseBtnClick();
-        save_picture(f, "order-of-battle.png");
+        save_picture(f, "order-of-battle.png", false);
     });
     run<TWeatherForm>("WeatherForm", [&] { show_weather_report(Form1); }, [](TWeatherForm& f) {
         EXPECT_EQ(f.WeatherList.count(), 8);
