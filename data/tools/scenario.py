@@ -69,7 +69,7 @@ NATIONS = [
     ("Russian", "Russia", 0, 4, 0x3030B8, 15, 0, 25, 90, 30, 10, 0, 1, 16),
     ("German", "Germany", 1, 0, 0x707878, 30, 0, 20, 100, 30, -100, 0, 1, 1),
     ("British", "Britain", 2, 1, 0x70B0D8, 25, 0, 20, 100, 30, 100, 0, 1, 1),
-    ("American", "USA", 3, 4, 0x408040, 10, 0, 25, 96, 20, 15, 0, 1, 16),
+    ("American", "USA", 3, 4, 0x408040, 10, 0, 25, 96, 20, 10, 0, 1, 16),
     ("Italian", "Italy", 4, 3, 0x60B8A0, 10, 0, 15, 60, 15, -40, 0, 1, 1),
     ("French", "France", 5, 1, 0xD08040, 0, 0, 0, 100, 20, 100, 0, 1, 16),
     ("Polish", "Poland", 6, 1, 0xB070D0, 0, 0, 0, 100, 10, 100, 0, 1, 1),
@@ -147,7 +147,7 @@ def general_sections():
                             + ints("%2i", [1, 0, 5, 6]) + "%3i" % 30])
     # MRLS, AWS, ROCKETS, AA-Radar, invasion %, German dissolution %, partisan range, 7 flags
     out += ["", "ADATA",
-            "%3i%3i%3i%4i%3i%3i%3i" % (0, 0, 1, 100, 70, 15, 0) + ints("%2i", [0] * 7),
+            "%3i%3i%3i%4i%3i%3i%3i" % (0, 0, 1, 100, 80, 15, 0) + ints("%2i", [0] * 7),
             "%3i%3i%3i%4i%3i%3i%3i" % (0, 5, 1, 100, 60, 0, 10) + ints("%2i", [0] * 7)]
     # Operational moves (Italy's is its total for the game), reserve moves.
     out += form_b("ORDATA", [ints("%2i ", [1, 1, 1, 1, 6]) + " ", ints("%2i ", [3, 3, 3, 3, 1]) + " "])
@@ -365,8 +365,8 @@ EVENTS = [
     (16, 3, 4, 0, 0, 2, 100, 3, 10, 5, 0),      # Italy falls: America is encouraged
     # Italy asks for an armistice as its empire, its borders and its south fall to the Allies.
     (17, 4, 3, 26, 44, 1, 10, 4, 2, 0, 0),      # Tobruk
-    (18, 4, 3, 24, 43, 1, 20, 4, 2, 0, 0),      # Benghazi: Cyrenaica lost
-    (19, 4, 3, 17, 42, 1, 50, 4, 2, 0, 0),      # Tripoli: Libya lost
+    (18, 4, 3, 24, 43, 1, 15, 4, 2, 0, 0),      # Benghazi: Cyrenaica lost
+    (19, 4, 3, 17, 42, 1, 35, 4, 2, 0, 0),      # Tripoli: Libya lost
     (20, 4, 3, 24, 30, 1, 70, 4, 2, 0, 0),      # Tirana: Albania lost
     (21, 4, 3, 19, 24, 1, 60, 4, 2, 0, 0),      # Trieste: the eastern border broken
     (22, 4, 3, 17, 35, 1, 100, 4, 2, 0, 0),     # Palermo: Sicily invaded
@@ -376,7 +376,7 @@ EVENTS = [
     (26, 4, 3, 15, 25, 1, 100, 4, 2, 0, 0),     # Genoa
     (27, 4, 3, 15, 24, 1, 100, 4, 2, 0, 0),     # Milan
     (28, 4, 3, 13, 25, 1, 100, 4, 2, 0, 0),     # Turin
-    (29, 1, 1, 1, 3, 2, 100, 3, 20, 15, 0),     # 1942: the war in the Pacific
+    (29, 1, 1, 1, 3, 2, 100, 3, 25, 15, 0),     # 1942: the war in the Pacific
 ]
 
 
