@@ -71,7 +71,7 @@ struct politic_values {
     // The nation each side backs in each conflict; 30 none.
     std::array<std::array<unsigned char, CONFLICT_COUNT>, 2> conflict_choice = {{{30, 30, 30}, {30, 30, 30}}};
     int conflict_swing_range = 0;
-    int italy_russian_bases = 0;  // lost Russian bases that bring Italy into the war; 0: never
+    int italy_russian_bases = 0;  // lost Russian bases that bring Italy into the war
     bool blitzkrieg = false;
     bool russian_winter = false;
     bool vichy_installed = false;
