@@ -363,7 +363,8 @@ EVENTS = [
     (14, 2, 15, 0, 0, 2, 100, 19, 15, 10, 0),   # Bulgaria joins the Axis: Yugoslavia reacts
     (15, 1, 1, 1, 6, 0, 50, 18, 1, 0, 0),       # 1945 and Germany still fights: Turkey joins the Allies
     (16, 3, 4, 0, 0, 2, 100, 3, 10, 5, 0),      # Italy falls: America is encouraged
-    # Italy asks for an armistice as its empire, its borders and its south fall to the Allies.
+    # Italy asks for an armistice as its empire, its borders and its south fall to the Allies, once
+    # America is at war: the trigger nation is the USA, whose code is an Allied nation's only while at war.
     (17, 4, 3, 26, 44, 1, 10, 4, 2, 0, 0),      # Tobruk
     (18, 4, 3, 24, 43, 1, 15, 4, 2, 0, 0),      # Benghazi: Cyrenaica lost
     (19, 4, 3, 17, 42, 1, 35, 4, 2, 0, 0),      # Tripoli: Libya lost
@@ -376,7 +377,7 @@ EVENTS = [
     (26, 4, 3, 15, 25, 1, 100, 4, 2, 0, 0),     # Genoa
     (27, 4, 3, 15, 24, 1, 100, 4, 2, 0, 0),     # Milan
     (28, 4, 3, 13, 25, 1, 100, 4, 2, 0, 0),     # Turin
-    (29, 1, 1, 1, 3, 2, 100, 3, 25, 15, 0),     # 1942: the war in the Pacific
+    (29, 1, 1, 1, 3, 2, 100, 3, 25, 15, 0),     # 1942 and Germany at war: the war in the Pacific
 ]
 
 
