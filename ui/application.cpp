@@ -202,6 +202,13 @@ void init_application(int& argc, char** argv) {
         g_app = new QApplication(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         if (QStyle* style = QStyleFactory::create("Fusion")) QApplication::setStyle(style);
+        // The style's greyed text is barely darker than its grey: every
+        // disabled text is made legible on the background it is drawn on.
+        QPalette p = QApplication::palette();
+        keep_disabled_text_legible(p, QPalette::Window, QPalette::WindowText);
+        keep_disabled_text_legible(p, QPalette::Button, QPalette::ButtonText);
+        keep_disabled_text_legible(p, QPalette::Base, QPalette::Text);
+        QApplication::setPalette(p);
         g_app->installEventFilter(new InputFilter(g_app));
     }
     s.params.clear();

@@ -11,11 +11,49 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "ui/forms_internal.h"
 
 namespace ui {
+
+// ================================================================ disabled text
+
+namespace {
+
+double luminance(const QColor& c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+constexpr double legible_contrast = 4.5;
+
+}  // namespace
+
+double contrast_ratio(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor legible_disabled_text(const QColor& background) {
+    const bool dark = contrast_ratio(background, Qt::white) > contrast_ratio(background, Qt::black);
+    // From the background's side towards the far end: the first grey that is
+    // legible, so that the text still looks greyed.
+    for (int i = 0; i <= 255; ++i) {
+        const int v = dark ? i : 255 - i;
+        const QColor grey(v, v, v);
+        if (contrast_ratio(grey, background) >= legible_contrast) return grey;
+    }
+    return dark ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void keep_disabled_text_legible(QPalette& p, QPalette::ColorRole background, QPalette::ColorRole text) {
+    p.setColor(QPalette::Disabled, text, legible_disabled_text(p.color(QPalette::Active, background)));
+}
 
 // ================================================================ ControlImpl
 
@@ -27,6 +65,7 @@ void ControlImpl::apply_color(TColor c) {
     QWidget* w = widget();
     QPalette p = w->palette();
     p.setColor(QPalette::Window, qcolor(c));
+    keep_disabled_text_legible(p, QPalette::Window, QPalette::WindowText);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -35,7 +74,7 @@ void ControlImpl::apply_font(const Font& f) {
     QWidget* w = widget();
     w->setFont(qfont(f));
     QPalette p = w->palette();
-    // Disabled controls keep the style's greyed text.
+    // Disabled controls keep their greyed text, legible on their background.
     for (auto group : {QPalette::Active, QPalette::Inactive})
         for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             p.setColor(group, role, qcolor(f.color));
@@ -481,6 +520,7 @@ FormImpl::FormImpl() : ControlImpl(new FormWidget(this)) {
     fw->setFont(qfont(Font{}));
     QPalette p = clientw->palette();
     p.setColor(QPalette::Window, qcolor(clBtnFace));
+    keep_disabled_text_legible(p, QPalette::Window, QPalette::WindowText);
     clientw->setPalette(p);
     clientw->setAutoFillBackground(true);
     relayout();
@@ -497,6 +537,7 @@ void FormImpl::set_caption(const std::string& c) { fw->setWindowTitle(qs(c)); }
 void FormImpl::apply_color(TColor c) {
     QPalette p = clientw->palette();
     p.setColor(QPalette::Window, qcolor(c));
+    keep_disabled_text_legible(p, QPalette::Window, QPalette::WindowText);
     clientw->setPalette(p);
     clientw->setAutoFillBackground(true);
 }

@@ -1,7 +1,9 @@
-// What a player meets in a real game of Poland: every caption that shows a
-// purse, the date or the impulse follows each change of them.
+// What a player meets in a real game of Poland: legible disabled captions in
+// Game Settings, captions that follow the purses, the date and the impulse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "play/Ginfo.h"
 #include "play/MainForm.h"
 #include "play/Map.h"
+#include "play/Menu.h"
+#include "play/Menu_Set.h"
 #include "play/Research.h"
 #include "play/buybulbs.h"
 #include "play/info.h"
@@ -22,6 +26,34 @@
 namespace {
 
 using map_test::NewPoland;
+
+double luminance(ui::TColor c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(ui::red_of(c)) + 0.7152 * channel(ui::green_of(c)) + 0.0722 * channel(ui::blue_of(c));
+}
+
+// The strongest contrast of a pixel of the check box's caption, as its window
+// shows it, against the background beside the caption.
+double caption_contrast(const ui::Form& form, const ui::CheckBox& box) {
+    const ui::Bitmap shot = form.grab();
+    const ui::Point at = box.client_to_screen({0, 0}), origin = form.client_to_screen({0, 0});
+    const int dx = at.x - origin.x, dy = at.y - origin.y;
+    const auto texts = ui::test::shown_texts(box);
+    auto caption = std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text != "[check]"; });
+    if (caption == texts.end()) return 0;
+    const ui::Rect r = caption->drawn;
+    const double background = luminance(shot.pixel(dx + r.right + 2, dy + (r.top + r.bottom) / 2) & 0xFFFFFF);
+    double best = 1;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const double l = luminance(shot.pixel(dx + x, dy + y) & 0xFFFFFF);
+            best = std::max(best, (std::max(l, background) + 0.05) / (std::min(l, background) + 0.05));
+        }
+    return best;
+}
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -35,6 +67,35 @@ protected:
         NewPoland::TearDown();
     }
 };
+
+TEST_F(PlayerWindows, GameSettingsShowsItsDisabledCaptionsLegibly) {
+    start(1920, 1200);
+    TMenuForm& menu = game_menu();
+    bool checked = false;
+    ui::test::set_modal_handler([&](ui::test::ModalRun& run) {
+        if (run.form == &menu) {
+            ASSERT_TRUE(menu.EditBtn.click());
+            menu.GameBtn.click();
+            return;
+        }
+        ASSERT_EQ(run.form_name, "MenuSettingsForm");
+        auto& settings = static_cast<TMenuSettingsForm&>(*run.form);
+        EXPECT_EQ(ui::test::stacking_order().back(), &settings);
+        int disabled = 0;
+        for (ui::CheckBox* box : {settings.CombatSChk, settings.PanzerSChk, settings.ImpulseChk, settings.AutoCloseChk,
+                                  settings.AttackChk, settings.DiceSChk, settings.DiceChk, settings.SlideChk}) {
+            ASSERT_FALSE(box->enabled()) << box->caption();
+            ++disabled;
+            // The style's own grey gave about 1.1 on the dialog's grey.
+            EXPECT_GE(caption_contrast(settings, *box), 3.0) << box->caption();
+        }
+        EXPECT_EQ(disabled, 8);
+        checked = true;
+        run.result = ui::ModalResult::Cancel;
+    });
+    ASSERT_TRUE(Form1->MenuBtn.click());
+    EXPECT_TRUE(checked);
+}
 
 TEST_F(PlayerWindows, BuyingResearchPointsShowsTheNewPurseInEveryCaption) {
     start(1920, 1200);
