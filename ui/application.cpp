@@ -322,6 +322,10 @@ void process_messages() {
 void sleep_ms(int ms) {
     auto& s = state();
     ms = std::max(0, ms);
+    if (s.sleep_observer) {
+        auto observe = s.sleep_observer;  // it may replace itself
+        observe(ms);
+    }
     if (s.virtual_clock) {
         s.sleeps.push_back(ms);
         s.virtual_ms += ms;
@@ -331,6 +335,8 @@ void sleep_ms(int ms) {
     if (g_app) {
         flush_updates();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        // What is drawn reaches the window system before the pause.
+        QGuiApplication::sync();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

@@ -147,8 +147,9 @@ public:
     void set_menu(MainMenu* m);
     MainMenu* menu() const { return menu_; }
 
-    // Shows the form and returns at once. Showing a hidden form runs on_show
-    // and paints it; a form already shown comes to the front.
+    // Shows the form and returns once it is drawn on the screen. Showing a
+    // hidden form runs on_show and paints it; a form already shown comes to
+    // the front.
     void show_form();
     // Shows the form modally and returns its modal result. A form that is
     // shown without waiting is hidden first. The run ends when a modal result

@@ -9,10 +9,14 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QElapsedTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 #include "ui/forms_internal.h"
 
@@ -503,10 +507,46 @@ void FormWidget::resizeEvent(QResizeEvent* e) {
     if (impl) impl->geometry_changed();
 }
 
+namespace {
+
+// Notes that the window system exposed the window.
+class ExposeFilter : public QObject {
+public:
+    ExposeFilter(QWindow* parent, bool* exposed) : QObject(parent), window_(parent), exposed_(exposed) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Expose && window_->isExposed()) *exposed_ = true;
+        return false;
+    }
+
+private:
+    QWindow* window_;
+    bool* exposed_;
+};
+
+// Notes that the window was drawn on the screen.
+class DrawnFilter : public QObject {
+public:
+    DrawnFilter(QObject* parent, bool* drawn) : QObject(parent), drawn_(drawn) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) *drawn_ = true;
+        return false;
+    }
+
+private:
+    bool* drawn_;
+};
+
+}  // namespace
+
 FormImpl::FormImpl() : ControlImpl(new FormWidget(this)) {
     fw = static_cast<FormWidget*>(widget());
     clientw = new Hosted<QWidget>(fw);
     clientw->impl = this;
+    clientw->installEventFilter(new DrawnFilter(clientw, &drawn));
     ov = new OverlayWidget(clientw, std::make_shared<SurfaceImpl>());
     QPointer<QWidget> client(clientw);
     QPointer<OverlayWidget> over(ov);
@@ -626,6 +666,50 @@ void FormImpl::user_close() {
     detail::dispatch([f] { f->close(); });
 }
 
+namespace {
+
+// How long a window that was just shown may take to be exposed.
+constexpr int expose_wait_ms = 1000;
+
+// Before a form is shown: its exposures from now on are noted. (Whether the
+// native window counts as exposed may still be the answer of its last
+// showing until the window system's news of its hiding is read.)
+void watch_exposure(FormImpl* fi) {
+    fi->fw->winId();
+    QWindow* h = fi->fw->windowHandle();
+    if (h && h != fi->watched) {
+        h->installEventFilter(new ExposeFilter(h, &fi->exposed));
+        fi->watched = h;
+    }
+    fi->exposed = false;
+}
+
+// A window is drawn on the screen only once the window system has mapped and
+// exposed it, which it does in its own time; a caller that pauses right after
+// showing a window (the results window during the computer's moves) would
+// leave an empty frame on the screen for the whole pause. So showing waits
+// for the exposure, for a while at most, and draws the window at once. True
+// when the window is on the screen.
+bool present(FormImpl* fi) {
+    QPointer<QWidget> w(fi->fw);
+    QPointer<QWindow> h(w->windowHandle());
+    if (!h) return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (w && h && w->isVisible() && !fi->exposed && waited.elapsed() < expose_wait_ms) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (w && !fi->exposed) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (!w || !h || !w->isVisible() || !fi->exposed) return false;
+    flush_updates();
+    w->repaint();
+    QGuiApplication::sync();
+    detail::rethrow_pending();
+    return true;
+}
+
+}  // namespace
+
 Form::Form(const std::string& name, Form* owner)
     : Container(nullptr, std::make_unique<FormImpl>()), form_name_(name), owner_(owner) {
     set_name(name);
@@ -694,6 +778,8 @@ void Form::show_form() {
         return;
     }
     if (!fi->in_modal) fi->shown_under = detail::top_modal_serial();
+    fi->drawn = false;
+    watch_exposure(fi);
     fi->fw->show();
     stack_up(this);
     if (platform_stacks()) fi->fw->activateWindow();
@@ -701,6 +787,7 @@ void Form::show_form() {
     auto fn = on_show;
     guarded(fn);
     repaint();
+    present(fi);
 }
 
 ModalResult Form::show_modal() {

@@ -269,6 +269,7 @@ struct State {
     std::exception_ptr failure;
     bool virtual_clock = false;
     std::vector<int> sleeps;
+    std::function<void(int)> sleep_observer;
     std::int64_t virtual_ms = 0;
     test::ModalHandler handler;
     std::vector<test::ModalHandler> answers;

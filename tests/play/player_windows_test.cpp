@@ -1,5 +1,6 @@
-// What a player meets in a real game of Poland: legible disabled captions in
-// Game Settings, captions that follow the purses, the date and the impulse.
+// What a player meets in a real game of Poland: the computer's results window
+// on the screen through its pause, legible disabled captions in Game Settings,
+// captions that follow the purses, the date and the impulse.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "model/game_options.h"
 #include "model/general_data.h"
+#include "model/hexmap.h"
 #include "model/nations.h"
 #include "play/Ginfo.h"
 #include "play/MainForm.h"
@@ -20,8 +22,10 @@
 #include "play/buybulbs.h"
 #include "play/info.h"
 #include "play/turns.h"
+#include "play/results.h"
 #include "tests/play/poland_fixture.h"
 #include "ui/testing.h"
+#include "warfare/combat.h"
 
 namespace {
 
@@ -55,18 +59,49 @@ double caption_contrast(const ui::Form& form, const ui::CheckBox& box) {
     return best;
 }
 
+// A Polish unit that German planes reach.
+unit* polish_target() {
+    for (unit& u : units)
+        if (u.is_on_map() && u.is_land() && u.nation() == POLAND && current_combat.best_strike_value(u) > 0) return &u;
+    return nullptr;
+}
+
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class PlayerWindows : public NewPoland {
 protected:
     PlayerWindows() { std::filesystem::create_directory_symlink(map_test::game_file("tech"), dir.file("tech")); }
     void TearDown() override {
+        ui::test::on_sleep(nullptr);
         ui::test::clear_modal_handler();
         ui::test::clear_answers();
         options.reset();
         NewPoland::TearDown();
     }
 };
+
+TEST_F(PlayerWindows, TheComputersResultsWindowIsOnTheScreenThroughItsPause) {
+    start(1920, 1200);
+    unit* target = polish_target();
+    ASSERT_NE(target, nullptr);
+    options.set_computer_results_delay(2);
+    int pauses = 0;
+    ui::test::on_sleep([&](int ms) {
+        if (ms != 1000) return;
+        ++pauses;
+        // Drawn, showing its combat.
+        ASSERT_TRUE(ResultsForm->visible());
+        EXPECT_TRUE(ui::test::drawn_on_screen(*ResultsForm));
+        EXPECT_FALSE(ResultsForm->UNameLbl.caption().empty());
+        EXPECT_NE(ResultsForm->UNameLbl.caption(), "Unit Name");
+    });
+    ASSERT_TRUE(current_combat.air_strike(target, true));
+    ui::test::on_sleep(nullptr);
+    // Two seconds a showing: the strike's, and the interception's if any.
+    EXPECT_GE(pauses, 2);
+    EXPECT_EQ(pauses % 2, 0);
+    EXPECT_FALSE(ResultsForm->visible());
+}
 
 TEST_F(PlayerWindows, GameSettingsShowsItsDisabledCaptionsLegibly) {
     start(1920, 1200);

@@ -1,11 +1,14 @@
-// Windows on the screen as a player sees them: disabled captions stay legible
-// on every background.
+// Windows on the screen as a player sees them: a window is drawn before
+// showing it returns, and disabled captions stay legible on every background.
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "tests/ui/ui_fixture.h"
+
+using ui::ModalResult;
+using ui::test::ModalRun;
 
 namespace {
 
@@ -50,6 +53,23 @@ double caption_contrast(const ui::Form& form, const ui::Control& c) {
 }  // namespace
 
 using WindowsTest = UiTest;
+
+TEST_F(WindowsTest, AWindowIsDrawnBeforeShowingItReturns) {
+    // A caller may pause right after showing a window (the results window
+    // during the computer's moves): the window must be on the screen by then.
+    Window w("Results", true);
+    for (int showing = 0; showing < 2; ++showing) {
+        w.show_form();
+        EXPECT_TRUE(ui::test::drawn_on_screen(w)) << showing;
+        w.hide();
+        EXPECT_FALSE(ui::test::drawn_on_screen(w));
+    }
+    ui::test::set_modal_handler([&](ModalRun& run) {
+        EXPECT_TRUE(ui::test::drawn_on_screen(*run.form));
+        run.result = ModalResult::Ok;
+    });
+    w.show_modal();
+}
 
 TEST_F(WindowsTest, DisabledCaptionsStayLegibleOnEveryBackground) {
     for (ui::TColor background : {ui::clBtnFace, ui::clTeal, ui::clNavy, ui::clWhite, ui::clGray}) {
