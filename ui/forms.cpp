@@ -220,22 +220,85 @@ namespace {
 // The offscreen platform has no stacking of windows (and says so).
 bool platform_stacks() { return QGuiApplication::platformName() != "offscreen"; }
 
-// Brings the form to the top of the game's windows. A form that stays on top
-// stays above every form that does not also when no window manager keeps the
-// hint: they are raised again over the form that came up.
+// The stacking level of a form: the innermost modal run still open that was
+// already open when the form was shown (for a modal form its own run); 0 for
+// none. A modal run and the windows shown in it lie above every window shown
+// before it, those that stay on top included; within a level the windows
+// that stay on top lie above the others. A window that does not stay on top,
+// shown in the run of one that does (the map that a scenario chosen in the
+// game menu opens), belongs to the level around that run: under the run's
+// window and under the windows that stayed on top before.
+int stack_level(const Form* f) {
+    const int under = form_impl(f)->shown_under;
+    int level = 0;
+    for (const detail::ModalFrame* m : detail::state().modal) {
+        if (m->serial > under) break;
+        if (m->form == f || f->stay_on_top() || !m->form->stay_on_top()) level = m->serial;
+    }
+    return level;
+}
+
+// The stack in its order, bottom first: by level, then stay-on-top, then the
+// order in which the forms came up.
+std::vector<Form*> ordered_stack() {
+    std::vector<Form*> out = detail::state().stack;
+    std::stable_sort(out.begin(), out.end(), [](const Form* a, const Form* b) {
+        const int la = stack_level(a), lb = stack_level(b);
+        if (la != lb) return la < lb;
+        return !a->stay_on_top() && b->stay_on_top();
+    });
+    return out;
+}
+
+// Whether the window system keeps the form above the windows that do not
+// stay on top: while no modal run opened after it is open.
+bool keeps_on_top(const Form* f) { return f->stay_on_top() && stack_level(f) == detail::top_modal_serial(); }
+
+// Tells the window system whether a form stays on top, without hiding it.
+void apply_on_top_hint(Form* f) {
+    FormImpl* fi = form_impl(f);
+    const bool want = keeps_on_top(f);
+    if (fi->hinted_on_top == want) return;
+    fi->hinted_on_top = want;
+    Qt::WindowFlags flags = fi->fw->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, want);
+    fi->fw->overrideWindowFlags(flags);
+    if (QWindow* h = fi->fw->windowHandle()) h->setFlags(flags);
+}
+
+// Brings the form to the top of its level: it is raised, and the forms
+// ranked above it are raised again over it, so that the order holds also
+// when no window manager keeps the stay-on-top hint.
+void raise_in_order(Form* f) {
+    if (!platform_stacks()) return;
+    apply_on_top_hint(f);
+    form_impl(f)->fw->raise();
+    const std::vector<Form*> order = ordered_stack();
+    auto at = std::find(order.begin(), order.end(), f);
+    for (auto it = at + 1; it < order.end(); ++it)
+        if ((*it)->visible()) form_impl(*it)->fw->raise();
+}
+
 void stack_up(Form* f) {
     auto& stack = detail::state().stack;
     std::erase(stack, f);
     stack.push_back(f);
-    std::stable_partition(stack.begin(), stack.end(), [](Form* g) { return !g->stay_on_top(); });
-    if (!platform_stacks()) return;
-    form_impl(f)->fw->raise();
-    if (f->stay_on_top()) return;
-    for (Form* g : stack)
-        if (g != f && g->stay_on_top() && g->visible()) form_impl(g)->fw->raise();
+    raise_in_order(f);
 }
 
 }  // namespace
+
+// A modal run began or ended: the windows shown before it give up staying on
+// top while it runs, and take it back when it ends.
+void restack_for_modal_runs() {
+    if (!platform_stacks()) return;
+    for (Form* f : ordered_stack())
+        if (f->visible()) apply_on_top_hint(f);
+    for (Form* f : ordered_stack())
+        if (f->visible()) form_impl(f)->fw->raise();
+}
+
+std::vector<Form*> stacking_bottom_first() { return ordered_stack(); }
 
 // ================================================================ compose
 
@@ -627,6 +690,7 @@ void FormImpl::apply_flags() {
     if (system_menu_only)
         f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (on_top) f |= Qt::WindowStaysOnTopHint;
+    hinted_on_top = on_top;
     bool was = fw->isVisible();
     QPoint pos = fw->pos();
     fw->setWindowFlags(f);
@@ -682,6 +746,21 @@ void watch_exposure(FormImpl* fi) {
         fi->watched = h;
     }
     fi->exposed = false;
+}
+
+// A window manager keeps a window above the window it is transient for, but
+// may place a new window under the window that has the focus, the main
+// window most of the time: a window of our own that stays on top, or a modal
+// one, is made transient for the main window. (An owned form is transient for
+// its owner already.)
+void keep_over_main_form(Form* f) {
+    Form* main = main_form();
+    QWindow* h = form_impl(f)->fw->windowHandle();
+    if (!h || f->owner() || f == main) return;
+    QWindow* parent = nullptr;
+    if (main && main->visible() && (keeps_on_top(f) || form_impl(f)->in_modal))
+        parent = form_impl(main)->fw->windowHandle();
+    if (h->transientParent() != parent) h->setTransientParent(parent);
 }
 
 // A window is drawn on the screen only once the window system has mapped and
@@ -741,6 +820,13 @@ Form::~Form() {
     // The children go in ~Container, while the window still exists.
 }
 
+int Form::frame_width() const { return std::max(width(), form_impl(this)->fw->frameGeometry().width()); }
+int Form::frame_height() const { return std::max(height(), form_impl(this)->fw->frameGeometry().height()); }
+
+void Form::set_frame_size(int w, int h) {
+    set_bounds(left(), top(), w - (frame_width() - width()), h - (frame_height() - height()));
+}
+
 void Form::set_border_style(BorderStyle s) {
     FormImpl* fi = form_impl(this);
     fi->border = s;
@@ -780,6 +866,10 @@ void Form::show_form() {
     if (!fi->in_modal) fi->shown_under = detail::top_modal_serial();
     fi->drawn = false;
     watch_exposure(fi);
+    if (platform_stacks()) {
+        apply_on_top_hint(this);
+        keep_over_main_form(this);
+    }
     fi->fw->show();
     stack_up(this);
     if (platform_stacks()) fi->fw->activateWindow();
@@ -787,7 +877,9 @@ void Form::show_form() {
     auto fn = on_show;
     guarded(fn);
     repaint();
-    present(fi);
+    // A window manager places a window when it maps it, at times under the
+    // window that has the focus: once it is on the screen it is raised again.
+    if (present(fi)) raise_in_order(this);
 }
 
 ModalResult Form::show_modal() {
@@ -806,6 +898,7 @@ ModalResult Form::show_modal() {
     fi->modal_serial = frame.serial;
     fi->shown_under = frame.serial;
     s.modal.push_back(&frame);
+    restack_for_modal_runs();
     struct End {
         FormImpl* fi;
         detail::ModalFrame* frame;
@@ -815,6 +908,7 @@ ModalResult Form::show_modal() {
             fi->frame = nullptr;
             fi->modal_serial = -1;
             fi->fw->hide();
+            restack_for_modal_runs();
         }
     } end{fi, &frame};
 

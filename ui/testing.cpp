@@ -110,7 +110,7 @@ std::vector<ShownText> shown_texts(const Control& c) {
 
 std::vector<const Form*> stacking_order() {
     std::vector<const Form*> out;
-    for (Form* f : state().stack)
+    for (Form* f : stacking_bottom_first())
         if (f->visible()) out.push_back(f);
     return out;
 }

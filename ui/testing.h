@@ -114,7 +114,9 @@ struct ShownText {
 // line in view.
 std::vector<ShownText> shown_texts(const Control& c);
 // The forms shown, from the bottom of the stack to its top, as the layer
-// stacked them (the offscreen platform keeps no stacking of its own).
+// stacked them (the offscreen platform keeps no stacking of its own): a modal
+// run and the windows shown in it above the windows shown before it, and
+// within that the windows that stay on top above the others.
 std::vector<const Form*> stacking_order();
 // Whether the window has been drawn on the screen since it was last shown.
 bool drawn_on_screen(const Form& f);

@@ -1,6 +1,6 @@
 // What a player meets in a real game of Poland: the computer's results window
-// on the screen through its pause, legible disabled captions in Game Settings,
-// captions that follow the purses, the date and the impulse.
+// on the screen through its pause, windows opened from windows that stay on
+// top coming in front of them, legible disabled captions in Game Settings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "play/Menu_Set.h"
+#include "play/Politics.h"
 #include "play/Research.h"
 #include "play/buybulbs.h"
 #include "play/info.h"
@@ -30,6 +31,12 @@
 namespace {
 
 using map_test::NewPoland;
+
+int place_of(const ui::Form& f) {
+    const auto order = ui::test::stacking_order();
+    auto it = std::find(order.begin(), order.end(), &f);
+    return it == order.end() ? -1 : int(it - order.begin());
+}
 
 double luminance(ui::TColor c) {
     auto channel = [](int v) {
@@ -89,11 +96,12 @@ TEST_F(PlayerWindows, TheComputersResultsWindowIsOnTheScreenThroughItsPause) {
     ui::test::on_sleep([&](int ms) {
         if (ms != 1000) return;
         ++pauses;
-        // Drawn, showing its combat.
+        // Drawn, showing its combat, in front of the main window.
         ASSERT_TRUE(ResultsForm->visible());
         EXPECT_TRUE(ui::test::drawn_on_screen(*ResultsForm));
         EXPECT_FALSE(ResultsForm->UNameLbl.caption().empty());
         EXPECT_NE(ResultsForm->UNameLbl.caption(), "Unit Name");
+        EXPECT_GT(place_of(*ResultsForm), place_of(*Form1));
     });
     ASSERT_TRUE(current_combat.air_strike(target, true));
     ui::test::on_sleep(nullptr);
@@ -101,6 +109,36 @@ TEST_F(PlayerWindows, TheComputersResultsWindowIsOnTheScreenThroughItsPause) {
     EXPECT_GE(pauses, 2);
     EXPECT_EQ(pauses % 2, 0);
     EXPECT_FALSE(ResultsForm->visible());
+}
+
+TEST_F(PlayerWindows, PoliticsOpenedFromTheInformationWindowComesInFrontOfIt) {
+    start(1920, 1200);
+    bool checked = false;
+    ui::test::set_modal_handler([&](ui::test::ModalRun& run) {
+        if (run.form_name == "InfoForm") {
+            auto& info = static_cast<TInfoForm&>(*run.form);
+            ASSERT_TRUE(info.stay_on_top());
+            EXPECT_EQ(ui::test::stacking_order().back(), &info);
+            ASSERT_TRUE(info.PoliticsBtn.click());
+            EXPECT_EQ(ui::test::stacking_order().back(), &info);
+            info.CloseBtn.click();
+            return;
+        }
+        ASSERT_EQ(run.form_name, "PoliticForm");
+        TPoliticForm& politics = politics_window();
+        ASSERT_FALSE(politics.stay_on_top());
+        // At its place, in front of the information window and the main
+        // window, which both stay on top.
+        EXPECT_EQ(politics.left(), 100);
+        EXPECT_EQ(politics.top(), 50);
+        EXPECT_EQ(ui::test::stacking_order().back(), &politics);
+        EXPECT_GT(place_of(politics), place_of(*Form1));
+        EXPECT_TRUE(ui::test::drawn_on_screen(politics));
+        checked = true;
+        run.result = ui::ModalResult::Cancel;
+    });
+    ASSERT_TRUE(Form1->InfoBtn.click());
+    EXPECT_TRUE(checked);
 }
 
 TEST_F(PlayerWindows, GameSettingsShowsItsDisabledCaptionsLegibly) {

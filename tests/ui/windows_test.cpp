@@ -1,5 +1,6 @@
 // Windows on the screen as a player sees them: a window is drawn before
-// showing it returns, and disabled captions stay legible on every background.
+// showing it returns, a modal run comes in front of the windows that stay on
+// top, and disabled captions stay legible on every background.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -19,6 +20,13 @@ struct Window : ui::Form {
         set_client_size(200, 100);
     }
 };
+
+// Where the form lies in the stacking, bottom 0; -1 when it is not shown.
+int place_of(const ui::Form& f) {
+    const auto order = ui::test::stacking_order();
+    auto it = std::find(order.begin(), order.end(), &f);
+    return it == order.end() ? -1 : int(it - order.begin());
+}
 
 double luminance(ui::TColor c) {
     auto channel = [](int v) {
@@ -69,6 +77,58 @@ TEST_F(WindowsTest, AWindowIsDrawnBeforeShowingItReturns) {
         run.result = ModalResult::Ok;
     });
     w.show_modal();
+}
+
+TEST_F(WindowsTest, AModalRunComesInFrontOfTheWindowsThatStayOnTop) {
+    Window map("Map"), menu("Menu", true), info("Information", true), politics("Politics");
+    map.show_form();
+    menu.show_form();
+    bool inner = false;
+    ui::test::set_modal_handler([&](ModalRun& run) {
+        if (run.form == &info) {
+            EXPECT_GT(place_of(info), place_of(menu));
+            EXPECT_EQ(politics.show_modal(), ModalResult::Ok);
+            // Back in the panel's run: it lies in front again.
+            EXPECT_EQ(ui::test::stacking_order().back(), &info);
+            run.result = ModalResult::Ok;
+            return;
+        }
+        ASSERT_EQ(run.form, &politics);
+        // A window that does not stay on top, opened from one that does,
+        // lies in front of both windows that stay on top.
+        EXPECT_EQ(ui::test::stacking_order().back(), &politics);
+        EXPECT_GT(place_of(politics), place_of(info));
+        EXPECT_GT(place_of(politics), place_of(menu));
+        inner = true;
+        run.result = ModalResult::Ok;
+    });
+    info.show_modal();
+    EXPECT_TRUE(inner);
+    EXPECT_GT(place_of(menu), place_of(map));
+}
+
+TEST_F(WindowsTest, WindowsShownInAModalRunStackByTheRunsOwnRules) {
+    Window menu("GameMenu", true), map("Map"), list("OrderOfBattle"), editor("UnitEditor"), main("Main", true);
+    main.show_form();
+    ui::test::set_modal_handler([&](ModalRun& run) {
+        if (run.form == &menu) {
+            // A window that does not stay on top, shown from a run whose
+            // window does, stays under it and under the windows that stayed
+            // on top before the run.
+            map.show_form();
+            EXPECT_GT(place_of(menu), place_of(map));
+            EXPECT_GT(place_of(main), place_of(map));
+        } else {
+            // Shown from a run whose window does not stay on top: in front.
+            editor.show_form();
+            EXPECT_EQ(ui::test::stacking_order().back(), &editor);
+        }
+        run.result = ModalResult::Ok;
+    });
+    menu.show_modal();
+    EXPECT_GT(place_of(main), place_of(map));
+    list.show_modal();
+    EXPECT_GT(place_of(main), place_of(editor));
 }
 
 TEST_F(WindowsTest, DisabledCaptionsStayLegibleOnEveryBackground) {
