@@ -13,8 +13,8 @@
 #include "play/Rstand.h"
 #include "play/Status.h"
 #include "play/counters.h"
-#include "play/game_road.h"
-#include "play/turns.h"
+#include "sequence/game_road.h"
+#include "sequence/turns.h"
 #include "play/unit_icons.h"
 #include "ui/application.h"
 
@@ -300,7 +300,7 @@ void install_info_panel_links() {
         if (MapForm) MapForm->update_caption();
     };
     set_status_links(std::move(s));
-    turn_phases& t = turn_phase_hooks();
+    turn_links& t = links_of_turns();
     t.update_title_and_purses = [] { GinfoForm->update_title_and_purses(); };
     t.update_research_buttons = [] { GinfoForm->update_research_buttons(); };
     game_road_links r = links_of_game_road();

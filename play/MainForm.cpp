@@ -8,7 +8,8 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
-#include "play/game_road.h"
+#include "play/file_dialogs.h"
+#include "sequence/game_road.h"
 #include "play/Ginfo.h"
 #include "play/StratMap.h"
 #include "play/about.h"
@@ -20,7 +21,7 @@
 #include "play/RShowDev.h"
 #include "play/counters.h"
 #include "play/newunits.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 #include "play/mousemap.h"
 #include "ui/application.h"
 #include "warfare/amphibious.h"
@@ -60,7 +61,7 @@ const attack_links& links_of_attacks() { return the_attack_links; }
 
 // The turn sequence's steps that belong to the main and map windows.
 void install_turn_hooks() {
-    turn_phases& hooks = turn_phase_hooks();
+    turn_links& hooks = links_of_turns();
     hooks.disable_amph_evac = [] {
         if (!Form1) return;
         Form1->AmphibBtn.set_enabled(false);
@@ -331,7 +332,7 @@ void TForm1::EndBtnClick() { impulse_command(); }
 
 // "Assault": the player's assault on the unit selected on the map.
 void TForm1::AssaultBtnClick() {
-    current_combat.attack(map_window().selected_unit(), false, false);
+    current_combat.attack(map_window().selected_unit(), false);
     AssaultBtn.set_enabled(false);
     reset_attack_buttons();
 }

@@ -7,7 +7,7 @@
 #include "model/unit.h"
 #include "play/Map.h"
 #include "play/placing.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 #include "ui/graphics.h"
 #include "warfare/combat.h"
 
@@ -354,35 +354,6 @@ void TPoliticForm::CloseBtnClick() { close(); }
 
 // ---------------------------------------------------------------------------
 // The links.
-
-void install_politics_rules() {
-    turn_phases& t = turn_phase_hooks();
-    t.check_surrenders = [](int side) { return politics.check_surrenders(side); };
-    t.check_russian_collapse = [] { return politics.check_russian_collapse(); };
-    t.side_turn_politics = [](int side) { politics.side_turn_politics(side); };
-    t.set_first_russian_war_turn = [](int flag) { politics.set_first_russian_war_turn(flag != 0); };
-    t.check_italy_entry = [] { politics.check_italy_entry(); };
-    t.update_blitzkrieg = [](int side) { politics.update_blitzkrieg(side); };
-    t.check_russian_winter = [] { politics.check_russian_winter(); };
-    t.victory_level = [] { return politics.victory_level(); };
-    unit_links u = links_of_units();
-    u.is_russian_winter = [] { return politics.is_russian_winter(); };
-    set_unit_links(std::move(u));
-    combat_links c = links_of_combat();
-    c.is_first_russian_war_turn = [] { return politics.is_first_russian_war_turn(); };
-    set_combat_links(std::move(c));
-    event_actions e;
-    e.nation_joins_war = [](int n, int side, bool clear, bool show, const std::string& caption) {
-        politics.nation_joins_war(n, side, clear, show, caption);
-    };
-    e.nation_surrenders = [](int n, int winner, bool owner_flag, const std::string& caption) {
-        politics.nation_surrenders(n, winner, owner_flag, caption);
-    };
-    e.add_politic_value = [](int n, int points, const std::string& caption) {
-        politics.add_politic_value(n, points, caption);
-    };
-    set_event_actions(std::move(e));
-}
 
 void install_politics_windows() {
     politics_links& l = politics_hooks();

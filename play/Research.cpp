@@ -10,7 +10,7 @@
 #include "play/Rstand.h"
 #include "play/placing.h"
 #include "play/buybulbs.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 
 TResearchForm* ResearchForm = nullptr;
 
@@ -339,12 +339,6 @@ void TResearchForm::NameMouseDown(int a, ui::MouseButton button) {
 }
 
 // --- Links ---------------------------------------------------------------------------
-
-void install_research_rules() {
-    turn_phases& turn = turn_phase_hooks();
-    turn.research_phase = [](int side) { research.research_phase(side); };
-    turn.spare_bulbs = [](int research_side) { return research.spare_bulbs(research_side); };
-}
 
 void install_research_windows() {
     research_window_hooks().show_development = [](int side, int area, int id, int mode) {
