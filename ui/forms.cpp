@@ -820,8 +820,16 @@ Form::~Form() {
     // The children go in ~Container, while the window still exists.
 }
 
-int Form::frame_width() const { return std::max(width(), form_impl(this)->fw->frameGeometry().width()); }
-int Form::frame_height() const { return std::max(height(), form_impl(this)->fw->frameGeometry().height()); }
+// The offscreen platform counts a frame of its own around every window, which
+// no one sees: there a window's outer size is its own.
+int Form::frame_width() const {
+    if (!platform_stacks()) return width();
+    return std::max(width(), form_impl(this)->fw->frameGeometry().width());
+}
+int Form::frame_height() const {
+    if (!platform_stacks()) return height();
+    return std::max(height(), form_impl(this)->fw->frameGeometry().height());
+}
 
 void Form::set_frame_size(int w, int h) {
     set_bounds(left(), top(), w - (frame_width() - width()), h - (frame_height() - height()));
