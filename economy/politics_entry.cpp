@@ -114,7 +114,7 @@ void politic_state::nation_joins_war(int n, int side, bool clear, bool show, con
     }
     leave_balkan_pact(n);
     if (n == RUSSIA) {
-        v_.first_russian_war_turn = true;
+        politics_flags.first_russian_war_turn = true;
         v_.russia_preparing = false;
     }
     // The Axis attack on Benelux in a dry 1940 starts the Blitzkrieg; while
