@@ -170,6 +170,19 @@ TEST_F(NavalMoves, AFleetMovesInUntilItOutnumbersTheEnemyThreeToOne) {
     }
 }
 
+// The submarines sent last leave convoy routes unguarded: the convoy ships
+// have already been called.
+TEST_F(NavalMoves, SubmarinesSentLastLeaveTheConvoyRoutes) {
+    std::vector<std::string> convoys = model_test::quiet_convoys();
+    convoys[0] = model_test::convoy_line({NORTH_ATLANTIC}, 5, 5, BRITAIN, 0, "Cape");
+    ASSERT_TRUE(supply_net.read_supply(file(model_test::supply_text(convoys))));
+    game_data.set_side(ALLIED);
+    unit& sub = ship(1, SUB, BRITAIN, NORTH_ATLANTIC);
+    ship(50, ESCORT, GERMANY, NORTH_SEA);
+    ai_move_fleet(BRITAIN, NORTH_SEA, "TEST");
+    EXPECT_EQ(sub.sea_zone(), NORTH_SEA);
+}
+
 // Transports alone with enemy warships take cover in a held port of the
 // zone in impulses 1 and 2; with an escort (a submarine too), or in impulse
 // 3, they stay.

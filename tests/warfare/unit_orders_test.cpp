@@ -8,6 +8,7 @@
 
 #include "model/hexmap.h"
 #include "tests/model/unit_fixture.h"
+#include "warfare/placement.h"
 #include "warfare/unit_insert_list.h"
 #include "warfare/unit_orders.h"
 
@@ -150,6 +151,20 @@ TEST_F(UnitOrders, TheTogglesFlipTheUnitsDuty) {
     o.toggle_fortify();
     EXPECT_FALSE(engineer.is_fortifying_engineer());
     EXPECT_EQ(o.button(FORTIFY_BUTTON).caption, "FORT");
+}
+
+// A free friendly hex next to a base is offered a new unit in the first
+// two impulses only.
+TEST_F(UnitOrders, NewUnitsAreOfferedInTheFirstTwoImpulses) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+    add_unit(1, CORPS, GERMANY, NEW);
+    game_data.set_side(AXIS);
+    std::vector<bool> offered;
+    for (int impulse : {1, 2, 3}) {
+        game_data.set_impulse(impulse);
+        offered.push_back(new_unit_offered(20, 20, false, false));
+    }
+    EXPECT_EQ(offered, (std::vector<bool>{true, true, false}));
 }
 
 // The computer's picks from a list of evacuated units in the Baltic.
