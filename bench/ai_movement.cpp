@@ -14,8 +14,7 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "sequence/game_road.h"
-#include "play/startup.h"
-#include "ui/application.h"
+#include "sequence/wiring.h"
 
 namespace {
 
@@ -80,8 +79,6 @@ BENCHMARK(BM_ComputerMovementPhases)
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ui::init_application(argc, argv);
     start_headless();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
