@@ -103,6 +103,16 @@ void install_map_links() {
     links_of_capture().redraw_hex = [](int x, int y) { MapForm->draw_hex_base_layers(x, y); };
 }
 
+// Every caption that shows a purse, the date or the impulse follows each
+// change of them: the information panel's title, money and date line, the
+// map window's title.
+void install_status_links() {
+    links_of_status().status_changed = [] {
+        if (GinfoForm) GinfoForm->update_panel();
+        if (MapForm) MapForm->update_caption();
+    };
+}
+
 // The impulse dialog at its remembered position, shown modally.
 int run_impulse_dialog(int impulse, int value, bool automatic) {
     TImpulseForm form(Form1);
@@ -287,6 +297,7 @@ void install_hooks() {
     set_message_window(PopupForm);
     install_unit_links();
     install_map_links();
+    install_status_links();
     install_turn_links();
     install_game_road();
     install_movement_links();
