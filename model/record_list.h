@@ -44,10 +44,14 @@ protected:
     bool read_records(const std::string& file_name, const char* keyword, const char* closing) {
         gamefile::LineReader in;
         if (!open_list_section(in, file_name, keyword)) return false;
-        read_closed_list(in, keyword, closing, [this](const std::string& line) {
+        read_checked_list(in, keyword, closing, [this](const std::string& line, std::vector<std::string>& problems) {
             Record* r = new Record;
             push(r);
-            r->parse(line);
+            const int read = r->parse(line);
+            if (read < Record::field_count)
+                problems.push_back(gamefile::format("the line holds %i of the %i values of a record; the others keep "
+                                                    "their start values.",
+                                                    read, Record::field_count));
         });
         return true;
     }

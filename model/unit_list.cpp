@@ -29,8 +29,11 @@ bool parse_record(const std::string& line, unit& u, std::vector<std::string>& pr
     int v[18] = {u.id(),      u.type(), u.nation(),    u.full_strength_tenths(), u.strength_tenths(), u.ap_max(),
                  u.aps(),     u.efficiency(), u.morale(), u.cost(), u.base_build_time(), u.status(),
                  u.x(),       u.y(),    u.supply(),    u.is_used() ? 1 : 0,      u.order(),           u.countdown()};
-    for (int& field : v)
+    int read = 0;
+    for (int& field : v) {
         if (!f.integer(field)) break;
+        ++read;
+    }
     auto [id, type, nation, full, strength, ap_max, aps, eff, morale, cost, build, status, x, y, supply, used, order,
           countdown] = v;
 
@@ -40,10 +43,20 @@ bool parse_record(const std::string& line, unit& u, std::vector<std::string>& pr
     else if (!is_valid_unit_nation(nation)) bad = "nation", value = nation;
     else if (!is_valid_unit_status(status)) bad = "status", value = status;
     if (bad) {
-        problems.push_back(gamefile::format("UNITS: %s (id %i) has the unknown %s %i and is left out.",
-                                            u.name().c_str(), id, bad, value));
+        problems.push_back(gamefile::format("%s (id %i) has the unknown %s %i and is left out.", u.name().c_str(),
+                                            id, bad, value));
         return false;
     }
+    if (read < 18)
+        problems.push_back(gamefile::format("%s (id %i) holds %i of the 18 values of a unit; the others keep their "
+                                            "start values.",
+                                            u.name().c_str(), id, read));
+    if (strength < 0 || strength > full)
+        problems.push_back(gamefile::format("%s (id %i) has the strength %i tenths beside its full strength of %i.",
+                                            u.name().c_str(), id, strength, full));
+    if (status == ON_MAP && unit_type_domain(type) != NAVAL_DOMAIN && !is_map_hex(x, y))
+        problems.push_back(
+            gamefile::format("%s (id %i) stands ON MAP on the hex %i,%i off the map.", u.name().c_str(), id, x, y));
     u.set_id(id);
     u.set_type(type);
     u.set_nation(nation);
@@ -124,6 +137,28 @@ bool u_list::read(const std::string& file_name) {
     for (unit& u : *this)
         if (u.is_on_map() && !u.is_naval()) u.refresh_counter();
     return found;
+}
+
+std::string u_list::shared_id_fault(gamefile::LineReader& in) {
+    std::vector<std::pair<int, int>> ids;  // id, line
+    std::vector<std::string> ignored;
+    in.read_list("ENDUNITS", [&](const std::string& line) {
+        unit u;
+        if (parse_record(line, u, ignored)) ids.emplace_back(u.id(), in.line_number());
+    });
+    std::stable_sort(ids.begin(), ids.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int first_line = 0, second_line = 0, id = 0;
+    for (std::size_t i = 1; i < ids.size(); ++i) {
+        if (ids[i].first != ids[i - 1].first) continue;
+        // The pair that comes first in the file.
+        if (second_line == 0 || ids[i].second < second_line) {
+            id = ids[i].first;
+            first_line = ids[i - 1].second;
+            second_line = ids[i].second;
+        }
+    }
+    if (second_line == 0) return {};
+    return gamefile::format("UNITS lines %i and %i both hold the unit id %i", first_line, second_line, id);
 }
 
 void u_list::write(std::ostream& out) const {

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "model/gamefile.h"
+#include "model/hexmap.h"
 #include "model/linked_iterator.h"
 #include "model/unit.h"
 
@@ -37,6 +41,10 @@ public:
     bool read(const std::string& file_name);
     // Writes the units in list order.
     void write(std::ostream& out) const;
+    // Two records of the section, read from the line after its keyword, that
+    // make units of one id: the lines and the id. Empty when every unit's id
+    // is its own.
+    static std::string shared_id_fault(gamefile::LineReader& in);
 
     // --- finders (null when none) --------------------------------------------
     unit* find_by_id(int id) const;
