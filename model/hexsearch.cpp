@@ -1,6 +1,7 @@
 #include "model/hexsearch.h"
 
 #include <cstdint>
+#include <unordered_map>
 
 #include "model/bases.h"
 #include "model/gamefile.h"
@@ -96,8 +97,18 @@ void HexNODE_list::write_queue() {
         write_log("Queue empty!");
         return;
     }
-    for (const hex_node* p = current_; p; p = p->next) write_log(gamefile::format("%2i %2i %2i \n", p->x, p->y, p->dist));
-    write_log("End of queue. \n");
+    // One line per open node, "%2i %2i %2i \n".
+    std::string lines;
+    for (const hex_node* p = current_; p; p = p->next) {
+        gamefile::append_field(lines, p->x, 2);
+        lines += ' ';
+        gamefile::append_field(lines, p->y, 2);
+        lines += ' ';
+        gamefile::append_field(lines, p->dist, 2);
+        lines += " \n";
+    }
+    lines += "End of queue. \n";
+    write_log(lines);
 }
 
 // ---------------------------------------------------------------------------
@@ -196,7 +207,59 @@ constexpr neighbour_cells grid_neighbours;
 
 }  // namespace
 
+namespace {
+
+// The search reads nothing of the map but the shape of the grid, so its
+// answers hold for the whole run: the computer asks the same ones many times
+// within an impulse. Kept for searches between hexes near the grid.
+class walk_answers {
+public:
+    static bool keyed(int x1, int y1, int x2, int y2, int maximum, std::uint64_t& key) {
+        const int coords[4] = {x1, y1, x2, y2};
+        key = 0;
+        for (int c : coords) {
+            if (c < -near || c >= 128 - near) return false;
+            key = key * 128 + std::uint64_t(c + near);
+        }
+        if (maximum < 0 || maximum >= 4096) return false;
+        key = key * 4096 + std::uint64_t(maximum);
+        return true;
+    }
+    const int* find(std::uint64_t key) const {
+        auto it = answers_.find(key);
+        return it == answers_.end() ? nullptr : &it->second;
+    }
+    void keep(std::uint64_t key, int distance) {
+        if (answers_.size() >= most) answers_.clear();
+        answers_.emplace(key, distance);
+    }
+
+private:
+    static constexpr int near = 16;
+    static constexpr std::size_t most = std::size_t(1) << 21;
+    std::unordered_map<std::uint64_t, int> answers_;
+};
+
+walk_answers& walk_memory() {
+    static walk_answers answers;
+    return answers;
+}
+
+}  // namespace
+
 int hex_map::walkpath_distance(int x1, int y1, int x2, int y2, int maximum, bool log) const {
+    if (x1 == x2 && y1 == y2) return 0;
+    std::uint64_t key = 0;
+    const bool kept = !log && walk_answers::keyed(x1, y1, x2, y2, maximum, key);
+    if (kept) {
+        if (const int* known = walk_memory().find(key)) return *known;
+    }
+    const int d = search_walkpath(x1, y1, x2, y2, maximum, log);
+    if (kept) walk_memory().keep(key, d);
+    return d;
+}
+
+int hex_map::search_walkpath(int x1, int y1, int x2, int y2, int maximum, bool log) const {
     if (x1 == x2 && y1 == y2) return 0;
     const int limit = rough_distance(x1, y1, x2, y2) + 2;
     const int target = on_grid(x2, y2) ? cell_of(x2, y2) : -1;

@@ -94,6 +94,7 @@ u_list::~u_list() {
 void u_list::push(unit* u) {
     u->next_ = head_;
     head_ = u;
+    unit::moved();
 }
 
 void u_list::clear() {
@@ -101,6 +102,7 @@ void u_list::clear() {
     while (head_) {
         unit* u = head_;
         head_ = u->next_;
+        unit::moved();  // no longer in the list, whatever the counter's freeing asks
         if (u->counter_.made && links.free_counter) links.free_counter(*u);
         delete u;
     }
@@ -177,7 +179,45 @@ unit* u_list::find_by_id(int id) const {
     return nullptr;
 }
 
+namespace {
+
+constexpr int cell_of(int x, int y) { return x * map_rows + y; }
+
+// The nations of a mask of nation bits.
+template <typename Visit>
+void for_nations_in(std::uint32_t mask, Visit visit) {
+    for (int n = 0; mask != 0; ++n, mask >>= 1)
+        if (mask & 1u) visit(n);
+}
+
+}  // namespace
+
+const u_list::hex_index& u_list::index() const {
+    hex_index& x = index_;
+    if (x.made_at == unit::layout_changes()) return x;
+    for (int cell : x.filled) {
+        x.first[std::size_t(cell)] = nullptr;
+        x.land_nations[std::size_t(cell)] = x.any_nations[std::size_t(cell)] = 0;
+    }
+    x.filled.clear();
+    for (unit& u : *this) {
+        if (!u.is_on_map() || u.is_naval() || !on_grid(u.x(), u.y())) continue;
+        const std::size_t cell = std::size_t(cell_of(u.x(), u.y()));
+        if (!x.first[cell]) {
+            x.first[cell] = &u;
+            x.filled.push_back(int(cell));
+        }
+        // A unit's nation is 0..22 or 30 (none), a bit of the mask each.
+        const std::uint32_t bit = 1u << (u.nation() & 31);
+        x.any_nations[cell] |= bit;
+        if (u.is_land()) x.land_nations[cell] |= bit;
+    }
+    x.made_at = unit::layout_changes();
+    return x;
+}
+
 unit* u_list::find_at_hex(int x, int y) const {
+    if (on_grid(x, y)) return index().first[std::size_t(cell_of(x, y))];
     for (unit& u : *this)
         if (u.is_on_map() && !u.is_naval() && u.x() == x && u.y() == y) return &u;
     return nullptr;
@@ -229,6 +269,12 @@ unit* u_list::find_new_or_reserve(int nation, int type) const {
 }
 
 bool u_list::has_side_unit_at(int x, int y, int side) const {
+    if (on_grid(x, y)) {
+        bool found = false;
+        for_nations_in(index().any_nations[std::size_t(cell_of(x, y))],
+                       [&](int n) { found = found || nations.is_on_side(n, side); });
+        return found;
+    }
     for (const unit& u : *this)
         if (u.is_on_map() && !u.is_naval() && u.x() == x && u.y() == y && u.is_on_side(side)) return true;
     return false;
@@ -236,6 +282,13 @@ bool u_list::has_side_unit_at(int x, int y, int side) const {
 
 unsigned u_list::land_alliances_at(int x, int y) const {
     unsigned mask = 0;
+    if (on_grid(x, y)) {
+        for_nations_in(index().land_nations[std::size_t(cell_of(x, y))], [&](int n) {
+            const int a = nations.alliance(n);
+            if (a >= 0 && a < 32) mask |= 1u << a;
+        });
+        return mask;
+    }
     for (const unit& u : *this) {
         if (!u.is_on_map() || !u.is_land() || u.x() != x || u.y() != y) continue;
         int a = u.alliance();
@@ -411,8 +464,7 @@ void unit::change_status(int status) {
     if (status_ == ELIMINATED) countdown_ = COUNTDOWN_ELIMINATED;
     if (status_ == NEW) countdown_ = 0;
     hide_counter();
-    x_ = 0;
-    y_ = 0;
+    set_position(0, 0);
     strength_ = full_strength_;
     supply_ = 0;
     const unit_links& links = links_of_units();
