@@ -51,7 +51,6 @@ constexpr const char* fleet_label = "AMPHIxxx";
 void log(const std::string& text) { ai_log.write(text); }
 
 void centre_on(int x, int y) { call_hook(links_of_movement().scroll_to_hex, x, y); }
-void select(unit* u) { call_hook(links_of_assault().set_selected_unit, u); }
 void pause() { sleep_ms(options.comp_move_delay()); }
 
 int side_to_move() { return game_data.side(); }
@@ -130,7 +129,6 @@ bool ai_assault::overrun_pass() {
     unit* attacker = nullptr;
     unit* target = ai_find_overrun_target(attacker);
     if (!target) return false;
-    select(attacker);
     centre_on(target->x(), target->y());
     current_combat.bombard(target, true);
     current_combat.air_strike(target, true);
@@ -143,8 +141,7 @@ bool ai_assault::overrun_pass() {
 bool ai_assault::overrun_target(unit& attacker, unit& defender) {
     if (!attacker.is_adjacent_to(defender)) return false;
     const int x = defender.x(), y = defender.y();
-    select(&attacker);
-    current_combat.attack(&defender, true, true);
+    current_combat.overrun_with(attacker, &defender, true);
     process_messages();
     jump_into_hex(x, y);
     return true;
@@ -166,7 +163,7 @@ bool ai_assault::assault_pass(bool bases_only, bool surrounded) {
             current_combat.air_strike(target, true);
             if (hex_grid.terrain(x, y) == TERRAIN_CITY) current_combat.air_strike(target, true);
         }
-        current_combat.attack(target, false, true);
+        current_combat.attack(target, true);
         process_messages();
         jump_into_hex(x, y);
         return true;

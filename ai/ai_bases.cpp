@@ -64,7 +64,7 @@ void centre_on(int x, int y) { call_hook(links_of_movement().scroll_to_hex, x, y
 // Priorities.
 
 void ai_bases::set_base_priorities(int side) {
-    debug(gamefile::format("Setting base priority for %s bases.\n", general_data::alliance_name(side).c_str()));
+    debug(gamefile::format("Setting base priority for %s bases.\n", general_data::alliance_name(side, true).c_str()));
     // No unit moves while the priorities are measured.
     const supply_pass picture;
     for (base& b : bases)
@@ -240,18 +240,14 @@ void ai_bases::set_enemy_counts(int side) {
     }
 }
 
-void ai_bases::lower_priority(base& b, int amount) {
-    b.set_priority(b.priority() - amount);
-    lowered_.push_back({&b, amount});
-}
+void ai_bases::lower_priority(base& b, int amount) { b.set_priority(b.priority() - amount); }
 
-// Only the bases the placement lowered get their amount back: a base whose
-// own priority is low (well defended) keeps it.
+// The marks are taken back by the value alone: every base below the "no
+// threat" marker gets 100, whether a pass marked it or its defence is that
+// much above its threat.
 void ai_bases::restore_priorities() {
-    for (const lowered& l : lowered_)
-        if (std::any_of(bases.begin(), bases.end(), [&](const base& b) { return &b == l.b; }))
-            l.b->set_priority(l.b->priority() + l.amount);
-    lowered_.clear();
+    for (base& b : bases)
+        if (b.priority() < AI_NO_THREAT) b.set_priority(b.priority() + placement_mark);
 }
 
 // ---------------------------------------------------------------------------
@@ -334,7 +330,7 @@ base* ai_bases::russian_base_override(base* b, int power, int n) {
     const int last = int(std::size(russian_override_hexes)) - 1;
     const hex_pos p = russian_override_hexes[n >= 1 && n <= last ? n - 1 : last];
     base* override = bases.find_at_hex(p.x, p.y);
-    ai_log.write(gamefile::format("Override Russian crit base  with %s.\n", base_name_at_hex(p.x, p.y).c_str()));
+    debug(gamefile::format("Override Russian crit base  with %s.\n", base_name_at_hex(p.x, p.y).c_str()));
     return override;
 }
 

@@ -1,12 +1,8 @@
 // The computer's base rules: one priority per base (the enemy threat beyond
 // the defence that can reach it), the swaps of base defenders, and the open
-// bases covered or, the enemy's, taken. One object: `computer_bases`; what
-// it decides is kept in the bases and units. The only thing it keeps is the
-// list of bases the placement has lowered, until their priorities are
-// restored.
+// bases covered or, the enemy's, taken. One object: `computer_bases`; it
+// keeps nothing itself: what it decides is kept in the bases and units.
 #pragma once
-
-#include <vector>
 
 class base;
 class unit;
@@ -37,8 +33,10 @@ public:
 
     // --- enemy counts and the placement's marks ------------------------------------------
     void set_enemy_counts(int side);
-    // The placement lowers a base's priority by the amount while it places
-    // there; `restore_priorities` gives every lowered base its amount back.
+    // The placement marks a base it has worked on by lowering its priority
+    // by `placement_mark`; `restore_priorities` adds the mark back to every
+    // base whose priority is below the "no threat" marker.
+    static constexpr int placement_mark = 100;
     void lower_priority(base& b, int amount);
     void restore_priorities();
 
@@ -64,13 +62,6 @@ public:
     void cover_open_base(const base& b, unit& u);
     bool insert_on_open_base(int x, int y, int side);
     void bring_unit_for_loading(const base& b, int alliance, bool army_groups_first);
-
-private:
-    struct lowered {
-        base* b;
-        int amount;
-    };
-    std::vector<lowered> lowered_;
 };
 
 extern ai_bases computer_bases;

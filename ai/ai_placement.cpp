@@ -29,8 +29,6 @@ namespace {
 // The eight placement classes: CORPS first and again last, for the corps
 // the other types left.
 constexpr int placement_classes = 8;
-// The mark of a base a pass has worked on.
-constexpr int base_mark = 100;
 constexpr int front_target = -99;
 constexpr int type_pick_limit = 99;
 constexpr int enough_norway_units = 4;
@@ -84,12 +82,12 @@ const base* adjacent_friendly_base(int x, int y, int alliance, bool occupied) {
 void ai_player::place_new_units() {
     if (game_data.impulse() > 2) return;
     const int side = game_data.side();
-    log(gamefile::format("Placing new/reserve %s units.\n", side_name(side).c_str()));
+    log(gamefile::format("Placing new/reserve %s units.\n", side_name(side, true).c_str()));
     for (int c = 0; c < placement_classes; ++c) {
         set_placing_type(ai_buy_choice_type(c));
         if (units.count_side_new_reserve_type(side, placing_type()) < 1)
             log(gamefile::format("No %s units available for the %s.\n", placing_type_name().c_str(),
-                                 side_name(side, true).c_str()));
+                                 side_name(side).c_str()));
         else
             place_type_for_side(side);
     }
@@ -245,7 +243,7 @@ bool place_on_base(int x, int y, int alliance, int target_priority, bool with_pl
         if (insertable(alliance, partition, NEW)) place_air_units(partition, x, y, alliance, no_guard);
         if (insertable(alliance, partition, IN_RESERVE)) place_air_units(partition, x, y, alliance, no_guard);
     }
-    computer_bases.lower_priority(*b, base_mark);
+    computer_bases.lower_priority(*b, ai_bases::placement_mark);
     return no_reserve;
 }
 
@@ -280,7 +278,7 @@ bool place_air_unit(unit& plane, int x, int y, int alliance, bool prefer_contact
 
 void place_port_units(int power) {
     const int alliance = nations.alliance(power);
-    log(gamefile::format("Placing %s port units\n", side_name(alliance).c_str()));
+    log(gamefile::format("Placing %s port units\n", side_name(alliance, true).c_str()));
     // Each round marks its port, so the pick moves on to the next one.
     repeat_capped("PORT", ai_pass_cap, [&] {
         base* b = computer_bases.threatened_port_base(alliance);
@@ -288,7 +286,7 @@ void place_port_units(int power) {
         const int partition = b->partition();
         if (insertable(alliance, partition, NEW)) place_at_port(partition, b->x(), b->y(), alliance);
         if (insertable(alliance, partition, IN_RESERVE)) place_at_port(partition, b->x(), b->y(), alliance);
-        computer_bases.lower_priority(*b, base_mark);
+        computer_bases.lower_priority(*b, ai_bases::placement_mark);
         return has_new_or_reserve(alliance);
     });
 }

@@ -4,7 +4,8 @@
 // the bases with most enemy units near and at the capitals; and of new ships
 // in home ports. A pass marks each base it worked on by lowering its
 // priority by 100 (computer_bases.lower_priority), so that the next pick
-// moves on; computer_bases.restore_priorities gives the marks back.
+// moves on; computer_bases.restore_priorities adds 100 back to every base
+// below the "no threat" marker.
 // Every loop ends: a round that placed nothing ends it.
 #pragma once
 

@@ -14,7 +14,7 @@
 #include "model/general_data.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "play/startup.h"
 #include "ui/application.h"
 

@@ -12,8 +12,8 @@
 #include "model/game_options.h"
 #include "model/general_data.h"
 #include "model/messages.h"
-#include "play/game_road.h"
-#include "play/turns.h"
+#include "sequence/game_road.h"
+#include "sequence/turns.h"
 #include "tests/tools/headless.h"
 #include "ui/testing.h"
 

@@ -10,7 +10,7 @@
 #include "model/game_options.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "play/MainForm.h"
 #include "play/startup.h"
 #include "play/Map.h"

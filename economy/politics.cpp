@@ -37,10 +37,6 @@ int politic_state::weak_garrison_chance(int year) const {
     return valid_year(year) ? v_.russia_prep[std::size_t(year)].weak_garrison_chance : 0;
 }
 
-bool politic_state::is_first_russian_war_turn() const {
-    return v_.first_russian_war_turn && nations.is_at_war(RUSSIA);
-}
-
 int politic_state::conflict_choice(int side, int c) const {
     if (!valid_side(side) || c < 0 || c >= CONFLICT_COUNT) return NO_NATION;
     return v_.conflict_choice[std::size_t(side)][std::size_t(c)];

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "model/hooks.h"
+#include "model/politics_flags.h"
 
 // The regional conflicts; in each a side backs one of two nations or none.
 enum politic_conflict : int {
@@ -71,13 +72,13 @@ struct politic_values {
     // The nation each side backs in each conflict; 30 none.
     std::array<std::array<unsigned char, CONFLICT_COUNT>, 2> conflict_choice = {{{30, 30, 30}, {30, 30, 30}}};
     int conflict_swing_range = 0;
-    int italy_russian_bases = 0;  // lost Russian bases that bring Italy into the war; 0: never
+    int italy_russian_bases = 0;  // lost Russian bases that bring Italy into the war
     bool blitzkrieg = false;
-    bool russian_winter = false;
+    // The Russian winter and the first Russian war turn follow the Blitzkrieg
+    // in the section; they live in the model's record (model/politics_flags.h).
     bool vichy_installed = false;
     bool french_forces_dispersed = false;
     int french_cities_lost = 0;   // at France's last surrender test
-    bool first_russian_war_turn = false;
     unsigned char norway_state = NORWAY_QUIET;
     // --- "MOREPOLITICS"
     int us_turn_range = 10;
@@ -125,10 +126,10 @@ public:
     void reset_collapse_points() { v_.russian_collapse_value = 0; }
     int norway_state() const { return v_.norway_state; }
     void set_norway_state(int state) { v_.norway_state = static_cast<unsigned char>(state); }
-    bool is_russian_winter() const { return v_.russian_winter; }
+    bool is_russian_winter() const { return politics_flags.russian_winter; }
     // Russia entered the war this turn and is at war.
-    bool is_first_russian_war_turn() const;
-    void set_first_russian_war_turn(bool flag) { v_.first_russian_war_turn = flag; }
+    bool is_first_russian_war_turn() const { return ::is_first_russian_war_turn(); }
+    void set_first_russian_war_turn(bool flag) { politics_flags.first_russian_war_turn = flag; }
     bool blitzkrieg() const { return v_.blitzkrieg; }
     bool vichy_installed() const { return v_.vichy_installed; }
     // The nation side s backs in conflict c (30: none).

@@ -114,14 +114,15 @@ void politic_state::nation_joins_war(int n, int side, bool clear, bool show, con
     }
     leave_balkan_pact(n);
     if (n == RUSSIA) {
-        v_.first_russian_war_turn = true;
+        politics_flags.first_russian_war_turn = true;
         v_.russia_preparing = false;
     }
-    // The Blitzkrieg strikes when it begins; while it lasts, a later entry
-    // does not strike again (its upkeep goes on each Allied impulse).
+    // The Axis attack on Benelux in a dry 1940 starts the Blitzkrieg; while
+    // it lasts, it strikes again at every nation's entry.
     if (acting_side_ == AXIS && n == BENELUX && game_data.year() == blitzkrieg_year &&
-        general_data::zone_weather(general_data::zone_temperate) == general_data::weather_dry && !v_.blitzkrieg) {
+        general_data::zone_weather(general_data::zone_temperate) == general_data::weather_dry)
         v_.blitzkrieg = true;
+    if (v_.blitzkrieg) {
         message_window& w = messages();
         w.set_caption("Blitzkrieg!");
         w.clear_lines();
@@ -379,9 +380,7 @@ void politic_state::check_italy_entry() {
         if (hex_controlled_by_axis(h)) ++maginot;
     if (maginot >= 2) caption = "2 Maginot hexes Axis controlled.";
     if (hex_controlled_by_axis(paris_hex)) caption = "Paris Axis Controlled.";
-    // With no number of Russian bases set the rule is off: a count of at
-    // least 0 would bring Italy in at once, with no Russian city lost.
-    if (v_.italy_russian_bases > 0 && bases.count_lost_bases(RUSSIA, false) >= v_.italy_russian_bases)
+    if (bases.count_lost_bases(RUSSIA, false) >= v_.italy_russian_bases)
         caption = "Russian cities lost.";
     if (caption) enter_war(ITALY, AXIS, false, true, caption);
 }

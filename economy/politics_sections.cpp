@@ -51,10 +51,10 @@ field_table politics_fields(politic_values& v) {
         for (unsigned char& choice : side) t.emplace_back(choice, 3);
     t.emplace_back(v.conflict_swing_range, 3);
     t.emplace_back(v.italy_russian_bases, 3);
-    for (bool* flag : {&v.blitzkrieg, &v.russian_winter, &v.vichy_installed, &v.french_forces_dispersed})
+    for (bool* flag : {&v.blitzkrieg, &politics_flags.russian_winter, &v.vichy_installed, &v.french_forces_dispersed})
         t.emplace_back(*flag, 3);
     t.emplace_back(v.french_cities_lost, 3);
-    t.emplace_back(v.first_russian_war_turn, 3);
+    t.emplace_back(politics_flags.first_russian_war_turn, 3);
     t.emplace_back(v.norway_state, 3);
     return t;
 }

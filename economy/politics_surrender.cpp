@@ -290,10 +290,10 @@ bool politic_state::check_russian_collapse() {
 }
 
 void politic_state::check_russian_winter() {
-    if (!nations.is_at_war(RUSSIA) || v_.russian_winter ||
+    if (!nations.is_at_war(RUSSIA) || politics_flags.russian_winter ||
         general_data::zone_weather(general_data::zone_arctic) != general_data::weather_snow)
         return;
-    v_.russian_winter = true;
+    politics_flags.russian_winter = true;
     message_window& w = messages();
     w.set_caption("Russian Winter");
     show_message("Russian Winter Begins");

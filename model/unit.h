@@ -319,13 +319,9 @@ private:
     void counter_changed();
 };
 
-// What the units need from the parts of the game built on top of them
-// (politics, the windows). Each part that provides one sets it
-// at start-up; an empty member answers as noted.
+// What the units need from the windows built on top of them; the start-up
+// sets them, an empty member does nothing.
 struct unit_links {
-    // --- politics: the Russian winter has begun; empty: false.
-    hook<bool()> is_russian_winter{"units.is_russian_winter"};
-    // --- windows
     hook<void()> load_counter_strips{"units.load_counter_strips"};  // before the units are read
     hook<void()> load_unit_icons{"units.load_unit_icons"};      // after the units are read
     hook<void()> free_unit_icons{"units.free_unit_icons"};      // when a game is closed

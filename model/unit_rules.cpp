@@ -8,6 +8,7 @@
 #include "model/hexmap.h"
 #include "model/log_file.h"
 #include "model/nations.h"
+#include "model/politics_flags.h"
 #include "model/supply.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
@@ -56,10 +57,7 @@ bool walkpath_between(int x0, int y0, int x, int y, int low, int high) {
 
 }  // namespace
 
-bool russian_winter_has_begun() {
-    const auto& f = links_of_units().is_russian_winter;
-    return f && f();
-}
+bool russian_winter_has_begun() { return politics_flags.russian_winter; }
 
 bool russian_front_rule(const unit& u) {
     if (!u.is_on_side(AXIS) || u.hex_owner() != RUSSIA) return true;

@@ -17,5 +17,5 @@ bool north_africa_rule(const unit& u);
 // a Russian-owned hex a Russian unit passes, an Allied-side unit fails and an
 // Axis-side unit fails until the Russian winter has begun.
 bool valid_new_unit_in_russia(int owner, const unit& u);
-// The politics state: the Russian winter has begun.
+// The Russian winter has begun (model/politics_flags.h).
 bool russian_winter_has_begun();

@@ -9,7 +9,7 @@
 #include "play/BuyBomb.h"
 #include "play/form_parts.h"
 #include "play/placing.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 
 TBomberForm* BomberForm = nullptr;
 

@@ -13,8 +13,8 @@
 #include "play/Rstand.h"
 #include "play/Status.h"
 #include "play/counters.h"
-#include "play/game_road.h"
-#include "play/turns.h"
+#include "sequence/game_road.h"
+#include "sequence/turns.h"
 #include "play/unit_icons.h"
 #include "ui/application.h"
 

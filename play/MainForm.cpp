@@ -8,7 +8,7 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "play/Ginfo.h"
 #include "play/StratMap.h"
 #include "play/about.h"
@@ -20,7 +20,7 @@
 #include "play/RShowDev.h"
 #include "play/counters.h"
 #include "play/newunits.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 #include "play/mousemap.h"
 #include "ui/application.h"
 #include "warfare/amphibious.h"
@@ -321,7 +321,7 @@ void TForm1::EndBtnClick() { impulse_command(); }
 
 // "Assault": the player's assault on the unit selected on the map.
 void TForm1::AssaultBtnClick() {
-    current_combat.attack(map_window().selected_unit(), false, false);
+    current_combat.attack(map_window().selected_unit(), false);
     AssaultBtn.set_enabled(false);
     reset_attack_buttons();
 }

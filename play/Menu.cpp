@@ -2,7 +2,7 @@
 
 #include "model/general_data.h"
 #include "model/nations.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "play/MainForm.h"
 #include "ui/dialogs.h"
 #include "ui/graphics.h"

@@ -7,7 +7,7 @@
 #include "model/unit.h"
 #include "play/Map.h"
 #include "play/placing.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 #include "ui/graphics.h"
 #include "warfare/combat.h"
 
@@ -365,12 +365,6 @@ void install_politics_rules() {
     t.update_blitzkrieg = [](int side) { politics.update_blitzkrieg(side); };
     t.check_russian_winter = [] { politics.check_russian_winter(); };
     t.victory_level = [] { return politics.victory_level(); };
-    unit_links u = links_of_units();
-    u.is_russian_winter = [] { return politics.is_russian_winter(); };
-    set_unit_links(std::move(u));
-    combat_links c = links_of_combat();
-    c.is_first_russian_war_turn = [] { return politics.is_first_russian_war_turn(); };
-    set_combat_links(std::move(c));
     event_actions e;
     e.nation_joins_war = [](int n, int side, bool clear, bool show, const std::string& caption) {
         politics.nation_joins_war(n, side, clear, show, caption);

@@ -10,7 +10,7 @@
 #include "play/Rstand.h"
 #include "play/placing.h"
 #include "play/buybulbs.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 
 TResearchForm* ResearchForm = nullptr;
 

@@ -2,8 +2,8 @@
 
 #include "economy/production.h"
 #include "model/general_data.h"
-#include "play/game_road.h"
-#include "play/turns.h"
+#include "sequence/game_road.h"
+#include "sequence/turns.h"
 
 TStatusForm::TStatusForm(ui::Form* owner)
     : ui::Form("StatusForm", owner), StatusLst(this), BreakLbl(this), CostLabel(this), UpgradeBtn(this) {

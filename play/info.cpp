@@ -11,7 +11,7 @@
 #include "play/Bomber.h"
 #include "play/Product.h"
 #include "play/Research.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 
 namespace {
 

@@ -202,11 +202,10 @@ void install_combat_links() {
     a.highlight_counter = [](unit& u, std::uint32_t colour) { highlight_counter(u, ui::TColor(colour)); };
     a.repaint_counter = [](unit& u) { repaint_counter(u); };
     a.show_unit_info = [](unit& u) { show_info(u, true, false); };
-    a.selected_unit = [] { return map_window().selected_unit(); };
-    a.set_selected_unit = [](unit* u) { map_window().set_selected_unit(u); };
+    a.clear_selection = [] { map_window().set_selected_unit(nullptr); };
     a.ask_assault = [] { return ask_assault(Form1); };
     set_assault_links(std::move(a));
     attack_links attacks = links_of_attacks();
-    attacks.can_attack_selected_unit = [] { return current_combat.can_attack_selected_unit(false, false); };
+    attacks.can_attack_selected_unit = [] { return current_combat.can_attack(map_window().selected_unit(), false, false); };
     set_attack_links(std::move(attacks));
 }

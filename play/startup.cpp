@@ -1,7 +1,5 @@
 #include "play/startup.h"
 
-#include <memory>
-
 #include "ai/ai_player.h"
 #include "ai/ai_politics.h"
 #include "economy/politics.h"
@@ -24,7 +22,7 @@
 #include "play/UeditFrm.h"
 #include "play/about.h"
 #include "play/BuyUnits.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "play/MainForm.h"
 #include "play/Map.h"
 #include "play/Menu.h"
@@ -37,7 +35,7 @@
 #include "play/mousemap.h"
 #include "play/navycomb.h"
 #include "play/results.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 #include "play/unit_icons.h"
 #include "ui/application.h"
 #include "warfare/assault.h"
@@ -82,17 +80,6 @@ void install_naval_logistics() {
     supply_links s = links_of_supply();
     s.total_raid_points = total_raid_points;
     set_supply_links(std::move(s));
-}
-
-// Without the map window the rules keep the selected unit themselves, so
-// that the computer's overrun has its attacker; by id, so that a unit gone
-// meanwhile is selected no longer. The map window's links replace these.
-void install_headless_selection() {
-    assault_links a;
-    auto selected = std::make_shared<int>(-1);
-    a.selected_unit = [selected] { return *selected < 0 ? nullptr : units.find_by_id(*selected); };
-    a.set_selected_unit = [selected](unit* u) { *selected = u ? u->id() : -1; };
-    set_assault_links(std::move(a));
 }
 
 // The strike value and the bombarding ships shown on the attack buttons.
@@ -203,7 +190,6 @@ void install_rule_hooks() {
     install_bomber_rules();
     install_politics_rules();
     install_naval_logistics();
-    install_headless_selection();
     turn_phase_hooks().modified_production = [](int power) { return modified_production(power); };
 }
 

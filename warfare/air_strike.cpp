@@ -153,11 +153,6 @@ bool combat::air_strike(unit* target, bool by_computer) {
     return true;
 }
 
-int combat::best_strike_value() {
-    const unit* target = links_of_assault().selected_unit.call_or(nullptr);
-    return target ? best_strike_value(*target) : 0;
-}
-
 int combat::best_strike_value(const unit& target) {
     collect_attackers(true, false, target.x(), target.y(), false, false);
     const unit* best = best_striker(attackers);

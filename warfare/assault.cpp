@@ -33,7 +33,6 @@ constexpr int overrun_column = 4;
 
 void highlight(unit& u, std::uint32_t colour) { call_hook(the_links.highlight_counter, u, colour); }
 void repaint(unit& u) { call_hook(the_links.repaint_counter, u); }
-unit* selected_unit() { return the_links.selected_unit.call_or(nullptr); }
 
 // Morale drops by the loss, never below 1.
 void lose_morale(unit& u, int loss) { u.set_morale(std::max(1, u.morale() - loss)); }
@@ -46,25 +45,32 @@ const assault_links& links_of_assault() { return the_links; }
 // ---------------------------------------------------------------------------
 // The combat.
 
-void combat::attack(unit* defender, bool overrun_attack, bool by_computer) {
-    if (!defender) return;
+void combat::attack(unit* defender, bool by_computer) {
+    if (defender) fight(*defender, nullptr, by_computer);
+}
+
+void combat::overrun_with(unit& attacker, unit* defender, bool by_computer) {
+    if (defender) fight(*defender, &attacker, by_computer);
+}
+
+void combat::fight(unit& defender, unit* overrun_attacker, bool by_computer) {
     combat_results.clear_lines();
     combat_results.reset_flags();
-    highlight(*defender, defender_colour);
-    const int result = overrun_attack ? overrun(*defender) : assault(*defender);
+    highlight(defender, defender_colour);
+    const int result = overrun_attacker ? overrun(*overrun_attacker, defender) : assault(defender);
     if (result != RESULT_NOT_FOUGHT) {
         const std::string line =
-            overrun_attack
-                ? gamefile::format("Overrun! %s attacked by %s.\n", defender->name().c_str(), attacker_names().c_str())
-                : gamefile::format("%s Assaulted by %s.\n", defender->name().c_str(), attacker_names().c_str());
+            overrun_attacker
+                ? gamefile::format("Overrun! %s attacked by %s.\n", defender.name().c_str(), attacker_names().c_str())
+                : gamefile::format("%s Assaulted by %s.\n", defender.name().c_str(), attacker_names().c_str());
         game_log.log_line(line);
         if (by_computer) ai_log.write(line);
         combat_results.mark_result(result);
-        apply_losses(*defender, result);
-        if (result == RESULT_RETREAT) retreat_defender(*defender, false, by_computer);
+        apply_losses(defender, result);
+        if (result == RESULT_RETREAT) retreat_defender(defender, false, by_computer);
         show_results_pause(by_computer);
-        if (defender->is_on_map()) call_hook(the_links.show_unit_info, *defender);
-        finish_display(*defender);
+        if (defender.is_on_map()) call_hook(the_links.show_unit_info, defender);
+        finish_display(defender);
     }
     // No later rule reads a unit of this combat.
     attackers = {};
@@ -81,15 +87,14 @@ int combat::assault(unit& defender) {
     return resolve(defender, count, false);
 }
 
-int combat::overrun(unit& defender) {
+int combat::overrun(unit& attacker, unit& defender) {
     attackers = {};
-    unit* u = selected_unit();
-    // Nobody to overrun with: nothing is fought.
-    if (!u || u == &defender) {
+    // A unit does not overrun itself: nothing is fought.
+    if (&attacker == &defender) {
         repaint(defender);
         return RESULT_NOT_FOUGHT;
     }
-    attackers[0] = u;
+    attackers[0] = &attacker;
     spend_attack_aps(true);
     show_first_attacker();
     return resolve(defender, 1, true);
@@ -135,7 +140,7 @@ void combat::show_attacker(unit& u) {
 
 void combat::finish_display(unit& defender) {
     repaint(defender);
-    call_hook(the_links.set_selected_unit, nullptr);
+    call_hook(the_links.clear_selection);
     for (unit* a : attackers) {
         if (!a) continue;
         repaint(*a);
@@ -226,8 +231,7 @@ bool combat::confirm_attacker(unit& u) {
     return true;
 }
 
-bool combat::can_attack_selected_unit(bool planes_only, bool confirm) {
-    unit* target = selected_unit();
+bool combat::can_attack(const unit* target, bool planes_only, bool confirm) {
     if (!target) return false;
     const int count = collect_attackers(planes_only, confirm, target->x(), target->y(), false, false);
     attackers = {};

@@ -22,10 +22,8 @@ struct assault_links {
     hook<void(unit& u)> repaint_counter{"assault.repaint_counter"};
     // unit::show_info (detailed) in the information panel.
     hook<void(unit& u)> show_unit_info{"assault.show_unit_info"};
-    // TMapForm::selected_unit; empty: none.
-    hook<unit*()> selected_unit{"assault.selected_unit"};
-    // TMapForm::set_selected_unit (null: none).
-    hook<void(unit* u)> set_selected_unit{"assault.set_selected_unit"};
+    // The map window's selection is cleared (after a combat or a boarding).
+    hook<void()> clear_selection{"assault.clear_selection"};
     // The assault question for one attacker; empty: yes.
     hook<bool()> ask_assault{"assault.ask_assault"};
 };

@@ -11,8 +11,6 @@ combat current_combat;
 
 namespace {
 
-combat_links the_links;
-
 // The thresholds the odds ratio reaches, column by column.
 constexpr float odds_thresholds[] = {0.5f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 10.0f};
 
@@ -65,8 +63,6 @@ void write_table(std::ostream& out, const char* keyword, const std::array<std::a
 
 }  // namespace
 
-void set_combat_links(combat_links links) { the_links = std::move(links); }
-const combat_links& links_of_combat() { return the_links; }
 
 std::string combat_result_name(int code, bool strike) {
     switch (code) {

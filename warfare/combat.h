@@ -8,8 +8,6 @@
 #include <ostream>
 #include <string>
 
-#include "model/hooks.h"
-
 class unit;
 
 // Result codes of a combat.
@@ -30,15 +28,6 @@ enum combat_result_code : int {
 // The name of a result code in the results window; "Not Found" for a code
 // without one.
 std::string combat_result_name(int code, bool strike);
-
-// What the combat rules ask of the parts of the game built on top of them.
-struct combat_links {
-    // TPoliticForm::is_first_russian_war_turn: Russia entered the war this
-    // turn; empty: false.
-    hook<bool()> is_first_russian_war_turn{"combat.is_first_russian_war_turn"};
-};
-void set_combat_links(combat_links links);
-const combat_links& links_of_combat();
 
 class combat {
 public:
@@ -139,18 +128,19 @@ public:
     int group_armour_type() const;
 
     // --- land assault and overrun (warfare/assault.cpp) ---------------------------
-    // Fights one assault (or the overrun by the unit selected on the map
-    // window) against the defender and applies everything that follows: the
-    // losses, the retreat, the results window, the log line. Afterwards the
-    // attacker list is empty again.
-    void attack(unit* defender, bool overrun, bool by_computer);
+    // Fights one assault against the defender (`attack`), or the overrun of
+    // the defender by the attacker alone (`overrun_with`), and applies
+    // everything that follows: the losses, the retreat, the results window,
+    // the log line. Afterwards the attacker list is empty again.
+    void attack(unit* defender, bool by_computer);
+    void overrun_with(unit& attacker, unit* defender, bool by_computer);
     // Lists the units that can attack the hex (planes only, or land units
     // only), asking for each when `confirm` is set; in `interceptors` with
     // `other_side` (the side not to move), else in `attackers`. At most ten.
     int collect_attackers(bool planes_only, bool confirm, int x, int y, bool other_side, bool include_used);
-    // Some unused unit of the side to move can attack the unit selected on
-    // the map window. Leaves the attacker list empty.
-    bool can_attack_selected_unit(bool planes_only, bool confirm);
+    // Some unused unit of the side to move can attack the target (none: no).
+    // Leaves the attacker list empty.
+    bool can_attack(const unit* target, bool planes_only, bool confirm);
     // No listed attacker belongs to a computer-played nation.
     bool all_attackers_human() const;
     // The computer's overrun: the strongest listed attacker of a computer-
@@ -208,8 +198,7 @@ public:
     // it: morale only.
     void bombard(unit* target, bool by_computer);
     // The strike value, truncated, of the best own plane able to strike the
-    // unit selected on the map window (or the target); 0 when none.
-    int best_strike_value();
+    // target; 0 when none.
     int best_strike_value(const unit& target);
     // The side to move's unused ESCORTs and CARRIERs in the sea zone next to
     // the hex; with `mark` the first four are marked used.
@@ -251,7 +240,8 @@ public:
 
 private:
     int assault(unit& defender);
-    int overrun(unit& defender);
+    int overrun(unit& attacker, unit& defender);
+    void fight(unit& defender, unit* overrun_attacker, bool by_computer);
     int resolve(unit& defender, int count, bool overrun);
     bool confirm_attacker(unit& u);
     void set_attackers_used(unit& defender);

@@ -6,6 +6,7 @@
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/nations.h"
+#include "model/politics_flags.h"
 #include "model/skills.h"
 #include "model/techs.h"
 #include "model/unit.h"
@@ -155,7 +156,7 @@ bool combat::at_barrier(const unit& attacker, const unit& defender) {
 
 bool combat::river_ignored(const unit& defender) {
     if (hex_grid.owner(defender.x(), defender.y()) != RUSSIA || is_computer_nation(BRITAIN)) return false;
-    if (!links_of_combat().is_first_russian_war_turn.call_or(false)) return false;
+    if (!is_first_russian_war_turn()) return false;
     narrate("River def. ignored-1st Russia war week.");
     return true;
 }

@@ -52,7 +52,7 @@ bool move_unit_or_overrun(int target_x, int target_y, unit& u, bool by_computer,
         }
     }
     if (!by_computer && defender) {
-        if (u.can_attack_adjacent(target_x, target_y, *defender)) current_combat.attack(defender, true, false);
+        if (u.can_attack_adjacent(target_x, target_y, *defender)) current_combat.overrun_with(u, defender, false);
         call_hook(the_links.close_unit_orders);
     }
     if (!by_computer) call_hook(the_links.setup_unit_orders);

@@ -75,7 +75,7 @@ bool load_unit_on_transport(unit& transport, unit& u, bool evacuation) {
         return false;
     u.set_status(SEA_TRANS);
     u.set_order(transport.id());
-    call_hook(links_of_assault().set_selected_unit, nullptr);
+    call_hook(links_of_assault().clear_selection);
     u.hide_counter();
     game_log.log_line(gamefile::format("%s loaded into %s.\n", u.name().c_str(), transport.name().c_str()));
     return true;

@@ -104,11 +104,12 @@ TEST_F(AssaultWorld, AnOverrunPassIsProgressOnlyWhenAnOverrunWasFought) {
     EXPECT_EQ(tripped_loop_caps(), trips);
     EXPECT_EQ(para.x(), 13);
 
-    // Next to the defender the paratroop overruns it, selected as the attacker.
+    // Next to the defender the paratroop overruns it as the attacker, lit in
+    // the attacker's colour.
     para.place_at_hex(11, 10);
     spy.calls.clear();
     EXPECT_TRUE(computer_assault.overrun_pass());
-    EXPECT_EQ(std::count(spy.calls.begin(), spy.calls.end(), "selected U2"), 2);
+    EXPECT_EQ(std::count(spy.calls.begin(), spy.calls.end(), "highlight U2 ffffff"), 1);
     EXPECT_LT(para.aps(), 4);
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "ai/ai_measures.h"
@@ -209,19 +210,59 @@ TEST_F(BasePriorities, TheSideSetsTheBasesItControls) {
     EXPECT_EQ(allied_base.priority(), 33);
 }
 
-// The restore gives the placement's marks back and leaves a base that is
-// low on its own (well defended) alone.
-TEST_F(BasePriorities, RestoreGivesBackOnlyThePlacementsMarks) {
-    one_base(20, 20, "Placed");
-    base& strong = one_base(30, 20, "Strong");
-    base& placed = *bases.find_at_hex(20, 20);
-    placed.set_priority(3);
-    strong.set_priority(-75);
-    computer_bases.lower_priority(placed, 100);
-    EXPECT_EQ(placed.priority(), -97);
+// The lines on base threats go to the computer's log only under the "AI
+// Base Threat" setting, the override of the Russian critical base among
+// them; the side is named "AXIS" or "ALLIED".
+TEST_F(BasePriorities, ThreatLinesAreLoggedOnlyUnderTheDebugSetting) {
+    alliance(RUSSIA, ALLIED_FRIENDLY);
+    base& given = one_base(20, 20, "Given");
+    base& fixed = one_base(30, 11, "Fixed");
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debug on" : "debug off");
+        ai_log.open_new(ai_log_name);
+        options.set_debug_base_threat(debug ? 1 : 0);
+        EXPECT_EQ(computer_bases.russian_base_override(&given, RUSSIA, 2), &fixed);
+        computer_bases.set_base_priorities(ALLIED);
+        const std::vector<std::string> expected =
+            debug ? std::vector<std::string>{"Override Russian crit base  with Fixed.", "Setting base priority for ALLIED bases."}
+                  : std::vector<std::string>{};
+        EXPECT_EQ(log_lines(ai_log), expected);
+    }
+    options.set_debug_base_threat(0);
+}
+
+// The restore goes by the value alone: every base below the "no threat"
+// marker gets 100 back, a marked one and one that ended that low without a
+// mark alike; what a placed unit's strength took stays taken.
+TEST_F(BasePriorities, RestoreRaisesEveryBaseBelowNoThreatBy100) {
+    struct restore_case {
+        const char* name;
+        int priority, placed_strength;
+        bool marked;
+        int restored;
+    };
+    const restore_case cases[] = {
+        {"marked", 3, 0, true, 3},
+        {"lowered by a placed unit and marked", 3, 8, true, -5},
+        {"lowered far by a placed unit and marked", 3, 60, true, -57},
+        {"below -49 without a mark", -75, 0, false, 25},
+        {"lowered below -49 by a placed unit, no mark", 3, 60, false, 43},
+        {"no threat, marked", AI_NO_THREAT, 0, true, AI_NO_THREAT},
+        {"no threat, unmarked", AI_NO_THREAT, 0, false, AI_NO_THREAT},
+        {"amphibious threat only, marked", AI_AMPHIB_THREAT, 0, true, AI_AMPHIB_THREAT},
+        {"just above no threat", -48, 0, false, -48},
+    };
+    // One restore over all the bases at once.
+    const int count = int(std::size(cases));
+    for (int i = 0; i < count; ++i) one_base(10 + 2 * i, 20, "B" + std::to_string(i));
+    for (int i = 0; i < count; ++i) {
+        base& b = *bases.find_at_hex(10 + 2 * i, 20);
+        b.set_priority(cases[i].priority - cases[i].placed_strength);
+        if (cases[i].marked) computer_bases.lower_priority(b, ai_bases::placement_mark);
+    }
     computer_bases.restore_priorities();
-    EXPECT_EQ(placed.priority(), 3);
-    EXPECT_EQ(strong.priority(), -75);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(bases.find_at_hex(10 + 2 * i, 20)->priority(), cases[i].restored) << cases[i].name;
 }
 
 class DefenderSwap : public AiWorld {};

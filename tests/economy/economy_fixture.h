@@ -37,6 +37,7 @@ protected:
         clear_nations();
         clear_techs();
         politics = politic_state();
+        politics_flags = {};
         game_data.set_side(general_data::axis_side);
         options.set_axis_computer(false);
         options.set_allied_computer(false);

@@ -179,7 +179,7 @@ TEST_F(PoliticsEntry, ABalkanMemberAtWarMakesTheFirstMemberLeaningAwayReactAndLe
     EXPECT_EQ(times_shown("N19 executes balkan pact"), 1);
 }
 
-TEST_F(PoliticsEntry, TheBlitzkriegStrikesOnceWhenTheAxisAttacksBeneluxIn1940InDryWeather) {
+TEST_F(PoliticsEntry, TheBlitzkriegBeginsWhenTheAxisAttacksBeneluxIn1940InDryWeatherAndStrikesAtEveryEntry) {
     struct blitz_case {
         const char* name;
         int year, temperate, acting;
@@ -200,10 +200,26 @@ TEST_F(PoliticsEntry, TheBlitzkriegStrikesOnceWhenTheAxisAttacksBeneluxIn1940InD
         politics.set_acting_side(c.acting);
         politics.nation_joins_war(BENELUX, ALLIED, true, true, "AI- Benelux war check passed.");
         EXPECT_EQ(politics.blitzkrieg(), c.strikes);
-        // Another entry while it lasts strikes no second time.
-        politics.nation_joins_war(NORWAY, ALLIED, true, true, "x");
         EXPECT_EQ(times_shown("Blitzkrieg Strikes!"), c.strikes ? 1 : 0);
+        // Another nation's entry while it lasts strikes again.
+        politics.nation_joins_war(NORWAY, ALLIED, true, true, "x");
+        EXPECT_EQ(times_shown("Blitzkrieg Strikes!"), c.strikes ? 2 : 0);
     }
+}
+
+// The strike follows the flag, not the entry that set it: an entry of the
+// Allies' own while it lasts strikes too, one that is no entry does not.
+TEST_F(PoliticsEntry, TheBlitzkriegStrikesAtAnyEntryWhileItLasts) {
+    calendar(2, 1, 2, 0, {0, 0, general_data::weather_mud, 0});
+    set_nation(SWEDEN, NEUTRAL);
+    set_nation(SPAIN, AXIS);
+    politics.values().blitzkrieg = true;
+    politics.set_acting_side(ALLIED);
+    politics.nation_joins_war(SPAIN, ALLIED, true, true, "x");  // already at war: no entry
+    EXPECT_EQ(times_shown("Blitzkrieg Strikes!"), 0);
+    politics.nation_joins_war(SWEDEN, ALLIED, true, true, "x");
+    EXPECT_EQ(times_shown("Blitzkrieg Strikes!"), 1);
+    EXPECT_TRUE(politics.blitzkrieg());
 }
 
 TEST_F(PoliticsEntry, TheBlitzkriegGoesOnInAlliedImpulsesUntilTheNextImpulse1) {
@@ -467,7 +483,7 @@ TEST_F(PoliticsEntry, ItalyEntersForTheLastReasonThatHolds) {
         {"Russian cities", 0, false, 2, 2, "Russian cities lost."},
         {"one Russian city short", 0, false, 1, 2, nullptr},
         {"Paris and Russian cities", 0, true, 2, 2, "Russian cities lost."},
-        {"no number of Russian cities set", 0, false, 2, 0, nullptr},
+        {"no number of Russian cities set", 0, false, 0, 0, "Russian cities lost."},
     };
     for (const italy_case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -38,6 +38,7 @@ protected:
     }
     static void reset_politics() {
         politics = politic_state();
+        politics_flags = {};
         politics_hooks() = politics_links();
     }
 

@@ -18,9 +18,9 @@ std::vector<int> saved_values(const politic_values& v) {
                             v.reserved_value,     v.balkan_join_chance, v.balkan_growth_range, v.us_reaction_range};
     for (const auto& side : v.conflict_choice)
         for (unsigned char c : side) out.push_back(c);
-    for (int x : {v.conflict_swing_range, v.italy_russian_bases, int(v.blitzkrieg), int(v.russian_winter),
+    for (int x : {v.conflict_swing_range, v.italy_russian_bases, int(v.blitzkrieg), int(politics_flags.russian_winter),
                   int(v.vichy_installed), int(v.french_forces_dispersed), v.french_cities_lost,
-                  int(v.first_russian_war_turn), int(v.norway_state), v.us_turn_range, v.greece_chance})
+                  int(politics_flags.first_russian_war_turn), int(v.norway_state), v.us_turn_range, v.greece_chance})
         out.push_back(x);
     out.insert(out.end(), v.reserved.begin(), v.reserved.end());
     for (int x : {v.baltic_reaction_chance, v.war_entry_delay, v.russian_collapse_value, int(v.russia_preparing),
@@ -58,7 +58,7 @@ TEST_F(PoliticsSections, ASaveAndALoadKeepEveryValueBesideNeighboursThatFillThei
     v.conflict_choice = {{{0, 15, 30}, {9, 19, 255}}};
     v.conflict_swing_range = 999;
     v.italy_russian_bases = 4;
-    v.blitzkrieg = v.vichy_installed = v.first_russian_war_turn = true;
+    v.blitzkrieg = v.vichy_installed = politics_flags.first_russian_war_turn = true;
     v.french_cities_lost = 100;
     v.norway_state = 3;
     v.us_turn_range = 100;
@@ -93,8 +93,8 @@ TEST_F(PoliticsSections, FlagsReadAsOneBytesKeepTheirLowBitsAndAreWrittenSo) {
     const politic_values& v = politics.values();
     EXPECT_EQ(v.conflict_choice[0][0], 30);  // 286
     EXPECT_TRUE(v.blitzkrieg);
-    EXPECT_TRUE(v.russian_winter);
-    EXPECT_TRUE(v.first_russian_war_turn);   // -1
+    EXPECT_TRUE(politics_flags.russian_winter);
+    EXPECT_TRUE(politics_flags.first_russian_war_turn);   // -1
     EXPECT_EQ(v.norway_state, 3);            // 259
     EXPECT_TRUE(v.russia_preparing);         // 2
     EXPECT_EQ(politics.weak_garrison_chance(7), 60);

@@ -14,7 +14,7 @@
 #include "model/supply.h"
 #include "model/game_options.h"
 #include "model/messages.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "tests/tools/headless.h"
 #include "ui/testing.h"
 

@@ -20,6 +20,7 @@
 #include "model/general_data.h"
 #include "model/messages.h"
 #include "model/nations.h"
+#include "model/politics_flags.h"
 #include "model/supply.h"
 #include "model/unit.h"
 #include "model/upkeep.h"
@@ -77,6 +78,8 @@ inline std::function<void()>& install_links() {
 // Puts back the links as the test program started with them, after a test
 // put stand-ins of its own in their place.
 inline void restore_links() {
+    // The politics' flags that stood in for the politics.
+    politics_flags = {};
     set_unit_links({});
     set_supply_links({});
     set_upkeep_links({});

@@ -49,14 +49,15 @@ inline std::string base_line(const std::string& name, int x, int y, int partitio
 
 // Politics and the windows as the rules see them.
 struct fixture_world {
-    bool winter = false;
+    // The politics' flag of the Russian winter, cleared by each install.
+    bool& winter = politics_flags.russian_winter;
     // What the window links were told.
     int strips_refreshed = 0;
     std::vector<std::string> calls;
 
     void install() {
+        politics_flags = {};
         unit_links l;
-        l.is_russian_winter = [this] { return winter; };
         l.load_counter_strips = [this] { calls.push_back("strips"); };
         l.load_unit_icons = [this] { calls.push_back("icons"); };
         l.free_unit_icons = [this] { calls.push_back("free icons"); };

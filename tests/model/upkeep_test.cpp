@@ -36,8 +36,8 @@ protected:
         effects.clear();
         calendar(0, 4, 1, 3);
         load(map);
+        politics_flags = {};
         unit_links l = links_of_units();
-        l.is_russian_winter = [this] { return winter; };
         l.counter_changed = [this](unit&) { ++counters_changed; };
         set_unit_links(std::move(l));
         upkeep_links spies;
@@ -94,7 +94,7 @@ protected:
     }
 
     test_map map;
-    bool winter = false;
+    bool& winter = politics_flags.russian_winter;
     int counters_changed = 0;
     std::vector<std::pair<int, int>> forts_drawn;
     std::vector<std::string> infos;

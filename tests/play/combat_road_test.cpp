@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game_road_fixture.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "warfare/combat.h"
 
 using namespace road_test;

@@ -17,7 +17,7 @@
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "play/counters.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 #include "tests/play/answers.h"
 #include "tests/play/layout_check.h"
 #include "tests/play/poland_fixture.h"

@@ -15,7 +15,7 @@
 
 #include "model/game_options.h"
 #include "model/log_file.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "play/Popup.h"
 #include "tests/model/game_files.h"
 #include "tests/model/model_fixture.h"

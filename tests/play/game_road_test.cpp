@@ -2,7 +2,7 @@
 // saves and loads give the game back, a save never destroys a good file, a
 // bad file never throws the running game away, and the game log travels
 // with every save.
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include "game_road_fixture.h"
 #include "model/nations.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "tests/model/game_files.h"
 #include "tests/model/model_fixture.h"
 #include "ui/testing.h"

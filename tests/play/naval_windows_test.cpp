@@ -319,7 +319,7 @@ TEST_F(NavalBattleWindows, ScreenshotOfANavalBattle) {
 
 #include "model/log_file.h"
 #include "play/startup.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 #include "tests/play/answers.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "model/bases.h"
 #include "model/unit_list.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "play/MainForm.h"
 #include "play/Map.h"
 #include "play/Popup.h"

@@ -13,7 +13,7 @@
 #include "model/general_data.h"
 #include "model/nations.h"
 #include "play/Politics.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 #include "tests/play/poland_fixture.h"
 #include "ui/application.h"
 #include "ui/testing.h"
@@ -25,6 +25,7 @@ protected:
     ~PoliticsWindow() override {
         politics_window().hide();
         politics = politic_state();
+        politics_flags = {};
     }
     TPoliticForm& open(int side) {
         start(1920, 1200);

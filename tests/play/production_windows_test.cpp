@@ -23,7 +23,7 @@
 #include "play/Product.h"
 #include "play/Status.h"
 #include "play/newunits.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 #include "tests/play/layout_check.h"
 #include "tests/play/poland_fixture.h"
 #include "ui/testing.h"
@@ -332,6 +332,7 @@ TEST_F(NewPoland, TheStatisticsOfRussiaShowTheirLongestLines) {
     });
     show_power_statistics(Form1, RUSSIA);
     politics = politic_state();
+    politics_flags = {};
 }
 
 // --- the time-line ----------------------------------------------------------------------

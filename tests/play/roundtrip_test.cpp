@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game_road_fixture.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 
 using namespace road_test;
 

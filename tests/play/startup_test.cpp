@@ -9,7 +9,7 @@
 
 #include "model/hooks.h"
 #include "play/startup.h"
-#include "play/turns.h"
+#include "sequence/turns.h"
 #include "tests/model/game_files.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // their order, the automatic saves, the calendar, the end of the game, the
 // player's end-of-impulse questions, the chaining of computer impulses and
 // the rules that live in the sequence.
-#include "play/turns.h"
+#include "sequence/turns.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "play/ImpForm.h"
 #include "play/Menu.h"
 #include "play/Popup.h"
@@ -846,10 +846,8 @@ TEST_F(TurnSequence, RussianPartisansStrikeWhenOpenCitiesTimesTheYearBeatTheDie)
                                                                   "Tula 36 12 0 0 0 0 0 8 0 0 0"}))));
     add_unit("R2", CORPS, RUSSIA, ON_MAP, 36, 12);
     unit& deep = add_unit("G5", CORPS, GERMANY, ON_MAP, 44, 12);
-    bool winter = true;
-    unit_links l;
-    l.is_russian_winter = [&] { return winter; };
-    set_unit_links(l);
+    bool& winter = politics_flags.russian_winter;
+    winter = true;
     game_menu().set_partisans(1);
     game_menu().set_debug_russian_winter(1);
 

@@ -38,8 +38,8 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
-#include "play/game_road.h"
-#include "play/turns.h"
+#include "sequence/game_road.h"
+#include "sequence/turns.h"
 #include "tests/tools/headless.h"
 #include "ui/testing.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/general_data.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "tests/tools/headless.h"
 
 #ifdef VARNHOLT_LSAN_SUPPRESSIONS

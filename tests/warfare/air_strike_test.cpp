@@ -154,7 +154,7 @@ TEST_F(StrikeTest, AnInterceptionCutsTheStrikersMoraleBeforeItStrikes) {
                            "U1 unit has been Straffed by U2!"}));
     EXPECT_EQ(spy.calls, (std::vector<std::string>{"highlight U1 ff00ff", "highlight U2 ffffff",
                                                    "highlight U3 ffffff", "results modal", "repaint U3",
-                                                   "results modal", "info U1", "repaint U1", "selected null",
+                                                   "results modal", "info U1", "repaint U1", "selection cleared",
                                                    "repaint U2"}));
     EXPECT_TRUE(combat_results.filled());
     EXPECT_EQ(combat_results.unit_name(), "U1");
@@ -226,9 +226,6 @@ TEST_F(StrikeTest, TheStrikeButtonShowsTheBestPlanesValueTruncated) {
     add_plane(4, BRITAIN, tx + 8, ty, 90, 100);  // out of range
     add_plane(5, BRITAIN, tx + 1, ty, 90, 100).set_used(true);
     EXPECT_EQ(current_combat.best_strike_value(target), 3);
-    EXPECT_EQ(current_combat.best_strike_value(), 0);  // nothing selected
-    spy.selected = &target;
-    EXPECT_EQ(current_combat.best_strike_value(), 3);
     EXPECT_EQ(current_combat.listed_count(), 0);
 }
 

@@ -39,9 +39,8 @@ constexpr const char* ai_log_file = "ai.log";
 
 // What the combat showed and asked of the windows.
 struct window_spy {
-    std::vector<std::string> calls;  // "highlight U1 ffffff", "repaint U1", "info U2", "selected null", "ask"
+    std::vector<std::string> calls;  // "highlight U1 ffffff", "repaint U1", "info U2", "selection cleared", "ask"
     std::deque<bool> answers;        // the assault question's answers, yes when none is left
-    unit* selected = nullptr;
     std::vector<int> sleeps;
     bool shown = false;  // the results window is on the screen
     // Closes the results window after this many pauses (-1: never).
@@ -54,11 +53,7 @@ struct window_spy {
         };
         a.repaint_counter = [this](unit& u) { calls.push_back("repaint " + u.name()); };
         a.show_unit_info = [this](unit& u) { calls.push_back("info " + u.name()); };
-        a.selected_unit = [this] { return selected; };
-        a.set_selected_unit = [this](unit* u) {
-            selected = u;
-            calls.push_back(u ? "selected " + u->name() : std::string("selected null"));
-        };
+        a.clear_selection = [this] { calls.push_back("selection cleared"); };
         a.ask_assault = [this] {
             calls.push_back("ask");
             if (answers.empty()) return true;

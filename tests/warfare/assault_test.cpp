@@ -112,7 +112,7 @@ TEST_F(AssaultTest, ThePlayerIsAskedForEachAttacker) {
 
     spy.calls.clear();
     spy.answers = {false, false};
-    current_combat.attack(&defender, false, false);
+    current_combat.attack(&defender, false);
     EXPECT_EQ(spy.calls.back(), "repaint U1");
     EXPECT_EQ(std::count(spy.calls.begin(), spy.calls.end(), "results shown"), 0);
     EXPECT_FALSE(defender.is_used());
@@ -180,7 +180,7 @@ TEST_F(AssaultTest, ASeededAssault) {
     unit& b = add_unit(3, CORPS, BRITAIN, ON_MAP, 19, 20);
     defender.set_morale(80);
     general_data::seed(7);
-    current_combat.attack(&defender, false, false);
+    current_combat.attack(&defender, false);
 
     // 2 x 10 x 0.85 against 10 x 80 % morale: 2.125, the 2:1 column; the d10
     // rolls 5: "Atk -1/Def -1".
@@ -215,24 +215,23 @@ TEST_F(AssaultTest, ASeededAssault) {
     EXPECT_EQ(log_lines(game_log), (std::vector<std::string>{"Die:5 Odds:2.12", "U1 Assaulted by U3, U2, ."}));
     EXPECT_TRUE(log_lines(ai_log).empty());  // a player's combat
     EXPECT_EQ(spy.calls, (std::vector<std::string>{"highlight U1 ff00ff", "highlight U3 ffffff", "highlight U2 ffffff",
-                                                   "info U1", "repaint U1", "selected null", "repaint U3",
+                                                   "info U1", "repaint U1", "selection cleared", "repaint U3",
                                                    "repaint U2"}));
     // The combat let go of its units.
     EXPECT_EQ(current_combat.listed_count(), 0);
 }
 
-// The overrun is fought by the unit selected on the map window alone, after
-// the move delay with its counter lit; it marks nobody used. The computer's
-// overrun goes to its own log too.
-TEST_F(AssaultTest, AnOverrunByTheSelectedUnit) {
+// The overrun is fought by its attacker alone, after the move delay with its
+// counter lit; it marks nobody used. The computer's overrun goes to its own
+// log too.
+TEST_F(AssaultTest, AnOverrunByItsAttackerAlone) {
     options.set_comp_move_delay(25);
     options.set_allied_computer(true);
     unit& defender = add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
     unit& tank = add_unit(2, AFV, BRITAIN, ON_MAP, 21, 20);
     add_unit(3, CORPS, BRITAIN, ON_MAP, 19, 20);  // next to it, but not the one moving
-    spy.selected = &tank;
     general_data::seed(7);
-    current_combat.attack(&defender, true, true);
+    current_combat.overrun_with(tank, &defender, true);
     EXPECT_EQ(combat_results.title(), "U2");
     EXPECT_EQ(combat_results.lines().front(), "U2 starting attack value: 7.7");  // 10 x 0.77
     EXPECT_EQ(tank.aps(), 3);
@@ -250,10 +249,9 @@ TEST_F(AssaultTest, AnOverrunByTheSelectedUnit) {
     EXPECT_EQ(spy.sleeps, (std::vector<int>{25, 25}));
     EXPECT_EQ(current_combat.listed_count(), 0);
 
-    // Nobody selected: nothing is fought.
-    spy.selected = nullptr;
+    // A unit does not overrun itself: nothing is fought.
     spy.calls.clear();
-    current_combat.attack(&defender, true, false);
+    current_combat.overrun_with(defender, &defender, false);
     EXPECT_EQ(spy.calls, (std::vector<std::string>{"highlight U1 ff00ff", "repaint U1"}));
     options.set_comp_move_delay(0);
 }
@@ -291,15 +289,14 @@ TEST_F(AssaultTest, TheResultsWindowStaysForTheDelay) {
     options.set_comp_move_delay(0);
 }
 
-// Asking whether the selected unit can be assaulted leaves no unit listed.
+// Asking whether a unit can be assaulted leaves no unit listed.
 TEST_F(AssaultTest, TheQuestionForTheButtonsListsNobody) {
     unit& defender = add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
     add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
-    EXPECT_FALSE(current_combat.can_attack_selected_unit(false, false));  // nothing selected
-    spy.selected = &defender;
-    EXPECT_TRUE(current_combat.can_attack_selected_unit(false, false));
+    EXPECT_FALSE(current_combat.can_attack(nullptr, false, false));  // no target
+    EXPECT_TRUE(current_combat.can_attack(&defender, false, false));
     EXPECT_EQ(current_combat.listed_count(), 0);
-    EXPECT_FALSE(current_combat.can_attack_selected_unit(true, false));  // no plane near
+    EXPECT_FALSE(current_combat.can_attack(&defender, true, false));  // no plane near
 }
 
 // The computer's overrun picks its strongest unit and attacks only from

@@ -43,7 +43,7 @@ protected:
         current_combat.attackers = {};
         combat_results.reset_flags();
         combat_results.clear_lines();
-        set_combat_links({});
+        politics_flags = {};
         UnitTest::TearDown();
     }
 
@@ -72,9 +72,7 @@ public:
     void river_in_russias_first_war_turn() {
         map.at(11, 10).owner = RUSSIA;
         river_between();
-        combat_links l;
-        l.is_first_russian_war_turn = [] { return true; };
-        set_combat_links(std::move(l));
+        politics_flags.first_russian_war_turn = true;  // Russia is at war in the fixture
     }
     // A defender of the computer in a fort whose hexes defend with 2.
     void computer_in_fort(unit& d, int strength_tenths) {

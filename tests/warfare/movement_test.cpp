@@ -37,7 +37,6 @@ struct window_spy {
     std::vector<std::string> calls;  // unit orders and overruns, in order
     std::vector<int> sleeps;
     bool operational_move_pending = false;
-    unit* selected = nullptr;  // the map window's selected unit
 
     void install() {
         movement_links m;
@@ -57,7 +56,6 @@ struct window_spy {
         set_movement_links(std::move(m));
         // The overrun is the real combat's: it marks its defender first.
         assault_links a;
-        a.selected_unit = [this] { return selected; };
         a.highlight_counter = [this](unit& u, std::uint32_t colour) {
             if (colour == defender_colour) calls.push_back("overrun " + u.name());
         };
@@ -123,9 +121,10 @@ const walk_case walks[] = {
     {"player: no closer step", {10, 10}, {12, 10}, 4, false, true, {}, hex_pos{11, 10}, {}, {}, 4},
     {"computer: a sideways step", {10, 10}, {12, 10}, 4, true, false, {}, hex_pos{11, 10}, {},
      {{10, 11}, {11, 11}, {12, 10}}, 1},
-    // Next to an occupied target the walk ends.
+    // Next to an occupied target the walk ends, and the unit overruns the
+    // enemy on it for one AP more.
     {"next to an occupied target", {10, 10}, {13, 10}, 4, false, true, hex_pos{13, 10}, {}, {},
-     {{11, 10}, {12, 10}}, 2},
+     {{11, 10}, {12, 10}}, 1},
     // Longer than ten steps: every entered hex is remembered.
     {"a walk of twelve hexes", {5, 20}, {17, 20}, 12, false, true, {}, {}, {},
      {{6, 20}, {7, 20}, {8, 20}, {9, 20}, {10, 20}, {11, 20}, {12, 20}, {13, 20}, {14, 20}, {15, 20}, {16, 20},
@@ -197,7 +196,6 @@ TEST_F(Movement, OopsTakesBackAWalkLongerThanTenHexes) {
 TEST_F(Movement, ThePlayersWalkEndsInAnOverrunOfTheEnemyOnTheTarget) {
     add_unit(2, CORPS, BRITAIN, ON_MAP, 13, 10);
     unit& u = add_unit(1, CORPS, GERMANY, ON_MAP, 10, 10);
-    spy.selected = &u;
     EXPECT_TRUE(move_unit_or_overrun(13, 10, u, false, true));
     EXPECT_EQ(spy.calls, (std::vector<std::string>{"overrun U2", "orders closed", "orders set up"}));
     EXPECT_EQ(current_combat.attackers[0], nullptr);  // the combat let go of its units

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         NavalTest::SetUp();
         assault_links a;
-        a.set_selected_unit = [this](unit* u) { selections.push_back(u); };
+        a.clear_selection = [this] { ++selections_cleared; };
         set_assault_links(std::move(a));
         movement_links m;
         m.scroll_to_hex = [this](int x, int y) { scrolls.push_back({x, y}); };
@@ -54,7 +54,7 @@ protected:
         return false;
     }
 
-    std::vector<unit*> selections;
+    int selections_cleared = 0;
     std::vector<hex_pos> scrolls;
 };
 
@@ -101,7 +101,7 @@ TEST_F(LogisticsTest, LoadingTakesTheUnitAboardAndLogsIt) {
     EXPECT_EQ(u.order(), t.id());
     EXPECT_FALSE(u.counter().shown);
     EXPECT_FALSE(u.counter().minimap_mark);
-    EXPECT_EQ(selections, (std::vector<unit*>{nullptr}));
+    EXPECT_EQ(selections_cleared, 1);
     EXPECT_TRUE(logged("U2 loaded into U1."));
 }
 
@@ -123,7 +123,7 @@ TEST_P(LoadingRefused, NothingChanges) {
     EXPECT_FALSE(load_unit_on_transport(t, u, false));
     EXPECT_EQ(u.status(), ON_MAP);
     EXPECT_EQ(u.order(), ORDER_NONE);
-    EXPECT_TRUE(selections.empty());
+    EXPECT_EQ(selections_cleared, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadingRefused,

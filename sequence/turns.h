@@ -20,7 +20,7 @@
 // each filled by the part of the game that owns it; an empty member does
 // nothing (queries answer as noted). The map window's caption, the
 // information panel's refreshes and the map redraw come through the game
-// road's links (play/game_road.h).
+// road's links (sequence/game_road.h).
 struct turn_phases {
     // --- main window, map selection (TForm1, TMapForm, TGinfoForm)
     hook<void()> disable_amph_evac{"turn.disable_amph_evac"};       // "Amph" and "Evac" disabled

@@ -1,4 +1,4 @@
-#include "play/turns.h"
+#include "sequence/turns.h"
 
 #include <algorithm>
 #include <string>
@@ -16,7 +16,7 @@
 #include "model/unit_mods.h"
 #include "model/unit_rules.h"
 #include "model/upkeep.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "play/ImpForm.h"
 #include "play/MainForm.h"
 #include "play/Map.h"

@@ -1,4 +1,4 @@
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 
 #include <fcntl.h>
 #include <unistd.h>
