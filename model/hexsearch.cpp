@@ -1,7 +1,7 @@
 #include "model/hexsearch.h"
 
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "model/bases.h"
 #include "model/gamefile.h"
@@ -225,19 +225,27 @@ public:
         key = key * 4096 + std::uint64_t(maximum);
         return true;
     }
-    const int* find(std::uint64_t key) const {
-        auto it = answers_.find(key);
-        return it == answers_.end() ? nullptr : &it->second;
+    // The kept answer of the key, or -1.
+    int find(std::uint64_t key) const {
+        const std::uint64_t entry = slots_[slot_of(key)];
+        return entry >> value_bits == key ? int(entry & value_mask) - 1 : -1;
     }
     void keep(std::uint64_t key, int distance) {
-        if (answers_.size() >= most) answers_.clear();
-        answers_.emplace(key, distance);
+        if (distance < 0 || distance + 1 > int(value_mask)) return;
+        slots_[slot_of(key)] = key << value_bits | std::uint64_t(distance + 1);
     }
 
 private:
     static constexpr int near = 16;
-    static constexpr std::size_t most = std::size_t(1) << 21;
-    std::unordered_map<std::uint64_t, int> answers_;
+    // One answer per slot, the later one in the place of an earlier one of
+    // the same slot: the key above the answer + 1 (0: an empty slot).
+    static constexpr int value_bits = 16;
+    static constexpr std::uint64_t value_mask = (std::uint64_t(1) << value_bits) - 1;
+    static constexpr int slot_bits = 20;
+    static std::size_t slot_of(std::uint64_t key) {
+        return std::size_t((key * 0x9E3779B97F4A7C15ULL) >> (64 - slot_bits));
+    }
+    std::vector<std::uint64_t> slots_ = std::vector<std::uint64_t>(std::size_t(1) << slot_bits, 0);
 };
 
 walk_answers& walk_memory() {
@@ -252,7 +260,7 @@ int hex_map::walkpath_distance(int x1, int y1, int x2, int y2, int maximum, bool
     std::uint64_t key = 0;
     const bool kept = !log && walk_answers::keyed(x1, y1, x2, y2, maximum, key);
     if (kept) {
-        if (const int* known = walk_memory().find(key)) return *known;
+        if (const int known = walk_memory().find(key); known >= 0) return known;
     }
     const int d = search_walkpath(x1, y1, x2, y2, maximum, log);
     if (kept) walk_memory().keep(key, d);

@@ -61,6 +61,16 @@ void parse_record(const std::string& line, nation& r, std::vector<std::string>& 
 
 }  // namespace
 
+void n_list::index_ids() const {
+    by_id_.fill(nullptr);
+    // From the tail up, so that the first of an id in list order stays.
+    std::vector<nation*> order;
+    for (nation* r = first(); r; r = r->next) order.push_back(r);
+    for (auto r = order.rbegin(); r != order.rend(); ++r)
+        if ((*r)->id < ids) by_id_[(*r)->id] = *r;
+    made_at_ = changes();
+}
+
 nation* first_nation() { return nations.first(); }
 void clear_nations() { nations.clear(); }
 

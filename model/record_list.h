@@ -2,6 +2,7 @@
 // events): new records go to the head, the list owns them.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -21,9 +22,14 @@ public:
     void push(Record* record) {
         record->next = head_;
         head_ = record;
+        ++changes_;
     }
+    // Counts the pushes and clears: what is made from the list holds while
+    // the count stays the same.
+    std::uint64_t changes() const { return changes_; }
     // Deletes every record and leaves the list empty.
     void clear() {
+        ++changes_;
         while (head_) {
             Record* r = head_;
             head_ = r->next;
@@ -64,4 +70,7 @@ protected:
     }
 
     Record* head_ = nullptr;
+
+private:
+    std::uint64_t changes_ = 0;
 };
