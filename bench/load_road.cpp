@@ -8,7 +8,7 @@
 
 #include "bench/program_folder.h"
 #include "model/general_data.h"
-#include "play/game_road.h"
+#include "sequence/game_road.h"
 #include "tests/tools/headless.h"
 
 namespace {

@@ -547,6 +547,8 @@ bool hex_map::read_map(const std::string& file_name) {
     read_forts(file_name, "RUSSFORTS", russian_forts_);
     gamefile::LineReader in;
     if (!open_or_report(in, file_name)) return false;
+    // The notes of every grid are shown together.
+    bool noted = false;
     for (const grid_section& g : grids) {
         in.rewind();
         if (!in.find_keyword(g.keyword)) continue;
@@ -582,8 +584,9 @@ bool hex_map::read_map(const std::string& file_name) {
             notes.add(first_bad_line, gamefile::format("%i values outside their range keep what the hexes had (the "
                                                        "first at %i,%i).",
                                                        bad, first_bad.x, first_bad.y));
-        notes.show();
+        noted = notes.post() || noted;
     }
+    if (noted) messages().show_modal();
     return true;
 }
 

@@ -32,15 +32,19 @@ void load_notes::note_cut_line(const gamefile::LineReader& in, int limit) {
             gamefile::format("the line is longer than %i characters; the rest is read as the next lines", limit));
 }
 
-void load_notes::show() {
-    if (count_ == 0) return;
+bool load_notes::post() {
+    if (count_ == 0) return false;
     message_window& window = messages();
     for (const std::string& line : lines_) window.add_line(line);
     if (count_ > shown_at_most)
         window.add_line(gamefile::format("Information: %s: %i more notes like these.", section_.c_str(),
                                          count_ - shown_at_most));
     window.set_caption("Load Game");
-    window.show_modal();
+    return true;
+}
+
+void load_notes::show() {
+    if (post()) messages().show_modal();
 }
 
 void read_checked_list(gamefile::LineReader& in, std::string_view keyword, std::string_view closing,

@@ -31,6 +31,9 @@ public:
     bool empty() const { return count_ == 0; }
     // Adds the notes to the message window and shows it; nothing without notes.
     void show();
+    // Adds the notes to the message window without showing it (a reader of
+    // several sections shows them once); false without notes.
+    bool post();
 
 private:
     static constexpr int shown_at_most = 8;

@@ -407,10 +407,10 @@ TEST_F(UnitTest, ReaderLeavesOutLinesWithUnknownCodesOnly) {
     ASSERT_EQ(shown(), 1);
     auto lines = model_test::popup_lines();
     const std::vector<std::string> expected = {
-        "UNITS: Bad Type (id 2) has the unknown type 14 and is left out.",
-        "UNITS: Bad Nation (id 3) has the unknown nation 25 and is left out.",
-        "UNITS: Bad Status (id 4) has the unknown status 13 and is left out.",
-        "UNITS: Negative (id 5) has the unknown type -1 and is left out.",
+        "Information: UNITS line 4: Bad Type (id 2) has the unknown type 14 and is left out.",
+        "Information: UNITS line 5: Bad Nation (id 3) has the unknown nation 25 and is left out.",
+        "Information: UNITS line 6: Bad Status (id 4) has the unknown status 13 and is left out.",
+        "Information: UNITS line 7: Negative (id 5) has the unknown type -1 and is left out.",
     };
     EXPECT_EQ(lines, expected);
 }
