@@ -15,8 +15,7 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "sequence/game_road.h"
-#include "play/startup.h"
-#include "ui/application.h"
+#include "sequence/wiring.h"
 
 namespace {
 
@@ -81,8 +80,6 @@ BENCHMARK(BM_ComputerMovementPhases)
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ui::init_application(argc, argv);
     start_headless();
     bench::temporary_program_folder();
     benchmark::Initialize(&argc, argv);

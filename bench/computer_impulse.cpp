@@ -15,7 +15,6 @@
 #include "sequence/game_road.h"
 #include "sequence/turns.h"
 #include "tests/tools/headless.h"
-#include "ui/testing.h"
 
 namespace {
 
@@ -29,12 +28,8 @@ void all_computer() {
     options.set_comp_move_delay(0);
 }
 
-// Lets the headless windows forget what they showed.
-void forget_showings() {
-    headless_message_window().shown.clear();
-    ui::test::clear_modal_log();
-    ui::test::clear_sleeps();
-}
+// Lets the headless message window forget what it showed.
+void forget_showings() { headless_message_window().shown.clear(); }
 
 void make_save_of_1941() {
     if (!start_game(general_data::exe_dir() + general_data::default_scenario())) std::abort();
@@ -68,7 +63,7 @@ BENCHMARK(BM_ComputerImpulse1941)->Iterations(5)->Unit(benchmark::kMillisecond)-
 }  // namespace
 
 int main(int argc, char** argv) {
-    headless::start(argc, argv, false);
+    headless::start(false);
     bench::temporary_program_folder();
     make_save_of_1941();
     benchmark::Initialize(&argc, argv);

@@ -24,7 +24,7 @@ BENCHMARK(BM_LaterLoadOfTheScenario)->Unit(benchmark::kMillisecond)->MeasureProc
 }  // namespace
 
 int main(int argc, char** argv) {
-    headless::start(argc, argv, false);
+    headless::start(false);
     bench::temporary_program_folder();
     scenario = general_data::exe_dir() + general_data::default_scenario();
     if (!start_game(scenario)) return 1;  // the first load

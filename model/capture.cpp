@@ -7,6 +7,7 @@
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
+#include "model/hexsearch.h"
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
@@ -118,6 +119,94 @@ bool hex_map::can_change_control(int x, int y) const {
     if (a == NEUTRAL || a == AXIS_FRIENDLY || a == ALLIED_FRIENDLY) return false;
     if (has_fort(x, y)) return false;
     return !bases.find_at_hex(x, y) && !units.has_unit_at(x, y);
+}
+
+namespace {
+
+// A control trace passes land hexes of nations at war; a fort only of its
+// own side, a base or a unit only of its own side.
+bool control_trace_passes(const hex_map& map, int x, int y, int code) {
+    if (!map.is_on_map(x, y) || map.is_sea(x, y)) return false;
+    const int owner = map.owner(x, y);
+    if (!nations.is_at_war(owner)) return false;
+    if (map.has_fort(x, y) && !nations.is_on_side(owner, code)) return false;
+    if (const base* b = bases.find_at_hex(x, y); b && !base::is_controlled_by_side(b, code)) return false;
+    if (const unit* u = units.find_at_hex(x, y); u && !same_side(u->alliance(), code)) return false;
+    return true;
+}
+
+}  // namespace
+
+int hex_map::hex_control_distance(int x, int y, int code, int& nation) const {
+    nation = NO_NATION;
+    const bool log = x == options.debug_hexctrl_x() && y == options.debug_hexctrl_y();
+    HexNODE_list search(log, CONTROL_SEARCH);
+    search.write_log(gamefile::format("trace_to_hexctrl_and_get_distance for %i/%i.\n", x, y));
+    search.add_node(x, y, 0);
+    int distance = no_hex_control;
+    for (bool start = true;; start = false) {
+        const hex_node* node = search.front();
+        if (!node) {
+            search.write_log("CTRL:Done-Null node found.\n");
+            break;
+        }
+        // The list is in order of cost: the first base or unit taken from
+        // it is the nearest. Only those of the side were let in.
+        if (!start) {
+            const base* b = bases.find_at_hex(node->x, node->y);
+            const unit* u = units.find_at_hex(node->x, node->y);
+            if (b || u) {
+                search.write_log(
+                    gamefile::format("CTRL:%s found. Dist:%i\n", (b ? b->name() : u->name()).c_str(), node->dist));
+                distance = node->dist;
+                nation = controller(node->x, node->y);
+                break;
+            }
+        }
+        search.write_log(gamefile::format(start ? "HEXCTRL:Start-add neighbors for: %i %i \n"
+                                                : "CTRL:add neighbors for: %i %i \n",
+                                          node->x, node->y));
+        for (int d = 0; d < 6; ++d) {
+            const hex_pos n = neighbour(d, node->x, node->y);
+            if (!control_trace_passes(*this, n.x, n.y, code) || search.contains(n.x, n.y)) continue;
+            const int cost = node->dist + terrain_move_cost(terrain(n.x, n.y));
+            if (cost <= hex_control_reach) search.add_node(n.x, n.y, cost);
+        }
+        search.dump_queue();
+        search.pop_front();
+    }
+    search.write_log(
+        gamefile::format("CTRL:%s distance is:%i.\n", general_data::alliance_name(code, true).c_str(), distance));
+    return distance;
+}
+
+void hex_map::calculate_hex_control() {
+    message_window& m = messages();
+    m.set_caption("Calculating hex control.");
+    m.clear_lines();
+    m.add_line("Working... Please wait.");
+    m.show();
+    busy_cursor hourglass;
+    const int axis = nations.alliance(GERMANY);
+    const int allied = nations.alliance(BRITAIN);
+    for (int y = 0; y < map_rows; ++y) {
+        for (int x = 0; x < map_columns; ++x) {
+            if (!is_map_hex(x, y) || !can_change_control(x, y)) continue;
+            int axis_nation = NO_NATION, allied_nation = NO_NATION;
+            const int axis_distance = hex_control_distance(x, y, axis, axis_nation);
+            const int allied_distance = hex_control_distance(x, y, allied, allied_nation);
+            if (axis_distance == no_hex_control || allied_distance == no_hex_control) continue;
+            const int code = controller_alliance(x, y);
+            if (axis_distance < allied_distance) {
+                if (code != AXIS) set_controller(x, y, axis_nation);
+            } else if (allied_distance < axis_distance) {
+                if (code != ALLIED) set_controller(x, y, allied_nation);
+            } else {
+                set_controller(x, y, NO_NATION);
+            }
+        }
+        process_messages();
+    }
 }
 
 hex_info hex_info_lines(int x, int y) {

@@ -1,6 +1,7 @@
 // Who holds the hexes of the map: the capture of a hex by a nation, the
 // transfer of a nation's territory or of a rectangle of hexes, the test of
-// which hexes may change hands without combat, and the lines of the hex
+// which hexes may change hands without combat, the whole-map control pass
+// that gives each of them to the nearer side, and the lines of the hex
 // information. The operations are members of `hex_map` (model/hexmap.h);
 // what they need of the map window is below.
 #pragma once

@@ -188,6 +188,16 @@ public:
     void transfer_rectangle(int n, int x1, int y1, int x2, int y2);
     // The hex may change hands without combat.
     bool can_change_control(int x, int y) const;
+    // The whole-map control pass: every hex that may change hands goes to
+    // the side whose base or unit is nearer, contested on equal distances.
+    void calculate_hex_control();
+    // The cost of the way from (x, y) to the nearest base or unit of the
+    // alliance code's side, at most `hex_control_reach`; `no_hex_control`
+    // when none is that near. `nation` gets the controller of the hex it
+    // stands on (NO_NATION when none).
+    int hex_control_distance(int x, int y, int alliance, int& nation) const;
+    static constexpr int hex_control_reach = 10;
+    static constexpr int no_hex_control = 99;
     // Clears the fort, redraws the hex and logs it.
     void remove_fort(int x, int y);
 

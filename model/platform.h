@@ -1,8 +1,11 @@
 // What the rules need of the window system while they work: letting it
-// handle the messages that wait, the hourglass while a long step runs, and
-// the pauses that let the player follow a move. The start-up sets them;
-// without a screen they do nothing.
+// handle the messages that wait, the hourglass while a long step runs, the
+// pauses that let the player follow a move, and holding the player's input
+// while the turn sequence runs. The start-up sets them; without a screen they
+// do nothing.
 #pragma once
+
+#include <functional>
 
 #include "model/hooks.h"
 
@@ -15,6 +18,8 @@ struct platform_hooks {
     // Waits the milliseconds (the pauses of computer moves and of a naval
     // battle).
     hook<void(int ms)> sleep_ms{"platform.sleep_ms"};
+    // Runs the work while only the dialogs it opens take the player's input.
+    hook<void(const std::function<void()>& work)> hold_input{"platform.hold_input"};
 };
 platform_hooks& platform();
 
@@ -32,3 +37,12 @@ private:
 
 inline void process_messages() { call_hook(platform().process_messages); }
 inline void sleep_ms(int ms) { call_hook(platform().sleep_ms, ms); }
+// The hourglass (true) or the normal cursor.
+inline void set_busy_cursor(bool busy) { call_hook(platform().set_busy_cursor, busy); }
+// Runs the work with the input held (without a screen: at once).
+inline void with_input_held(const std::function<void()>& work) {
+    if (platform().hold_input)
+        platform().hold_input(work);
+    else
+        work();
+}

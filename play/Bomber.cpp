@@ -179,12 +179,6 @@ void TBomberForm::CloseBtnClick() { close(); }
 
 // --- Links ---------------------------------------------------------------------------
 
-void install_bomber_rules() {
-    turn_phases& turn = turn_phase_hooks();
-    turn.strategic_bombing = [](int side) { bombers.strategic_bombing(side); };
-    turn.check_bomber_target_change = [](int side) { bombers.check_target_change(side); };
-}
-
 void install_bomber_windows() {
     bomber_window_hooks().show_raid_results = [](const bomber_raid& raid) { show_bomb_results(raid); };
 }

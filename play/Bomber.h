@@ -85,7 +85,5 @@ extern TBomberForm* BomberForm;
 // The bomber window made at start-up.
 TBomberForm& bomber_window();
 
-// The bombing rules' links: the turn sequence's raids and Axis target change
-// (no window needed), and the results window the raids show.
-void install_bomber_rules();
+// The results window the raids show.
 void install_bomber_windows();

@@ -292,7 +292,7 @@ void TGinfoForm::BritishBitBtnClick(int power) {
 TGinfoForm& info_panel_window() { return *GinfoForm; }
 
 void install_info_panel_links() {
-    turn_phases& t = turn_phase_hooks();
+    turn_links& t = links_of_turns();
     t.update_title_and_purses = [] { GinfoForm->update_title_and_purses(); };
     t.update_research_buttons = [] { GinfoForm->update_research_buttons(); };
     game_road_links r = links_of_game_road();

@@ -5,6 +5,7 @@
 #include "model/messages.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
+#include "sequence/turns.h"
 #include "ui/application.h"
 
 TImpulseForm::TImpulseForm(ui::Form* owner)
@@ -103,8 +104,8 @@ void TImpulseForm::roll() {
 void TImpulseForm::roll_animated() {
     int delay = std::clamp(game_data.dice_delay(), 1, 99);
     int face = 0;
-    for (int frame = 0; frame < 5; ++frame) {
-        face = general_data::random_wide() % 6 + 1;
+    for (int frame = 0; frame < impulse_die_frames; ++frame) {
+        face = impulse_die_face();
         shown_face_ = face;
         PaintBox1.repaint();
         for (int pause = 0; pause < 8; ++pause) {
@@ -117,9 +118,9 @@ void TImpulseForm::roll_animated() {
 
 void TImpulseForm::apply_roll() {
     if (impulse_ > 0)
-        next_impulse_ = face_ <= value_ ? impulse_ + 1 : 0;
+        next_impulse_ = impulse_after_roll(impulse_, value_, face_);
     else
-        axis_initiative_ = face_ <= value_;
+        axis_initiative_ = axis_wins_initiative(value_, face_);
 }
 
 void TImpulseForm::show_result() {

@@ -8,6 +8,7 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
+#include "play/file_dialogs.h"
 #include "sequence/game_road.h"
 #include "play/Ginfo.h"
 #include "play/StratMap.h"
@@ -60,7 +61,7 @@ const attack_links& links_of_attacks() { return the_attack_links; }
 
 // The turn sequence's steps that belong to the main and map windows.
 void install_turn_hooks() {
-    turn_phases& hooks = turn_phase_hooks();
+    turn_links& hooks = links_of_turns();
     hooks.disable_amph_evac = [] {
         if (!Form1) return;
         Form1->AmphibBtn.set_enabled(false);

@@ -2,6 +2,7 @@
 
 #include "model/general_data.h"
 #include "model/nations.h"
+#include "play/file_dialogs.h"
 #include "sequence/game_road.h"
 #include "play/MainForm.h"
 #include "ui/dialogs.h"

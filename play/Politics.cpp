@@ -355,29 +355,6 @@ void TPoliticForm::CloseBtnClick() { close(); }
 // ---------------------------------------------------------------------------
 // The links.
 
-void install_politics_rules() {
-    turn_phases& t = turn_phase_hooks();
-    t.check_surrenders = [](int side) { return politics.check_surrenders(side); };
-    t.check_russian_collapse = [] { return politics.check_russian_collapse(); };
-    t.side_turn_politics = [](int side) { politics.side_turn_politics(side); };
-    t.set_first_russian_war_turn = [](int flag) { politics.set_first_russian_war_turn(flag != 0); };
-    t.check_italy_entry = [] { politics.check_italy_entry(); };
-    t.update_blitzkrieg = [](int side) { politics.update_blitzkrieg(side); };
-    t.check_russian_winter = [] { politics.check_russian_winter(); };
-    t.victory_level = [] { return politics.victory_level(); };
-    event_actions e;
-    e.nation_joins_war = [](int n, int side, bool clear, bool show, const std::string& caption) {
-        politics.nation_joins_war(n, side, clear, show, caption);
-    };
-    e.nation_surrenders = [](int n, int winner, bool owner_flag, const std::string& caption) {
-        politics.nation_surrenders(n, winner, owner_flag, caption);
-    };
-    e.add_politic_value = [](int n, int points, const std::string& caption) {
-        politics.add_politic_value(n, points, caption);
-    };
-    set_event_actions(std::move(e));
-}
-
 void install_politics_windows() {
     politics_links& l = politics_hooks();
     l.refresh_window = [] {

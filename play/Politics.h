@@ -139,8 +139,5 @@ extern TPoliticForm* PoliticForm;
 // The politics window made at start-up.
 TPoliticForm& politics_window();
 
-// The politics rules' links: the turn sequence's politics, the events'
-// actions, the Russian winter of the unit rules and the first Russian war
-// turn of the combat (no window needed); and the windows the rules refresh.
-void install_politics_rules();
+// The windows the politics rules refresh.
 void install_politics_windows();

@@ -340,12 +340,6 @@ void TResearchForm::NameMouseDown(int a, ui::MouseButton button) {
 
 // --- Links ---------------------------------------------------------------------------
 
-void install_research_rules() {
-    turn_phases& turn = turn_phase_hooks();
-    turn.research_phase = [](int side) { research.research_phase(side); };
-    turn.spare_bulbs = [](int research_side) { return research.spare_bulbs(research_side); };
-}
-
 void install_research_windows() {
     research_window_hooks().show_development = [](int side, int area, int id, int mode) {
         show_technology(side, area, id, mode);

@@ -112,8 +112,5 @@ extern TResearchForm* ResearchForm;
 // The research window made at start-up.
 TResearchForm& research_window();
 
-// The research rules' links: the turn sequence's research phase and its
-// question about unplaced bulbs (no window needed), and the technology
-// window the breakthroughs show.
-void install_research_rules();
+// The technology window the breakthroughs show.
 void install_research_windows();

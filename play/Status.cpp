@@ -56,7 +56,7 @@ void TStatusForm::buy_upgrade(int power) { ::buy_upgrade(power); }
 
 void TStatusForm::UpgradeBtnClick() {
     buy_upgrade(power_);
-    call_hook(turn_phase_hooks().update_title_and_purses);
+    call_hook(links_of_turns().update_title_and_purses);
     update_map_caption();
     show_power(power_);
 }

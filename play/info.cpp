@@ -21,7 +21,7 @@ constexpr int first_row = 8, row_step = 32;
 
 // The purses shown in the information panel after a window that may have
 // spent them.
-void refresh_purses() { call_hook(turn_phase_hooks().update_title_and_purses); }
+void refresh_purses() { call_hook(links_of_turns().update_title_and_purses); }
 
 }  // namespace
 

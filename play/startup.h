@@ -6,13 +6,7 @@
 // Makes the windows (the first one made is the main window) and installs the
 // hooks. The application must be initialised first.
 void start_program();
-// Installs every hook and link on the windows made; a test that put spies in
-// their place puts the game's own back with it.
+// Installs every hook and link on the windows made, on top of the rules' own
+// (sequence/wiring.h); a test that put spies in their place puts the game's
+// own back with it.
 void install_hooks();
-
-// The game without windows (the tools, the headless game): the hooks between
-// the rules are installed, the messages go to the headless message window,
-// and the roads' window steps do nothing.
-void start_headless();
-// The hooks between the layers of the rules, which need no window.
-void install_rule_hooks();

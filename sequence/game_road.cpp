@@ -20,44 +20,29 @@
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/log_file.h"
+#include "model/messages.h"
 #include "model/nations.h"
 #include "model/skills.h"
 #include "model/supply.h"
 #include "model/techs.h"
 #include "model/unit_list.h"
-#include "play/MainForm.h"
-#include "play/Map.h"
-#include "play/Menu.h"
-#include "play/Popup.h"
-#include "ui/application.h"
-#include "ui/dialogs.h"
+#include "model/platform.h"
 #include "warfare/combat.h"
 
 namespace {
 
 game_road_links road_links;
 
-// The windows' steps; the game menu's buttons follow the commands.
-void disable_commands() {
-    call_hook(road_links.disable_commands);
-    if (MenuForm) MenuForm->disable_game_buttons();
-}
-
-void enable_commands() {
-    call_hook(road_links.enable_commands);
-    if (MenuForm) MenuForm->enable_game_buttons();
-}
-
 // Hourglass while a road runs, and the waiting messages handled around it.
 class BusyCursor {
 public:
     BusyCursor() {
-        ui::set_cursor(ui::Cursor::Hourglass);
-        ui::process_messages();
+        set_busy_cursor(true);
+        process_messages();
     }
     ~BusyCursor() {
-        ui::set_cursor(ui::Cursor::Normal);
-        ui::process_messages();
+        set_busy_cursor(false);
+        process_messages();
     }
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
@@ -128,7 +113,7 @@ std::vector<road_section> make_road() {
         {"game menu", {"OPTIONS", "HANDICAP", "BALANCE", "GAMESETTINGS", "DEBUG"}, 1, 11,
          [](const std::string& path) {
              options.read_settings(path);
-             if (MenuForm) MenuForm->show_computer_players();
+             call_hook(road_links.show_computer_players);
          },
          [](std::ostream& out) { options.write_settings(out); }},
         {"nations", {"NATIONS"}, 2, 1, [](const std::string& path) { nations.read(path); },
@@ -201,27 +186,6 @@ void new_game() {
     start_game(path, path);
 }
 
-void load_game() {
-    ui::OpenDialog dialog(Form1);
-    dialog.title = "Varnholt Game Files";
-    dialog.filter = "Varnholt files (*.vhx)|*.vhx";
-    dialog.initial_dir = save_folder();
-    dialog.file_must_exist = true;
-    if (!dialog.execute()) return;
-    load_saved_game(dialog.file_name);
-}
-
-void save_game() {
-    ui::SaveDialog dialog(Form1);
-    dialog.title = "Save VHX file";
-    dialog.filter = "Varnholt Files (*.vhx)|*.vhx";
-    dialog.default_ext = "vhx";
-    dialog.initial_dir = save_folder();
-    if (!dialog.execute()) return;
-    save_to_file(dialog.file_name);
-    save_game_log(dialog.file_name);
-}
-
 // ---------------------------------------------------------------------------
 // Starting and loading.
 
@@ -292,7 +256,7 @@ bool load_saved_game(const std::string& path) {
 
 void close_game() {
     BusyCursor busy;
-    disable_commands();
+    call_hook(road_links.disable_commands);
     game_log.write("Closing game log file.\n");
     game_log.close();
     // The lists, in their order.
@@ -317,13 +281,13 @@ void load_game_file(const std::string& path) {
 }
 
 void show_game_ui(const std::string& display_name) {
-    ui::set_cursor(ui::Cursor::Hourglass);
-    enable_commands();
+    set_busy_cursor(true);
+    call_hook(road_links.enable_commands);
     update_map_caption();
     call_hook(road_links.update_panel);
     call_hook(road_links.refresh_unit_strips);
-    if (MenuForm) MenuForm->show_game_name(display_name);
-    ui::set_cursor(ui::Cursor::Normal);
+    call_hook(road_links.show_game_name, display_name);
+    set_busy_cursor(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -351,7 +315,7 @@ bool save_to_file(const std::string& path) {
                gamefile::format(created ? "could not write %s" : "could not create %s", path.c_str()));
         return false;
     }
-    if (MenuForm) MenuForm->show_game_name(file_name_only(path));
+    call_hook(road_links.show_game_name, file_name_only(path));
     return true;
 }
 

@@ -4,8 +4,9 @@
 // section readers and writers; each section belongs to its own class.
 //
 // The main window's commands call these: "New (Poland)" `new_game`, "Load"
-// `load_game`, "Save" `save_game`; its close and the end of the game
-// `close_game`; the end of every impulse `auto_save`.
+// and "Save" (play/file_dialogs.h) `load_saved_game` and `save_to_file`; its
+// close and the end of the game `close_game`; the end of every impulse
+// `auto_save`.
 #pragma once
 
 #include <functional>
@@ -15,34 +16,36 @@
 
 #include "model/hooks.h"
 
-
 // The windows' steps of the roads, installed at start-up; an empty member
 // does nothing.
 struct game_road_links {
-    // TForm1::disable_commands / enable_commands; the game menu's buttons
-    // (TMenuForm::disable_game_buttons / enable_game_buttons) are switched
-    // in any case.
+    // The main window's commands; the game menu's game buttons follow them.
     hook<void()> disable_commands{"road.disable_commands"};
     hook<void()> enable_commands{"road.enable_commands"};
-    // TForm1::arrange_windows: the first layout of the map and the panel.
+    // The first layout of the map and the panel.
     hook<void()> arrange_windows{"road.arrange_windows"};
-    // TMapForm::redraw_map: composes the map picture; false with a fresh
-    // background, true to recompose it in full.
+    // Composes the map picture: false with a fresh background, true to
+    // recompose it in full.
     hook<void(bool keep_background)> redraw_map{"road.redraw_map"};
-    // TMapForm::update_caption: the status text in the map window's caption.
+    // The status text in the map window's caption.
     hook<void()> update_map_caption{"road.update_map_caption"};
-    // TGinfoForm::setup, draw_minimap, update_panel, refresh_unit_strips.
+    // The information panel: its first setup, the minimap, the panel and the
+    // unit strips.
     hook<void()> panel_setup{"road.panel_setup"};
     hook<void()> draw_minimap{"road.draw_minimap"};
     hook<void()> update_panel{"road.update_panel"};
     hook<void()> refresh_unit_strips{"road.refresh_unit_strips"};
+    // The game menu: its computer-player boxes show the options read; its
+    // label names the game started, loaded or saved.
+    hook<void()> show_computer_players{"road.show_computer_players"};
+    hook<void(const std::string& name)> show_game_name{"road.show_game_name"};
 };
 void set_game_road_links(game_road_links links);
 const game_road_links& links_of_game_road();
-// Composes the map picture (TMapForm::redraw_map): false with a fresh
-// background, true to recompose it in full.
+// Composes the map picture: false with a fresh background, true to recompose
+// it in full.
 void redraw_map(bool keep_background);
-// The status text in the map window's caption (TMapForm::update_caption).
+// The status text in the map window's caption.
 void update_map_caption();
 
 // --- The sections on the roads ----------------------------------------------
@@ -68,12 +71,6 @@ const std::vector<std::string>& all_section_keywords();
 // "New (Poland)": starts the scenario beside the program, whatever the current
 // folder is.
 void new_game();
-// "Load": the load dialog in the program folder's "save/"; a cancel does
-// nothing. Then `load_saved_game` with the chosen file.
-void load_game();
-// "Save": the save dialog in "save/"; a cancel does nothing. Then
-// `save_to_file` and `save_game_log` with the chosen name.
-void save_game();
 
 // --- The roads ----------------------------------------------------------------
 

@@ -6,10 +6,13 @@
 #include "model/bases.h"
 #include "model/events.h"
 #include "model/gamefile.h"
+#include "model/game_options.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/log_file.h"
+#include "model/messages.h"
 #include "model/nations.h"
+#include "model/platform.h"
 #include "model/supply.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
@@ -17,16 +20,10 @@
 #include "model/unit_rules.h"
 #include "model/upkeep.h"
 #include "sequence/game_road.h"
-#include "play/ImpForm.h"
-#include "play/MainForm.h"
-#include "play/Map.h"
-#include "play/Menu.h"
-#include "play/Popup.h"
-#include "ui/application.h"
 
 namespace {
 
-turn_phases hooks;
+turn_links links;
 bool sequence_running = false;
 
 constexpr std::uint32_t game_over_colour = 0x503eda;
@@ -40,7 +37,7 @@ int other_side(int side) { return side == general_data::axis_side ? general_data
 
 // The information panel's title and purses and the map window's caption.
 void refresh_title_and_caption() {
-    call_hook(hooks.update_title_and_purses);
+    call_hook(links.update_title_and_purses);
     update_map_caption();
 }
 
@@ -48,12 +45,17 @@ void refresh_title_and_caption() {
 // its condition holds; false when the player stopped.
 bool go_on_after(bool condition, const char* question) { return !condition || confirm_continue(question) != 0; }
 
-bool has_spare_bulbs(int research_side) { return hooks.spare_bulbs && hooks.spare_bulbs(research_side) > 0; }
+turn_rules& rules() { return rules_of_turns(); }
+
+bool has_spare_bulbs(int research_side) { return rules().spare_bulbs(research_side) > 0; }
 
 }  // namespace
 
-void set_turn_phases(turn_phases phases) { hooks = std::move(phases); }
-turn_phases& turn_phase_hooks() { return hooks; }
+turn_rules& rules_of_turns() {
+    static turn_rules table = game_turn_rules();
+    return table;
+}
+turn_links& links_of_turns() { return links; }
 
 // ---------------------------------------------------------------------------
 // The "Impulse" command.
@@ -80,7 +82,7 @@ bool end_of_impulse_checks() {
             return false;
         if (!go_on_after(nations.can_upgrade(ITALY), "You have enough $$ left to upgrade ITALIAN units."))
             return false;
-        call_hook(hooks.check_bomber_target_change, int(AXIS));
+        rules().check_bomber_target_change(AXIS);
         return true;
     }
     if (!go_on_after(has_spare_bulbs(allied_research), "You have unused Allied Research bulbs.")) return false;
@@ -104,7 +106,7 @@ bool end_of_impulse_checks() {
 bool impulse_sequence_running() { return sequence_running; }
 
 bool end_one_impulse() {
-    ui::set_cursor(ui::Cursor::Normal);
+    set_busy_cursor(false);
     // A save that cannot be written is reported by the save itself; the
     // impulse ends all the same.
     auto_save(game_data.impulse());
@@ -125,29 +127,30 @@ void end_impulse() {
     } running;
     // Only the dialogs the sequence opens take the player's input while it
     // runs: no second "Impulse", no load or close under the computer's moves.
-    ui::BusyGuard busy;
     // Impulses of wholly computer-played sides follow one another here, in a
     // loop, however long both sides are played by the computer.
-    bool game_ended = false;
-    do {
-        game_ended = end_one_impulse();
-    } while (!game_ended && is_computer_side(game_data.side()));
+    with_input_held([] {
+        bool game_ended = false;
+        do {
+            game_ended = end_one_impulse();
+        } while (!game_ended && is_computer_side(game_data.side()));
+    });
 }
 
-void finish_unit_action() { call_hook(hooks.finish_unit_action); }
+void finish_unit_action() { call_hook(links.finish_unit_action); }
 
 // ---------------------------------------------------------------------------
 // The end of an impulse.
 
 bool end_impulse_phase() {
     const int side = game_data.side();
-    call_hook(hooks.disable_amph_evac);
-    if (hooks.check_surrenders && hooks.check_surrenders(side) > 0) {
-        call_hook(hooks.ai_change_bomber_target, side);
-        call_hook(hooks.check_bomber_target_change, side);
+    call_hook(links.disable_amph_evac);
+    if (rules().check_surrenders(side) > 0) {
+        rules().ai_change_bomber_target(side);
+        rules().check_bomber_target_change(side);
     }
     if (game_data.impulse() > 2) eliminate_reserve_units();
-    call_hook(hooks.escape_lost_ports, other_side(side));
+    rules().escape_lost_ports(other_side(side));
     naval_phase();
     impulse_end_dialog();
     game_data.advance();
@@ -158,41 +161,46 @@ void naval_phase() {
     const int impulse = game_data.impulse();
     if (game_data.is_jul_aug_1939() || (impulse != 1 && impulse != 2)) return;
     const int side = game_data.side();
-    call_hook(hooks.naval_combat_phase, side);
-    call_hook(hooks.repair_ships, side);
-    call_hook(hooks.ai_send_ships_for_repair, side);
-    call_hook(hooks.damage_ships_without_harbor, side);
-    call_hook(hooks.reset_transports, side);
-    call_hook(hooks.ai_move_computer_ships, side);
+    rules().naval_combat_phase(side);
+    rules().repair_ships(side);
+    rules().ai_send_ships_for_repair(side);
+    rules().damage_ships_without_harbor(side);
+    rules().reset_transports(side);
+    rules().ai_move_computer_ships(side);
 }
 
 namespace {
 
-// The impulse dialog at its remembered position, shown modally.
-void run_impulse_dialog(TImpulseForm& form, int impulse, int value, bool automatic) {
-    form.setup(impulse, value, automatic);
-    form.set_top(general_data::impulse_form_top());
-    form.set_left(general_data::impulse_form_left());
-    form.show_modal();
+// The impulse dialog, or the die without a window.
+int rolled_face(int impulse, int value, bool automatic) {
+    return links.impulse_dialog ? links.impulse_dialog(impulse, value, automatic) : roll_impulse_die();
 }
 
 }  // namespace
 
+int impulse_die_face() { return int(general_data::random_wide() % 6 + 1); }
+
+int roll_impulse_die() {
+    int face = 0;
+    for (int frame = 0; frame < impulse_die_frames; ++frame) face = impulse_die_face();
+    return face;
+}
+
+int impulse_after_roll(int impulse, int value, int face) { return impulse > 0 && face <= value ? impulse + 1 : 0; }
+
+bool axis_wins_initiative(int value, int face) { return face <= value; }
+
 void impulse_end_dialog() {
     ai_log.close();
-    ui::process_messages();
-    int next = 0;
-    {
-        TImpulseForm form(Form1);
-        run_impulse_dialog(form, game_data.impulse(), game_data.impulse_value(), true);
-        next = form.next_impulse();
-    }
-    ui::process_messages();
+    process_messages();
+    const int impulse = game_data.impulse(), value = game_data.impulse_value();
+    const int next = impulse_after_roll(impulse, value, rolled_face(impulse, value, true));
+    process_messages();
     game_data.set_impulse(next);
 }
 
 bool check_game_over() {
-    const int code = hooks.victory_level ? hooks.victory_level() : game_goes_on;
+    const int code = rules().victory_level();
     if (code == game_goes_on) return false;
     game_over(code);
     return true;
@@ -227,16 +235,16 @@ void write_ai_turn_header() {
 
 void start_of_turn() {
     write_ai_turn_header();
-    if (hooks.check_russian_collapse && hooks.check_russian_collapse()) {
-        call_hook(hooks.ai_change_bomber_target, int(AXIS));
-        call_hook(hooks.check_bomber_target_change, int(AXIS));
+    if (rules().check_russian_collapse()) {
+        rules().ai_change_bomber_target(AXIS);
+        rules().check_bomber_target_change(AXIS);
     }
     german_dissolution();
-    call_hook(hooks.side_turn_politics, int(AXIS));
-    call_hook(hooks.side_turn_politics, int(ALLIED));
-    call_hook(hooks.set_first_russian_war_turn, 0);
-    call_hook(hooks.strategic_bombing, int(AXIS));
-    call_hook(hooks.strategic_bombing, int(ALLIED));
+    rules().side_turn_politics(AXIS);
+    rules().side_turn_politics(ALLIED);
+    rules().set_first_russian_war_turn(0);
+    rules().strategic_bombing(AXIS);
+    rules().strategic_bombing(ALLIED);
     supply_net.apply_convoy_raiding();
     convoy_dialog(1);
     add_turn_income();
@@ -245,55 +253,51 @@ void start_of_turn() {
     refresh_title_and_caption();
     reorganize_side(ALLIED);
     refresh_title_and_caption();
-    call_hook(hooks.research_phase, int(AXIS));
-    call_hook(hooks.research_phase, int(ALLIED));
+    rules().research_phase(AXIS);
+    rules().research_phase(ALLIED);
     complete_forts();
     count_down_eliminated(AXIS);
     count_down_eliminated(ALLIED);
     clear_stand_and_die();
-    call_hook(hooks.check_artificial_harbors);
+    rules().check_artificial_harbors();
     production_phase(AXIS);
     production_phase(ALLIED);
-    call_hook(hooks.ai_allocate_research, int(AXIS));
-    call_hook(hooks.ai_allocate_research, int(ALLIED));
+    rules().ai_allocate_research(AXIS);
+    rules().ai_allocate_research(ALLIED);
     make_dissolved_buildable();
     count_down_production(AXIS);
     count_down_production(ALLIED);
-    call_hook(hooks.free_idle_transports);
+    rules().free_idle_transports();
     game_data.clear_turn_flags();
     initiative_dialog();
 }
 
 void add_turn_income() {
     for (int power = 0; power < general_data::powers; ++power)
-        nations.add_purse(power, hooks.modified_production ? hooks.modified_production(power) : 0);
+        nations.add_purse(power, rules().modified_production(power));
 }
 
 void production_phase(int side) {
     if (game_data.is_jul_aug_1939()) return;
     production_dialog(side);
-    for (const auto* purchase : {&hooks.ai_buy_engineers, &hooks.ai_buy_harbor, &hooks.ai_buy_army_groups,
-                                 &hooks.ai_upgrade_units, &hooks.ai_buy_bombers, &hooks.ai_change_bomber_target,
-                                 &hooks.ai_buy_research, &hooks.ai_buy_units})
-        call_hook(*purchase, side);
+    const turn_rules& r = rules();
+    for (const auto* purchase : {&r.ai_buy_engineers, &r.ai_buy_harbor, &r.ai_buy_army_groups, &r.ai_upgrade_units,
+                                 &r.ai_buy_bombers, &r.ai_change_bomber_target, &r.ai_buy_research, &r.ai_buy_units})
+        (*purchase)(side);
     refresh_title_and_caption();
     start_production();
 }
 
 void production_dialog(int side) {
-    if (!is_computer_side(side)) call_hook(hooks.purchase_window, side);
+    if (!is_computer_side(side)) call_hook(links.purchase_window, side);
     refresh_title_and_caption();
 }
 
-void convoy_dialog(int mode) { call_hook(hooks.convoy_window, mode); }
+void convoy_dialog(int mode) { call_hook(links.convoy_window, mode); }
 
 void initiative_dialog() {
-    bool axis_first = false;
-    {
-        TImpulseForm form(Form1);
-        run_impulse_dialog(form, 0, general_data::initiative_value(game_data.date(), game_data.year()), false);
-        axis_first = form.has_axis_initiative();
-    }
+    const int value = general_data::initiative_value(game_data.date(), game_data.year());
+    const bool axis_first = axis_wins_initiative(value, rolled_face(0, value, false));
     game_data.set_side(axis_first ? general_data::axis_side : general_data::allied_side);
     game_data.set_impulse(1);
 }
@@ -326,7 +330,7 @@ void start_of_impulse() {
         call_hook(windows.draw_minimap);
     }
     events.check_triggers();
-    call_hook(hooks.check_italy_entry);
+    rules().check_italy_entry();
     bases.compute_supply_partitions();
     malta_check();
     call_hook(windows.refresh_unit_strips);
@@ -335,28 +339,28 @@ void start_of_impulse() {
     russian_partisans();
     russian_dissolution();
     reset_for_impulse();
-    call_hook(hooks.reset_transports, side);
-    call_hook(hooks.update_blitzkrieg, side);
-    call_hook(hooks.check_russian_winter);
+    rules().reset_transports(side);
+    rules().update_blitzkrieg(side);
+    rules().check_russian_winter();
     // The new impulse starts on a fresh map: the marks of the last one's
     // views (Hex Control) go with the repaint.
-    repaint_map_picture();
+    call_hook(links.repaint_map_picture);
     update_map_caption();
     call_hook(windows.update_panel);
     bases.project_control();
     ai_impulse();
     call_hook(windows.refresh_unit_strips);
-    call_hook(hooks.update_research_buttons);
+    call_hook(links.update_research_buttons);
 }
 
 void ai_impulse() {
     const int side = game_data.side();
     if (is_human_side(side)) return;
-    ui::set_cursor(ui::Cursor::Hourglass);
+    set_busy_cursor(true);
     if (game_data.impulse() > 1) write_ai_turn_header();
-    call_hook(hooks.computer_impulse, side);
-    ui::set_cursor(ui::Cursor::Normal);
-    call_hook(hooks.focus_impulse_button);
+    rules().computer_impulse(side);
+    set_busy_cursor(false);
+    call_hook(links.focus_impulse_button);
 }
 
 void malta_check() {

@@ -8,77 +8,111 @@
 //
 // The sequence owns the order of the phases, their conditions and a few rules
 // of its own (German and Russian dissolution, Malta, Russian partisans, the
-// end of the game). The phases themselves belong to the parts of the game
-// that own their rules; those reach the sequence through `turn_phases`.
+// impulse die, the end of the game). The phases themselves belong to the
+// parts of the game that own their rules, which the sequence calls through
+// its table of rules (`turn_rules`); the windows it opens and refreshes it
+// reaches through its links (`turn_links`), so that it runs without them.
 #pragma once
 
 #include <functional>
 
 #include "model/hooks.h"
 
-// The phases and window refreshes the sequence calls at their fixed places,
-// each filled by the part of the game that owns it; an empty member does
-// nothing (queries answer as noted). The map window's caption, the
-// information panel's refreshes and the map redraw come through the game
-// road's links (sequence/game_road.h).
-struct turn_phases {
-    // --- main window, map selection (TForm1, TMapForm, TGinfoForm)
+// The rules the sequence runs at their fixed places, in one table so that a
+// test can put recording stand-ins in their place. The game's own table
+// (`game_turn_rules`) calls the politics, the strategic bombing, the
+// research, the production, the navy and the computer opponent directly.
+struct turn_rules {
+    // --- politics (economy/politics.h)
+    rule<int(int side)> check_surrenders{"turn.check_surrenders"};  // the number of surrenders
+    rule<bool()> check_russian_collapse{"turn.check_russian_collapse"};   // true when Russia collapsed
+    rule<void(int side)> side_turn_politics{"turn.side_turn_politics"};
+    rule<void(int flag)> set_first_russian_war_turn{"turn.set_first_russian_war_turn"};
+    rule<void()> check_italy_entry{"turn.check_italy_entry"};
+    rule<void(int side)> update_blitzkrieg{"turn.update_blitzkrieg"};
+    rule<void()> check_russian_winter{"turn.check_russian_winter"};
+    rule<int()> victory_level{"turn.victory_level"};  // 0..4 the game is over, 5 it goes on
+    // --- strategic bombing (economy/bomber.h)
+    rule<void(int side)> check_bomber_target_change{"turn.check_bomber_target_change"};
+    rule<void(int side)> strategic_bombing{"turn.strategic_bombing"};
+    // --- research (economy/research.h); research sides 0 Russia, 1 Axis, 2 Allies
+    rule<int(int research_side)> spare_bulbs{"turn.spare_bulbs"};
+    rule<void(int side)> research_phase{"turn.research_phase"};
+    // --- production (economy/production.h): the income of a turn
+    rule<int(int power)> modified_production{"turn.modified_production"};
+    // --- the navy (warfare/naval_*.h)
+    rule<void(int side)> escape_lost_ports{"turn.escape_lost_ports"};
+    rule<void(int side)> naval_combat_phase{"turn.naval_combat_phase"};
+    rule<void(int side)> repair_ships{"turn.repair_ships"};
+    rule<void(int side)> damage_ships_without_harbor{"turn.damage_ships_without_harbor"};
+    rule<void(int side)> reset_transports{"turn.reset_transports"};
+    rule<void()> check_artificial_harbors{"turn.check_artificial_harbors"};
+    rule<void()> free_idle_transports{"turn.free_idle_transports"};
+    // --- the computer opponent (ai/ai_player.h), each for the side's computer-played nations
+    rule<void(int side)> ai_change_bomber_target{"turn.ai_change_bomber_target"};
+    rule<void(int side)> ai_send_ships_for_repair{"turn.ai_send_ships_for_repair"};
+    rule<void(int side)> ai_move_computer_ships{"turn.ai_move_computer_ships"};
+    rule<void(int side)> ai_buy_engineers{"turn.ai_buy_engineers"};
+    rule<void(int side)> ai_buy_harbor{"turn.ai_buy_harbor"};
+    rule<void(int side)> ai_buy_army_groups{"turn.ai_buy_army_groups"};
+    rule<void(int side)> ai_upgrade_units{"turn.ai_upgrade_units"};
+    rule<void(int side)> ai_buy_bombers{"turn.ai_buy_bombers"};
+    rule<void(int side)> ai_buy_research{"turn.ai_buy_research"};
+    rule<void(int side)> ai_buy_units{"turn.ai_buy_units"};
+    rule<void(int side)> ai_allocate_research{"turn.ai_allocate_research"};
+    // The phases of the computer's impulse for the side, after its log header.
+    rule<void(int side)> computer_impulse{"turn.computer_impulse"};
+};
+// The game's own rules.
+turn_rules game_turn_rules();
+// The rules the sequence calls now.
+turn_rules& rules_of_turns();
+
+// The windows the sequence shows and refreshes, installed at start-up; an
+// empty member does nothing (the game without windows) or does as noted. The
+// map window's caption, the information panel's refreshes and the map redraw
+// come through the game road's links (sequence/game_road.h).
+struct turn_links {
+    // --- the main window, the map window's selection, the information panel
     hook<void()> disable_amph_evac{"turn.disable_amph_evac"};       // "Amph" and "Evac" disabled
     hook<void()> finish_unit_action{"turn.finish_unit_action"};      // the selected unit's selection ends
     hook<void()> focus_impulse_button{"turn.focus_impulse_button"};    // keyboard focus to "Impulse"
-    hook<void()> update_title_and_purses{"turn.update_title_and_purses"};  // TGinfoForm::update_title_and_purses
-    hook<void()> update_research_buttons{"turn.update_research_buttons"};  // TGinfoForm::update_research_buttons
-    // --- politics (TPoliticForm)
-    hook<int(int side)> check_surrenders{"turn.check_surrenders"};  // the number of surrenders; empty: 0
-    hook<bool()> check_russian_collapse{"turn.check_russian_collapse"};   // true when Russia collapsed; empty: false
-    hook<void(int side)> side_turn_politics{"turn.side_turn_politics"};
-    hook<void(int flag)> set_first_russian_war_turn{"turn.set_first_russian_war_turn"};
-    hook<void()> check_italy_entry{"turn.check_italy_entry"};
-    hook<void(int side)> update_blitzkrieg{"turn.update_blitzkrieg"};
-    hook<void()> check_russian_winter{"turn.check_russian_winter"};
-    hook<int()> victory_level{"turn.victory_level"};  // 0..4 the game is over, 5 it goes on; empty: 5
-    // --- strategic bombing (TBomberForm)
-    hook<void(int side)> check_bomber_target_change{"turn.check_bomber_target_change"};
-    hook<void(int side)> strategic_bombing{"turn.strategic_bombing"};
-    // --- research (TResearchForm); research sides 0 Russia, 1 Axis, 2 Allies
-    hook<int(int research_side)> spare_bulbs{"turn.spare_bulbs"};  // empty: 0
-    hook<void(int side)> research_phase{"turn.research_phase"};
-    // --- production and purchases (TStatusForm, the unit purchase window)
-    hook<int(int power)> modified_production{"turn.modified_production"};  // the income of a turn; empty: 0
-    hook<void(int side)> purchase_window{"turn.purchase_window"};      // shown when anything can be bought
-    // --- the convoy window, mode 1 at the start of a turn, 0 otherwise
+    hook<void()> update_title_and_purses{"turn.update_title_and_purses"};
+    hook<void()> update_research_buttons{"turn.update_research_buttons"};
+    // The map picture repainted (the marks of the last impulse's views go).
+    hook<void()> repaint_map_picture{"turn.repaint_map_picture"};
+    // --- the dialogs
+    // The unit purchase window of a side with a human nation, shown when
+    // anything can be bought.
+    hook<void(int side)> purchase_window{"turn.purchase_window"};
+    // The convoy window, mode 1 at the start of a turn, 0 otherwise.
     hook<void(int mode)> convoy_window{"turn.convoy_window"};
-    // --- the navy
-    hook<void(int side)> escape_lost_ports{"turn.escape_lost_ports"};
-    hook<void(int side)> naval_combat_phase{"turn.naval_combat_phase"};
-    hook<void(int side)> repair_ships{"turn.repair_ships"};
-    hook<void(int side)> damage_ships_without_harbor{"turn.damage_ships_without_harbor"};
-    hook<void(int side)> reset_transports{"turn.reset_transports"};
-    hook<void()> check_artificial_harbors{"turn.check_artificial_harbors"};
-    hook<void()> free_idle_transports{"turn.free_idle_transports"};
-    // --- the computer opponent (ai_player), each for the side's computer-played nations
-    hook<void(int side)> ai_change_bomber_target{"turn.ai_change_bomber_target"};
-    hook<void(int side)> ai_send_ships_for_repair{"turn.ai_send_ships_for_repair"};
-    hook<void(int side)> ai_move_computer_ships{"turn.ai_move_computer_ships"};
-    hook<void(int side)> ai_buy_engineers{"turn.ai_buy_engineers"};
-    hook<void(int side)> ai_buy_harbor{"turn.ai_buy_harbor"};
-    hook<void(int side)> ai_buy_army_groups{"turn.ai_buy_army_groups"};
-    hook<void(int side)> ai_upgrade_units{"turn.ai_upgrade_units"};
-    hook<void(int side)> ai_buy_bombers{"turn.ai_buy_bombers"};
-    hook<void(int side)> ai_buy_research{"turn.ai_buy_research"};
-    hook<void(int side)> ai_buy_units{"turn.ai_buy_units"};
-    hook<void(int side)> ai_allocate_research{"turn.ai_allocate_research"};
-    // The phases of the computer's impulse for the side, after its log header.
-    hook<void(int side)> computer_impulse{"turn.computer_impulse"};
+    // The impulse dialog, shown modally until closed: the die of the impulse
+    // end (impulse 1.., rolled by itself: `automatic`) or of the initiative
+    // (impulse 0) against the table value; the face rolled, 1..6. Empty: the
+    // die is rolled without a window (`roll_impulse_die`).
+    hook<int(int impulse, int value, bool automatic)> impulse_dialog{"turn.impulse_dialog"};
 };
-void set_turn_phases(turn_phases phases);
-// Each part fills its own members in place at start-up.
-turn_phases& turn_phase_hooks();
+turn_links& links_of_turns();
+
+// --- the impulse die ----------------------------------------------------------------
+
+// The faces the die shows while it rolls; the last one counts.
+constexpr int impulse_die_frames = 5;
+// One face of the die, 1..6.
+int impulse_die_face();
+// The die rolled without a window: every frame's face drawn, the last one.
+int roll_impulse_die();
+// The impulse that follows impulse 1.. when the die shows `face` against the
+// table value: the next one, or 0 when the turn is over.
+int impulse_after_roll(int impulse, int value, int face);
+// The Axis wins the initiative when the die shows at most the table value.
+bool axis_wins_initiative(int value, int face);
 
 // --- the "Impulse" command ------------------------------------------------------
 
-// What the main window's "Impulse" button runs (TForm1::EndBtnClick): the
-// end-of-impulse checks, then, unless the player stopped, `end_impulse`.
+// What the main window's "Impulse" button runs: the end-of-impulse checks,
+// then, unless the player stopped, `end_impulse`.
 void impulse_command();
 // The player's warnings in impulses 1 and 2 of a side that is not wholly
 // computer-played; false as soon as the player answers "Stop".

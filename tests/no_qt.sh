@@ -1,6 +1,6 @@
 #!/bin/sh
-# Fails when the program links a Qt library: the model and its tests stand
-# without the window system.
+# Fails when the program links a Qt library: the model, the rules, the
+# headless game and their tests stand without the window system.
 set -u
 libs=$(ldd "$1") || exit 2
 if printf '%s\n' "$libs" | grep -i 'libqt'; then

@@ -600,9 +600,3 @@ void fight_without_window(naval_battle& battle) {
     }
 }
 
-void install_headless_naval_battle() {
-    naval_battle_links& h = the_hooks;
-    h.show_battle = fight_without_window;
-    h.show_orders = [](naval_battle&, int) {};
-    h.battle_changed = [](naval_battle&) {};
-}

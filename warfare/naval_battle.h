@@ -227,8 +227,9 @@ void settle_battle_damage();
 bool flee_roll_succeeds(int die);
 
 // What the battle needs of its windows. The start-up installs the windows'
-// own; without a screen the battle is fought as if every "Battle" click came
-// at once and every human order panel were closed unchanged.
+// own; without a screen (sequence/wiring.cpp) the battle is fought as if
+// every "Battle" click came at once and every human order panel were closed
+// unchanged.
 struct naval_battle_links {
     // Shows the battle window modally until the battle is over and closed.
     hook<void(naval_battle& battle)> show_battle{"naval.show_battle"};
@@ -242,5 +243,3 @@ naval_battle_links& naval_battle_hooks();
 
 // The battle without a window: each round fought at once until it is over.
 void fight_without_window(naval_battle& battle);
-// The rules' own links, for the game without a screen.
-void install_headless_naval_battle();

@@ -135,6 +135,29 @@ TEST_F(AirUnits, PlanesNearBerlinGoOnGuard) {
     }
 }
 
+// A plane with an enemy unit 1 to 3 hexes away stays where it is, and so
+// does not go on guard; one 4 hexes away is rebased toward it.
+TEST_F(AirUnits, APlaneWithAnEnemyUnitOneToThreeHexesAwayStays) {
+    one_base(19, 14, "Berlin");
+    constexpr hex_pos at{16, 14};  // 3 steps from Berlin
+    struct stay_case {
+        int enemy_steps;
+        bool stays;
+    };
+    for (const stay_case& c : {stay_case{1, true}, stay_case{3, true}, stay_case{4, false}}) {
+        SCOPED_TRACE(c.enemy_steps);
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        unit& plane = unit_at(1, PLANE, GERMANY, at.x, at.y);
+        enemy_at(2, ARMY, {at.x - c.enemy_steps, at.y}, 1);
+        ai_rebase_unmoved_planes(GERMANY, true);
+        EXPECT_EQ((hex_pos{plane.x(), plane.y()}) == at, c.stays);
+        if (c.stays) {
+            EXPECT_FALSE(plane.is_on_guard());
+        }
+    }
+}
+
 struct release_case {
     const char* name;
     int power;

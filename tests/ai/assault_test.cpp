@@ -128,6 +128,40 @@ TEST_F(AssaultWorld, OnlyATargetWithMoraleAbove10IsSoftened) {
     }
 }
 
+// A target on a city gets a second air strike before the assault; one in
+// the open gets one. The plane strikes with its APs, one for each strike.
+TEST_F(AssaultWorld, ATargetOnACityIsStruckTwiceBeforeTheAssault) {
+    for (bool city : {false, true}) {
+        SCOPED_TRACE(city ? "on a city" : "in the open");
+        units.clear();
+        repaint(city ? std::vector<paint>{{10, 10, TERRAIN_CITY, 0}} : std::vector<paint>{});
+        unit& d = defender(1, 10, 10);
+        d.set_morale(60);
+        attacker(2, 9, 10, 30.0);
+        unit& plane = unit_at(3, PLANE, GERMANY, 6, 10, 10.0);
+        plane.set_morale(100);
+        EXPECT_TRUE(computer_assault.assault_pass(false, false));
+        EXPECT_EQ(plane.aps(), city ? 2 : 3);
+    }
+}
+
+// The computer does not assault a target that only the player's units can
+// reach: the Allies' British units are the player's, the Russian ones the
+// computer's.
+TEST_F(AssaultWorld, NoAssaultOnATargetOnlyThePlayersUnitsCanReach) {
+    options.set_axis_computer(false);
+    options.set_russia_computer(true);
+    game_data.set_side(ALLIED);
+    hex_grid.set_controller(10, 10, GERMANY);
+    unit& d = unit_at(1, CORPS, GERMANY, 10, 10, 1.0);
+    d.set_morale(50);
+    unit_at(2, ARMY, BRITAIN, 9, 10, 30.0).set_morale(50);
+    EXPECT_EQ(ai_find_assault_target(false, false), nullptr);
+    unit_at(3, ARMY, RUSSIA, 11, 10, 30.0).set_morale(50);
+    EXPECT_EQ(ai_find_assault_target(false, false), &d);
+    options.set_russia_computer(false);
+}
+
 struct jump_case {
     const char* name;
     bool enemy_next_to_hex;
@@ -151,6 +185,21 @@ TEST_F(AssaultWorld, AUnitJumpsIntoAFreedHexOnlyWithAnEnemyNextToIt) {
             EXPECT_EQ(u.aps(), 3) << c.name;
         }
     }
+}
+
+// No unit next to the freed hex may take it (its neighbour stands on a base):
+// the nearest unit free to move walks in instead.
+TEST_F(AssaultWorld, WithNoUnitToJumpInTheNearestFreeUnitWalksIn) {
+    base& b = one_base(9, 10);
+    b.set_priority(5);
+    unit& on_base = attacker(1, 9, 10);
+    defender(2, 11, 10);
+    unit& walker = attacker(3, 8, 12);
+    computer_assault.jump_into_hex(10, 10);
+    EXPECT_EQ((hex_pos{on_base.x(), on_base.y()}), (hex_pos{9, 10}));
+    EXPECT_EQ((hex_pos{walker.x(), walker.y()}), (hex_pos{10, 10}));
+    EXPECT_TRUE(logged("No jump assault unit found. "));
+    EXPECT_TRUE(logged("Jump moving unit found: U3. "));
 }
 
 // The German invaders: refused while France is at war, Russia never.
@@ -234,6 +283,16 @@ TEST_F(InvasionWorld, AnOpenEnemyBaseIsInvadedFromTheSourceBase) {
     EXPECT_TRUE(logged("HARBOR:No Harbor unit found."));
     // Nobody is left at sea.
     EXPECT_EQ(units.count_side_status(ALLIED, SEA_TRANS), 0);
+}
+
+// Enemy warships in the target's zone call the fleet to support the landing.
+TEST_F(InvasionWorld, EnemyShipsInTheZoneCallTheFleetToSupportTheLanding) {
+    transport(20);
+    for (int i = 0; i < 4; ++i) unit_at(21 + i, CORPS, BRITAIN, 7 - i % 2, 14 + i);
+    add_unit(30, ESCORT, GERMANY, ON_MAP, NORTH_SEA, FIRST_FLEET);
+    EXPECT_TRUE(computer_assault.invade(10, 15, BRITAIN, bases.find_at_hex(8, 15)));
+    EXPECT_EQ(fleets_sent, std::vector<std::string>{"AMPHIxxx " + std::to_string(NORTH_SEA)});
+    EXPECT_FALSE(logged("AMPHIB:Combat Ships *not* required."));
 }
 
 TEST_F(InvasionWorld, WithoutAUnitLoadedTheInvasionIsAborted) {

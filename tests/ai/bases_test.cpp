@@ -127,7 +127,16 @@ const priority_case priority_cases[] = {
      5},
     {"Britain wholly held: no bump", {5, 5}, ALLIED, [](AiWorld&) { hold(BRITAIN, {{5, 5}, {8, 15}, {6, 12}}); },
      AI_NO_THREAT},
+    {"Britain wholly taken: no bump", {6, 12}, ALLIED, [](AiWorld&) { hold(GERMANY, {{5, 5}, {8, 15}, {6, 12}}); },
+     AI_NO_THREAT},
     {"Britain's source base", {8, 15}, ALLIED, [](AiWorld&) { own(BRITAIN, {{8, 15}, {6, 12}, {5, 5}}); }, 5},
+    // The doubling comes after the bump: 2 x 5.
+    {"a critical source base doubles its bump", {8, 15}, ALLIED,
+     [](AiWorld&) {
+         own(BRITAIN, {{8, 15}, {6, 12}, {5, 5}});
+         bases.find_at_hex(8, 15)->set_critical(true);
+     },
+     10},
     {"a source base under a landing threat gets 2 more", {8, 15}, ALLIED,
      [](AiWorld& w) {
          w.repaint({{8, 16, TERRAIN_SEA, NORTH_ATLANTIC}});
@@ -166,6 +175,47 @@ const priority_case priority_cases[] = {
          hold(BRITAIN, {{20, 20}, {3, 37}});
      },
      AI_NO_THREAT},
+    {"a Baltic coast with Kiel in enemy hands", {20, 20}, ALLIED,
+     [](AiWorld& w) {
+         w.repaint({{20, 21, TERRAIN_SEA, BALTIC_SEA}});
+         hold(BRITAIN, {{20, 20}, {3, 37}});
+     },
+     AI_AMPHIB_THREAT},
+    // With Gibraltar held the Atlantic side is threatened while Britain stands.
+    {"an Axis coast on the Atlantic side", {20, 20}, AXIS,
+     [](AiWorld& w) { w.repaint({{20, 21, TERRAIN_SEA, NORTH_ATLANTIC}}); }, AI_AMPHIB_THREAT},
+    {"an Axis coast on the Atlantic side, Britain conquered", {20, 20}, AXIS,
+     [](AiWorld& w) {
+         w.repaint({{20, 21, TERRAIN_SEA, NORTH_ATLANTIC}});
+         alliance(BRITAIN, CONQUERED);
+     },
+     AI_NO_THREAT},
+    // ... the Mediterranean side while the enemy has a transport there.
+    {"an Axis Mediterranean coast, an Allied transport in the Mediterranean", {20, 20}, AXIS,
+     [](AiWorld& w) {
+         w.repaint({{20, 21, TERRAIN_SEA, W_MEDITERRANEAN}});
+         AiWorld::add_unit(9, TRANSPORT, BRITAIN, ON_MAP, E_MEDITERRANEAN, TRANSPORTER);
+     },
+     AI_AMPHIB_THREAT},
+    {"an Axis Mediterranean coast, an Allied transport in the Atlantic", {20, 20}, AXIS,
+     [](AiWorld& w) {
+         w.repaint({{20, 21, TERRAIN_SEA, W_MEDITERRANEAN}});
+         AiWorld::add_unit(9, TRANSPORT, BRITAIN, ON_MAP, NORTH_ATLANTIC, TRANSPORTER);
+     },
+     AI_NO_THREAT},
+    // A Black Sea coast needs Istanbul in enemy hands, whoever holds Gibraltar.
+    {"a Black Sea coast with Istanbul held", {20, 20}, AXIS,
+     [](AiWorld& w) {
+         w.repaint({{20, 21, TERRAIN_SEA, BLACK_SEA}});
+         hold(BRITAIN, {{3, 37}});
+     },
+     AI_NO_THREAT},
+    {"a Black Sea coast with Istanbul in enemy hands", {20, 20}, AXIS,
+     [](AiWorld& w) {
+         w.repaint({{20, 21, TERRAIN_SEA, BLACK_SEA}});
+         hold(BRITAIN, {{3, 37}, hex_grid.port_hex(PORT_ISTANBUL)});
+     },
+     AI_AMPHIB_THREAT},
     {"Tangier takes Gibraltar's landing threat", {4, 39}, ALLIED,
      [](AiWorld& w) {
          w.repaint({{2, 37, TERRAIN_SEA, SOUTH_ATLANTIC}});
@@ -192,6 +242,7 @@ TEST_F(BasePriorities, EachCaseGetsItsPriority) {
         base& b = one_base(c.base.x, c.base.y);
         politics.set_norway_state(0);
         alliance(RUSSIA, ALLIED);
+        alliance(BRITAIN, ALLIED);
         c.world(*this);
         computer_bases.set_base_priority(b, c.side);
         EXPECT_EQ(b.priority(), c.priority) << c.name;
@@ -263,6 +314,83 @@ TEST_F(BasePriorities, RestoreRaisesEveryBaseBelowNoThreatBy100) {
     computer_bases.restore_priorities();
     for (int i = 0; i < count; ++i)
         EXPECT_EQ(bases.find_at_hex(10 + 2 * i, 20)->priority(), cases[i].restored) << cases[i].name;
+}
+
+// While Russia is not at war, or fewer than 4 Axis land units stand in
+// Russia, the capital placement uses the fixed Russian bases: the first for
+// 1, the sixth for any number past 5.
+TEST_F(BasePriorities, TheRussianBaseOverride) {
+    one_base(40, 30, "Given");
+    one_base(27, 8, "First");
+    one_base(39, 9, "Sixth");
+    base* fixed_first = bases.find_at_hex(27, 8);
+    base* fixed_sixth = bases.find_at_hex(39, 9);
+    base* b = bases.find_at_hex(40, 30);
+    struct override_case {
+        const char* name;
+        int russia, axis_in_russia, n;
+        base* pick;
+    };
+    const override_case cases[] = {
+        {"at war, none in Russia, the first", ALLIED, 0, 1, fixed_first},
+        {"at war, none in Russia, past five", ALLIED, 0, 6, fixed_sixth},
+        {"at war, none in Russia, zero", ALLIED, 0, 0, fixed_sixth},
+        {"at war, three in Russia", ALLIED, 3, 1, fixed_first},
+        {"at war, four in Russia", ALLIED, 4, 1, b},
+        {"not at war, four in Russia", ALLIED_FRIENDLY, 4, 1, fixed_first},
+    };
+    for (const override_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        alliance(RUSSIA, c.russia);
+        for (int i = 0; i < c.axis_in_russia; ++i) {
+            hex_grid.set_owner(30 + i, 20, RUSSIA);
+            AiWorld::add_unit(i + 1, CORPS, GERMANY, ON_MAP, 30 + i, 20);
+        }
+        EXPECT_EQ(computer_bases.russian_base_override(b, RUSSIA, c.n), c.pick);
+    }
+}
+
+class OpenBases : public AiWorld {};
+
+// The side to move covers its empty bases under a threat with the unit that
+// reaches them; a base without threat is left.
+TEST_F(OpenBases, TheSideToMoveCoversItsThreatenedEmptyBases) {
+    for (const auto& [priority, covered] : {std::pair{3, true}, std::pair{AI_NO_THREAT, false}}) {
+        SCOPED_TRACE(priority);
+        units.clear();
+        bases_here.clear();
+        one_base(20, 20).set_priority(priority);
+        unit& u = unit_at(1, ARMY, GERMANY, 18, 20);
+        computer_bases.take_open_bases(AXIS);
+        EXPECT_EQ((hex_pos{u.x(), u.y()}) == (hex_pos{20, 20}), covered);
+    }
+}
+
+// Asked for the enemy side, the computer's unit walks onto the enemy's empty
+// base, whatever its priority.
+TEST_F(OpenBases, AnEmptyEnemyBaseIsTaken) {
+    one_base(22, 20).set_priority(AI_NO_THREAT);
+    hex_grid.set_controller(22, 20, BRITAIN);
+    unit& u = unit_at(1, ARMY, GERMANY, 20, 20);
+    computer_bases.take_open_bases(ALLIED);
+    EXPECT_EQ((hex_pos{u.x(), u.y()}), (hex_pos{22, 20}));
+}
+
+// With nobody to walk there, a new unit is placed on the base in impulses 1
+// and 2; from impulse 3 on nothing is placed.
+TEST_F(OpenBases, ANewUnitCoversABaseNobodyReachesInImpulsesOneAndTwo) {
+    for (const auto& [impulse, placed] : {std::pair{2, true}, std::pair{3, false}}) {
+        SCOPED_TRACE(impulse);
+        units.clear();
+        bases_here.clear();
+        game_data.set_impulse(impulse);
+        one_base(20, 20).set_priority(3);
+        unit& u = AiWorld::add_unit(1, CORPS, GERMANY, NEW, 0, 0);
+        u.set_strength_tenths(10);  // a combat value of 1, within the pick's limit
+        computer_bases.take_open_bases(AXIS);
+        EXPECT_EQ(u.is_on_map() && u.x() == 20 && u.y() == 20, placed);
+    }
 }
 
 class DefenderSwap : public AiWorld {};

@@ -443,6 +443,7 @@ TEST_F(ComputerImpulse, RepeatLoopThatAlwaysProgressesTripsTheCap) {
     EXPECT_EQ(count(lines, "Moving unitsX."), ai_pass_cap);
     const std::string cap_line = "LOOP:Moving unitsX stopped after 100 passes that all changed units.";
     EXPECT_EQ(count(lines, cap_line), 1);
+    ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), cap_line);  // impulse 3: nothing follows the loop
     EXPECT_EQ(tripped_loop_caps(), caps + 1);
     EXPECT_EQ(last_tripped_loop(), cap_line);

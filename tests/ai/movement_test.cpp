@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/ai/ai_fixture.h"
 
 namespace {
@@ -70,6 +75,54 @@ TEST_F(MovementPass, WithNoEnemyInRangeAUnitInAfricaWalksTowardItsTarget) {
     const std::vector<std::string> lines = log_lines(ai_log);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind("AFRICA:Moving U1 toward ", 0), 0u) << lines[0];
+}
+
+// With no enemy hex within reach, a unit low on supply walks toward its
+// nearest base: below 4, not at 4.
+TEST_F(MovementPass, WithNoEnemyInRangeAUnitBelowSupply4WalksTowardItsNearestBase) {
+    one_base(16, 10, "Depot");
+    for (const auto& [supply, walks] : {std::pair{3, true}, std::pair{4, false}}) {
+        SCOPED_TRACE(supply);
+        units.clear();
+        ASSERT_TRUE(ai_log.open_new(ai_log_name));
+        unit& u = unit_at(1, ARMY, GERMANY, 10, 10);
+        u.set_supply(supply);
+        EXPECT_EQ(ai_move_units_by_type(GERMANY, false, false), 0);  // a fallback walk is no counted move
+        EXPECT_EQ(u.x() > 10, walks);
+        const std::vector<std::string> lines = log_lines(ai_log);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "BASE:Moving U1 toward Depot. "), walks ? 1 : 0);
+    }
+}
+
+// The last step of the pass: a unit with 3 APs or more next to an enemy
+// steps into the first empty hex around it that an enemy touches too, when
+// the step (one AP more from one zone of control into another) leaves it an
+// AP. The enemy stands east of (10,10); (10,9) and (10,11) touch it.
+TEST_F(MovementPass, AUnitNextToTheEnemyStepsAroundItWhenTheStepLeavesItAnAp) {
+    constexpr int clear = 1, forest = 2;  // costing 1 and 2
+    struct surround_case {
+        const char* name;
+        int aps, terrain;
+        hex_pos to;
+        int aps_after;
+    };
+    const surround_case cases[] = {
+        {"3 APs, into clear for 2", 3, clear, {10, 9}, 1},
+        {"3 APs, into forest for 3", 3, forest, {10, 10}, 3},
+        {"4 APs, into forest for 3", 4, forest, {10, 9}, 1},
+        {"2 APs", 2, clear, {10, 10}, 2},
+    };
+    for (const surround_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        repaint({{10, 9, c.terrain, 0}, {10, 11, c.terrain, 0}});
+        hex_grid.set_controller(11, 10, BRITAIN);
+        unit& u = unit_at(1, ARMY, GERMANY, 10, 10, 10.0, c.aps);
+        unit_at(2, ARMY, BRITAIN, 11, 10);
+        ai_attempt_surround(u, AXIS);
+        EXPECT_EQ((hex_pos{u.x(), u.y()}), c.to);
+        EXPECT_EQ(u.aps(), c.aps_after);
+    }
 }
 
 // The GONE status the border test gives a unit for a moment is its own

@@ -72,16 +72,29 @@ constexpr int front_target_priority = -99;
 // its priority is 0 or below; then the base carries the mark until the
 // restore.
 TEST_F(Placement, PlaceFillsTheMostThreatenedBaseUntilItsTargetThenMarksIt) {
-    base_with(20, 20, 25);
-    for (int id = 1; id <= 4; ++id) waiting(id, CORPS, GERMANY);
-    computer_player.set_placing_type(CORPS);
-    place_at_threatened_bases(GERMANY);
-    // 25 - 10 - 10 - 10 = -5: three corps.
-    EXPECT_EQ(placed(), (hexes{{20, 20}, around_20_20[0], around_20_20[1]}));
-    EXPECT_EQ(still_waiting(), 1);
-    EXPECT_EQ(bases.find_at_hex(20, 20)->priority(), -105);
-    computer_bases.restore_priorities();
-    EXPECT_EQ(bases.find_at_hex(20, 20)->priority(), -5);
+    struct place_case {
+        int priority;
+        int corps;
+    };
+    // 25 - 10 - 10 - 10 = -5: three corps; 20 - 10 - 10 = 0 meets the target
+    // with two.
+    for (const place_case& c : {place_case{25, 3}, place_case{20, 2}}) {
+        SCOPED_TRACE(c.priority);
+        units.clear();
+        bases_here.clear();
+        base_with(20, 20, c.priority);
+        for (int id = 1; id <= 4; ++id) waiting(id, CORPS, GERMANY);
+        computer_player.set_placing_type(CORPS);
+        place_at_threatened_bases(GERMANY);
+        hexes expected{{20, 20}};
+        for (int i = 0; i + 1 < c.corps; ++i) expected.insert(around_20_20[i]);
+        EXPECT_EQ(placed(), expected);
+        EXPECT_EQ(still_waiting(), 4 - c.corps);
+        const int after = c.priority - 10 * c.corps;
+        EXPECT_EQ(bases.find_at_hex(20, 20)->priority(), after - 100);
+        computer_bases.restore_priorities();
+        EXPECT_EQ(bases.find_at_hex(20, 20)->priority(), after);
+    }
 }
 
 // PORT: a threatened empty port gets one unit, on the port hex itself.
@@ -297,6 +310,38 @@ TEST_F(Placement, APlaneGoesToTheFirstSafeHexNearTheEnemy) {
         if (!c.placed) continue;
         EXPECT_EQ((hex_pos{plane.x(), plane.y()}), c.hex);
         EXPECT_EQ(plane.is_on_guard(), !c.no_guard);
+    }
+}
+
+// Planes placed with guard duty stand guard when they are German, British
+// or American; an Italian one does not.
+TEST_F(Placement, PlacedPlanesOfGermanyBritainAndTheUsaGoOnGuard) {
+    constexpr hex_pos home{10, 10}, enemy{16, 10};
+    // The base belongs to the nation that brings the plane in: American
+    // units come in through British bases.
+    struct guard_case {
+        int nation, side, base_owner, enemy_nation;
+        bool guard;
+    };
+    nation_of(USA, ALLIED);
+    nation_of(ITALY, AXIS);
+    options.set_allied_computer(true);
+    for (const guard_case& c :
+         {guard_case{GERMANY, AXIS, GERMANY, BRITAIN, true}, guard_case{BRITAIN, ALLIED, BRITAIN, GERMANY, true},
+          guard_case{USA, ALLIED, BRITAIN, GERMANY, true}, guard_case{ITALY, AXIS, ITALY, BRITAIN, false}}) {
+        SCOPED_TRACE(c.nation);
+        units.clear();
+        bases_here.clear();
+        game_data.set_side(c.side);
+        control(c.nation, 0, 0, map_columns - 1, map_rows - 1);
+        hex_grid.set_owner(home.x, home.y, c.base_owner);
+        control(c.enemy_nation, enemy.x, enemy.y, enemy.x, enemy.y);
+        base_with(home.x, home.y, 0);
+        unit_at(50, ARMY, c.enemy_nation, enemy.x, enemy.y, 10.0, 1);
+        unit& plane = waiting(1, PLANE, c.nation);
+        place_on_base(home.x, home.y, c.side, front_target_priority, true, false, false);
+        ASSERT_TRUE(plane.is_on_map());
+        EXPECT_EQ(plane.is_on_guard(), c.guard);
     }
 }
 

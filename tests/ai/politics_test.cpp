@@ -44,6 +44,7 @@ TEST_F(ComputerPolitics, BeneluxDeclaredWithItsAnnouncementOnce) {
     ai_politics_for_nation(GERMANY);
     EXPECT_EQ(announcements("The AXIS declares war on BENELUX!"), 1);
     EXPECT_EQ(nations.alliance(BENELUX), ALLIED);
+    ASSERT_GE(captions().size(), 2u);
     EXPECT_EQ(captions()[1], "AI- Benelux war check passed.");
     EXPECT_EQ(times_shown("N10 joins the ALLIES"), 1);
     // Benelux is at war now: the next impulse announces nothing.

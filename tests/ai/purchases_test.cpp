@@ -270,6 +270,7 @@ struct bomber_case {
     int buildable;
     int fleet_points;
     int percent;
+    int year = 1;
 };
 
 TEST_F(ComputerPurchases, BomberPercents) {
@@ -280,11 +281,14 @@ TEST_F(ComputerPurchases, BomberPercents) {
         {"Allies without bombers", BRITAIN, ALLIED, 26, 30, 3, 0, 50},
         {"a keen side keeps a higher chance", GERMANY, AXIS, 36, 150, 3, 0, 72},
         {"rich, twice the threshold, little to build", GERMANY, AXIS, 72, 250, 2, 1, 172},
+        // 40 + 2 x 5: a chance of 50 is not below 50 and stays.
+        {"an Axis without bombers keeps a chance of 50", GERMANY, AXIS, 36, 50, 3, 0, 50, 5},
+        {"an Axis without bombers lifts a chance of 48", GERMANY, AXIS, 36, 50, 3, 0, 75, 4},
     };
     for (const bomber_case& c : cases) {
         SCOPED_TRACE(c.what);
         units.clear();
-        year(1);
+        year(c.year);
         fleets(c.side == AXIS ? c.fleet_points : 1, BOMB_FACTORIES, BRITAIN, c.side == ALLIED ? c.fleet_points : 1);
         std::array<int, 5> base{};
         base[std::size_t(c.power)] = c.base;
@@ -351,6 +355,9 @@ TEST_F(ComputerPurchases, BomberTargetByYear) {
         {AXIS, 4, CONQUERED, ALLIED, BRITAIN, BOMB_FACTORIES, RUSSIA},
         {AXIS, 5, ALLIED, ALLIED, BRITAIN, BOMB_FACTORIES, RUSSIA},
         {AXIS, 6, ALLIED, CONQUERED, RUSSIA, BOMB_FACTORIES, BRITAIN},
+        // Neither at war: Russia first, then Britain over it.
+        {AXIS, 0, ALLIED_FRIENDLY, ALLIED_FRIENDLY, RUSSIA, BOMB_HARBORS, BRITAIN},
+        {AXIS, 5, CONQUERED, CONQUERED, RUSSIA, BOMB_FACTORIES, BRITAIN},
     };
     for (const target_case& c : cases) {
         SCOPED_TRACE(std::to_string(c.side) + " in year " + std::to_string(c.year));

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/bomber.h"
@@ -284,6 +285,37 @@ TEST_F(Bombing, BombersShotDownAreLostAndThoseTurnedBackAreNot) {
     EXPECT_EQ(shown[0].interceptors, (std::array<int, 6>{0, 5, 0, 0, 0, 0}));
     EXPECT_EQ(bombers.interceptor_counts(), shown[0].interceptors);
     EXPECT_EQ(shown[0].interceptor_names, "U104  U103  U102  U101  U100  ") << "newest first";
+}
+
+// An intercepted attack (one interceptor: a d100 below 10) is shot down on a
+// coin flip, a d100 of at most 49; else it turns back.
+TEST_F(Bombing, AnInterceptedAttackIsShotDownOnACoinFlip) {
+    german_interceptors(1);
+    for (const auto& [coin, shot] : {std::pair{49, true}, std::pair{50, false}}) {
+        SCOPED_TRACE(coin);
+        fleet(general_data::allied_side, 1, BOMB_FACTORIES, GERMANY);
+        ASSERT_TRUE(test_files::seed_where(
+            [coin = coin] { return general_data::roll_d100() < 10 && general_data::roll_d100() == coin; }, "the rolls"));
+        std::optional<bomber_raid> r = bombers.strategic_bombing(general_data::allied_side);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->cleared, 0);
+        EXPECT_EQ(r->shot_down, shot ? 1 : 0);
+        EXPECT_EQ(r->turned_back, shot ? 0 : 1);
+        EXPECT_EQ(bombers.bomber_points(general_data::allied_side), shot ? 0 : 1);
+    }
+}
+
+// The interceptors are counted by nation 0..5: a Finnish plane guarding
+// Germany is named, but does not stand in the raid's way.
+TEST_F(Bombing, APlaneOfANationPastTheSixCountsDoesNotIntercept) {
+    nation_of(FINLAND, AXIS);
+    add_unit(100, PLANE, FINLAND, ON_MAP, 10, 10).set_used(true);
+    fleet(general_data::allied_side, 4, BOMB_FACTORIES, GERMANY);
+    std::optional<bomber_raid> r = bombers.strategic_bombing(general_data::allied_side);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->interceptor_total(), 0);
+    EXPECT_EQ(r->cleared, 4);
+    EXPECT_EQ(r->interceptor_names, "U100  ");
 }
 
 // With ROCKETS 3 a single point flies three attacks, and all three may be

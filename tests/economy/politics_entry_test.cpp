@@ -4,6 +4,8 @@
 // the computer opponent.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/economy/politics_fixture.h"
 
 namespace politics_test {
@@ -49,6 +51,7 @@ TEST_F(PoliticsEntry, APressSucceedsAboveTheBreakValueAndAFailureCostsPoints) {
         {"success", 41, -1, 20, -15, "Success! (+5)   Break Val:40   Die:41"},
         {"a roll equal to the break value fails", 40, 3, 12, -10, "Failed.   Break Val:40   Die:40"},
         {"a cost of 6 costs 6", 12, 6, 14, -10, "Failed.   Break Val:40   Die:12"},
+        {"a cost of 5 costs 10", 12, 5, 10, -10, "Failed.   Break Val:40   Die:12"},
     };
     for (const press_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,11 +83,27 @@ TEST_F(PoliticsEntry, AFailedPressOnANationLeaningAwayMayBackfire) {
         headless_message_window().shown.clear();
     }
     EXPECT_EQ(times_shown("N13 reacts 5 points toward the ALLIES.(15)"), 0);  // cleared above
+    // A nation at attitude 0 leans against neither side: nothing backfires.
+    set_nation(SPAIN, NEUTRAL, 0, 40);
+    politics.values().backfire_chance = 100;
+    ASSERT_TRUE(test_files::seed_for(d100, 30));
+    EXPECT_EQ(politics.press_nation(SPAIN, false), "Failed.   Break Val:40   Die:30");
+    EXPECT_EQ(nations.attitude(SPAIN), 0);
 }
 
 TEST_F(PoliticsEntry, HungaryOrBulgariaMayJoinTheBalkanPactAfterAFailedPress) {
-    set_nation(HUNGARY, NEUTRAL, -10, 40);
     politics.values().balkan_join_chance = 50;
+    set_nation(BULGARIA, NEUTRAL, -10, 40);
+    ASSERT_TRUE(test_files::seed_where([] { return d100() == 10 && d100() < 50; }, "a join"));
+    EXPECT_EQ(politics.press_nation(BULGARIA, false), "N15 Joins Balkan Pact");
+    EXPECT_TRUE(nations.is_balkan_pact_member(BULGARIA));
+    // Another nation is never asked to join.
+    set_nation(SPAIN, NEUTRAL, -10, 40);
+    ASSERT_TRUE(test_files::seed_where([] { return d100() == 10 && d100() < 50; }, "a join"));
+    EXPECT_EQ(politics.press_nation(SPAIN, false), "Failed.   Break Val:40   Die:10");
+    EXPECT_FALSE(nations.is_balkan_pact_member(SPAIN));
+
+    set_nation(HUNGARY, NEUTRAL, -10, 40);
     ASSERT_TRUE(test_files::seed_where([] { return d100() == 10 && d100() < 50; }, "a join"));
     EXPECT_EQ(politics.press_nation(HUNGARY, false), "N17 Joins Balkan Pact");
     EXPECT_TRUE(nations.is_balkan_pact_member(HUNGARY));
@@ -146,12 +165,34 @@ TEST_F(PoliticsEntry, TheUsaReactsToEveryDeclarationButRussiasAndThoseOfThePolit
     EXPECT_EQ(times_shown("N6 joins the ALLIES"), 0);
 }
 
+// The USA reacts by a draw of 0 up to its reaction range, plus 5, toward the
+// side the nation joined.
+TEST_F(PoliticsEntry, TheUsasReactionIsADrawOfItsRangePlus5) {
+    politics.values().us_reaction_range = 8;
+    politics.values().press_gain_range = 2;  // no other range is drawn
+    struct reaction_case {
+        int side, draw, attitude;
+    };
+    for (const reaction_case& c : {reaction_case{ALLIED, 3, 8}, reaction_case{AXIS, 8, -13}}) {
+        SCOPED_TRACE(c.side);
+        set_nation(RUMANIA, NEUTRAL);
+        set_nation(USA, NEUTRAL);
+        ASSERT_TRUE(test_files::seed_where([&c] { return draw(8) == c.draw; }, "the draw"));
+        politics.nation_joins_war(RUMANIA, c.side, true, true, "Popup War Delcaration!");
+        EXPECT_EQ(nations.attitude(USA), c.attitude);
+    }
+}
+
 TEST_F(PoliticsEntry, RussiasEntryStartsItsFirstWarTurnAndEndsItsPreparation) {
     politics.set_russia_preparing(true);
     EXPECT_FALSE(politics.is_first_russian_war_turn());
     politics.nation_joins_war(RUSSIA, ALLIED, true, true, "AI- Russia war check passed.");
     EXPECT_TRUE(politics.is_first_russian_war_turn());
     EXPECT_FALSE(politics.is_russia_preparing());
+    // The first war turn holds only while Russia is at war.
+    nations.set_alliance(RUSSIA, CONQUERED);
+    EXPECT_FALSE(politics.is_first_russian_war_turn());
+    nations.set_alliance(RUSSIA, ALLIED);
     // A nation that cannot enter the war is only selected.
     politics.nation_joins_war(RUSSIA, AXIS, true, true, "again");
     EXPECT_EQ(nations.alliance(RUSSIA), ALLIED);
@@ -177,6 +218,34 @@ TEST_F(PoliticsEntry, ABalkanMemberAtWarMakesTheFirstMemberLeaningAwayReactAndLe
     EXPECT_EQ(captions(), (strings{"Popup War Delcaration!", "Balkans React!", "Balkan reaction.",
                                    "US reacts to war declaration."}));
     EXPECT_EQ(times_shown("N19 executes balkan pact"), 1);
+}
+
+// The member's d100 must be below its break value: a roll equal to it makes
+// no reaction.
+TEST_F(PoliticsEntry, ABalkanReactionNeedsARollBelowTheBreakValue) {
+    for (const auto& [roll, reacts] : {std::pair{49, true}, std::pair{50, false}}) {
+        SCOPED_TRACE(roll);
+        headless_message_window().reset();
+        for (auto [n, attitude] : {std::pair{GREECE, 0}, {YUGOSLAVIA, 20}}) {
+            set_nation(n, NEUTRAL, attitude, 50, 7);
+            nation_record(n).balkan_pact = true;
+        }
+        ASSERT_TRUE(test_files::seed_for(d100, roll));
+        politics.nation_joins_war(GREECE, ALLIED, true, true, "Popup War Delcaration!");
+        EXPECT_EQ(nations.alliance(YUGOSLAVIA), reacts ? ALLIED : NEUTRAL);
+        EXPECT_EQ(times_shown("N19 executes balkan pact"), reacts ? 1 : 0);
+    }
+}
+
+// Only a neutral member reacts: one already at war does not, however it leans.
+TEST_F(PoliticsEntry, ABalkanMemberAlreadyAtWarDoesNotReact) {
+    set_nation(GREECE, NEUTRAL, 0, 50, 7);
+    set_nation(YUGOSLAVIA, ALLIED, 100, 50, 7);
+    for (int n : {GREECE, YUGOSLAVIA}) nation_record(n).balkan_pact = true;
+    ASSERT_TRUE(test_files::seed_for(d100, 10));
+    politics.nation_joins_war(GREECE, ALLIED, true, true, "Popup War Delcaration!");
+    EXPECT_EQ(times_shown("N19 executes balkan pact"), 0);
+    EXPECT_EQ(captions(), (strings{"Popup War Delcaration!", "US reacts to war declaration."}));
 }
 
 TEST_F(PoliticsEntry, TheBlitzkriegBeginsWhenTheAxisAttacksBeneluxIn1940InDryWeatherAndStrikesAtEveryEntry) {
@@ -370,6 +439,7 @@ TEST_F(PoliticsEntry, RussiaStartsItsPreparationByTheComputersAnswerOrThePlayers
         if (c.preparing) {
             EXPECT_EQ(politics.russian_entry_date(), 1);
             EXPECT_EQ(politics.russian_entry_year(), 3);
+            ASSERT_FALSE(headless_message_window().shown.empty());
             EXPECT_EQ(headless_message_window().shown.back().caption, "Russia prepares check passed.");
             EXPECT_EQ(headless_message_window().shown.back().lines,
                       (strings{"N0 prepares for war.", "Entry on Mar/Apr 1942"}));
@@ -427,6 +497,7 @@ TEST_F(PoliticsEntry, GreecesEntryWhileItalyFightsFiresEvent7) {
     EXPECT_EQ(nations.alliance(GREECE), ALLIED);
     EXPECT_TRUE(e->fired);
     EXPECT_EQ(nations.attitude(YUGOSLAVIA), 10);
+    ASSERT_FALSE(captions().empty());
     EXPECT_EQ(captions()[0], "Greece war entry test passed.");
     // With Russia at war Greece stays out.
     set_nation(GREECE, NEUTRAL);
@@ -444,6 +515,7 @@ TEST_F(PoliticsEntry, TheBalticStatesAtWarMayStartRussiasPreparation) {
         allied_turn();
         EXPECT_EQ(politics.is_russia_preparing(), prepares);
     }
+    ASSERT_FALSE(captions().empty());
     EXPECT_EQ(captions().back(), "Russia reacts to the Baltic war.");
     EXPECT_EQ(politics.russian_entry_date(), 3);
     EXPECT_EQ(politics.russian_entry_year(), 1);
@@ -544,6 +616,11 @@ TEST_F(PoliticsEntry, NorwayCanBeInvadedByGermanyAfterPolandsFallIn1939Or1940) {
         {"1941", [this](model_test::test_map&) { calendar(0, 2, 1); }, GERMANY, false},
         {"Russia at war", [](model_test::test_map&) { set_nation(RUSSIA, ALLIED, 100); }, GERMANY, false},
         {"Poland standing", [](model_test::test_map&) { set_nation(POLAND, ALLIED, 100); }, GERMANY, false},
+        {"five Axis units in Norway",
+         [](model_test::test_map&) {
+             for (int i = 0; i < 5; ++i) unit_at(10 + i, CORPS, GERMANY, 15 + i % 2, 4);
+         },
+         GERMANY, true},
         {"six Axis units in Norway",
          [](model_test::test_map&) {
              for (int i = 0; i < 6; ++i) unit_at(10 + i, CORPS, GERMANY, 15 + i % 2, 4);

@@ -66,6 +66,7 @@ TEST_F(PoliticsSurrender, ANationAtWarFallsWhenItsCriticalCitiesAreAllLostButNev
             EXPECT_EQ(nations.attitude(c.nation), -100);
             EXPECT_EQ(nations.break_value(c.nation), 100);
             EXPECT_EQ(politics.political_points(AXIS), 6);
+            ASSERT_FALSE(captions().empty() || shown_lines().empty());
             EXPECT_EQ(captions()[0], "All critical cities lost.");
             EXPECT_EQ(shown_lines()[0], "N" + std::to_string(c.nation) + " surrenders to the AXIS");
             // Its hexes pass under the winner's control, its owner stays.
@@ -91,6 +92,7 @@ TEST_F(PoliticsSurrender, FranceFallsByTheDieOverItsLostCitiesOnlyWhenTheyGrow) 
         {"Paris lost, 51 fails", 0, true, 0, 51, false, "Cities Lost:1 Chance:50 Die:51"},
         {"two lost: 66", 1, false, 2, 66, true, "France surrenders!  Cities Lost:2 Chance:66 Die:66"},
         {"two lost, 67 fails", 1, true, 1, 67, false, "Cities Lost:2 Chance:66 Die:67"},
+        {"three lost: 100", 2, true, 2, 100, true, "France surrenders!  Cities Lost:3 Chance:100 Die:100"},
         {"the same loss rolls no die", 2, true, 1, 1, false, nullptr},
     };
     for (const france_case& c : cases) {
@@ -232,6 +234,7 @@ TEST_F(PoliticsSurrender, PolandIsDividedBetweenGermanyAndRussia) {
         EXPECT_EQ(status_of(u.id), u.status);
     }
     EXPECT_EQ(captions(), (strings{"All critical cities lost.", "Poland is divided."}));
+    ASSERT_FALSE(headless_message_window().shown.empty());
     EXPECT_EQ(headless_message_window().shown.back().lines,
               (strings{"West Poland becomes German territory.", "East Poland, Muldavia, and the Baltic",
                        "States become Russian territory. "}));
@@ -320,6 +323,7 @@ TEST_F(VichyQuestion, InstalledVichyTakesTheSouthAndItsBases) {
         EXPECT_EQ(status_of(4), BUILDABLE);
         // Every French unit leaves the game, on the map or not.
         for (int id : {1, 2, 3}) EXPECT_EQ(status_of(id), GONE) << id;
+        ASSERT_FALSE(captions().empty());
         EXPECT_EQ(captions().back(), c.computer ? "Vichy Governement installed." : "Asking Vichy install.");
         EXPECT_EQ(headless_message_window().line_count(), 0);
         // A second fall of France asks nothing.
@@ -402,11 +406,13 @@ TEST_F(PoliticsSurrender, RussiasCollapseAccumulatesWhileItsCriticalCitiesStayLo
     headless_message_window().shown.clear();
     EXPECT_FALSE(politics.check_russian_collapse());
     EXPECT_EQ(politics.russian_collapse_value(), 14);
+    ASSERT_GE(shown_lines().size(), 2u);
     EXPECT_EQ(shown_lines()[1], "Previous Russian collapse value:7");
     // The third turn reaches 21: Russia falls to Germany.
     headless_message_window().shown.clear();
     EXPECT_TRUE(politics.check_russian_collapse());
     EXPECT_EQ(nations.alliance(RUSSIA), CONQUERED);
+    ASSERT_FALSE(captions().empty() || shown_lines().empty());
     EXPECT_EQ(captions()[0], "20 Russian collapse points reached. Val:21");
     EXPECT_EQ(shown_lines()[0], "N0 surrenders to the AXIS");
     // A conquered Russia counts no more.
@@ -429,6 +435,35 @@ TEST_F(PoliticsSurrender, OneCriticalCityRetakenResetsTheCollapse) {
     // At 0 nothing is said.
     EXPECT_FALSE(politics.check_russian_collapse());
     EXPECT_EQ(captions().size(), 1u);
+    // A single point is reset as well.
+    politics.add_collapse_points(1);
+    EXPECT_FALSE(politics.check_russian_collapse());
+    EXPECT_EQ(politics.russian_collapse_value(), 0);
+    EXPECT_EQ(captions().size(), 2u);
+}
+
+// Each collapse city counts its own points: all five overrun give
+// 1 + 1 + 2 + 3 + 4.
+TEST_F(PoliticsSurrender, EveryCollapseCityCountsItsPoints) {
+    set_nation(GERMANY, AXIS);
+    set_nation(RUSSIA, ALLIED, 100);
+    politics.values().collapse_threshold = 20;
+    model_test::test_map m;
+    std::vector<std::string> lines;
+    m.at(40, 12) = hex_cell{RUSSIA, GERMANY, 1, 1, 0};
+    lines.push_back(base_at("Crit", 40, 12, true));
+    for (hex_pos h : {hex_pos{33, 3}, {36, 25}, {49, 31}, {43, 9}, {45, 15}}) {
+        m.at(h.x, h.y) = hex_cell{RUSSIA, GERMANY, 1, 1, 0};
+        lines.push_back(base_at("City", h.x, h.y, false));
+    }
+    load_map(m);
+    read_bases(lines);
+    EXPECT_FALSE(politics.check_russian_collapse());
+    EXPECT_EQ(politics.russian_collapse_value(), 11);
+    EXPECT_EQ(shown_lines(), (strings{"Tracking Russian collapse:", "   Leningrad overrun +1 pt(s).",
+                                      "  Sevestapol overrun +1 pt(s).", "        Baku overrun +2 pt(s).",
+                                      "       Gorki overrun +3 pt(s).", "     Saratov overrun +4 pt(s).",
+                                      "Russian collapse value is now: 11"}));
 }
 
 TEST_F(PoliticsSurrender, TheWinnerOfTheCollapseIsTheFirstStandingPowerOfTheOtherSide) {

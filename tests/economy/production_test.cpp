@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/production.h"
+#include "model/effects.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace {
@@ -147,18 +148,18 @@ TEST_F(Income, TheStatisticsOfGermanyAndItaly) {
 
     const power_status i = status_of_power(ITALY);
     EXPECT_EQ(std::count(i.lines.begin(), i.lines.end(), " 0 Lent Resources (x2)"), 0);
-    EXPECT_EQ(i.lines.size(), 10u);
+    ASSERT_EQ(i.lines.size(), 10u);
     EXPECT_EQ(i.lines[0], " 3 Cities");
 
     EXPECT_FALSE(status_of_power(SPAIN).known);
 }
 
 TEST_F(Income, RussiasIndustrialBaseAndBreakLine) {
-    EXPECT_EQ(status_of_power(RUSSIA).lines[5], "0.25 current industrial base");
+    EXPECT_EQ(status_of_power(RUSSIA).lines.at(5), "0.25 current industrial base");
     EXPECT_EQ(status_of_power(RUSSIA).break_text, "");
     politics.set_russia_preparing(true);
     politics.set_russian_entry(2, 3);
-    EXPECT_EQ(status_of_power(RUSSIA).lines[5], "1.00 current industrial base");
+    EXPECT_EQ(status_of_power(RUSSIA).lines.at(5), "1.00 current industrial base");
     EXPECT_EQ(status_of_power(RUSSIA).break_text, "War entry on May/Jun 1942");
     politics.set_russia_preparing(false);
     nation_record(RUSSIA).alliance = ALLIED;
@@ -224,6 +225,22 @@ TEST_F(Income, RussiaOutsideTheWarUpgradesOnlyFrom1943) {
     read_turn(4, {10, 10, 10, 10, 10});
     game_data.set_side(1);
     EXPECT_TRUE(may_buy_upgrade(RUSSIA));
+}
+
+// The upgrade bought reaches the power's units: Germany's upgrade (effect
+// 20) here gives the Axis ground units 5 points of efficiency.
+TEST_F(Income, ABoughtUpgradeReachesThePowersUnits) {
+    clear_effects();
+    effect* e = new effect;
+    e->parse("20 1 0 30 5 0 13 2 0 0");
+    effects.push(e);
+    unit& corps = add_unit(1, CORPS, GERMANY, ON_MAP);
+    corps.set_efficiency(80);
+    nation_record(GERMANY).upgrade_cost = 10;
+    set_purse(GERMANY, 40);
+    buy_upgrade(GERMANY);
+    EXPECT_EQ(corps.efficiency(), 85);
+    clear_effects();
 }
 
 TEST_F(Income, BuyingAnUpgradeRaisesTheLevelAndPaysTheCost) {

@@ -198,6 +198,7 @@ TEST_F(Purchase, TheSelectionStaysWithinTheList) {
     p.select(-5);
     EXPECT_EQ(p.selected(), nullptr);
     p.select(0);
+    ASSERT_FALSE(p.listed().empty());
     EXPECT_EQ(p.selected(), p.listed()[0]);
 }
 
@@ -473,6 +474,25 @@ TEST_F(Purchase, ALoopOverTheBuyingRulesEndsAndNeverSpendsMoreThanThePurse) {
         EXPECT_TRUE(run.purse_never_short) << "seed " << seed;
         EXPECT_EQ(run.paid, 37 - nations.purse(GERMANY)) << "seed " << seed;
         EXPECT_GE(nations.purse(GERMANY), 0);
+    }
+}
+
+// The computer buys while its purse reaches the cheapest unit's undiscounted
+// cost: a favoured corps of cost 10 costs it 7, yet a purse of 9 buys nothing.
+TEST_F(Purchase, TheComputerBuysWhileItsPurseReachesTheCheapestUndiscountedCost) {
+    options.set_axis_computer(true);
+    options.set_computer_favored(1);
+    for (const auto& [purse, bought] : {std::pair{9, false}, std::pair{10, true}}) {
+        SCOPED_TRACE(purse);
+        units.clear();
+        set_purse(GERMANY, purse);
+        unit& u = add_unit(1, CORPS, GERMANY, BUILDABLE, 10);
+        unit_purchase p;
+        p.setup(AXIS);
+        p.ai_buy_units(GERMANY);
+        EXPECT_EQ(u.status(), bought ? IN_PRODUCTION : BUILDABLE);
+        EXPECT_EQ(nations.purse(GERMANY), bought ? purse - 7 : purse);
+        EXPECT_TRUE(p.listed().empty());
     }
 }
 

@@ -61,7 +61,9 @@ TEST_F(ResearchPhase, ABreakthroughIsAnnouncedLoggedAndAppliesItsEffect) {
     EXPECT_EQ(game_data.mrls_value(general_data::axis_side), before + 4);
     EXPECT_EQ(pages, (std::vector<shown_page>{{1, 1, 1, research_state::announce_mode}}));
     EXPECT_EQ(unstamped(game_log_lines()), (strings{"AXIS Technological Breakthrough!", "Nebelwerfer 41 developed!"}));
-    EXPECT_EQ(game_log_lines()[0].substr(0, 18), "May/Jun 1941 Imp1:");
+    const strings logged = game_log_lines();
+    ASSERT_FALSE(logged.empty());
+    EXPECT_EQ(logged[0].substr(0, 18), "May/Jun 1941 Imp1:");
     EXPECT_EQ(research.current_side(), 1);
     // The bulbs stay on the area, which has one development left.
     EXPECT_EQ(research.bulbs(1, 1), 3);
@@ -262,6 +264,28 @@ TEST_F(Allocation, TwoSpareBulbsGiveOneToTheNewPriorityAndOneToTheLeftoverArea) 
     EXPECT_FALSE(research.ai_priority(1, 7));
     const strings log = ai_log_lines();
     EXPECT_EQ(std::count(log.begin(), log.end(), "RESRCH: Allocated 0 bulbs total. (Spares left:1)"), 1);
+}
+
+// A group end that takes the last spare bulb is still reached: the preset
+// priority area 3 gets it, not the leftover's preferred area 5.
+TEST_F(Allocation, AGroupEndThatTakesTheLastSpareBulbIsReached) {
+    research.set_ai_preference(1, 3, 50);
+    research.set_preset_priority(1, 3, true);
+    research.set_ai_preference(1, 5, 2);
+    research.add_spare_bulbs(1, 1 - research.spare_bulbs(1));
+    research.ai_allocate_bulbs(1);
+    EXPECT_EQ(bulbs(), (std::vector<int>{0, 0, 1, 0, 0, 0, 0, 0}));
+}
+
+// The leftover bulb goes to the first of the empty areas preferred alike.
+TEST_F(Allocation, TheLeftoverGoesToTheFirstOfTheEmptyAreasPreferredAlike) {
+    research.set_ai_preference(1, 2, 1);
+    research.set_ai_preference(1, 5, 4);
+    research.set_ai_preference(1, 7, 4);
+    research.add_spare_bulbs(1, 2 - research.spare_bulbs(1));
+    research.ai_allocate_bulbs(1);
+    EXPECT_EQ(bulbs(), (std::vector<int>{0, 1, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(research.spare_bulbs(1), 0);
 }
 
 // Each turn adds at most one priority area; once every open area is one,

@@ -16,7 +16,6 @@
 #include "model/messages.h"
 #include "sequence/game_road.h"
 #include "tests/tools/headless.h"
-#include "ui/testing.h"
 
 #ifdef VARNHOLT_LSAN_SUPPRESSIONS
 extern "C" const char* __lsan_default_options() { return "suppressions=" VARNHOLT_LSAN_SUPPRESSIONS ":print_suppressions=0"; }
@@ -29,11 +28,7 @@ std::string folder;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The application gets arguments of its own: the fuzzer's are not Qt's.
-    static int qt_argc = 1;
-    static char name[] = "fuzz_load_road";
-    static char* qt_argv[] = {name, nullptr};
-    headless::start(qt_argc, qt_argv, false);
+    headless::start(false);
     // A program folder of its own, removed at the end of the run.
     std::string tmpl = (std::filesystem::temp_directory_path() / "varnholt-fuzz-XXXXXX").string();
     const char* made = mkdtemp(tmpl.data());
@@ -70,6 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     save_to_file(out);
     close_game();
     messages().clear_lines();
-    ui::test::clear_modal_log();
+    headless_message_window().shown.clear();
     return 0;
 }

@@ -284,7 +284,7 @@ TEST_F(HexMap, ResourceCounts) {
     nation_of(RUSSIA, NEUTRAL);
     nation_of(GERMANY, AXIS);
     nation_of(HUNGARY, AXIS_FRIENDLY);
-    nation_of(ITALY, AXIS);
+    nation_of(ITALY, AXIS, -100);  // leaning to the Axis, but at war: it lends nothing
     nation_of(SWEDEN, NEUTRAL, -50);
     nation_of(TURKEY, NEUTRAL, -49);
     nation_of(SPAIN, NEUTRAL, 60);

@@ -421,6 +421,7 @@ TEST_F(Convoys, RaidingNeverDrivesPointsBelowZero) {
     EXPECT_EQ(supply_net.convoy_current_points(5), 15);
     EXPECT_EQ(messages().caption(), "All Convoy Raiding Info.");
     const std::vector<std::string> lines = popup_lines();
+    ASSERT_GE(lines.size(), 15u);
     const std::vector<std::string> first(lines.begin(), lines.begin() + 11);
     EXPECT_EQ(first, (std::vector<std::string>{
                          "--------------------", "Ore owner:N1   Pts:12", "Convoy is closed.",
@@ -524,6 +525,7 @@ TEST_F(Supply, AMissingSectionOrFileIsReported) {
     EXPECT_FALSE(supply_net.read_supply(file("BASES\r\nENDBASES\r\n")));
     ASSERT_EQ(shown(), 1);
     EXPECT_EQ(popups.shown[0], "SUPPLY not found!");
+    ASSERT_FALSE(popup_lines().empty());
     EXPECT_EQ(popup_lines().back(), "No Convoy Header");
     messages().clear_lines();
     headless_message_window().shown.clear();

@@ -453,5 +453,6 @@ TEST_F(UnitTest, ReadingMakesCountersForLandAndAirUnits) {
     units.clear();
     EXPECT_EQ(world.calls.size(), 2u + 3u);  // one free call per counter
     clear_units_and_icons();
+    ASSERT_FALSE(world.calls.empty());
     EXPECT_EQ(world.calls.back(), "free icons");
 }

@@ -115,6 +115,7 @@ TEST_F(Upkeep, ActionPointPipeline) {
         {"full supply, DRY", CORPS, GERMANY, 4, 10, temperate, GERMANY, false, 4},
         {"supply 4 costs one AP", CORPS, GERMANY, 4, 4, temperate, GERMANY, false, 3},
         {"supply 0: 4 - 1, then half of 3 rounded down", CORPS, GERMANY, 4, 0, temperate, GERMANY, false, 1},
+        {"supply 1 costs one AP and halves nothing", CORPS, GERMANY, 4, 1, temperate, GERMANY, false, 3},
         {"supply 0 with 1 AP", CORPS, GERMANY, 1, 0, temperate, GERMANY, false, 0},
         {"German army group in Russia before the winter", ARMY_GROUP, GERMANY, 3, 10, temperate, RUSSIA, false, 2},
         {"German army group in Russia in the winter", ARMY_GROUP, GERMANY, 3, 10, temperate, RUSSIA, true, 3},
@@ -224,6 +225,7 @@ TEST_F(Upkeep, ChaosAtOkwFlipsACoinForGermanArmyGroupsFrom1941) {
         EXPECT_EQ(general_data::generator_state() != state, c.flips) << "a coin is flipped only when the rule applies";
         EXPECT_EQ(messages().has_lines(), c.flips);
         if (c.flips) {
+            ASSERT_FALSE(popup_lines().empty());
             EXPECT_EQ(popup_lines().back(), "Chaos at OKW! U100 gets 1 AP.");
         }
         // Tails: the unit keeps its APs.
@@ -673,7 +675,8 @@ TEST_F(Upkeep, SiberianArmiesStayWithTheJapanHandicapAndAttritionGrowsEastward) 
     struct attrition_case {
         int column, least, most;
     };
-    const attrition_case cases[] = {{27, 0, 0}, {28, 0, 1}, {32, 1, 4}, {33, 1, 4}, {38, 2, 8}, {40, 2, 9}, {45, 2, 11}};
+    const attrition_case cases[] = {{27, 0, 0}, {28, 0, 1}, {30, 0, 2}, {32, 1, 4},
+                                    {33, 1, 4}, {38, 2, 8}, {40, 2, 9}, {45, 2, 11}};
     for (const attrition_case& c : cases) {
         int least = 99, most = -1;
         for (std::uint32_t s = 1; s <= 200; ++s) {

@@ -265,8 +265,8 @@ TEST_F(BomberWindows, ARaidAtTheTurnStartShowsItsResults) {
     });
     // No German plane on guard: all three Allied attacks get through.
     for (unit& u : units) u.set_used(false);
-    turn_phase_hooks().strategic_bombing(general_data::allied_side);
-    turn_phase_hooks().strategic_bombing(general_data::axis_side);
+    rules_of_turns().strategic_bombing(general_data::allied_side);
+    rules_of_turns().strategic_bombing(general_data::axis_side);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(bombers.bomber_points(1), 3);
     game_log.close();
@@ -295,7 +295,7 @@ TEST_F(BomberWindows, TheInterceptorsShowWithTheirNames) {
         EXPECT_EQ(named, guards) << names;
         ui::test::click(f.CloseBtn);
     });
-    turn_phase_hooks().strategic_bombing(general_data::allied_side);
+    rules_of_turns().strategic_bombing(general_data::allied_side);
     EXPECT_EQ(bombers.interceptor_counts()[GERMANY], guards);
 }
 
@@ -306,7 +306,7 @@ TEST_F(BomberWindows, TheTurnSequencesTargetCheckTellsTheChange) {
     bombers.set_target_owner(0, RUSSIA);
     nations.set_alliance(RUSSIA, CONQUERED);
     popups.shown.clear();
-    turn_phase_hooks().check_bomber_target_change(general_data::axis_side);
+    rules_of_turns().check_bomber_target_change(general_data::axis_side);
     EXPECT_EQ(bombers.target_owner(0), BRITAIN);
     EXPECT_EQ(popups.shown, std::vector<std::string>{"BOMBER Target changed to BRITAIN."});
 }
@@ -385,7 +385,7 @@ TEST_F(BomberWindows, ScreenshotOfTheBombingWindows) {
         ui::test::click(static_cast<TBombResultsForm&>(*run.form).CloseBtn);
     });
     general_data::seed(5);
-    turn_phase_hooks().strategic_bombing(general_data::allied_side);
+    rules_of_turns().strategic_bombing(general_data::allied_side);
     w.show_side(general_data::allied_side);
     ui::process_messages();
     const ui::Bitmap bomber = w.grab();

@@ -15,8 +15,9 @@
 
 #include "model/game_options.h"
 #include "model/log_file.h"
-#include "sequence/game_road.h"
+#include "play/Menu.h"
 #include "play/Popup.h"
+#include "sequence/game_road.h"
 #include "tests/model/game_files.h"
 #include "tests/model/model_fixture.h"
 #include "ui/dialogs.h"
@@ -86,12 +87,17 @@ inline std::string read_file(const std::string& path) {
 }
 
 // The roads' window steps as no-ops: the roads run without the windows that
-// earlier tests of the program may have created.
+// earlier tests of the program may have created, but for the game menu, whose
+// buttons, boxes and label the tests read.
 inline game_road_links no_windows() {
     game_road_links links;
-    links.disable_commands = links.enable_commands = links.arrange_windows = links.update_map_caption =
-        links.panel_setup = links.draw_minimap = links.update_panel = links.refresh_unit_strips = [] {};
+    links.arrange_windows = links.update_map_caption = links.panel_setup = links.draw_minimap = links.update_panel =
+        links.refresh_unit_strips = [] {};
     links.redraw_map = [](bool) {};
+    links.disable_commands = [] { game_menu().disable_game_buttons(); };
+    links.enable_commands = [] { game_menu().enable_game_buttons(); };
+    links.show_computer_players = [] { game_menu().show_computer_players(); };
+    links.show_game_name = [](const std::string& name) { game_menu().show_game_name(name); };
     return links;
 }
 

@@ -28,6 +28,7 @@
 #include "model/techs.h"
 #include "model/unit_list.h"
 #include "play/Menu.h"
+#include "play/file_dialogs.h"
 
 using namespace road_test;
 

@@ -320,6 +320,7 @@ TEST_F(NavalBattleWindows, ScreenshotOfANavalBattle) {
 #include "model/log_file.h"
 #include "play/startup.h"
 #include "sequence/turns.h"
+#include "sequence/wiring.h"
 #include "tests/play/answers.h"
 
 namespace {

@@ -129,7 +129,7 @@ TEST_F(ResearchWindow, TheScenariosResearchSectionsAreReadAndSavedBack) {
     EXPECT_EQ(saved[15], " 3 0 1 1   //TANK DEVELOPMENT ");
     EXPECT_EQ(saved[24], "  1  2  2  6  6  6");
     // The turn sequence asks the research state about unplaced bulbs.
-    EXPECT_EQ(turn_phase_hooks().spare_bulbs(1), 2);
+    EXPECT_EQ(rules_of_turns().spare_bulbs(1), 2);
 }
 
 TEST_F(ResearchWindow, ShowsTheRowsOfTheSideOfThePowerItIsOpenedFor) {
@@ -473,7 +473,7 @@ TEST_F(ResearchWindow, ABreakthroughAtTheTurnStartShowsItsPageAndIsLogged) {
             return general_data::roll_d100() <= 28 && general_data::roll_d100() > 7 && general_data::roll_d100() > 14;
         },
         "a breakthrough in MRLS alone"));
-    turn_phase_hooks().research_phase(general_data::axis_side);
+    rules_of_turns().research_phase(general_data::axis_side);
     EXPECT_EQ(captions, (std::vector<std::string>{"A German technological breakthrough! Nebelwerfer 41"}));
     EXPECT_TRUE(techs.is_researched(1));
     EXPECT_EQ(game_data.mrls_value(0), mrls + 5);

@@ -33,7 +33,7 @@ TEST(StartUp, InstallsEveryHookButThoseOfPartsToCome) {
 
 // A hook the start-up should have set and did not is named.
 TEST(StartUp, AHookLeftEmptyIsNamed) {
-    turn_phase_hooks().finish_unit_action = nullptr;
+    links_of_turns().finish_unit_action = nullptr;
     EXPECT_EQ(missing_hooks(), std::vector<std::string>{"turn.finish_unit_action"});
     install_hooks();
     EXPECT_EQ(missing_hooks(), std::vector<std::string>{});

@@ -174,14 +174,15 @@ protected:
         popup().clear_lines();
         ui::test::clear_answers();
         ui::test::set_modal_handler([this](ui::test::ModalRun& run) { answer(run); });
-        set_turn_phases(recording_phases());
+        rules_of_turns() = recording_rules();
+        record_turn_windows(links_of_turns());
         set_game_road_links(recording_windows());
         build_game(gdata(0, 5, 0, 1));
     }
     void TearDown() override {
         close_game();
         bases.clear();
-        set_turn_phases({});
+        rules_of_turns() = game_turn_rules();
         test_files::restore_links();
         ui::test::clear_modal_handler();
         options.set_axis_computer(false);
@@ -274,8 +275,9 @@ protected:
         return [this, name](int v) { record(with_side(name, v)); };
     }
 
-    turn_phases recording_phases() {
-        turn_phases p;
+    // The windows the sequence reaches, but for its impulse dialog and the
+    // map picture's repaint, which stay the game's own.
+    void record_turn_windows(turn_links& p) {
 #define NOTE(member) p.member = note(#member)
 #define NOTE_SIDE(member) p.member = note_side(#member)
         NOTE(disable_amph_evac);
@@ -283,6 +285,11 @@ protected:
         NOTE(focus_impulse_button);
         NOTE(update_title_and_purses);
         NOTE(update_research_buttons);
+        NOTE_SIDE(purchase_window);
+        NOTE_SIDE(convoy_window);
+    }
+    turn_rules recording_rules() {
+        turn_rules p;
         NOTE_SIDE(side_turn_politics);
         NOTE_SIDE(set_first_russian_war_turn);
         NOTE(check_italy_entry);
@@ -291,8 +298,6 @@ protected:
         NOTE_SIDE(check_bomber_target_change);
         NOTE_SIDE(strategic_bombing);
         NOTE_SIDE(research_phase);
-        NOTE_SIDE(purchase_window);
-        NOTE_SIDE(convoy_window);
         NOTE_SIDE(escape_lost_ports);
         NOTE_SIDE(naval_combat_phase);
         NOTE_SIDE(repair_ships);
@@ -492,11 +497,11 @@ TEST_F(TurnSequence, AnAutomaticSaveThatFailsIsReportedAndTheImpulseStillEnds) {
 }
 
 TEST_F(TurnSequence, AnErrorInAPhaseLeavesTheImpulseCommandWorking) {
-    turn_phase_hooks().escape_lost_ports = [](int) { throw std::runtime_error("phase failed"); };
+    rules_of_turns().escape_lost_ports = [](int) { throw std::runtime_error("phase failed"); };
     EXPECT_THROW(end_impulse(), std::runtime_error);
     EXPECT_FALSE(impulse_sequence_running());
     EXPECT_FALSE(ui::busy());
-    turn_phase_hooks().escape_lost_ports = {};
+    rules_of_turns().escape_lost_ports = [](int) {};
     end_impulse();
     EXPECT_EQ(game_data.side(), 1);
 }

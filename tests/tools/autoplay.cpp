@@ -2,13 +2,12 @@
 // plays every nation of the scenario against itself through the game's own
 // turn sequence, headless, until the game ends or K impulses have passed.
 //
-// The game runs without windows (its rules' hooks installed, the messages
-// in the headless message window); the one window the turn sequence opens
-// itself, the impulse dialog with the dice of the impulse end and of the
-// initiative, is made offscreen and closed at once by the modal handler, as
-// its Close button would. The virtual clock takes every pause. The dice
-// start from the seed, also when a game file's general data reseeds them,
-// so that the same seed plays the same game. DIR is the game's program
+// The game runs without windows and without the window system (its rules'
+// hooks installed, the messages in the headless message window): the turn
+// sequence rolls the dice of the impulse end and of the initiative without
+// its impulse dialog, and no pause waits. The dice start from the seed, also
+// when a game file's general data reseeds them, so that the same seed plays
+// the same game. DIR is the game's program
 // folder for the run (default: the folder of the program): the automatic
 // saves go to DIR/save/, the logs to DIR/runtime/, and a game that has not
 // ended is saved last as DIR/save/autoplay.vhx.
@@ -41,7 +40,6 @@
 #include "sequence/game_road.h"
 #include "sequence/turns.h"
 #include "tests/tools/headless.h"
-#include "ui/testing.h"
 
 #ifdef VARNHOLT_LSAN_SUPPRESSIONS
 extern "C" const char* __lsan_default_options() { return "suppressions=" VARNHOLT_LSAN_SUPPRESSIONS ":print_suppressions=0"; }
@@ -174,15 +172,15 @@ int play(const command_line& c) {
 
     // The result code the sequence's game-over test gets from the politics.
     static int level = game_goes_on;
-    hook<int()>& victory = turn_phase_hooks().victory_level;
-    victory = [politics = victory.function()] { return level = politics ? politics() : game_goes_on; };
+    rule<int()>& victory = rules_of_turns().victory_level;
+    victory = [politics = victory.function()] { return level = politics(); };
 
     turn_log.open_new("autoplay.log");
     // A surrender is logged in the impulse it happens in, before the calendar
     // moves on.
-    hook<int(int)>& surrenders = turn_phase_hooks().check_surrenders;
+    rule<int(int)>& surrenders = rules_of_turns().check_surrenders;
     surrenders = [politics = surrenders.function()](int side) {
-        const int count = politics ? politics(side) : 0;
+        const int count = politics(side);
         if (count > 0) log_state();
         return count;
     };
@@ -198,10 +196,9 @@ int play(const command_line& c) {
         if (!end_of_impulse_checks()) fail("the end-of-impulse checks stopped the impulse");
         ended = end_one_impulse();
         ++impulses;
-        // What the headless windows keep of each showing is not needed here.
+        // What the headless message window keeps of each showing is not
+        // needed here.
         headless_message_window().shown.clear();
-        ui::test::clear_modal_log();
-        ui::test::clear_sleeps();
         if (tripped_loop_caps() > 0) fail(last_tripped_loop());
         if (ended) break;
         if (game_data.year() >= general_data::years) fail("the calendar ran past Nov/Dec 1946 without an end of the game");
@@ -220,9 +217,7 @@ int play(const command_line& c) {
 
 int main(int argc, char** argv) {
     const command_line c = parse(argc, argv);
-    headless::start(argc, argv, false);
-    // A modal run that the handler could not answer ends the game.
-    ui::test::set_failure_hook([](const std::string& why) { fail("a dialog it could not answer: " + why); });
+    headless::start(false);
     try {
         return play(c);
     } catch (const std::exception& e) {

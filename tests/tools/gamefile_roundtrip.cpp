@@ -14,7 +14,7 @@ extern "C" const char* __lsan_default_options() { return "suppressions=" VARNHOL
 #endif
 
 int main(int argc, char** argv) {
-    headless::start(argc, argv, true);
+    headless::start(true);
     if (argc != 3) {
         std::fprintf(stderr, "usage: gamefile-roundtrip IN OUT\n");
         return 2;

@@ -1,12 +1,9 @@
 #include "tests/tools/headless.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "model/messages.h"
-#include "play/startup.h"
-#include "ui/application.h"
-#include "ui/testing.h"
+#include "sequence/wiring.h"
 
 namespace headless {
 namespace {
@@ -29,18 +26,8 @@ void read_messages(const message_window& window, bool) {
 
 }  // namespace
 
-void start(int& argc, char** argv, bool echo_messages) {
+void start(bool echo_messages) {
     echo = echo_messages;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ui::init_application(argc, argv);
-    ui::test::set_test_mode(true);
-    ui::test::use_virtual_clock(true);
-    // Every modal run closes at once, as its Close button would.
-    ui::test::set_modal_handler([](ui::test::ModalRun&) {});
-    ui::test::set_failure_hook([](const std::string& why) {
-        std::fprintf(stderr, "unanswered: %s\n", why.c_str());
-        std::abort();
-    });
     start_headless();
     set_message_watch(read_messages);
 }

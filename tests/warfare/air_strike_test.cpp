@@ -168,6 +168,26 @@ TEST_F(StrikeTest, AnInterceptionCutsTheStrikersMoraleBeforeItStrikes) {
     EXPECT_EQ(current_combat.interceptors[0], nullptr);
 }
 
+// The interceptor's result costs it a point and is then cleared from the
+// results window: what is marked is the strike's own result.
+TEST_F(StrikeTest, AfterAnInterceptionTheResultsShowOnlyTheStrikesResult) {
+    unit& target = add_unit(1, CORPS, GERMANY, ON_MAP, tx, ty);
+    unit& striker = add_plane(2, BRITAIN, tx + 2, ty, 50, 100);
+    unit& interceptor = add_plane(3, GERMANY, tx, ty + 2, 15, 100);
+    // Interception: 1.5 on column 1, roll 2: "Atk -1" for the interceptor,
+    // the striker loses 52 % of its morale. Strike: 2.4 on column 2, roll 3:
+    // "Def. Morale Loss".
+    d6s({2, 3});
+    ASSERT_TRUE(current_combat.air_strike(&target, false));
+    EXPECT_EQ(interceptor.strength_tenths(), 5);
+    EXPECT_EQ(interceptor.status(), ON_MAP);
+    EXPECT_EQ(striker.morale(), 48 - 48 * 36 / 100);
+    EXPECT_FALSE(combat_results.has_result(RESULT_ATTACKER_1));
+    EXPECT_TRUE(combat_results.has_result(RESULT_NO_CHANGE));
+    EXPECT_EQ(combat_results.result_code(), RESULT_NO_CHANGE);
+    EXPECT_EQ(target.strength_tenths(), 100);
+}
+
 TEST_F(StrikeTest, WithoutAnInterceptorTheStrikerLosesStrengthAndMayDissolve) {
     unit& target = add_unit(1, CORPS, GERMANY, ON_MAP, tx, ty);
     target.set_morale(87);
@@ -182,6 +202,7 @@ TEST_F(StrikeTest, WithoutAnInterceptorTheStrikerLosesStrengthAndMayDissolve) {
     EXPECT_TRUE(combat_results.has_result(RESULT_ATTACKER_GONE));
     EXPECT_EQ(combat_results.caption(), "Atk -2 , AD-0 Str");
     const std::vector<std::string> logged = log_lines(game_log);
+    ASSERT_FALSE(logged.empty());
     EXPECT_EQ(logged[0], "No interceptor found against U2!");
     EXPECT_EQ(logged.back(), "U1 unit has been Straffed by U2!");
     EXPECT_EQ(log_lines(ai_log), std::vector<std::string>{"U1 unit has been Straffed by U2!"});
@@ -193,6 +214,7 @@ TEST_F(StrikeTest, AValueOfSevenPointNineStrikesOnColumnFive) {
     d6s({6});
     ASSERT_TRUE(current_combat.air_strike(&target, false));
     EXPECT_EQ(combat_results.result_code(), RESULT_DEFENDER_1);
+    EXPECT_EQ(target.strength_tenths(), 100);  // nor the target: its loss is morale
     EXPECT_EQ(striker.strength_tenths(), 79);  // "Def -1" costs the striker nothing
     EXPECT_EQ(striker.morale(), 100);          // 0 % for the striker ...
     EXPECT_EQ(target.morale(), 1);             // ... all for the target, never below 1
@@ -212,7 +234,9 @@ TEST_F(StrikeTest, PlanesOnGuardNeitherStrikeNorIntercept) {
     add_plane(3, GERMANY, tx, ty + 2, 50, 100).set_used(true);
     d6s({3});
     ASSERT_TRUE(current_combat.air_strike(&target, false));
-    EXPECT_EQ(log_lines(game_log).front(), "No interceptor found against U2!");
+    const std::vector<std::string> logged = log_lines(game_log);
+    ASSERT_FALSE(logged.empty());
+    EXPECT_EQ(logged.front(), "No interceptor found against U2!");
 }
 
 TEST_F(StrikeTest, NoTargetNoStrike) { EXPECT_FALSE(current_combat.air_strike(nullptr, false)); }
@@ -258,6 +282,7 @@ TEST_F(BombardTest, FiveShipsBombardWithFiveAndOnlyFourAreMarked) {
     add_warship(7, SUB);
     add_warship(8, ESCORT, BRITAIN, SOUTH_ATLANTIC);
     add_warship(9, ESCORT, GERMANY);
+    add_warship(10, TRANSPORT);  // no warship
     EXPECT_EQ(current_combat.count_bombard_ships(bx, by, false), 5);
     EXPECT_EQ(used_ships(), 0);
     d6s({2});
@@ -276,6 +301,7 @@ TEST_F(BombardTest, FiveShipsBombardWithFiveAndOnlyFourAreMarked) {
     // The ship left unmarked may bombard again.
     EXPECT_EQ(current_combat.count_bombard_ships(bx, by, false), 1);
     current_combat.bombard(&target, true);
+    ASSERT_FALSE(lines().empty());
     EXPECT_EQ(lines().front(), "Bomb:starting Bombard val: 1.0");
     EXPECT_EQ(used_ships(), 5);
     EXPECT_EQ(log_lines(ai_log), std::vector<std::string>{"Bomb:U1 has been Bombarded by 1 ship(s)!"});
@@ -287,8 +313,8 @@ TEST_F(BombardTest, AFortCutsTheValueButTheWeatherDoesNot) {
     unit& target = add_unit(1, CORPS, GERMANY, ON_MAP, bx, by);
     for (int id = 2; id <= 4; ++id) add_warship(id, ESCORT);
     current_combat.bombard(&target, false);
+    ASSERT_EQ(lines().size(), 4u);
     EXPECT_EQ(lines()[1], "STRIKE:def in Fort (-2) val: 1.0");
-    EXPECT_EQ(lines().size(), 4u);
 }
 
 TEST_F(BombardTest, NoShipNextToTheTargetNoBombardment) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "tests/warfare/case_names.h"
+#include "model/skills.h"
+#include "model/techs.h"
 #include "tests/warfare/naval_fixture.h"
 #include "warfare/amphibious.h"
 #include "warfare/combat.h"
@@ -220,15 +222,33 @@ TEST_F(InvasionTest, AContestedLandingAsksAndMayCostHeavyLosses) {
     ASSERT_TRUE(current_combat.amphibious_invasion(hx, hy, false));
     ASSERT_EQ(headless_message_window().shown.size(), 1u);
     EXPECT_EQ(headless_message_window().shown[0].caption, "Amphibious Combat.");
+    ASSERT_FALSE(shown_lines(0).empty());
     EXPECT_EQ(shown_lines(0).back(), "Invasion probability on hex " + std::to_string(hx) + "/" +
                                           std::to_string(hy) + ": 60%");
     EXPECT_EQ(u.status(), ON_MAP);
     EXPECT_EQ(u.strength_tenths(), 10);
     EXPECT_EQ(u.morale(), 9);
     EXPECT_EQ(u.aps(), 0);
+    ASSERT_FALSE(model_test::popup_lines().empty());
     EXPECT_EQ(model_test::popup_lines().back(), "U3 takes losses.");
     EXPECT_EQ(hex_grid.controller(hx, hy), BRITAIN);
     EXPECT_TRUE(logged(game_log, "U3 conducts amphibious invasion!"));
+}
+
+// Heavy losses come with a d100 below 11: a 10 costs them, an 11 does not.
+TEST_F(InvasionTest, HeavyLossesComeWithARollBelow11) {
+    for (const auto& [roll, losses] : {std::pair{10, true}, std::pair{11, false}}) {
+        SCOPED_TRACE(roll);
+        units.clear();
+        unit& t = add_transport(2, BRITAIN);
+        unit& u = aboard(3, t, BRITAIN);
+        ASSERT_TRUE(test_files::seed_where(
+            [roll = roll] { return general_data::roll_d100() == roll && general_data::roll_d100() <= 60; }, "the rolls"));
+        ASSERT_TRUE(current_combat.invade_hex(u, hx, hy, true));
+        EXPECT_EQ(u.strength_tenths(), losses ? 10 : 100);
+        EXPECT_EQ(u.morale(), losses ? 9 : 54);
+        EXPECT_EQ(u.aps(), losses ? 0 : 1);
+    }
 }
 
 TEST_F(InvasionTest, TheQuestionNamesTheBaseOnTheHex) {
@@ -237,6 +257,7 @@ TEST_F(InvasionTest, TheQuestionNamesTheBaseOnTheHex) {
     aboard(3, t, BRITAIN);
     headless_message_window().answers = {false};
     EXPECT_FALSE(current_combat.amphibious_invasion(hx, hy, false));
+    ASSERT_FALSE(shown_lines(0).empty());
     EXPECT_EQ(shown_lines(0).back(), "Invasion probability on Kiel: 30%");  // a city halves it
 }
 
@@ -304,6 +325,52 @@ TEST_F(InvasionTest, TheDefenderRetreatsAndItsHexGoesToTheInvadersNation) {
     EXPECT_EQ(u.y(), hy);
     EXPECT_TRUE(logged(ai_log, "AMPHIB:U3 unloaded."));
     EXPECT_EQ(scrolls, (std::vector<hex_pos>{{hx, hy}}));
+}
+
+// What holds a defender in a land combat does not hold it against an
+// invasion: the computer's hold on a base, the mobile defence.
+TEST_F(InvasionTest, TheInvadedDefenderRetreatsWhateverWouldHoldItInALandCombat) {
+    struct hold_case {
+        const char* name;
+        bool computer_on_city;
+        bool mobile_defence;
+    };
+    for (const hold_case& c : {hold_case{"a computer defender on a city", true, false},
+                               hold_case{"a German defender with the mobile defence", false, true}}) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        clear_techs();
+        clear_skills();
+        hex_grid.set_terrain(hx, hy, c.computer_on_city ? 0 : 1);
+        hex_grid.set_controller(hx, hy, GERMANY);
+        options.set_axis_computer(c.computer_on_city);
+        if (c.mobile_defence) {
+            tech* d = new tech;
+            d->set_id(mobile_defence_development);
+            d->set_category(9);
+            d->set_owner(nations.tech_owner(GERMANY));
+            d->set_researched(true);
+            d->set_effect_id(SKILL_IGNORE_RETREAT);
+            techs.push(d);
+            skill_slot& slot = skills.slot(0);
+            slot.kind = SKILL_IGNORE_RETREAT;
+            slot.chance = 100;
+            slot.owner = GERMANY;
+        }
+        unit& defender = add_unit(4, CORPS, GERMANY, ON_MAP, hx, hy);
+        unit& t = add_transport(2, BRITAIN);
+        unit& u = aboard(3, t, BRITAIN);
+        // No heavy losses, and a landing roll within the chance, which the
+        // city and the defender cut to 15.
+        d100s({-10, 15});
+        ASSERT_TRUE(current_combat.amphibious_invasion(hx, hy, true));
+        EXPECT_EQ((hex_pos{u.x(), u.y()}), (hex_pos{hx, hy}));
+        EXPECT_EQ(defender.status(), ON_MAP);
+        EXPECT_NE((hex_pos{defender.x(), defender.y()}), (hex_pos{hx, hy}));
+    }
+    options.set_axis_computer(false);
+    clear_techs();
+    clear_skills();
 }
 
 TEST_F(InvasionTest, ADefenderWithNowhereToGoIsLostAndItsHexStillGoesToTheInvader) {

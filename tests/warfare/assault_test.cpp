@@ -113,6 +113,7 @@ TEST_F(AssaultTest, ThePlayerIsAskedForEachAttacker) {
     spy.calls.clear();
     spy.answers = {false, false};
     current_combat.attack(&defender, false);
+    ASSERT_FALSE(spy.calls.empty());
     EXPECT_EQ(spy.calls.back(), "repaint U1");
     EXPECT_EQ(std::count(spy.calls.begin(), spy.calls.end(), "results shown"), 0);
     EXPECT_FALSE(defender.is_used());
@@ -123,6 +124,15 @@ TEST_F(AssaultTest, ThePlayerIsAskedForEachAttacker) {
     options.set_select_assault(0);
     EXPECT_EQ(current_combat.collect_attackers(false, true, dx, dy, false, false), 2);
     EXPECT_EQ(spy.sleeps, (std::vector<int>{40, 40}));
+    options.set_select_assault(1);
+    options.set_allied_computer(true);
+    spy.calls.clear();
+    spy.sleeps.clear();
+    EXPECT_EQ(current_combat.collect_attackers(false, true, dx, dy, false, false), 2);
+    EXPECT_EQ(std::count(spy.calls.begin(), spy.calls.end(), "ask"), 0);
+    EXPECT_EQ(spy.sleeps, (std::vector<int>{40, 40}));
+    options.set_allied_computer(false);
+    options.set_select_assault(0);
     options.set_comp_move_delay(0);
 }
 
@@ -170,6 +180,54 @@ TEST_F(AssaultTest, TheActionPointsAnAttackCosts) {
     current_combat.attackers = {&briton};
     current_combat.spend_attack_aps(true);
     EXPECT_EQ(briton.aps(), 3);
+    // Nor does Russia in an assault: the skill is an overrun's, and no die
+    // is rolled for it.
+    russian.set_ap(4);
+    current_combat.attackers = {&russian};
+    const auto dice = general_data::generator_state();
+    current_combat.spend_attack_aps(false);
+    EXPECT_EQ(russian.aps(), 3);
+    EXPECT_EQ(general_data::generator_state(), dice);
+}
+
+// A result of 6 drives the defender off its hex, which the attackers' side
+// takes: two corps against a worn-out one give the 10:1 column, where a d10
+// of 4 or more reads "Retreat".
+TEST_F(AssaultTest, AnAssaultThatEndsInRetreatDrivesTheDefenderOff) {
+    unit& defender = add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
+    add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
+    add_unit(3, CORPS, BRITAIN, ON_MAP, 19, 20);
+    defender.set_morale(10);
+    // The MRLS roll, then the combat's d10.
+    ASSERT_TRUE(test_files::seed_where(
+        [] {
+            general_data::roll_d100();
+            return general_data::roll_d10() >= 4;
+        },
+        "a d10 of 4 or more"));
+    current_combat.attack(&defender, false);
+    EXPECT_EQ(combat_results.result_code(), RESULT_RETREAT);
+    EXPECT_EQ(defender.status(), ON_MAP);
+    EXPECT_NE((hex_pos{defender.x(), defender.y()}), (hex_pos{dx, dy}));
+    EXPECT_EQ(hex_grid.walkpath_distance(dx, dy, defender.x(), defender.y(), 2, false), 1);
+    EXPECT_EQ(hex_grid.controller(dx, dy), BRITAIN);
+    const std::vector<std::string> logged = log_lines(game_log);
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "U1 retreats!"), logged.end());
+}
+
+// Morale never falls below 1: with a table that takes all of the defender's
+// morale and none of the attackers', the defender keeps 1.
+TEST_F(AssaultTest, MoraleNeverFallsBelowOne) {
+    std::string table = "\r\nAMORALEDATA\r\n";
+    for (int row = 0; row < 10; ++row) table += "  0  0  0  0  0  0  0  0 \r\n";
+    ASSERT_TRUE(current_combat.read_amoraledata(file(table + "\r\n")));
+    unit& defender = add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
+    unit& a = add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
+    defender.set_morale(80);
+    general_data::seed(7);
+    current_combat.attack(&defender, false);
+    EXPECT_EQ(defender.morale(), 1);
+    EXPECT_EQ(a.morale(), 100);
 }
 
 // One whole assault from a fixed seed: two British corps against a German
@@ -233,6 +291,7 @@ TEST_F(AssaultTest, AnOverrunByItsAttackerAlone) {
     general_data::seed(7);
     current_combat.overrun_with(tank, &defender, true);
     EXPECT_EQ(combat_results.title(), "U2");
+    ASSERT_FALSE(combat_results.lines().empty());
     EXPECT_EQ(combat_results.lines().front(), "U2 starting attack value: 7.7");  // 10 x 0.77
     EXPECT_EQ(tank.aps(), 3);
     EXPECT_FALSE(tank.is_used());

@@ -284,6 +284,31 @@ const odds_case odds[] = {
 
 class Odds : public CombatValues, public ::testing::WithParamInterface<odds_case> {};
 
+// The paratroop's disruption counts its limit: its d100 (after the one for
+// the terrain) of at most 20 halves the defence.
+TEST_F(CombatValues, TheParatroopsDiceCountTheirLimits) {
+    map.at(11, 10).terrain = forest;
+    reload();
+    paratroop_joins();
+    struct para_case {
+        int terrain_roll, disruption_roll;
+        float defence;
+    };
+    for (const para_case& c : {para_case{26, 20, 5.5f}, para_case{26, 21, 11.0f}}) {
+        SCOPED_TRACE(gamefile::format("rolls %i and %i", c.terrain_roll, c.disruption_roll));
+        // The MRLS roll misses (above the fixture's 2), then the paratroop's two.
+        ASSERT_TRUE(test_files::seed_where(
+            [&c] {
+                return general_data::roll_d100() > 2 && general_data::roll_d100() == c.terrain_roll &&
+                       general_data::roll_d100() == c.disruption_roll;
+            },
+            "the rolls"));
+        float attack = 0, defence = 0, ratio = 0;
+        current_combat.compute_odds(*defender, 2, false, attack, defence, ratio);
+        EXPECT_FLOAT_EQ(defence, c.defence);
+    }
+}
+
 TEST_P(Odds, TheCutsAndTheColumn) {
     const odds_case& c = GetParam();
     c.setup(*this, *attacker, *defender);

@@ -101,6 +101,7 @@ TEST_F(Losses, AUnitAtStrengthZeroIsDissolved) {
     EXPECT_EQ(hex_grid.controller(dx, dy), BRITAIN);
     EXPECT_TRUE(combat_results.has_result(RESULT_CHECK_FAILED));
     EXPECT_EQ(combat_results.caption(), ", DD-0 Str");
+    ASSERT_FALSE(combat_results.lines().empty());
     EXPECT_EQ(combat_results.lines().back(), "U1 strength is 0.0.  Dissolved.");
 
     combat_results.fill_results(false, "U1", 1, 1, 1, 1, 1, RESULT_ATTACKER_2, "U3");
@@ -197,6 +198,9 @@ TEST_F(Losses, TheComputersHoldOnABase) {
     };
     for (const Case& c : {Case{90, 2, 10, 49, true, "AI on base: retreat ignored."},
                           Case{90, 2, 10, -49, false, "AI on base: Must Retreat-High Eff/Low Morale."},
+                          // Morale 3 is not worn out, nor is efficiency 89: the unit holds.
+                          Case{90, 3, 10, -49, true, "AI on base: retreat ignored."},
+                          Case{89, 2, 10, -49, true, "AI on base: retreat ignored."},
                           Case{89, 2, 0, -49, false, "AI on base: Must Retreat-Out of supply!"},
                           Case{89, 2, 0, 49, true, "AI on base: retreat ignored."}}) {
         defender->set_efficiency(c.efficiency);
@@ -205,6 +209,7 @@ TEST_F(Losses, TheComputersHoldOnABase) {
         combat_results.clear_lines();
         d100s({c.coin});
         EXPECT_EQ(current_combat.ai_holds_base(*defender), c.holds) << c.line;
+        ASSERT_FALSE(combat_results.lines().empty());
         EXPECT_EQ(combat_results.lines().back(), c.line);
     }
 }

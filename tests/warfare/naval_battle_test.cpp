@@ -126,6 +126,7 @@ TEST_F(NavalTest, TheTimeOfDayGivesThreeTwoOrOneRounds) {
         EXPECT_EQ(orders_shown.size(), std::size_t(2 * (rounds - 1)));
         EXPECT_TRUE(b.is_over());
         EXPECT_EQ(b.time_text(), "The battle is over.");
+        ASSERT_FALSE(b.results().empty());
         EXPECT_EQ(b.results().back(), "------- The battle is over. -------");
         units.clear();
     }
@@ -179,6 +180,32 @@ TEST_F(NavalTest, ATransportIsDamagedThenSunkAndOnlyItsCargoSuffers) {
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
+// A ship hits when its die, 1..6, is at most its whole strength: a 6 misses
+// for a ship of 5 points, a 5 hits; a 1 hits for a ship of 1 point, a 2 misses.
+TEST_F(NavalTest, AShotHitsWhenItsDieIsAtMostTheShipsStrength) {
+    struct shot_case {
+        int strength, die;
+        bool hits;
+    };
+    for (const shot_case& c : {shot_case{5, 6, false}, shot_case{5, 5, true}, shot_case{1, 1, true},
+                               shot_case{1, 2, false}}) {
+        SCOPED_TRACE(gamefile::format("strength %i, die %i", c.strength, c.die));
+        units.clear();
+        add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET, c.strength * 10);
+        add_ship(2, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET, 60);
+        // The time of day, then the first shot's die.
+        ASSERT_TRUE(test_files::seed_where(
+            [&c] { return general_data::random(2) == NAVAL_MORNING && general_data::random(5) + 1 == c.die; },
+            "the die"));
+        naval_battle b;
+        set_up(b, NORTH_SEA, FIRST_FLEET, FIRST_FLEET);
+        b.fight_round();
+        const std::string shot = c.hits ? gamefile::format("U1 scores a hit(%i) on the U2", c.die)
+                                        : gamefile::format("U1 misses(%i) the U2", c.die);
+        EXPECT_TRUE(has_line(b.results(), shot)) << shot;
+    }
+}
+
 TEST_F(NavalTest, AShipSunkInTheAttackersFireStillFiresAndCanBeHitAgain) {
     add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET, 60);
     add_ship(2, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET, 60);
@@ -215,6 +242,23 @@ TEST_F(NavalTest, InAnAirToSeaBattleOnlyCarriersAndPlanesFire) {
     EXPECT_TRUE(has_line(r, "U2 can *not* attack."));
     EXPECT_TRUE(has_line(r, "U3 can *not* attack."));
     EXPECT_TRUE(in_order(r, {"U1 scores a hit(", "U3 is damaged."}));
+}
+
+// With air on its side the attacker fights Air to Sea on 80 in 100, with
+// more than one air group or carrier on 90: a d100 of 80 (81 is more than
+// 80) makes the difference.
+TEST_F(NavalTest, MoreAirMakesAnAirToSeaBattleLikelier) {
+    for (int carriers : {1, 2}) {
+        SCOPED_TRACE(carriers);
+        units.clear();
+        for (int i = 0; i < carriers; ++i) add_ship(1 + i, CARRIER, GERMANY, NORTH_SEA, FIRST_FLEET, 60);
+        add_ship(5, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET, 60);
+        ASSERT_TRUE(test_files::seed_where(
+            [] { return general_data::random(2) == NAVAL_AFTERNOON && general_data::roll_d100() == 80; }, "a d100 of 80"));
+        naval_battle b;
+        set_up(b, NORTH_SEA, FIRST_FLEET, FIRST_FLEET);
+        EXPECT_EQ(b.battle_type(), carriers == 2 ? AIR_TO_SEA : SEA_TO_SEA);
+    }
 }
 
 // --- orders ---------------------------------------------------------------------------------
@@ -353,10 +397,12 @@ TEST_F(NavalTest, AFleeSucceedsOnHalfTheRollsAndNeedsNoRollWhenBothSidesFlee) {
         ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, die));
         b.resolve_flee_orders(p, true, ALLIED);
         if (die == 50) {
+            ASSERT_FALSE(b.results().empty());
             EXPECT_EQ(b.results().back(), "Flee success for ALLIED in North Sea.");
             EXPECT_EQ(p.row(0).order, NAVAL_FLEE);
             EXPECT_FALSE(p.row(0).button_enabled);
         } else {
+            ASSERT_FALSE(b.results().empty());
             EXPECT_EQ(b.results().back(), "Flee failed for ALLIED in North Sea.");
             EXPECT_EQ(p.row(0).order, NAVAL_BATTLE);
         }

@@ -54,8 +54,11 @@ TEST_F(NavalTest, ShipsFarFromAFriendlyHarbourAreDamagedOnAQuarterOfTheRolls) {
         {"a ship already damaged", ESCORT, ITALY, NORTH_ATLANTIC, 3, false},
         {"a ship where its side holds a port", ESCORT, ITALY, NORTH_SEA, 0, false},
         {"a German escort in the Baltic without a port", ESCORT, GERMANY, BALTIC_SEA, 0, true},
+        {"an Italian escort in the South Atlantic", ESCORT, ITALY, SOUTH_ATLANTIC, 0, true},
+        {"a German escort in the South Atlantic", ESCORT, GERMANY, SOUTH_ATLANTIC, 0, false},
     };
     hold_port(PORT_KIEL, BRITAIN);
+    hold_port(PORT_GIBRALTAR, BRITAIN);  // the South Atlantic's port
     for (int port : {7, 8, 9}) hold_port(port, RUSSIA);
     for (const row& r : rows) {
         unit& ship = add_ship(1, r.type, r.nation, r.location, FIRST_FLEET);

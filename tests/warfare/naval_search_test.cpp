@@ -3,6 +3,8 @@
 // at most one battle per zone, and the interception of an invasion.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/warfare/naval_fixture.h"
 
 namespace {
@@ -66,6 +68,7 @@ TEST_F(NavalTest, TheTargetIsTheFirstEnemyShipInRoleOrder) {
     add_ship(2, ESCORT, BRITAIN, NORTH_SEA, TRANSPORTER);
     add_ship(3, ESCORT, BRITAIN, NORTH_SEA, TRANSPORTER);
     add_ship(4, ESCORT, GERMANY, NORTH_SEA, RAIDER);
+    add_ship(5, ESCORT, BRITAIN, NORTH_SEA, RAIDER);  // first in list order, last in role order
     unit* searcher = nullptr;
     unit* target = nullptr;
     // The only German ship is a raider: roles 0..2 find no searcher.
@@ -110,6 +113,9 @@ TEST_F(NavalTest, RaidingSubmarinesAreFoundByTheHuntersAwsTimesTheRaiders) {
     // The Allies searching find the raiding SUB with their own AWS.
     EXPECT_EQ(naval_search_chance(ALLIED, allied_raider, axis_sub, NORTH_ATLANTIC), 30);
     EXPECT_EQ(naval_search_chance(ALLIED, allied_fleet, axis_sub, NORTH_ATLANTIC), 30);
+    // Raiding SUBs on both sides: the higher of the two sides' AWS counts.
+    unit& allied_sub = add_ship(5, SUB, BRITAIN, NORTH_ATLANTIC, RAIDER);
+    EXPECT_EQ(naval_search_chance(AXIS, axis_sub, allied_sub, NORTH_ATLANTIC), 30);
     // Without AWS nobody finds a raiding SUB; an escort raider is not a SUB.
     set_aws(ALLIED, 0);
     EXPECT_EQ(naval_search_chance(AXIS, axis_sub, allied_fleet, NORTH_ATLANTIC), 0);
@@ -134,6 +140,14 @@ TEST_F(NavalTest, NoSearchAfterTheSecondImpulse) {
     set_navy_search(100);
     add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET);
     add_ship(2, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET);
+    game_data.set_impulse(2);
+    naval_combat_phase(AXIS);
+    EXPECT_EQ(battles.size(), 1u);  // the second impulse still searches
+    units.clear();
+    add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET);
+    add_ship(2, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET);
+    battles.clear();
+    popups.shown.clear();
     game_data.set_impulse(3);
     const auto dice = general_data::generator_state();
     naval_combat_phase(AXIS);
@@ -197,6 +211,21 @@ TEST_F(NavalTest, TheDebugOptionShowsTheOddsAndAnAvoidedBattleIsLogged) {
     EXPECT_NE(log_text(game_log).find("Naval combat in North Sea avoided. Chance:1 Die:2 "), std::string::npos);
 }
 
+// A die equal to the chance still meets the enemy; one above it avoids it.
+TEST_F(NavalTest, TheFleetsMeetOnADieOfAtMostTheChance) {
+    set_navy_search(30);
+    for (const auto& [die, meet] : {std::pair{31, false}, std::pair{30, true}}) {
+        SCOPED_TRACE(die);
+        units.clear();
+        add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET);
+        add_ship(2, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET);
+        battles.clear();
+        ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, die));
+        naval_combat_phase(AXIS);
+        EXPECT_EQ(battles.size(), meet ? 1u : 0u);
+    }
+}
+
 TEST_F(NavalTest, ARaiderDrawnToFightCarriesTheBattleMarkOnlyDuringTheBattle) {
     set_navy_search(100);
     set_aws(ALLIED, 50);
@@ -206,6 +235,27 @@ TEST_F(NavalTest, ARaiderDrawnToFightCarriesTheBattleMarkOnlyDuringTheBattle) {
     ASSERT_EQ(battles.size(), 1u);
     EXPECT_EQ(battles[0].attacker_role, RAIDER);
     EXPECT_EQ(battles[0].marked_raiders, 1);
+    for (const unit& u : units) EXPECT_FALSE(has_battle_mark(u)) << u.name();
+}
+
+// A raider found as the target: one of the enemy's raiders is drawn into the
+// battle with the mark; the searching side's raiders are not.
+TEST_F(NavalTest, ARaiderFoundAsTheTargetIsMarkedOnTheEnemysSide) {
+    set_navy_search(100);
+    add_ship(1, ESCORT, GERMANY, NORTH_ATLANTIC, FIRST_FLEET);
+    add_ship(2, ESCORT, GERMANY, NORTH_ATLANTIC, RAIDER);
+    for (int id = 3; id <= 5; ++id) add_ship(id, ESCORT, BRITAIN, NORTH_ATLANTIC, RAIDER);
+    std::vector<int> marked;
+    on_battle = [&marked](naval_battle&) {
+        for (const unit& u : units)
+            if (has_battle_mark(u)) marked.push_back(u.id());
+    };
+    naval_combat_phase(AXIS);
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_EQ(battles[0].attacker_role, FIRST_FLEET);
+    EXPECT_EQ(battles[0].defender_role, RAIDER);
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_GE(marked[0], 3);
     for (const unit& u : units) EXPECT_FALSE(has_battle_mark(u)) << u.name();
 }
 

@@ -1,0 +1,61 @@
+#include "sequence/wiring.h"
+
+#include <string>
+
+#include "ai/ai_politics.h"
+#include "economy/politics.h"
+#include "model/events.h"
+#include "model/supply.h"
+#include "warfare/naval_battle.h"
+#include "warfare/naval_logistics.h"
+
+namespace {
+
+// The raid points of convoy raiding, counted by the naval rules.
+void install_supply_links() {
+    supply_links s = links_of_supply();
+    s.total_raid_points = total_raid_points;
+    set_supply_links(std::move(s));
+}
+
+// The events' actions go through the politics.
+void install_event_actions() {
+    event_actions e;
+    e.nation_joins_war = [](int n, int side, bool clear, bool show, const std::string& caption) {
+        politics.nation_joins_war(n, side, clear, show, caption);
+    };
+    e.nation_surrenders = [](int n, int winner, bool owner_flag, const std::string& caption) {
+        politics.nation_surrenders(n, winner, owner_flag, caption);
+    };
+    e.add_politic_value = [](int n, int points, const std::string& caption) {
+        politics.add_politic_value(n, points, caption);
+    };
+    set_event_actions(std::move(e));
+}
+
+// The computer opponent's answers to the politics.
+void install_computer_answers() {
+    politics_links& p = politics_hooks();
+    p.ai_accepts_vichy = ai_accepts_vichy;
+    p.ai_accepts_russian_preparation = ai_accepts_russian_preparation;
+}
+
+// A naval battle without its windows: each round fought at once, every human
+// order panel closed unchanged. The windows' links replace these.
+void install_naval_battle() {
+    naval_battle_links& h = naval_battle_hooks();
+    h.show_battle = fight_without_window;
+    h.show_orders = [](naval_battle&, int) {};
+    h.battle_changed = [](naval_battle&) {};
+}
+
+}  // namespace
+
+void start_headless() { install_rule_hooks(); }
+
+void install_rule_hooks() {
+    install_naval_battle();
+    install_computer_answers();
+    install_event_actions();
+    install_supply_links();
+}
