@@ -145,7 +145,7 @@ TEST_F(HexMap, GridValuesThatIndexNoTableAreRefusedAndReported) {
     auto lines = model_test::popup_lines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].rfind("Information: HEXTERRAIN line ", 0), 0u) << lines[0];
-    EXPECT_NE(lines[0].find(": 2 values outside their range keep what the hexes had (the first at 1,1)."),
+    EXPECT_NE(lines[0].find(": 2 values outside their range keep what the hexes had (the first at 50,0)."),
               std::string::npos)
         << lines[0];
     EXPECT_EQ(shown(), 1);
