@@ -620,12 +620,9 @@ TEST_P(DamagedGameFile, IsRefusedWithItsReasonOrReadOnAndSaid) {
         EXPECT_EQ(log_text().find("Closing"), std::string::npos);
     } else {
         EXPECT_TRUE(loaded);
-        // The message window also lists what other readers read (the events).
-        std::vector<std::string> notes;
-        for (const std::string& line : popup_lines())
-            if (line.rfind("Information: ", 0) == 0) notes.push_back(line);
-        ASSERT_FALSE(notes.empty());
-        EXPECT_EQ(notes[0].substr(0, std::string(c.said).size()), c.said) << notes[0];
+        // Later readers empty the message window: the last line of each
+        // window shown is kept.
+        EXPECT_EQ(popups.shown[0].substr(0, std::string(c.said).size()), c.said) << popups.shown[0];
     }
 }
 
@@ -657,10 +654,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"GdataOfThreeNumbers", true, gdata_of_three, true, "GDATA line "},
         DamagedFile{"NulsInTheMiddle", true, nuls_in_the_middle, true, "line "},
         DamagedFile{"NoTerrainGrid", false, no_terrain_grid, true, "it holds no HEXTERRAIN section"},
-        DamagedFile{"AGarbageBase", false, garbage_base, false, "Information: BASES line "},
-        DamagedFile{"AGarbageUnit", false, garbage_unit, false, "Information: UNITS line "},
-        DamagedFile{"AHugeLine", false, huge_line, false, "Information: BASES line "},
-        DamagedFile{"NoClosingLineOfTechs", false, no_endtechs, false, "Information: TECHS line "}),
+        DamagedFile{"AGarbageBase", false, garbage_base, false, "Information: BASES"},
+        DamagedFile{"AGarbageUnit", false, garbage_unit, false, "Information: UNITS"},
+        DamagedFile{"AHugeLine", false, huge_line, false, "Information: BASES"},
+        DamagedFile{"NoClosingLineOfTechs", false, no_endtechs, false, "Information: TECHS"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every file the game writes loads without a word: the scenario's first
