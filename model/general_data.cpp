@@ -29,7 +29,13 @@ std::string executable_folder() {
 
 bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
+status_links the_status_links;
+
 }  // namespace
+
+void set_status_links(status_links links) { the_status_links = std::move(links); }
+const status_links& links_of_status() { return the_status_links; }
+void status_changed() { call_hook(the_status_links.status_changed); }
 
 std::array<int, 14> general_data::positions_ = {20, 20, 20, 30, 10, 10, 10, 10, 300, 300, 50, 200, 482, 501};
 
@@ -37,7 +43,20 @@ general_data::general_data() = default;
 
 // --- Calendar ---------------------------------------------------------------
 
-void general_data::set_impulse(int i) { impulse_ = std::clamp(i, 0, 999); }
+void general_data::set_impulse(int i) {
+    impulse_ = std::clamp(i, 0, 999);
+    status_changed();
+}
+
+void general_data::set_side(int s) {
+    side_ = s == allied_side ? allied_side : axis_side;
+    status_changed();
+}
+
+void general_data::switch_side() {
+    side_ = side_ == axis_side ? allied_side : axis_side;
+    status_changed();
+}
 
 void general_data::advance_date() {
     if (date_ >= dates - 1) {
@@ -46,6 +65,7 @@ void general_data::advance_date() {
     } else {
         ++date_;
     }
+    status_changed();
 }
 
 void general_data::advance() {

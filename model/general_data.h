@@ -13,9 +13,22 @@
 #include <vector>
 
 
+#include "model/hooks.h"
+
 namespace gamefile {
 class LineReader;
 }
+
+// What the calendar and the purses tell the windows built on top of them:
+// every change of a purse, the side to move, the date or the impulse, so that
+// the captions that show them follow at once. Empty: nothing.
+struct status_links {
+    hook<void()> status_changed{"general.status_changed"};
+};
+void set_status_links(status_links links);
+const status_links& links_of_status();
+// Tells the windows that a purse, the side, the date or the impulse changed.
+void status_changed();
 
 // One side's alliance data (index 0 AXIS, 1 ALLIED).
 struct side_data {
@@ -62,13 +75,13 @@ public:
     // --- Calendar -----------------------------------------------------------
     int dice_delay() const { return dice_delay_; }
     int side() const { return side_; }
-    void set_side(int s) { side_ = s == allied_side ? allied_side : axis_side; }
+    void set_side(int s);
     int date() const { return date_; }
     int year() const { return year_; }
     int impulse() const { return impulse_; }
     // Held within 0..999, the range its field in "GDATA" carries.
     void set_impulse(int i);
-    void switch_side() { side_ = side_ == axis_side ? allied_side : axis_side; }
+    void switch_side();
     // Date + 1; after Nov/Dec comes Jan/Feb of the next year.
     void advance_date();
     static int next_date(int d) { return d >= dates - 1 ? 0 : d + 1; }

@@ -124,7 +124,11 @@ int n_list::purse(int n) const {
 }
 
 void n_list::add_purse(int n, int d) {
-    if (nation* p = find_by_id(n)) p->purse = std::max(0, p->purse + d);
+    nation* p = find_by_id(n);
+    if (!p) return;
+    const int before = p->purse;
+    p->purse = std::max(0, p->purse + d);
+    if (p->purse != before) status_changed();
 }
 
 int n_list::upgrade_level(int n) const {

@@ -292,6 +292,14 @@ void TGinfoForm::BritishBitBtnClick(int power) {
 TGinfoForm& info_panel_window() { return *GinfoForm; }
 
 void install_info_panel_links() {
+    // Every caption that shows a purse, the date or the impulse follows each
+    // change of them: the panel's title, money and date line, the map's title.
+    status_links s;
+    s.status_changed = [] {
+        if (GinfoForm) GinfoForm->update_panel();
+        if (MapForm) MapForm->update_caption();
+    };
+    set_status_links(std::move(s));
     turn_links& t = links_of_turns();
     t.update_title_and_purses = [] { GinfoForm->update_title_and_purses(); };
     t.update_research_buttons = [] { GinfoForm->update_research_buttons(); };

@@ -52,7 +52,7 @@ ui::MenuItem* add_item(ui::MenuItem* menu, const char* caption, const char* name
 }
 
 // The information panel's height in the layout.
-int information_panel_height() { return GinfoForm ? GinfoForm->height() : 0; }
+int information_panel_height() { return GinfoForm ? GinfoForm->frame_height() : 0; }
 
 }  // namespace
 
@@ -209,7 +209,9 @@ void TForm1::arrange_windows() { arrange_windows(ui::params()); }
 void TForm1::arrange_windows(const std::vector<std::string>& params) {
     TMapForm& map = map_window();
     if (map.visible()) return;
-    const int map_left = left() + width();
+    // The sizes are those of the windows' frames, as a window manager draws
+    // them: the map ends above the panel's title bar.
+    const int map_left = left() + frame_width();
     if (GinfoForm) {
         GinfoForm->set_top(ui::screen_height() - (GinfoForm->height() + panel_bottom_margin));
         GinfoForm->set_left(1);
@@ -225,11 +227,19 @@ void TForm1::arrange_windows(const std::vector<std::string>& params) {
         }
         return;
     }
-    if (GinfoForm) GinfoForm->show_form();
-    map.set_bounds(map_left, 1, ui::screen_width() - map_left,
-                   ui::screen_height() - (information_panel_height() + panel_bottom_margin));
+    if (GinfoForm) {
+        GinfoForm->show_form();
+        GinfoForm->set_top(ui::screen_height() - (GinfoForm->frame_height() + panel_bottom_margin));
+    }
+    const int map_width = ui::screen_width() - map_left;
+    const int map_height = ui::screen_height() - (information_panel_height() + panel_bottom_margin);
+    map.set_bounds(map_left, 1, map_width, map_height);
     map.scroll_to_hex(home_column, home_row, true);
     map.show_form();
+    if (map.frame_height() != map_height || map.frame_width() != map_width) {
+        map.set_frame_size(map_width, map_height);
+        map.scroll_to_hex(home_column, home_row, true);
+    }
     ShowSeaZones1->set_enabled(true);
 }
 

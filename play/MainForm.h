@@ -30,10 +30,12 @@ const attack_links& links_of_attacks();
 
 class TForm1 : public ui::Form {
 public:
-    static constexpr int button_left = 8;
-    static constexpr int button_width = 75;
-    static constexpr int narrow_width = 35;
-    static constexpr int narrow_right_left = 48;
+    // The column of commands fills the panel but for a small margin, so that
+    // the bold captions of the two half-width pairs keep room at their edges.
+    static constexpr int button_left = 6;
+    static constexpr int button_width = 79;
+    static constexpr int narrow_width = 38;
+    static constexpr int narrow_right_left = 47;
 
     TForm1();
     ~TForm1() override;

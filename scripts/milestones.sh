@@ -6,7 +6,7 @@
 # falls, the Low Countries fall, Russia and the USA are at war, Italy
 # surrenders, Germany's high-water mark (the turn it controlled the most land
 # hexes, and how many), the end of the game and its victory level; then how
-# many seeds reached each goal of the historical course.
+# many seeds kept each date of the war's timetable and how the games ended.
 #
 # --played DIR reads games already played instead (DIR/seed-N/out.txt and
 # DIR/seed-N/runtime/autoplay.log, the layout scripts/soak.sh leaves in
@@ -120,29 +120,34 @@ while IFS='|' read -r seed poland france norway benelux russia usa italy peak en
 | $seed | $poland | $france | $norway | $benelux | $russia | $usa | $italy | $peak | $end | $(level_name "$level") |"
 done <<<"$rows"
 
-# The goals: how many seeds reached each.
+# The goals of the war's timetable: how many seeds reached each.
 summary=$(awk -F'|' '
   function year(d) { return match(d, /[0-9][0-9][0-9][0-9]/) ? substr(d, RSTART, 4) + 0 : 9999 }
-  function before(a, b) {   # date a before date b; "-" is never
-    if (a == "-" || a == "") return 0
-    if (b == "-" || b == "") return 1
-    return order(a) < order(b)
-  }
   function order(d,   m) { m = index("Jan/FebMar/AprMay/JunJul/AugSep/OctNov/Dec", substr(d, 1, 7)); return year(d) * 100 + m }
   $1 != "" {
     ++seeds
+    if ($2 == "no game") next
     if (year($2) == 1939) ++poland
     if (year($3) == 1940) ++france
-    if (year($6) <= 1941) ++russia
-    if (year($7) <= 1941) ++usa
-    if (year($9) == 1941 || year($9) == 1942) ++peak
-    if (before($8, $12 == "-" ? $10 : $12)) ++italy
+    if (year($3) == 1940 && order($3) <= order("Jul/Aug 1940")) ++france_early
+    if (year($4) <= 1940) ++norway
+    if (year($6) == 1941 || year($6) == 1942) ++russia
+    if ($7 == "-" || order($7) >= order("Sep/Oct 1941")) ++usa_late
+    if (year($7) <= 1942) ++usa
+    if ($8 == "-" || year($8) >= 1942) ++italy
+    if (year($10) >= 1944 && year($10) != 9999) ++long
     if ($11 == 0 || $11 == 1) ++axis
+    if ($11 == 2) ++agreed
     if ($11 == 3 || $11 == 4) ++allied
+    if ($11 != "-") ++level[$11]
   }
   END {
-    printf "Of %i seeds: Poland fell in 1939 in %i, France in 1940 in %i; Russia was at war by the end of 1941 in %i, the USA in %i; ", seeds, poland, france, russia, usa
-    printf "Germany'\''s control peaked in 1941-1942 in %i; Italy left the war before Germany in %i; the Axis won %i, the Allies %i.\n", peak, italy, axis, allied
+    printf "Of %i seeds: Poland fell in 1939 in %i; France in 1940 in %i, by Jul/Aug 1940 in %i; Norway by the end of 1940 in %i; ", seeds, poland, france, france_early, norway
+    printf "Russia went to war in 1941-1942 in %i; the USA was not at war before Sep/Oct 1941 in %i and at war by the end of 1942 in %i; ", russia, usa_late, usa
+    printf "Italy did not surrender before 1942 in %i; the game lasted into 1944 or later in %i; the Axis won %i, the Allies %i, %i ended agreed (", italy, long, axis, allied, agreed
+    sep = ""
+    for (l = 0; l <= 5; ++l) if (level[l] > 0) { printf "%slevel %i: %i", sep, l, level[l]; sep = ", " }
+    printf ").\n"
   }' <<<"$rows")
 
 echo "$table"

@@ -224,6 +224,14 @@ programs_of() {
   for p in $1; do [[ "$p" == re:* ]] || out+="$p "; done
   echo "$out"
 }
+# The build targets of a test list: its programs, and the pictures the
+# window tests read beside the game.
+targets_of() {
+  local out
+  out="$(programs_of "$1")"
+  [[ " $out" != *" tests_play "* && " $out" != *" tests_ui "* ]] || out+="art "
+  echo "$out"
+}
 ctest_args_of() {
   local p labels="" regex=""
   for p in $1; do
@@ -353,7 +361,7 @@ done
 
 echo "mutate: $total fault(s) from ${tables[*]}; build $build, $jobs job(s)"
 echo "mutate: building $(programs_of "$all_tests")"
-if ! run_child cmake --build "$build" -j "$jobs" --target $(programs_of "$all_tests") >"$work/build.log" 2>&1; then
+if ! run_child cmake --build "$build" -j "$jobs" --target $(targets_of "$all_tests") >"$work/build.log" 2>&1; then
   tail -n 30 "$work/build.log" >&2
   echo "mutate: the tree does not build without a fault" >&2
   exit 2
@@ -405,7 +413,7 @@ for ((i = 0; i < total; ++i)); do
   T="$text" R="$repl" perl -0777 -pi -e \
     'BEGIN { ($t = $ENV{T}) =~ s/\{nl\}/\n/g; ($r = $ENV{R}) =~ s/\{nl\}/\n/g } s/\Q$t\E/$r/' "$file"
   log="$work/fault-$((i + 1)).log"
-  if ! run_child cmake --build "$build" -j "$jobs" --target $(programs_of "$tests") >"$log" 2>&1; then
+  if ! run_child cmake --build "$build" -j "$jobs" --target $(targets_of "$tests") >"$log" 2>&1; then
     restore
     echo "$tag no build $what"
     unbuilt=$((unbuilt + 1))

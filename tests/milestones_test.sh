@@ -2,7 +2,7 @@
 # scripts/milestones.sh --played reads the turn logs of finished games: the
 # first turn each milestone holds, Vichy only when it was installed, the turn
 # of Germany's most hexes, the end line, a seed without a game; and counts the
-# seeds that reached each goal.
+# seeds that kept each date of the timetable and the ends by victory level.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir=$(mktemp -d)
@@ -46,7 +46,7 @@ expect=(
   "| 1 | Sep/Oct 1939 | May/Jun 1940 (Vichy) | - | May/Jun 1940 | Sep/Oct 1941 | Sep/Oct 1941 | Jul/Aug 1943 | Sep/Oct 1941 (300) | Nov/Dec 1945 | 2 agreed end |"
   "| 2 | no game | - | - | - | - | - | - | - | - | - |"
   "| 3 | Jan/Feb 1940 | Mar/Apr 1941 | Mar/Apr 1941 | - | Nov/Dec 1942 | Nov/Dec 1942 | - | Mar/Apr 1941 (220) | Sep/Oct 1944 | 3 Allies have won |"
-  "Of 3 seeds: Poland fell in 1939 in 1, France in 1940 in 1; Russia was at war by the end of 1941 in 1, the USA in 1; Germany's control peaked in 1941-1942 in 2; Italy left the war before Germany in 1; the Axis won 0, the Allies 1."
+  "Of 3 seeds: Poland fell in 1939 in 1; France in 1940 in 1, by Jul/Aug 1940 in 1; Norway by the end of 1940 in 0; Russia went to war in 1941-1942 in 2; the USA was not at war before Sep/Oct 1941 in 2 and at war by the end of 1942 in 2; Italy did not surrender before 1942 in 2; the game lasted into 1944 or later in 2; the Axis won 0, the Allies 1, 1 ended agreed (level 2: 1, level 3: 1)."
 )
 failed=0
 for line in "${expect[@]}"; do

@@ -202,6 +202,13 @@ void init_application(int& argc, char** argv) {
         g_app = new QApplication(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         if (QStyle* style = QStyleFactory::create("Fusion")) QApplication::setStyle(style);
+        // The style's greyed text is barely darker than its grey: every
+        // disabled text is made legible on the background it is drawn on.
+        QPalette p = QApplication::palette();
+        keep_disabled_text_legible(p, QPalette::Window, QPalette::WindowText);
+        keep_disabled_text_legible(p, QPalette::Button, QPalette::ButtonText);
+        keep_disabled_text_legible(p, QPalette::Base, QPalette::Text);
+        QApplication::setPalette(p);
         g_app->installEventFilter(new InputFilter(g_app));
     }
     s.params.clear();
@@ -315,6 +322,10 @@ void process_messages() {
 void sleep_ms(int ms) {
     auto& s = state();
     ms = std::max(0, ms);
+    if (s.sleep_observer) {
+        auto observe = s.sleep_observer;  // it may replace itself
+        observe(ms);
+    }
     if (s.virtual_clock) {
         s.sleeps.push_back(ms);
         s.virtual_ms += ms;
@@ -324,6 +335,8 @@ void sleep_ms(int ms) {
     if (g_app) {
         flush_updates();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        // What is drawn reaches the window system before the pause.
+        QGuiApplication::sync();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

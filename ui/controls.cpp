@@ -30,6 +30,7 @@ namespace {
 void set_base_colour(QWidget* w, TColor c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, qcolor(c));
+    keep_disabled_text_legible(p, QPalette::Base, QPalette::Text);
     w->setPalette(p);
 }
 
@@ -71,6 +72,7 @@ public:
     void apply_color(TColor c) override {
         QPalette p = button->palette();
         p.setColor(QPalette::Button, qcolor(c));
+        keep_disabled_text_legible(p, QPalette::Button, QPalette::ButtonText);
         button->setPalette(p);
     }
     bool click_on_release() const override { return false; }
@@ -203,6 +205,7 @@ public:
     void apply_color(TColor c) override {
         QPalette p = label->palette();
         p.setColor(QPalette::Window, qcolor(c));
+        keep_disabled_text_legible(p, QPalette::Window, QPalette::WindowText);
         label->setPalette(p);
         label->setAutoFillBackground(!transparent);
     }

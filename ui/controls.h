@@ -137,6 +137,14 @@ public:
 
     Form* owner() const { return owner_; }
 
+    // The window's outer size on the screen, its frame and title bar
+    // included, as the window system drew them when it last showed it; the
+    // same as width() and height() before that, or where it draws no frame.
+    int frame_width() const;
+    int frame_height() const;
+    // Sizes the window so that its outer size is w x h.
+    void set_frame_size(int w, int h);
+
     void set_border_style(BorderStyle s);
     BorderStyle border_style() const;
     void set_stay_on_top(bool on);
@@ -147,8 +155,10 @@ public:
     void set_menu(MainMenu* m);
     MainMenu* menu() const { return menu_; }
 
-    // Shows the form and returns at once. Showing a hidden form runs on_show
-    // and paints it; a form already shown comes to the front.
+    // Shows the form and returns once it is drawn on the screen. Showing a
+    // hidden form runs on_show and paints it; a form already shown comes to
+    // the front. A form shown in a modal run lies above the windows shown
+    // before the run, those that stay on top included.
     void show_form();
     // Shows the form modally and returns its modal result. A form that is
     // shown without waiting is hidden first. The run ends when a modal result

@@ -1,7 +1,10 @@
 // File dialogs and the message box, both modal runs through the test seam.
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTreeView>
 
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +31,20 @@ QStringList name_filters(const std::string& filter) {
 
 bool has_extension(const std::string& path) {
     return std::filesystem::path(path).has_extension();
+}
+
+// The dialog opens wide enough for its columns: the size, type and date of a
+// file are shown whole, the name takes the room left.
+void fit_columns(QFileDialog& d) {
+    if (auto* tree = d.findChild<QTreeView*>("treeView")) {
+        QHeaderView* h = tree->header();
+        h->setStretchLastSection(false);
+        h->setSectionResizeMode(QHeaderView::ResizeToContents);
+        h->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    QSize size = d.sizeHint().expandedTo(QSize(820, 480));
+    if (const QScreen* screen = d.screen()) size = size.boundedTo(screen->availableSize());
+    d.resize(size);
 }
 
 }  // namespace
@@ -68,6 +85,7 @@ bool FileDialog::execute() {
         d.setFileMode(QFileDialog::AnyFile);
     }
     if (!file_name.empty()) d.selectFile(qs(file_name));
+    fit_columns(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
     file_name = ss(QFileInfo(d.selectedFiles().first()).absoluteFilePath());
     return true;

@@ -9,13 +9,55 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QElapsedTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <stdexcept>
+#include <thread>
 
 #include "ui/forms_internal.h"
 
 namespace ui {
+
+// ================================================================ disabled text
+
+namespace {
+
+double luminance(const QColor& c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+constexpr double legible_contrast = 4.5;
+
+}  // namespace
+
+double contrast_ratio(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor legible_disabled_text(const QColor& background) {
+    const bool dark = contrast_ratio(background, Qt::white) > contrast_ratio(background, Qt::black);
+    // From the background's side towards the far end: the first grey that is
+    // legible, so that the text still looks greyed.
+    for (int i = 0; i <= 255; ++i) {
+        const int v = dark ? i : 255 - i;
+        const QColor grey(v, v, v);
+        if (contrast_ratio(grey, background) >= legible_contrast) return grey;
+    }
+    return dark ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void keep_disabled_text_legible(QPalette& p, QPalette::ColorRole background, QPalette::ColorRole text) {
+    p.setColor(QPalette::Disabled, text, legible_disabled_text(p.color(QPalette::Active, background)));
+}
 
 // ================================================================ ControlImpl
 
@@ -27,6 +69,7 @@ void ControlImpl::apply_color(TColor c) {
     QWidget* w = widget();
     QPalette p = w->palette();
     p.setColor(QPalette::Window, qcolor(c));
+    keep_disabled_text_legible(p, QPalette::Window, QPalette::WindowText);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -35,7 +78,7 @@ void ControlImpl::apply_font(const Font& f) {
     QWidget* w = widget();
     w->setFont(qfont(f));
     QPalette p = w->palette();
-    // Disabled controls keep the style's greyed text.
+    // Disabled controls keep their greyed text, legible on their background.
     for (auto group : {QPalette::Active, QPalette::Inactive})
         for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             p.setColor(group, role, qcolor(f.color));
@@ -177,22 +220,85 @@ namespace {
 // The offscreen platform has no stacking of windows (and says so).
 bool platform_stacks() { return QGuiApplication::platformName() != "offscreen"; }
 
-// Brings the form to the top of the game's windows. A form that stays on top
-// stays above every form that does not also when no window manager keeps the
-// hint: they are raised again over the form that came up.
+// The stacking level of a form: the innermost modal run still open that was
+// already open when the form was shown (for a modal form its own run); 0 for
+// none. A modal run and the windows shown in it lie above every window shown
+// before it, those that stay on top included; within a level the windows
+// that stay on top lie above the others. A window that does not stay on top,
+// shown in the run of one that does (the map that a scenario chosen in the
+// game menu opens), belongs to the level around that run: under the run's
+// window and under the windows that stayed on top before.
+int stack_level(const Form* f) {
+    const int under = form_impl(f)->shown_under;
+    int level = 0;
+    for (const detail::ModalFrame* m : detail::state().modal) {
+        if (m->serial > under) break;
+        if (m->form == f || f->stay_on_top() || !m->form->stay_on_top()) level = m->serial;
+    }
+    return level;
+}
+
+// The stack in its order, bottom first: by level, then stay-on-top, then the
+// order in which the forms came up.
+std::vector<Form*> ordered_stack() {
+    std::vector<Form*> out = detail::state().stack;
+    std::stable_sort(out.begin(), out.end(), [](const Form* a, const Form* b) {
+        const int la = stack_level(a), lb = stack_level(b);
+        if (la != lb) return la < lb;
+        return !a->stay_on_top() && b->stay_on_top();
+    });
+    return out;
+}
+
+// Whether the window system keeps the form above the windows that do not
+// stay on top: while no modal run opened after it is open.
+bool keeps_on_top(const Form* f) { return f->stay_on_top() && stack_level(f) == detail::top_modal_serial(); }
+
+// Tells the window system whether a form stays on top, without hiding it.
+void apply_on_top_hint(Form* f) {
+    FormImpl* fi = form_impl(f);
+    const bool want = keeps_on_top(f);
+    if (fi->hinted_on_top == want) return;
+    fi->hinted_on_top = want;
+    Qt::WindowFlags flags = fi->fw->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, want);
+    fi->fw->overrideWindowFlags(flags);
+    if (QWindow* h = fi->fw->windowHandle()) h->setFlags(flags);
+}
+
+// Brings the form to the top of its level: it is raised, and the forms
+// ranked above it are raised again over it, so that the order holds also
+// when no window manager keeps the stay-on-top hint.
+void raise_in_order(Form* f) {
+    if (!platform_stacks()) return;
+    apply_on_top_hint(f);
+    form_impl(f)->fw->raise();
+    const std::vector<Form*> order = ordered_stack();
+    auto at = std::find(order.begin(), order.end(), f);
+    for (auto it = at + 1; it < order.end(); ++it)
+        if ((*it)->visible()) form_impl(*it)->fw->raise();
+}
+
 void stack_up(Form* f) {
     auto& stack = detail::state().stack;
     std::erase(stack, f);
     stack.push_back(f);
-    std::stable_partition(stack.begin(), stack.end(), [](Form* g) { return !g->stay_on_top(); });
-    if (!platform_stacks()) return;
-    form_impl(f)->fw->raise();
-    if (f->stay_on_top()) return;
-    for (Form* g : stack)
-        if (g != f && g->stay_on_top() && g->visible()) form_impl(g)->fw->raise();
+    raise_in_order(f);
 }
 
 }  // namespace
+
+// A modal run began or ended: the windows shown before it give up staying on
+// top while it runs, and take it back when it ends.
+void restack_for_modal_runs() {
+    if (!platform_stacks()) return;
+    for (Form* f : ordered_stack())
+        if (f->visible()) apply_on_top_hint(f);
+    for (Form* f : ordered_stack())
+        if (f->visible()) form_impl(f)->fw->raise();
+}
+
+std::vector<Form*> stacking_bottom_first() { return ordered_stack(); }
 
 // ================================================================ compose
 
@@ -464,10 +570,46 @@ void FormWidget::resizeEvent(QResizeEvent* e) {
     if (impl) impl->geometry_changed();
 }
 
+namespace {
+
+// Notes that the window system exposed the window.
+class ExposeFilter : public QObject {
+public:
+    ExposeFilter(QWindow* parent, bool* exposed) : QObject(parent), window_(parent), exposed_(exposed) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Expose && window_->isExposed()) *exposed_ = true;
+        return false;
+    }
+
+private:
+    QWindow* window_;
+    bool* exposed_;
+};
+
+// Notes that the window was drawn on the screen.
+class DrawnFilter : public QObject {
+public:
+    DrawnFilter(QObject* parent, bool* drawn) : QObject(parent), drawn_(drawn) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) *drawn_ = true;
+        return false;
+    }
+
+private:
+    bool* drawn_;
+};
+
+}  // namespace
+
 FormImpl::FormImpl() : ControlImpl(new FormWidget(this)) {
     fw = static_cast<FormWidget*>(widget());
     clientw = new Hosted<QWidget>(fw);
     clientw->impl = this;
+    clientw->installEventFilter(new DrawnFilter(clientw, &drawn));
     ov = new OverlayWidget(clientw, std::make_shared<SurfaceImpl>());
     QPointer<QWidget> client(clientw);
     QPointer<OverlayWidget> over(ov);
@@ -481,6 +623,7 @@ FormImpl::FormImpl() : ControlImpl(new FormWidget(this)) {
     fw->setFont(qfont(Font{}));
     QPalette p = clientw->palette();
     p.setColor(QPalette::Window, qcolor(clBtnFace));
+    keep_disabled_text_legible(p, QPalette::Window, QPalette::WindowText);
     clientw->setPalette(p);
     clientw->setAutoFillBackground(true);
     relayout();
@@ -497,6 +640,7 @@ void FormImpl::set_caption(const std::string& c) { fw->setWindowTitle(qs(c)); }
 void FormImpl::apply_color(TColor c) {
     QPalette p = clientw->palette();
     p.setColor(QPalette::Window, qcolor(c));
+    keep_disabled_text_legible(p, QPalette::Window, QPalette::WindowText);
     clientw->setPalette(p);
     clientw->setAutoFillBackground(true);
 }
@@ -546,6 +690,7 @@ void FormImpl::apply_flags() {
     if (system_menu_only)
         f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (on_top) f |= Qt::WindowStaysOnTopHint;
+    hinted_on_top = on_top;
     bool was = fw->isVisible();
     QPoint pos = fw->pos();
     fw->setWindowFlags(f);
@@ -585,6 +730,65 @@ void FormImpl::user_close() {
     detail::dispatch([f] { f->close(); });
 }
 
+namespace {
+
+// How long a window that was just shown may take to be exposed.
+constexpr int expose_wait_ms = 1000;
+
+// Before a form is shown: its exposures from now on are noted. (Whether the
+// native window counts as exposed may still be the answer of its last
+// showing until the window system's news of its hiding is read.)
+void watch_exposure(FormImpl* fi) {
+    fi->fw->winId();
+    QWindow* h = fi->fw->windowHandle();
+    if (h && h != fi->watched) {
+        h->installEventFilter(new ExposeFilter(h, &fi->exposed));
+        fi->watched = h;
+    }
+    fi->exposed = false;
+}
+
+// A window manager keeps a window above the window it is transient for, but
+// may place a new window under the window that has the focus, the main
+// window most of the time: a window of our own that stays on top, or a modal
+// one, is made transient for the main window. (An owned form is transient for
+// its owner already.)
+void keep_over_main_form(Form* f) {
+    Form* main = main_form();
+    QWindow* h = form_impl(f)->fw->windowHandle();
+    if (!h || f->owner() || f == main) return;
+    QWindow* parent = nullptr;
+    if (main && main->visible() && (keeps_on_top(f) || form_impl(f)->in_modal))
+        parent = form_impl(main)->fw->windowHandle();
+    if (h->transientParent() != parent) h->setTransientParent(parent);
+}
+
+// A window is drawn on the screen only once the window system has mapped and
+// exposed it, which it does in its own time; a caller that pauses right after
+// showing a window (the results window during the computer's moves) would
+// leave an empty frame on the screen for the whole pause. So showing waits
+// for the exposure, for a while at most, and draws the window at once. True
+// when the window is on the screen.
+bool present(FormImpl* fi) {
+    QPointer<QWidget> w(fi->fw);
+    QPointer<QWindow> h(w->windowHandle());
+    if (!h) return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (w && h && w->isVisible() && !fi->exposed && waited.elapsed() < expose_wait_ms) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (w && !fi->exposed) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (!w || !h || !w->isVisible() || !fi->exposed) return false;
+    flush_updates();
+    w->repaint();
+    QGuiApplication::sync();
+    detail::rethrow_pending();
+    return true;
+}
+
+}  // namespace
+
 Form::Form(const std::string& name, Form* owner)
     : Container(nullptr, std::make_unique<FormImpl>()), form_name_(name), owner_(owner) {
     set_name(name);
@@ -614,6 +818,21 @@ Form::~Form() {
     if (owner_) std::erase(form_impl(owner_)->owned, this);
     detail::unregister_form(this);
     // The children go in ~Container, while the window still exists.
+}
+
+// The offscreen platform counts a frame of its own around every window, which
+// no one sees: there a window's outer size is its own.
+int Form::frame_width() const {
+    if (!platform_stacks()) return width();
+    return std::max(width(), form_impl(this)->fw->frameGeometry().width());
+}
+int Form::frame_height() const {
+    if (!platform_stacks()) return height();
+    return std::max(height(), form_impl(this)->fw->frameGeometry().height());
+}
+
+void Form::set_frame_size(int w, int h) {
+    set_bounds(left(), top(), w - (frame_width() - width()), h - (frame_height() - height()));
 }
 
 void Form::set_border_style(BorderStyle s) {
@@ -653,6 +872,12 @@ void Form::show_form() {
         return;
     }
     if (!fi->in_modal) fi->shown_under = detail::top_modal_serial();
+    fi->drawn = false;
+    watch_exposure(fi);
+    if (platform_stacks()) {
+        apply_on_top_hint(this);
+        keep_over_main_form(this);
+    }
     fi->fw->show();
     stack_up(this);
     if (platform_stacks()) fi->fw->activateWindow();
@@ -660,6 +885,9 @@ void Form::show_form() {
     auto fn = on_show;
     guarded(fn);
     repaint();
+    // A window manager places a window when it maps it, at times under the
+    // window that has the focus: once it is on the screen it is raised again.
+    if (present(fi)) raise_in_order(this);
 }
 
 ModalResult Form::show_modal() {
@@ -678,6 +906,7 @@ ModalResult Form::show_modal() {
     fi->modal_serial = frame.serial;
     fi->shown_under = frame.serial;
     s.modal.push_back(&frame);
+    restack_for_modal_runs();
     struct End {
         FormImpl* fi;
         detail::ModalFrame* frame;
@@ -687,6 +916,7 @@ ModalResult Form::show_modal() {
             fi->frame = nullptr;
             fi->modal_serial = -1;
             fi->fw->hide();
+            restack_for_modal_runs();
         }
     } end{fi, &frame};
 

@@ -3,6 +3,7 @@
 
 #include <QScrollBar>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/internal.h"
 #include "ui/menus.h"
@@ -83,6 +84,13 @@ public:
     int modal_serial = -1;  // the serial of the form's own modal run, -1 when none
     int shown_under = 0;    // the innermost modal run when the form was shown
     bool paint_pending = false;
+    // What the window system was last told about staying on top.
+    bool hinted_on_top = false;
+    // The window has been drawn on the screen since it was last shown.
+    bool drawn = false;
+    // The window system has exposed the window since it was last shown.
+    bool exposed = false;
+    QPointer<QWindow> watched;  // the native window whose exposures are noted
 
     std::vector<Form*> owned;
     std::vector<PopupMenu*> popups;
@@ -90,5 +98,10 @@ public:
 
 // Repaints the paint boxes and scroll boxes among the control's descendants.
 void repaint_surfaces(Control* c);
+
+// The forms as they are stacked, bottom first, shown or not.
+std::vector<Form*> stacking_bottom_first();
+// After a modal run began or ended: who stays on top, and the stacking.
+void restack_for_modal_runs();
 
 }  // namespace ui

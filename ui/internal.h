@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -38,6 +39,16 @@ inline TColor tcolor(const QColor& c) { return rgb(c.red(), c.green(), c.blue())
 QString qs(const std::string& s);
 std::string ss(const QString& s);
 QFont qfont(const Font& f);
+
+// ---------------------------------------------------------------- disabled text
+// The text of a disabled control is greyed, yet stays legible: its colour is
+// the palest grey (on a dark background the darkest) that keeps a contrast of
+// 4.5:1 with the background, or black or white where no grey does.
+QColor legible_disabled_text(const QColor& background);
+// The contrast ratio of two colours (1 to 21), by their relative luminance.
+double contrast_ratio(const QColor& a, const QColor& b);
+// Sets the disabled `text` colour of the palette for its `background` role.
+void keep_disabled_text_legible(QPalette& p, QPalette::ColorRole background, QPalette::ColorRole text);
 
 // ---------------------------------------------------------------- surfaces
 // The pixels behind a canvas, with the canvas's pen, brush and font.
@@ -258,6 +269,7 @@ struct State {
     std::exception_ptr failure;
     bool virtual_clock = false;
     std::vector<int> sleeps;
+    std::function<void(int)> sleep_observer;
     std::int64_t virtual_ms = 0;
     test::ModalHandler handler;
     std::vector<test::ModalHandler> answers;

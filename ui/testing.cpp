@@ -71,6 +71,7 @@ std::function<void(const std::string&)> failure_hook() { return state().failure_
 void use_virtual_clock(bool on) { state().virtual_clock = on; }
 const std::vector<int>& sleeps() { return state().sleeps; }
 void clear_sleeps() { state().sleeps.clear(); }
+void on_sleep(std::function<void(int)> observer) { state().sleep_observer = std::move(observer); }
 
 void click(Control& c) { c.click(); }
 
@@ -109,10 +110,12 @@ std::vector<ShownText> shown_texts(const Control& c) {
 
 std::vector<const Form*> stacking_order() {
     std::vector<const Form*> out;
-    for (Form* f : state().stack)
+    for (Form* f : stacking_bottom_first())
         if (f->visible()) out.push_back(f);
     return out;
 }
+
+bool drawn_on_screen(const Form& f) { return f.visible() && form_impl(&f)->drawn; }
 
 void user_click(Control& c, int x, int y) {
     if (!c.clickable()) return;

@@ -74,6 +74,9 @@ std::function<void(const std::string&)> failure_hook();
 void use_virtual_clock(bool on);
 const std::vector<int>& sleeps();
 void clear_sleeps();
+// Called at the start of every sleep, with its milliseconds, to look at the
+// windows as the pause leaves them; an empty function ends it.
+void on_sleep(std::function<void(int)> observer);
 
 // Synthetic input, as a user's: it reaches only enabled, visible controls on
 // a shown form that takes input (not while busy, nor under a modal run).
@@ -111,8 +114,12 @@ struct ShownText {
 // line in view.
 std::vector<ShownText> shown_texts(const Control& c);
 // The forms shown, from the bottom of the stack to its top, as the layer
-// stacked them (the offscreen platform keeps no stacking of its own).
+// stacked them (the offscreen platform keeps no stacking of its own): a modal
+// run and the windows shown in it above the windows shown before it, and
+// within that the windows that stay on top above the others.
 std::vector<const Form*> stacking_order();
+// Whether the window has been drawn on the screen since it was last shown.
+bool drawn_on_screen(const Form& f);
 // A user's press and release at (x, y) of the control, delivered by the
 // window system to the widget under the point, as a real click is.
 void user_click(Control& c, int x, int y);

@@ -107,7 +107,8 @@ void combat::intercept(unit& striker, unit& target, bool by_computer) {
         interceptors = {};
         interceptors[0] = interceptor;
         interceptor->use_ap();
-        show_attacker(*interceptor);
+        // The first attacker, the striker, is shown again as the one met.
+        show_first_attacker();
         // The interceptor strikes the striking plane on its own hex.
         strike(*interceptor, striker);
         show_results_pause(by_computer);

@@ -447,6 +447,9 @@ void naval_battle::orders_phase() {
             panel.refresh_rows();
             call_hook(the_hooks.show_orders, *this, side);
             panel.close_panel();
+            // Closing marked the raiders its groups bring in, or took the
+            // marks of those fleeing: the counts follow the marks.
+            panel.refresh_rows();
         }
         resolve_flee_orders(panel, computer, side);
     }

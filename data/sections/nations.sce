@@ -2,7 +2,7 @@ NATIONS
 Russian        Russia          0  4 3158200   15   0  25  90  30   10  0  1 16
 German         Germany         1  0 7370872   30   0  20 100  30 -100  0  1  1
 British        Britain         2  1 7385304   25   0  20 100  30  100  0  1  1
-American       USA             3  4 4227136   10   0  25  90  20   25  0  1 16
+American       USA             3  4 4227136   10   0  25  96  20   10  0  1 16
 Italian        Italy           4  3 6338720   10   0  15  60  15  -40  0  1  1
 French         France          5  1 13664320   0   0   0 100  20  100  0  1 16
 Polish         Poland          6  1 11563216   0   0   0 100  10  100  0  1  1

@@ -69,7 +69,7 @@ NATIONS = [
     ("Russian", "Russia", 0, 4, 0x3030B8, 15, 0, 25, 90, 30, 10, 0, 1, 16),
     ("German", "Germany", 1, 0, 0x707878, 30, 0, 20, 100, 30, -100, 0, 1, 1),
     ("British", "Britain", 2, 1, 0x70B0D8, 25, 0, 20, 100, 30, 100, 0, 1, 1),
-    ("American", "USA", 3, 4, 0x408040, 10, 0, 25, 90, 20, 25, 0, 1, 16),
+    ("American", "USA", 3, 4, 0x408040, 10, 0, 25, 96, 20, 10, 0, 1, 16),
     ("Italian", "Italy", 4, 3, 0x60B8A0, 10, 0, 15, 60, 15, -40, 0, 1, 1),
     ("French", "France", 5, 1, 0xD08040, 0, 0, 0, 100, 20, 100, 0, 1, 16),
     ("Polish", "Poland", 6, 1, 0xB070D0, 0, 0, 0, 100, 10, 100, 0, 1, 1),
@@ -147,7 +147,7 @@ def general_sections():
                             + ints("%2i", [1, 0, 5, 6]) + "%3i" % 30])
     # MRLS, AWS, ROCKETS, AA-Radar, invasion %, German dissolution %, partisan range, 7 flags
     out += ["", "ADATA",
-            "%3i%3i%3i%4i%3i%3i%3i" % (0, 0, 1, 100, 50, 15, 0) + ints("%2i", [0] * 7),
+            "%3i%3i%3i%4i%3i%3i%3i" % (0, 0, 1, 100, 80, 15, 0) + ints("%2i", [0] * 7),
             "%3i%3i%3i%4i%3i%3i%3i" % (0, 5, 1, 100, 60, 0, 10) + ints("%2i", [0] * 7)]
     # Operational moves (Italy's is its total for the game), reserve moves.
     out += form_b("ORDATA", [ints("%2i ", [1, 1, 1, 1, 6]) + " ", ints("%2i ", [3, 3, 3, 3, 1]) + " "])
@@ -352,7 +352,7 @@ EVENTS = [
     (3, 3, 5, 0, 0, 2, 100, 9, -20, -10, 0),    # France falls: Rumania turns to Germany
     (4, 3, 5, 0, 0, 2, 100, 17, -10, -10, 0),   # ... and Hungary
     (5, 3, 5, 0, 0, 2, 100, 13, -10, -5, 0),     # ... and Spain is tempted
-    (6, 3, 5, 0, 0, 2, 100, 3, 15, 10, 0),      # ... while America is shaken
+    (6, 3, 5, 0, 0, 2, 100, 3, 10, 10, 0),      # ... while America is shaken
     (7, 0, 8, 0, 0, 2, 100, 19, 10, 10, 0),     # Greece fights: Yugoslavia leans to the Allies
     (8, 3, 11, 0, 0, 2, 100, 14, -10, -10, 0),  # Norway falls: Sweden bends to Germany
     (9, 2, 0, 1, 0, 0, 75, 7, 0, 0, 0),         # Russia at war on the Allied side: Finland joins the Axis
@@ -363,19 +363,21 @@ EVENTS = [
     (14, 2, 15, 0, 0, 2, 100, 19, 15, 10, 0),   # Bulgaria joins the Axis: Yugoslavia reacts
     (15, 1, 1, 1, 6, 0, 50, 18, 1, 0, 0),       # 1945 and Germany still fights: Turkey joins the Allies
     (16, 3, 4, 0, 0, 2, 100, 3, 10, 5, 0),      # Italy falls: America is encouraged
-    # Italy asks for an armistice as its empire, its borders and its south fall to the Allies.
-    (17, 4, 2, 26, 44, 1, 25, 4, 2, 0, 0),      # Tobruk
-    (18, 4, 2, 24, 43, 1, 40, 4, 2, 0, 0),      # Benghazi: Cyrenaica lost
-    (19, 4, 2, 17, 42, 1, 70, 4, 2, 0, 0),      # Tripoli: Libya lost
-    (20, 4, 2, 24, 30, 1, 70, 4, 2, 0, 0),      # Tirana: Albania lost
-    (21, 4, 2, 19, 24, 1, 60, 4, 2, 0, 0),      # Trieste: the eastern border broken
-    (22, 4, 2, 17, 35, 1, 100, 4, 2, 0, 0),     # Palermo: Sicily invaded
-    (23, 4, 2, 15, 33, 1, 100, 4, 2, 0, 0),     # Cagliari: Sardinia invaded
-    (24, 4, 2, 19, 30, 1, 100, 4, 2, 0, 0),     # Naples
-    (25, 4, 2, 17, 29, 1, 100, 4, 2, 0, 0),     # Rome
-    (26, 4, 2, 15, 25, 1, 100, 4, 2, 0, 0),     # Genoa
-    (27, 4, 2, 15, 24, 1, 100, 4, 2, 0, 0),     # Milan
-    (28, 4, 2, 13, 25, 1, 100, 4, 2, 0, 0),     # Turin
+    # Italy asks for an armistice as its empire, its borders and its south fall to the Allies, once
+    # America is at war: the trigger nation is the USA, whose code is an Allied nation's only while at war.
+    (17, 4, 3, 26, 44, 1, 10, 4, 2, 0, 0),      # Tobruk
+    (18, 4, 3, 24, 43, 1, 15, 4, 2, 0, 0),      # Benghazi: Cyrenaica lost
+    (19, 4, 3, 17, 42, 1, 35, 4, 2, 0, 0),      # Tripoli: Libya lost
+    (20, 4, 3, 24, 30, 1, 70, 4, 2, 0, 0),      # Tirana: Albania lost
+    (21, 4, 3, 19, 24, 1, 60, 4, 2, 0, 0),      # Trieste: the eastern border broken
+    (22, 4, 3, 17, 35, 1, 100, 4, 2, 0, 0),     # Palermo: Sicily invaded
+    (23, 4, 3, 15, 33, 1, 100, 4, 2, 0, 0),     # Cagliari: Sardinia invaded
+    (24, 4, 3, 19, 30, 1, 100, 4, 2, 0, 0),     # Naples
+    (25, 4, 3, 17, 29, 1, 100, 4, 2, 0, 0),     # Rome
+    (26, 4, 3, 15, 25, 1, 100, 4, 2, 0, 0),     # Genoa
+    (27, 4, 3, 15, 24, 1, 100, 4, 2, 0, 0),     # Milan
+    (28, 4, 3, 13, 25, 1, 100, 4, 2, 0, 0),     # Turin
+    (29, 1, 1, 1, 3, 2, 100, 3, 25, 15, 0),     # 1942 and Germany at war: the war in the Pacific
 ]
 
 
@@ -391,13 +393,13 @@ def politics_sections():
            "%2i%2i%2i%3i" % (0, 0, 2, 10) + " ",    # Axis: no bombers yet, factories of Britain
            "%2i%2i%2i%3i" % (1, 0, 1, 10) + " ",    # Allies: one point against German factories
            ""]
-    politics = [15, 10, 10, 5, 10, 8, 25, 20, 0, 20, 5, 5]
+    politics = [15, 10, 10, 5, 10, 8, 25, 20, 0, 20, 5, 3]
     # conflict choices (Bessarabia, Macedonia, Dobrucha) of the Axis and the Allies,
     # swing range, lost Russian bases that bring Italy in, then the state flags.
     politics3 = [30, 15, 15, 30, 19, 30, 3, 4, 0, 0, 0, 0, 0, 0, 0]
     out += form_b("POLITICS", [ints("%4i", politics) + ints("%3i", politics3)])
-    out += form_b("MOREPOLITICS", [ints("%3i", [10, 10, 70, 70, 5, 50, 20, 80, 3, 0, 0, 5, 6])])
-    prep = [(60, 5, 20), (80, 10, 35), (100, 10, 30), (120, 15, 40), (120, 20, 50), (120, 25, 50), (120, 30, 60)]
+    out += form_b("MOREPOLITICS", [ints("%3i", [6, 10, 70, 70, 5, 50, 20, 80, 3, 0, 0, 5, 6])])
+    prep = [(60, 2, 5), (80, 20, 35), (100, 25, 40), (120, 25, 45), (120, 25, 50), (120, 25, 50), (120, 30, 60)]
     out += form_b("RUSSIA_PREP", [ints("%3i", p) for p in prep]) + [""]
     return out
 

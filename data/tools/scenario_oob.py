@@ -32,8 +32,8 @@ def side_of(code):
 
 
 # Efficiency of each nation's troops in 1939.
-EFFICIENCY = {RUSSIA: 55, GERMANY: 90, BRITAIN: 80, USA: 75, ITALY: 55, FRANCE: 70, POLAND: 55,
-              FINLAND: 80, GREECE: 65, RUMANIA: 50, BENELUX: 60, NORWAY: 65, PERSIA: 40, SPAIN: 55,
+EFFICIENCY = {RUSSIA: 55, GERMANY: 90, BRITAIN: 80, USA: 75, ITALY: 55, FRANCE: 62, POLAND: 55,
+              FINLAND: 80, GREECE: 65, RUMANIA: 50, BENELUX: 50, NORWAY: 55, PERSIA: 40, SPAIN: 55,
               SWEDEN: 65, BULGARIA: 55, SWITZERLAND: 75, HUNGARY: 55, TURKEY: 55, YUGOSLAVIA: 55,
               IRELAND: 50, VICHY: 60, BALTIC: 50}
 
@@ -713,10 +713,10 @@ def neutrals():
     buildable(N, CORPS, "Norrland Grp", 4)
 
     N = NORWAY
-    buildable(N, CORPS, "1. Divisjon", 3, (59.5, 11.0))
-    buildable(N, CORPS, "4. Divisjon", 3, (60.5, 6.2))
-    buildable(N, CORPS, "2. Divisjon", 3, (60.8, 10.5))
-    buildable(N, CORPS, "Danish Army", 3, (55.5, 9.5))
+    buildable(N, CORPS, "1. Divisjon", 2, (59.5, 11.0))
+    buildable(N, CORPS, "4. Divisjon", 2, (60.5, 6.2))
+    buildable(N, CORPS, "2. Divisjon", 2, (60.8, 10.5))
+    buildable(N, CORPS, "Danish Army", 2, (55.5, 9.5))
     buildable(N, ESCORT, "Norw. Navy", 1, 1)
 
     N = BENELUX

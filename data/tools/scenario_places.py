@@ -189,7 +189,7 @@ BASES = [
 
     # Norway with Denmark.
     ("Oslo", NORWAY, H(17, 4), 1, 2, 1),
-    ("Bergen", NORWAY, (60.39, 5.32), 1, 1, 1),
+    ("Bergen", NORWAY, (60.39, 5.32), 0, 1, 1),
     ("Stavanger", NORWAY, (58.97, 5.73), 0, 1, 0),
     ("Kristiansand", NORWAY, (58.15, 8.00), 0, 1, 0),
     ("Copenhagen", NORWAY, (55.68, 12.57), 0, 2, 1),

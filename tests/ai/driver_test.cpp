@@ -277,7 +277,8 @@ TEST_F(ComputerImpulse, RunsEveryPhaseInOrderAfterItsLogLine) {
 
 // Which powers each wrapper hands on, by the computer-player boxes, the side
 // to move, the impulse and who is at war: the moves (steps 10, 11 and 13,
-// then the repeat loop), the strikes, and what only impulses 1 and 2 run.
+// then the repeat loop), the strikes, the threatened planes and the plane
+// overruns of the powers at war, and what only impulses 1 and 2 run.
 TEST_F(ComputerImpulse, HandsEachRuleThePowersItsFilterLetsThrough) {
     struct Case {
         const char* what;
@@ -289,44 +290,45 @@ TEST_F(ComputerImpulse, HandsEachRuleThePowersItsFilterLetsThrough) {
     const int A = general_data::axis_side, L = general_data::allied_side;
     const Case cases[] = {
         {"Axis impulse 1, Russia at war", true, false, false, A, 1, ALLIED, NEUTRAL, AXIS,
-         {"> unguard_axis_planes", "> ai_reserve_moves 1", "> ai_reserve_moves 4", "> plan_invasion 1",
+         {"> unguard_axis_planes", "> ai_reserve_moves 1", "> ai_reserve_moves 4", "> ai_rebase_threatened_planes 1", "> ai_rebase_threatened_planes 4", "> ai_overrun_enemy_planes 1", "> ai_overrun_enemy_planes 4", "> plan_invasion 1",
           "> plan_invasion 4", "> ai_move_units_by_type 1 1 1", "> ai_move_units_by_type 4 1 1",
           "> ai_move_units_by_type 1 1 0", "> ai_move_units_by_type 4 1 0", "> ai_move_units_by_type 1 0 0",
           "> ai_move_units_by_type 4 0 0", "> ai_strike_targets 1", "> ai_strike_targets 4",
           "> ai_move_units_by_type 1 0 0", "> ai_move_units_by_type 4 0 0", "Setting b-priority2.",
           "> place_new_units"}},
         {"Axis impulse 3: no reserves, invasions or placement", true, false, false, A, 3, ALLIED, NEUTRAL, AXIS,
-         {"> unguard_axis_planes", "> ai_move_units_by_type 1 1 1", "> ai_move_units_by_type 4 1 1",
+         {"> unguard_axis_planes", "> ai_rebase_threatened_planes 1", "> ai_rebase_threatened_planes 4", "> ai_overrun_enemy_planes 1", "> ai_overrun_enemy_planes 4", "> ai_move_units_by_type 1 1 1", "> ai_move_units_by_type 4 1 1",
           "> ai_move_units_by_type 1 1 0", "> ai_move_units_by_type 4 1 0", "> ai_move_units_by_type 1 0 0",
           "> ai_move_units_by_type 4 0 0", "> ai_strike_targets 1", "> ai_strike_targets 4",
           "> ai_move_units_by_type 1 0 0", "> ai_move_units_by_type 4 0 0"}},
         {"Axis impulse 2, Russia neutral: planes stay on guard; Italy friendly moves without assaults", true, false,
          false, A, 2, NEUTRAL, NEUTRAL, AXIS_FRIENDLY,
-         {"> ai_reserve_moves 1", "> ai_reserve_moves 4", "> plan_invasion 1", "> plan_invasion 4",
+         {"> ai_reserve_moves 1", "> ai_reserve_moves 4", "> ai_rebase_threatened_planes 1", "> ai_overrun_enemy_planes 1", "> plan_invasion 1", "> plan_invasion 4",
           "> ai_move_units_by_type 1 1 1", "> ai_move_units_by_type 4 0 1", "> ai_move_units_by_type 1 1 0",
           "> ai_move_units_by_type 4 0 0", "> ai_move_units_by_type 1 0 0", "> ai_move_units_by_type 4 0 0",
           "> ai_strike_targets 1", "> ai_move_units_by_type 1 0 0", "Setting b-priority2.", "> place_new_units"}},
         {"Axis impulse 1, Italy neutral: not on the side", true, false, false, A, 1, ALLIED, NEUTRAL, NEUTRAL,
-         {"> unguard_axis_planes", "> ai_reserve_moves 1", "> plan_invasion 1", "> ai_move_units_by_type 1 1 1",
+         {"> unguard_axis_planes", "> ai_reserve_moves 1", "> ai_rebase_threatened_planes 1", "> ai_overrun_enemy_planes 1", "> plan_invasion 1", "> ai_move_units_by_type 1 1 1",
           "> ai_move_units_by_type 1 1 0", "> ai_move_units_by_type 1 0 0", "> ai_strike_targets 1",
           "> ai_move_units_by_type 1 0 0", "Setting b-priority2.", "> place_new_units"}},
         {"Allied impulse 2, only Russia computer-played", false, false, true, L, 2, ALLIED, NEUTRAL, AXIS,
-         {"> ai_reserve_moves 0", "> plan_invasion 0", "> ai_move_units_by_type 0 1 1",
+         {"> ai_reserve_moves 0", "> ai_rebase_threatened_planes 0", "> ai_overrun_enemy_planes 0", "> plan_invasion 0", "> ai_move_units_by_type 0 1 1",
           "> ai_move_units_by_type 0 1 0", "> ai_move_units_by_type 0 0 0", "> ai_strike_targets 0",
           "> ai_move_units_by_type 0 0 0", "Setting b-priority2.", "> place_new_units"}},
         {"Allied impulse 3, the USA friendly: it moves without assaults, not in the repeat loop, no strikes", false,
          true, false, L, 3, ALLIED, ALLIED_FRIENDLY, AXIS,
-         {"> ai_move_units_by_type 2 1 1", "> ai_move_units_by_type 3 0 1", "> ai_move_units_by_type 2 1 0",
+         {"> ai_rebase_threatened_planes 2", "> ai_overrun_enemy_planes 2", "> ai_move_units_by_type 2 1 1", "> ai_move_units_by_type 3 0 1", "> ai_move_units_by_type 2 1 0",
           "> ai_move_units_by_type 3 0 0", "> ai_move_units_by_type 2 0 0", "> ai_move_units_by_type 3 0 0",
           "> ai_strike_targets 2", "> ai_move_units_by_type 2 0 0"}},
         {"Allied impulse 1, Russia's box on but Russia neutral", false, true, true, L, 1, NEUTRAL, NEUTRAL, AXIS,
-         {"> ai_reserve_moves 2", "> plan_invasion 2", "> ai_move_units_by_type 2 1 1",
+         {"> ai_reserve_moves 2", "> ai_rebase_threatened_planes 2", "> ai_overrun_enemy_planes 2", "> plan_invasion 2", "> ai_move_units_by_type 2 1 1",
           "> ai_move_units_by_type 2 1 0", "> ai_move_units_by_type 2 0 0", "> ai_strike_targets 2",
           "> ai_move_units_by_type 2 0 0", "Setting b-priority2.", "> place_new_units"}},
         {"Allied side wholly human-played", true, false, false, L, 1, ALLIED, NEUTRAL, AXIS, {}},
         {"Axis side wholly human-played", false, true, true, A, 1, ALLIED, NEUTRAL, AXIS, {}},
     };
-    const strings kept = {"> unguard_axis_planes",  "> ai_reserve_moves", "> plan_invasion",
+    const strings kept = {"> unguard_axis_planes",  "> ai_reserve_moves", "> ai_rebase_threatened_planes",
+                          "> ai_overrun_enemy_planes", "> plan_invasion",
                           "> ai_move_units_by_type", "> ai_strike_targets", "Setting b-priority2.",
                           "> place_new_units"};
     for (const Case& c : cases) {

@@ -122,6 +122,21 @@ TEST_F(NavalMoves, TheLastGuardOfAnActiveConvoyZoneStays) {
     EXPECT_NE(first.sea_zone(), second.sea_zone());
 }
 
+// A zone of a closed convoy route draws the side's ships to escort it, but
+// not Russia's: a Russian ship that cannot reach home stays.
+TEST_F(NavalMoves, RussianShipsEscortNoConvoy) {
+    std::vector<std::string> convoys = model_test::quiet_convoys();
+    convoys[0] = model_test::convoy_line({SOUTH_ATLANTIC}, 5, 5, BRITAIN, 0, "Cape");
+    ASSERT_TRUE(supply_net.read_supply(file(model_test::supply_text(convoys))));
+    game_data.set_side(ALLIED);
+    unit& russian = ship(1, ESCORT, RUSSIA, NORTH_SEA);
+    unit& british = ship(2, ESCORT, BRITAIN, NORTH_SEA);
+    redeploy_computer_ships(RUSSIA);
+    EXPECT_EQ(russian.sea_zone(), NORTH_SEA);
+    redeploy_computer_ships(BRITAIN);
+    EXPECT_EQ(british.sea_zone(), SOUTH_ATLANTIC);
+}
+
 // Seven 1st fleet ships against two: 1st, 2nd, 1st ... (4 and 3); six
 // against two or seven against three stay one fleet.
 TEST_F(NavalMoves, ALargeFleetIsSplitInTwo) {
@@ -155,8 +170,22 @@ TEST_F(NavalMoves, AFleetMovesInUntilItOutnumbersTheEnemyThreeToOne) {
     }
 }
 
+// The submarines sent last leave convoy routes unguarded: the convoy ships
+// have already been called.
+TEST_F(NavalMoves, SubmarinesSentLastLeaveTheConvoyRoutes) {
+    std::vector<std::string> convoys = model_test::quiet_convoys();
+    convoys[0] = model_test::convoy_line({NORTH_ATLANTIC}, 5, 5, BRITAIN, 0, "Cape");
+    ASSERT_TRUE(supply_net.read_supply(file(model_test::supply_text(convoys))));
+    game_data.set_side(ALLIED);
+    unit& sub = ship(1, SUB, BRITAIN, NORTH_ATLANTIC);
+    ship(50, ESCORT, GERMANY, NORTH_SEA);
+    ai_move_fleet(BRITAIN, NORTH_SEA, "TEST");
+    EXPECT_EQ(sub.sea_zone(), NORTH_SEA);
+}
+
 // Transports alone with enemy warships take cover in a held port of the
-// zone in impulses 1 and 2; with an escort, or in impulse 3, they stay.
+// zone in impulses 1 and 2; with an escort (a submarine too), or in impulse
+// 3, they stay.
 TEST_F(NavalMoves, UnescortedTransportsTakeCover) {
     const int port = 12;  // Scapa Flow
     const int zone = hex_grid.port_sea_zone(port);
@@ -164,18 +193,18 @@ TEST_F(NavalMoves, UnescortedTransportsTakeCover) {
     struct cover_case {
         const char* name;
         int impulse;
-        bool escort;
+        int escort;  // its type, NOUNIT for none
         int expected;
     };
-    for (const cover_case& c : {cover_case{"alone", 1, false, port}, {"escorted", 1, true, zone},
-                                {"third impulse", 3, false, zone}}) {
+    for (const cover_case& c : {cover_case{"alone", 1, NOUNIT, port}, {"escorted", 1, ESCORT, zone},
+                                {"by a submarine", 1, SUB, zone}, {"third impulse", 3, NOUNIT, zone}}) {
         SCOPED_TRACE(c.name);
         units.clear();
         game_data.set_side(ALLIED);
         game_data.set_impulse(c.impulse);
         unit& t = ship(1, TRANSPORT, BRITAIN, zone, TRANSPORTER);
         ship(50, ESCORT, GERMANY, zone);
-        if (c.escort) ship(2, ESCORT, BRITAIN, zone);
+        if (c.escort != NOUNIT) ship(2, c.escort, BRITAIN, zone);
         ai_hide_transports(BRITAIN);
         EXPECT_EQ(t.sea_zone(), c.expected);
     }

@@ -120,6 +120,19 @@ INSTANTIATE_TEST_SUITE_P(
                       income_case{"RussiaAtWar", RUSSIA, 2, 6, 7, 0, 0, 0, 20, 20}),
     [](const ::testing::TestParamInfo<income_case>& info) { return std::string(info.param.name); });
 
+// Russia's peace divisor divides the multiplied base: 22 x 2.0 / 4 = 11
+// (22 / 4 x 2.0 would give 10).
+TEST_F(Income, RussiasPeaceDivisorDividesTheMultipliedBase) {
+    read_turn(2, {20, 15, 12, 20, 15});
+    std::vector<std::string> convoys = {
+        convoy_line({}, 3, 2, GERMANY, 0, "Baltic"),   convoy_line({}, 8, 6, BRITAIN, 0, "Atlantic"),
+        convoy_line({}, 5, 5, USA, 1, "Lend Lease"),    convoy_line({}, 2, 2, RUSSIA, 0, "Murmansk"),
+        convoy_line({}, 0, 0, SWITZERLAND, 0, "None2"), convoy_line({}, 0, 0, SWITZERLAND, 0, "None3")};
+    ASSERT_TRUE(supply_net.read_supply(file(model_test::supply_text(convoys))));
+    EXPECT_EQ(base_production(RUSSIA), 22);
+    EXPECT_EQ(modified_production(RUSSIA), 11);
+}
+
 TEST_F(Income, ANegativeMultiplierGivesNoIncomeAndTakesNothing) {
     read_turn(2, {10, 15, 12, 20, -5});
     EXPECT_EQ(modified_production(ITALY), -3);

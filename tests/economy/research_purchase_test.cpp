@@ -81,6 +81,11 @@ TEST_F(ResearchPurchase, ButtonsFollowTheSideToMoveThePursesTheBulbsAndTheComput
     EXPECT_EQ(states(dialog), "-E--v");
     EXPECT_FALSE(dialog.press(ITALY));
     EXPECT_EQ(research.spare_bulbs(1), 0);
+    // A purse of the price itself is enough.
+    nations.find_by_id(ITALY)->purse = research.bulb_price(1);
+    dialog.setup(1, general_data::axis_side);
+    EXPECT_EQ(states(dialog), "-E--E");
+    nations.find_by_id(ITALY)->purse = 100;
 
     // With 19 bulbs Germany may buy; with 20 neither may.
     place(1, {10, 9});

@@ -380,4 +380,21 @@ TEST_F(Nations, ImprovementGivesOneLinePerNationOffTheAxisSide) {
     EXPECT_EQ(shown(), 1);
 }
 
+// The improvement's d100: below 33 gives 50 %, up to 67 gives 25 %, above
+// nothing.
+TEST_F(Nations, ImprovementRollsCountTheirLimits) {
+    add(FRANCE, ALLIED);
+    unit& c = model_test::add_unit("C", FRANCE, CORPS, 100);
+    struct roll_case {
+        int roll, percent;
+    };
+    for (const roll_case& r : {roll_case{32, 50}, {33, 25}, {67, 25}, {68, 0}}) {
+        SCOPED_TRACE(r.roll);
+        c.set_full_strength_tenths(100);
+        ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, r.roll));
+        nations.improve_allied_neutral_units();
+        EXPECT_EQ(c.full_strength_tenths(), 100 + r.percent);
+    }
+}
+
 }  // namespace

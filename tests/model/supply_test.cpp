@@ -438,9 +438,20 @@ TEST_F(Convoys, RaidingNeverDrivesPointsBelowZero) {
     EXPECT_EQ(supply_net.convoy_points_lost(USA), 15);
     EXPECT_EQ(supply_net.convoy_points_lost(GERMANY), 0);
 
+    // Each zone's raid takes from what the zones before it left: 20 - 15 - 3.
+    raids[{SOUTH_ATLANTIC, 0}] = 3;
+    supply_net.apply_convoy_raiding();
+    EXPECT_EQ(supply_net.convoy_current_points(3), 2);
+    raids[{SOUTH_ATLANTIC, 0}] = 30;
+
     options.set_debug_convoy_info(1);
     supply_net.apply_convoy_raiding();
     EXPECT_EQ(shown(), 1);
+
+    // A convoy raided down to nothing and then lost counts its base points.
+    ASSERT_EQ(supply_net.convoy_current_points(3), 0);
+    nations.set_alliance(BRITAIN, CONQUERED);
+    EXPECT_EQ(supply_net.convoy_points_lost(BRITAIN), 20);
 }
 
 TEST_F(Convoys, ColoursEscortsAndFriendlyRoutes) {

@@ -105,8 +105,8 @@ TEST(MainWindowAtStart, CommandsCaptionsAndMenus) {
         EXPECT_EQ(r.b->visible(), r.visible) << r.caption;
         EXPECT_EQ(r.b->parent(), &f.Panel1);
     }
-    EXPECT_EQ(f.AmphibBtn.width(), 35);
-    EXPECT_EQ(f.EvacBtn.left(), 48);
+    EXPECT_EQ(f.AmphibBtn.width(), 38);
+    EXPECT_EQ(f.EvacBtn.left(), 47);
     EXPECT_EQ(f.StrikeBtn.left(), f.BombardBtn.left());
     EXPECT_EQ(f.StrikeBtn.top(), f.BombardBtn.top());
     // Each button on its own row, in the order of the table.
@@ -242,10 +242,10 @@ TEST_F(MainWindow, AttackButtonsShareTheirRow) {
         int strike_width, bombard_left, bombard_width;
     };
     const std::vector<Case> cases = {
-        {0, 0, "Strike", "Bombard", false, false, false, 75, 8, 75},
-        {7, 0, "Strike(7)", "Bombard", true, false, false, 75, 8, 75},
-        {0, 3, "Strike", "Bombard(3)", false, true, true, 75, 8, 75},
-        {12, 2, "S(12)", "B(2)", true, true, true, 35, 48, 35},
+        {0, 0, "Strike", "Bombard", false, false, false, 79, 6, 79},
+        {7, 0, "Strike(7)", "Bombard", true, false, false, 79, 6, 79},
+        {0, 3, "Strike", "Bombard(3)", false, true, true, 79, 6, 79},
+        {12, 2, "S(12)", "B(2)", true, true, true, 38, 47, 38},
     };
     for (const Case& c : cases) {
         strike = c.s;
@@ -264,7 +264,7 @@ TEST_F(MainWindow, AttackButtonsShareTheirRow) {
     }
     w.reset_attack_buttons();
     EXPECT_EQ(w.StrikeBtn.caption(), "Strike");
-    EXPECT_EQ(w.StrikeBtn.width(), 75);
+    EXPECT_EQ(w.StrikeBtn.width(), TForm1::button_width);
     EXPECT_FALSE(w.BombardBtn.visible());
     // A wholly computer-played side never assaults; an own unit is no target.
     options.set_axis_computer(true);
@@ -279,6 +279,28 @@ TEST_F(MainWindow, AttackButtonsShareTheirRow) {
     EXPECT_FALSE(w.StrikeBtn.enabled());
     w.set_attack_buttons(30, 30);  // no unit there
     EXPECT_FALSE(w.AssaultBtn.enabled());
+}
+
+TEST_F(MainWindow, TheHalfWidthCaptionsKeepRoomAtTheirEdges) {
+    // The bold captions of the half-width pairs, as wide as a player sees
+    // them: each keeps a margin from both edges of its button.
+    w.StrikeBtn.set_width(TForm1::narrow_width);
+    w.StrikeBtn.set_caption("S(12)");
+    w.BombardBtn.set_bounds(TForm1::narrow_right_left, w.BombardBtn.top(), TForm1::narrow_width, w.BombardBtn.height());
+    w.BombardBtn.set_caption("B(12)");
+    w.BombardBtn.show();
+    w.show_form();
+    for (ui::Button* b : {&w.AmphibBtn, &w.EvacBtn, &w.StrikeBtn, &w.BombardBtn}) {
+        const auto texts = ui::test::shown_texts(*b);
+        ASSERT_EQ(texts.size(), 1u) << b->caption();
+        EXPECT_GE(texts[0].drawn.left, 2) << b->caption();
+        EXPECT_LE(texts[0].drawn.right, b->width() - 2) << b->caption();
+    }
+    // Side by side, apart, within the column of the full-width buttons.
+    EXPECT_LT(w.AmphibBtn.left() + w.AmphibBtn.width(), w.EvacBtn.left());
+    EXPECT_EQ(w.AmphibBtn.left(), w.NewBtn.left());
+    EXPECT_EQ(w.EvacBtn.left() + w.EvacBtn.width(), w.NewBtn.left() + w.NewBtn.width());
+    w.hide();
 }
 
 TEST_F(MainWindow, HexControlAndClearUnitsToggleTheirViews) {

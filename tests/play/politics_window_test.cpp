@@ -87,6 +87,7 @@ TEST_F(PoliticsWindow, ANationIsSelectedPressedAndDeclaredWarOn) {
     ui::test::click(w.NoBtn);
     EXPECT_FALSE(w.WarPanel.visible());
     EXPECT_EQ(nations.alliance(SPAIN), NEUTRAL);
+    const int usa_attitude = nations.attitude(USA);
     ui::test::click(w.WarBtn);
     ui::test::click(w.YesBtn);
     EXPECT_FALSE(w.WarPanel.visible());
@@ -97,7 +98,7 @@ TEST_F(PoliticsWindow, ANationIsSelectedPressedAndDeclaredWarOn) {
     ASSERT_FALSE(popups.shown.empty());
     EXPECT_EQ(popups.shown.back(), "Spain joins the ALLIES");
     // Nobody reacts to the window's war.
-    EXPECT_EQ(nations.attitude(USA), 25);
+    EXPECT_EQ(nations.attitude(USA), usa_attitude);
 
     // A nation of the acting side offers neither.
     ui::test::click(*w.NationLbl[ITALY]);

@@ -16,6 +16,7 @@ protected:
         ui::test::clear_answers();
         ui::test::clear_modal_log();
         ui::test::clear_sleeps();
+        ui::test::on_sleep(nullptr);
         ui::test::clear_shown_log();
         ui::test::set_screen_size(0, 0);
         ui::set_cursor(ui::Cursor::Normal);

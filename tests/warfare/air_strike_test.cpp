@@ -152,8 +152,10 @@ TEST_F(StrikeTest, AnInterceptionCutsTheStrikersMoraleBeforeItStrikes) {
                            "Def. Morale Loss ", "STRIKE:U2 starting atk val: 1.6", "STRIKE:U2 modified atk val: 1.6",
                            "STRIKE:find results. die:3 aval:1.6", "Def. Morale Loss ",
                            "U1 unit has been Straffed by U2!"}));
+    // The interception shows the first attacker, the striker, again; the
+    // interceptor's counter is only repainted after its strike.
     EXPECT_EQ(spy.calls, (std::vector<std::string>{"highlight U1 ff00ff", "highlight U2 ffffff",
-                                                   "highlight U3 ffffff", "results modal", "repaint U3",
+                                                   "highlight U2 ffffff", "results modal", "repaint U3",
                                                    "results modal", "info U1", "repaint U1", "selection cleared",
                                                    "repaint U2"}));
     EXPECT_TRUE(combat_results.filled());

@@ -454,6 +454,35 @@ TEST_F(NavalTest, ASideLeftWithGroupsOutOfTheBattleEndsItUnlessItOrdersThemIn) {
     }
 }
 
+// The raider the search drew is sunk in the first round; the player's panel
+// is closed with the raider group still in battle, which brings in the other
+// raider of the zone: the battle goes on with it, and the window draws the
+// ships that count.
+TEST_F(NavalTest, ARaiderBroughtInWhenThePanelClosesCountsForTheAttacker) {
+    unit& drawn_raider = add_ship(1, ESCORT, GERMANY, NORTH_SEA, RAIDER);
+    unit& other_raider = add_ship(2, ESCORT, GERMANY, NORTH_SEA, RAIDER);
+    add_ship(3, ESCORT, GERMANY, NORTH_ATLANTIC, FIRST_FLEET);  // keeps the Axis in the battle
+    add_ship(4, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET, 70);  // hits, even when hit first
+    drawn_raider.set_damage(1);  // sinks at the first hit
+    set_battle_mark(drawn_raider, true);
+    ASSERT_TRUE(seed_time(NAVAL_MORNING));
+    naval_battle b;
+    set_up(b, NORTH_SEA, RAIDER, FIRST_FLEET);
+    ASSERT_EQ(b.attacker_count(), 1);
+    b.fight_round();
+    ASSERT_TRUE(has_line(b.results(), "U1 is sunk."));
+    EXPECT_EQ(orders_shown, (std::vector<int>{AXIS, ALLIED}));
+    EXPECT_TRUE(has_battle_mark(other_raider));
+    const naval_join_panel& p = b.attacker_panel();
+    ASSERT_EQ(p.row(0).role, RAIDER);
+    EXPECT_EQ(p.row(0).ships, 1);
+    EXPECT_EQ(b.drawn_units(AXIS), (std::vector<unit*>{&other_raider}));
+    EXPECT_EQ(b.attacker_count(), 1);
+    EXPECT_FALSE(has_line(b.results(), "All attackers lost or fled!"));
+    EXPECT_FALSE(b.is_over());
+    EXPECT_TRUE(b.battle_button_enabled());
+}
+
 TEST_F(NavalTest, AfterAFirstOrdersPhaseEveryRaiderOfAGroupInBattleFires) {
     // An interception: the raider carries no mark, counts, but does not fight.
     add_ship(1, SUB, GERMANY, NORTH_SEA, RAIDER, 60);

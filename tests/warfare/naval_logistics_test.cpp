@@ -11,6 +11,7 @@
 #include "warfare/assault.h"
 #include "warfare/movement.h"
 #include "warfare/naval_logistics.h"
+#include "warfare/naval_moves.h"
 
 namespace {
 
@@ -430,6 +431,48 @@ TEST_F(LogisticsTest, ShipsSailAtTheirSpeedAndDamagedOnesAtHalf) {
         EXPECT_EQ(ship_speed(u), s[1]) << s[0];
         u.set_damage(3);
         EXPECT_EQ(ship_speed(u), s[0] == CORPS ? 0 : s[1] / 2) << s[0];
+    }
+}
+
+// Ships are marked to move in the first two impulses only; "MOVE TO" costs
+// an AP only to a ship whose location changes.
+TEST_F(LogisticsTest, ShipsAreMarkedInTheFirstTwoImpulsesAndPayOnlyForAChangedZone) {
+    game_data.set_side(AXIS);
+    unit& stays = add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET);
+    unit& sails = add_ship(2, ESCORT, GERMANY, NORTH_ATLANTIC, FIRST_FLEET);
+    for (unit* u : {&stays, &sails}) {
+        u->set_ap_max(3);
+        u->set_ap(3);
+    }
+    for (int impulse : {1, 2, 3}) {
+        game_data.set_impulse(impulse);
+        EXPECT_EQ(can_mark_to_move(stays), impulse <= 2) << impulse;
+    }
+    game_data.set_impulse(2);
+    stays.set_marked_to_move(true);
+    sails.set_marked_to_move(true);
+    ASSERT_TRUE(can_move_marked_ships_to(NORTH_SEA, AXIS));
+    EXPECT_EQ(move_marked_ships(NORTH_SEA, AXIS), 2);
+    EXPECT_EQ(sails.sea_zone(), NORTH_SEA);
+    EXPECT_EQ(sails.aps(), 2);
+    EXPECT_EQ(stays.aps(), 3);
+    EXPECT_FALSE(stays.is_marked_to_move());
+}
+
+// The transport display: in the first two impulses the room used, after
+// them all of it.
+TEST_F(LogisticsTest, AfterTheSecondImpulseNoTransportRoomIsFree) {
+    unit& t = add_ship(1, TRANSPORT, GERMANY, NORTH_SEA, TRANSPORTER, 40);
+    t.set_order_zone(NO_ZONE);
+    ASSERT_EQ(used_transport_capacity(NORTH_SEA), 0);
+    for (int impulse : {2, 3}) {
+        SCOPED_TRACE(impulse);
+        game_data.set_impulse(impulse);
+        const transport_points p = transport_display(NORTH_SEA);
+        EXPECT_EQ(p.total, sea_transport_capacity(NORTH_SEA));
+        EXPECT_GT(p.total, 0);
+        EXPECT_EQ(p.used, impulse == 2 ? 0 : p.total);
+        EXPECT_EQ(p.free, p.total - p.used);
     }
 }
 

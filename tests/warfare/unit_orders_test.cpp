@@ -8,6 +8,7 @@
 
 #include "model/hexmap.h"
 #include "tests/model/unit_fixture.h"
+#include "warfare/placement.h"
 #include "warfare/unit_insert_list.h"
 #include "warfare/unit_orders.h"
 
@@ -152,6 +153,20 @@ TEST_F(UnitOrders, TheTogglesFlipTheUnitsDuty) {
     EXPECT_EQ(o.button(FORTIFY_BUTTON).caption, "FORT");
 }
 
+// A free friendly hex next to a base is offered a new unit in the first
+// two impulses only.
+TEST_F(UnitOrders, NewUnitsAreOfferedInTheFirstTwoImpulses) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+    add_unit(1, CORPS, GERMANY, NEW);
+    game_data.set_side(AXIS);
+    std::vector<bool> offered;
+    for (int impulse : {1, 2, 3}) {
+        game_data.set_impulse(impulse);
+        offered.push_back(new_unit_offered(20, 20, false, false));
+    }
+    EXPECT_EQ(offered, (std::vector<bool>{true, true, false}));
+}
+
 // The computer's picks from a list of evacuated units in the Baltic.
 class InsertPicks : public UnitTest {
 protected:
@@ -204,6 +219,11 @@ TEST_F(InsertPicks, ByTypeLastByStrengthFirstWithTheCorpsRule) {
     EXPECT_EQ(l.chosen_unit(), &corps) << "the first, replaced by the first corps met later";
     l.pick_by_strength_for_power(true, 99, GERMANY);
     EXPECT_EQ(l.chosen_unit(), &afv);
+    // A unit whose value, rounded, is the limit is still taken.
+    const int afv_value = int(afv.combat_value() + 0.5);
+    ASSERT_GT(int(corps.combat_value() + 0.5), afv_value);
+    l.pick_by_strength(true, afv_value);
+    EXPECT_EQ(l.chosen_unit(), &afv);
     unit_insert_list computer = list(true);
     computer.pick_by_type(NOUNIT);
     EXPECT_EQ(computer.chosen_unit(), &plane);
@@ -212,6 +232,18 @@ TEST_F(InsertPicks, ByTypeLastByStrengthFirstWithTheCorpsRule) {
     EXPECT_EQ(computer.chosen_unit(), nullptr);
     computer.pick_by_type_for_power(NOUNIT, GERMANY);
     EXPECT_EQ(computer.chosen_unit(), nullptr);
+}
+
+// A corps first in the list stays the pick: a later corps does not replace it.
+TEST_F(InsertPicks, AFirstCorpsIsKeptOverALaterOne) {
+    options.set_axis_computer(true);
+    unit& later = evacuated(1, CORPS, GERMANY, 30);
+    unit& first = evacuated(2, CORPS, GERMANY, 40);
+    unit_insert_list l = list();
+    ASSERT_EQ(l.listed(), (std::vector<unit*>{&first, &later}));
+    l.pick_by_strength(true, 99);
+    EXPECT_EQ(l.chosen_unit(), &first);
+    options.set_axis_computer(false);
 }
 
 TEST_F(InsertPicks, TheLinesOfTheList) {
