@@ -37,6 +37,13 @@ bool parse_record(const std::string& line, unit& u, std::vector<std::string>& pr
     auto [id, type, nation, full, strength, ap_max, aps, eff, morale, cost, build, status, x, y, supply, used, order,
           countdown] = v;
 
+    // A line without a single value (a keyword of another section in a file
+    // that lacks its closing line) is no unit: taken in, it would be saved
+    // as a unit of id 0 and clash with the next one.
+    if (read == 0) {
+        problems.push_back(gamefile::format("%s holds none of the 18 values of a unit and is left out.", name.c_str()));
+        return false;
+    }
     const char* bad = nullptr;
     int value = 0;
     if (!is_valid_unit_type(type)) bad = "type", value = type;
