@@ -1,6 +1,7 @@
 #include "model/unit_list.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "model/gamefile.h"
@@ -37,13 +38,6 @@ bool parse_record(const std::string& line, unit& u, std::vector<std::string>& pr
     auto [id, type, nation, full, strength, ap_max, aps, eff, morale, cost, build, status, x, y, supply, used, order,
           countdown] = v;
 
-    // A line without a single value (a keyword of another section in a file
-    // that lacks its closing line) is no unit: taken in, it would be saved
-    // as a unit of id 0 and clash with the next one.
-    if (read == 0) {
-        problems.push_back(gamefile::format("%s holds none of the 18 values of a unit and is left out.", name.c_str()));
-        return false;
-    }
     const char* bad = nullptr;
     int value = 0;
     if (!is_valid_unit_type(type)) bad = "type", value = type;
@@ -132,9 +126,21 @@ bool u_list::read(const std::string& file_name) {
     bool found = false;
     if (open_list_section(in, file_name, "UNITS")) {
         found = true;
+        // A second unit of an id already read is left out: the game finds its
+        // units by id, and the file check refuses a file whose ids clash, so a
+        // save of what was read must not hold such a pair either.
+        std::unordered_map<int, int> line_of_id;
         read_checked_list(in, "UNITS", "ENDUNITS", [&](const std::string& line, std::vector<std::string>& problems) {
             unit* u = new unit;
             if (!parse_record(line, *u, problems)) {
+                delete u;
+                return;
+            }
+            const auto [held, fresh] = line_of_id.try_emplace(u->id(), in.line_number());
+            if (!fresh) {
+                problems.clear();  // what else the line holds no longer matters
+                problems.push_back(gamefile::format("%s (id %i) has the id of line %i and is left out.",
+                                                    u->name().c_str(), u->id(), held->second));
                 delete u;
                 return;
             }
