@@ -83,10 +83,12 @@ std::string read_file(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The forms the headers of play/ declare.
+// The forms the headers of play/ declare, straight on ui::Form or on one of
+// the window bases the lists share.
 std::set<std::string> declared_forms() {
     std::set<std::string> out;
-    const std::regex form(R"(class (T\w+)\s*(?:final\s*)?:\s*public ui::Form\b)");
+    const std::regex form(
+        R"(class (T\w+)\s*(?:final\s*)?:\s*public (?:ui::Form|paged_unit_form|power_purchase_form)\b)");
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VARNHOLT_SOURCE_DIR) / "play")) {
         if (entry.path().extension() != ".h") continue;
         const std::string text = read_file(entry.path());
