@@ -62,6 +62,7 @@ const held_form held_forms[] = {
     {"TStratMapForm", "info_windows_test.cpp"},
     {"TWeatherForm", "info_windows_test.cpp"},
     {"TUnitEditForm", "info_windows_test.cpp"},
+    {"TUnitListForm", "info_windows_test.cpp"},
     {"TPoliticForm", "politics_window_test.cpp"},
 };
 
@@ -72,11 +73,7 @@ struct omitted_form {
 };
 
 // A window joins this list only with a reason a reader can check.
-const std::vector<omitted_form> omitted_forms = {
-    {"TUnitListForm",
-     "the order of battle's unit lines are drawn 294 pixels wide in a list box with 258 of room "
-     "(InfoWindows.PanelPursesMinimapAndTheWindowsPictures shows it): a layout fault still to mend"},
-};
+const std::vector<omitted_form> omitted_forms = {};
 
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
