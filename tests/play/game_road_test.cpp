@@ -125,7 +125,7 @@ TEST(GameRoadTable, HoldsEveryOwnerInItsPlaces) {
         }
     }
     EXPECT_EQ(loads, (std::vector<std::string>{"game menu", "nations", "hex map", "bases", "general data",
-                                               "information panel", "map picture", "units", "minimap",
+                                               "information panel", "map picture", "units", "unit counters", "minimap",
                                                "combat tables", "supply", "techs", "effects", "skills", "research",
                                                "events", "bombers", "politics", "window layout", "message colour"}));
     EXPECT_EQ(saves, (std::vector<std::string>{"", "nations", "bases", "units", "techs", "effects", "skills",
