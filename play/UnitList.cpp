@@ -13,6 +13,9 @@ namespace {
 // A row: the counter icon, then its 44 columns of text.
 constexpr int text_left = 28;
 constexpr int row_columns = 44;
+constexpr int row_height = 16;
+// Whole rows inside the list's frame.
+constexpr int list_rows = 9;
 // The list's frame and scroll bar, and a little room after the text.
 constexpr int list_chrome = 15;
 constexpr int text_margin = 4;
@@ -51,9 +54,9 @@ TUnitListForm::TUnitListForm(ui::Form* owner)
     UListLabel.set_caption("ORDER OF BATTLE");
     UListLabel.set_bounds(8, 6, list_width, 16);
     UnitBox.set_name("UnitBox");
-    UnitBox.set_bounds(8, 26, list_width, 153);
+    UnitBox.set_bounds(8, 26, list_width, list_rows * row_height + 2);
     UnitBox.set_color(ui::clSilver);
-    UnitBox.set_item_height(16);
+    UnitBox.set_item_height(row_height);
     UnitBox.set_owner_draw(true);
     UnitBox.set_font(list_font());
     UnitBox.on_draw_item = [this](int i, ui::Canvas& c, ui::Rect r, bool s) { UnitBoxDrawItem(i, c, r, s); };
