@@ -175,7 +175,7 @@ void ai_bases::source_hex(int power, int& x, int& y) {
     hex_pos p = no_hex;
     switch (power) {
     case GERMANY:
-        p = game_data.year() < 2 ? hex_pos{24, 10} : !russia_busy ? hex_pos{15, 12} : hex_pos{19, 14};
+        p = game_data.year() < 2 ? places::konigsberg : !russia_busy ? hex_pos{15, 12} : places::berlin;
         break;
     case BRITAIN: p = {8, 15}; break;
     case USA: p = {6, 12}; break;

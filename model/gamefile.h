@@ -201,7 +201,6 @@ public:
     void closing_a(std::string_view closing_line);
     void keyword_b(std::string_view keyword);
     void closing_b(std::string_view closing_line) { line(closing_line); }
-    std::ostream& stream() { return out_; }
 
 private:
     std::ostream& out_;

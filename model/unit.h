@@ -319,8 +319,8 @@ private:
 // What the units need from the windows built on top of them; the start-up
 // sets them, an empty member does nothing.
 struct unit_links {
-    hook<void()> load_counter_strips{"units.load_counter_strips"};  // before the units are read
-    hook<void()> load_unit_icons{"units.load_unit_icons"};      // after the units are read
+    hook<void()> load_counter_strips{"units.load_counter_strips"};  // before the counters are made
+    hook<void()> load_unit_icons{"units.load_unit_icons"};          // after the counters are made
     hook<void()> free_unit_icons{"units.free_unit_icons"};      // when a game is closed
     // The unit's counter state, hex or label changed.
     hook<void(unit& u)> counter_changed{"units.counter_changed"};

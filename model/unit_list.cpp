@@ -120,8 +120,6 @@ void clear_units_and_icons() {
 // The "UNITS" section.
 
 bool u_list::read(const std::string& file_name) {
-    const unit_links& links = links_of_units();
-    if (links.load_counter_strips) links.load_counter_strips();
     gamefile::LineReader in;
     bool found = false;
     if (open_list_section(in, file_name, "UNITS")) {
@@ -145,13 +143,22 @@ bool u_list::read(const std::string& file_name) {
                 return;
             }
             push(u);
-            u->create_counter();
         });
     }
-    if (links.load_unit_icons) links.load_unit_icons();
+    return found;
+}
+
+void u_list::make_counters() {
+    const unit_links& links = links_of_units();
+    call_hook(links.load_counter_strips);
+    // The list holds the file's lines in reverse; the counters are made, and
+    // their hexes taken, in the file's order.
+    std::vector<unit*> in_file_order;
+    for (unit& u : *this) in_file_order.push_back(&u);
+    for (auto it = in_file_order.rbegin(); it != in_file_order.rend(); ++it) (*it)->create_counter();
+    call_hook(links.load_unit_icons);
     for (unit& u : *this)
         if (u.is_on_map() && !u.is_naval()) u.refresh_counter();
-    return found;
 }
 
 std::string u_list::shared_id_fault(gamefile::LineReader& in) {

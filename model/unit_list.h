@@ -39,6 +39,12 @@ public:
     // lines in reverse. A line whose type, nation or status is outside its
     // table makes no unit and is reported.
     bool read(const std::string& file_name);
+    // The counters of the units in the list, for the windows: the counter
+    // strips loaded, each land unit's counter made at its hex (which it takes)
+    // in the order of the file's lines, the unit icons loaded, and the
+    // counters on the map shown as their units stand. The load road's step
+    // after the reader.
+    void make_counters();
     // Writes the units in list order.
     void write(std::ostream& out) const;
     // Two records of the section, read from the line after its keyword, that

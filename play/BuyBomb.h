@@ -4,9 +4,9 @@
 #pragma once
 
 #include "economy/bomber_purchase.h"
-#include "ui/controls.h"
+#include "play/power_purchase.h"
 
-class TBuyBomberForm : public ui::Form {
+class TBuyBomberForm : public power_purchase_form {
 public:
     explicit TBuyBomberForm(ui::Form* owner = nullptr);
 
@@ -25,10 +25,7 @@ public:
     ui::Button CloseBtn;
 
 private:
-    // The buttons and labels as the rules say.
-    void show_rules();
-    ui::Button& button(int power);
-    ui::Label& label(int power);
+    void pressed(int power) override { AnyBtnClick(power); }
 
     bomber_purchase rules_;
 };

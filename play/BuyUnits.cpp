@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int margin = 8;
 constexpr int power_button_width = 80;
 constexpr int power_step = 88;
 // Italy's button stands a little to the right of its place, and moves there
@@ -21,8 +20,6 @@ constexpr int power_step = 88;
 constexpr int italy_shift = 22;
 constexpr int list_top = 80;
 constexpr int text_left = 28;
-constexpr int command_width = 75;
-constexpr int command_step = 26;
 constexpr ui::TColor axis_colour = ui::clGray;
 constexpr ui::TColor allied_colour = ui::clSilver;
 // Where the time-line opens over the window.
@@ -39,18 +36,12 @@ ui::Font mono(int height, bool bold) {
 
 // The widest row the list shows: a name of 12 characters, the columns, the
 // nation and the marker.
-int row_text_width(const ui::Font& f) {
-    ui::Bitmap b(1, 1);
-    ui::Canvas c = b.canvas();
-    c.set_font(f);
-    return c.text_width(std::string(42, 'W'));
-}
+constexpr int row_columns = 42;
 
 }  // namespace
 
 TUnitBuyForm::TUnitBuyForm(ui::Form* owner)
-    : ui::Form("UnitBuyForm", owner),
-      UListLabel(this), UnitBox(this), GermanBtn(this), ItalyBtn(this), UKBtn(this), RussianBtn(this), USABtn(this),
+    : paged_unit_form("UnitBuyForm", owner), GermanBtn(this), ItalyBtn(this), UKBtn(this), RussianBtn(this), USABtn(this),
       PPLabel1(this), PPLabel2(this), PPLabel3(this), PPLabel4(this), PPLabel5(this), PageUpBtn(this), UpBtn(this),
       DownBtn(this), PageDownBtn(this), InfoBtn(this), BuyBtn(this), ProdButton(this), CloseButton(this),
       UnitInfoPanel(this), InfoLabel(&UnitInfoPanel), OwnerLabel(&UnitInfoPanel), LocLabel(&UnitInfoPanel),
@@ -61,11 +52,24 @@ TUnitBuyForm::TUnitBuyForm(ui::Form* owner)
     set_color(allied_colour);
 
     const ui::Font list_font = mono(12, true);
-    const int list_width = text_left + row_text_width(list_font) + 28;
-    // Twelve whole rows inside the frame.
+    const int list_width = text_left + row_text_width(list_font, row_columns) + 28;
     const int list_height = page_rows * row_height + 2;
-    const int commands_left = margin + list_width + margin;
-    set_client_size(commands_left + command_width + margin, list_top + std::max(list_height, 8 * command_step) + margin);
+    ui::Font heading;
+    heading.bold = true;
+    heading.height = 14;
+    lay_out({list_top - 22, list_top, list_width, page_rows, row_height, heading, list_font, 26},
+            {{&PageUpBtn, "PageUpBtn", "Pg Up", [this] { PageUpBtnClick(); }},
+             {&UpBtn, "UpBtn", "Up", [this] { UpBtnClick(); }},
+             {&DownBtn, "DownBtn", "Down", [this] { DownBtnClick(); }},
+             {&PageDownBtn, "PageDownBtn", "Pg Down", [this] { PageDownBtnClick(); }},
+             {&InfoBtn, "InfoBtn", "Info", [this] { InfoBtnClick(); }},
+             {&BuyBtn, "BuyBtn", "Buy", [this] { BuyBtnClick(); }},
+             {&ProdButton, "ProdButton", "Unit Prod", [this] { BitBtn1Click(); }},
+             {&CloseButton, "CloseButton", "Close", [this] { CloseButtonClick(); }}});
+    UListLabel.set_caption("UNITS AVAILABLE");
+    for (ui::Button* b : {&PageUpBtn, &UpBtn, &DownBtn, &PageDownBtn, &InfoBtn, &BuyBtn}) b->set_enabled(false);
+    CloseButton.set_cancel(true);
+    set_cancel_button(&CloseButton);
 
     // The powers' buttons with their purses below them.
     struct power_place {
@@ -95,45 +99,6 @@ TUnitBuyForm::TUnitBuyForm(ui::Form* owner)
     ItalyBtn.set_left(ItalyBtn.left() + italy_shift);
     PPLabel5.set_left(ItalyBtn.left());
 
-    UListLabel.set_name("UListLabel");
-    UListLabel.set_caption("UNITS AVAILABLE");
-    UListLabel.set_bounds(margin, list_top - 22, list_width, 18);
-    ui::Font heading;
-    heading.bold = true;
-    heading.height = 14;
-    UListLabel.set_font(heading);
-
-    UnitBox.set_name("UnitBox");
-    UnitBox.set_bounds(margin, list_top, list_width, list_height);
-    UnitBox.set_item_height(row_height);
-    UnitBox.set_font(list_font);
-    UnitBox.set_owner_draw(true);
-    UnitBox.on_draw_item = [this](int index, ui::Canvas& c, ui::Rect r, bool selected) {
-        UnitBoxDrawItem(index, c, r, selected);
-    };
-    UnitBox.on_click = [this] { UnitBoxClick(); };
-
-    struct command {
-        ui::Button* button;
-        const char* name;
-        const char* caption;
-    };
-    int row = 0;
-    for (const command& c : {command{&PageUpBtn, "PageUpBtn", "Pg Up"}, command{&UpBtn, "UpBtn", "Up"},
-                             command{&DownBtn, "DownBtn", "Down"}, command{&PageDownBtn, "PageDownBtn", "Pg Down"},
-                             command{&InfoBtn, "InfoBtn", "Info"}, command{&BuyBtn, "BuyBtn", "Buy"},
-                             command{&ProdButton, "ProdButton", "Unit Prod"},
-                             command{&CloseButton, "CloseButton", "Close"}}) {
-        c.button->set_name(c.name);
-        c.button->set_caption(c.caption);
-        c.button->set_bounds(commands_left, list_top + command_step * row++, command_width, 24);
-        c.button->set_enabled(false);
-    }
-    ProdButton.set_enabled(true);
-    CloseButton.set_enabled(true);
-    CloseButton.set_cancel(true);
-    set_cancel_button(&CloseButton);
-
     // The information panel over the list.
     UnitInfoPanel.set_name("UnitInfoPanel");
     UnitInfoPanel.set_bounds(margin, list_top, list_width, list_height);
@@ -155,20 +120,12 @@ TUnitBuyForm::TUnitBuyForm(ui::Form* owner)
     CloseBtn.set_bounds(list_width - command_width - 10, list_height - 34, command_width, 24);
     UnitInfoPanel.hide();
 
-    BuyBtn.on_click = [this] { BuyBtnClick(); };
-    InfoBtn.on_click = [this] { InfoBtnClick(); };
     CloseBtn.on_click = [this] { CloseBtnClick(); };
-    CloseButton.on_click = [this] { CloseButtonClick(); };
-    UpBtn.on_click = [this] { UpBtnClick(); };
-    PageUpBtn.on_click = [this] { PageUpBtnClick(); };
-    DownBtn.on_click = [this] { DownBtnClick(); };
-    PageDownBtn.on_click = [this] { PageDownBtnClick(); };
     GermanBtn.on_click = [this] { GermanBtnClick(); };
     ItalyBtn.on_click = [this] { ItalyBtnClick(); };
     UKBtn.on_click = [this] { UKBtnClick(); };
     RussianBtn.on_click = [this] { RussianBtnClick(); };
     USABtn.on_click = [this] { USABtnClick(); };
-    ProdButton.on_click = [this] { BitBtn1Click(); };
 }
 
 ui::Button& TUnitBuyForm::power_button(int power) {

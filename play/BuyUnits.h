@@ -9,9 +9,9 @@
 #include <array>
 
 #include "economy/purchase.h"
-#include "ui/controls.h"
+#include "play/paged_unit_list.h"
 
-class TUnitBuyForm : public ui::Form {
+class TUnitBuyForm : public paged_unit_form {
 public:
     static constexpr int page_rows = 12;
     static constexpr int row_height = 16;
@@ -27,9 +27,10 @@ public:
     unit* cheapest_listed() const { return purchase_.cheapest_listed(); }
     void ai_buy_units(int power) { purchase_.ai_buy_units(power); }
     const unit_purchase& purchase() const { return purchase_; }
+    int selected_row() const override { return purchase_.selected_row(); }
 
     void BuyBtnClick();
-    void UnitBoxClick();
+    void UnitBoxClick() override;
     void InfoBtnClick();
     void CloseBtnClick();
     void CloseButtonClick();
@@ -46,8 +47,6 @@ public:
     void BitBtn1Click();
     void UnitBoxDrawItem(int index, ui::Canvas& canvas, ui::Rect rect, bool selected);
 
-    ui::Label UListLabel;
-    ui::ListBox UnitBox;
     ui::Button GermanBtn, ItalyBtn, UKBtn, RussianBtn, USABtn;
     // The purses: Britain, Russia, the USA, Germany, Italy.
     ui::Label PPLabel1, PPLabel2, PPLabel3, PPLabel4, PPLabel5;
@@ -62,7 +61,10 @@ public:
 
 private:
     // Selects the row (brought within the list) as a click does.
-    void select_row(int row);
+    void select_row(int row) override;
+    void draw_row(int index, ui::Canvas& c, ui::Rect rect, bool selected) override {
+        UnitBoxDrawItem(index, c, rect, selected);
+    }
     void update_buttons();
     void show_purses();
     unit_purchase purchase_;

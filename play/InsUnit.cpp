@@ -7,6 +7,7 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "play/MainForm.h"
+#include "play/paged_unit_list.h"
 #include "play/placing.h"
 #include "play/unit_icons.h"
 
@@ -32,12 +33,7 @@ ui::Font list_font() {
 }
 
 // The widest line the list shows: the formats are 42 characters long.
-int line_width() {
-    ui::Bitmap b(1, 1);
-    ui::Canvas c = b.canvas();
-    c.set_font(list_font());
-    return c.text_width(std::string(42, 'W'));
-}
+int line_width() { return row_text_width(list_font(), 42); }
 
 }  // namespace
 

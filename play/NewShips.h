@@ -4,10 +4,10 @@
 // (warfare/naval_moves.h).
 #pragma once
 
-#include "ui/controls.h"
+#include "play/paged_unit_list.h"
 #include "warfare/naval_moves.h"
 
-class TShipInsertForm : public ui::Form {
+class TShipInsertForm : public paged_unit_form {
 public:
     explicit TShipInsertForm(ui::Form* owner = nullptr);
 
@@ -16,20 +16,19 @@ public:
     bool is_empty() const { return list_.is_empty(); }
     void mark_all() { list_.mark_all(); }
     const ship_insert_list& list() const { return list_; }
+    int selected_row() const override { return list_.selected_row(); }
 
-    void UnitBoxClick();
+    void UnitBoxClick() override;
     void UpBtnClick();
     void DownBtnClick();
     void InsertBtnClick();
 
-    ui::Label UListLabel;
-    ui::ListBox UnitBox;
     ui::Button InsertBtn, UpBtn, DownBtn;
 
 private:
-    void select_row(int row);
+    void select_row(int row) override;
     void update_buttons();
-    void draw_row(int index, ui::Canvas& c, ui::Rect rect, bool selected);
+    void draw_row(int index, ui::Canvas& c, ui::Rect rect, bool selected) override;
 
     ship_insert_list list_;
 };

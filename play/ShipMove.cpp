@@ -10,17 +10,13 @@
 
 namespace {
 
-constexpr int margin = 8;
 constexpr int list_top = 30;
-constexpr int page_rows = 10;
-constexpr int command_width = 75;
-constexpr int command_step = 28;
 
 }  // namespace
 
 TShipMoveForm::TShipMoveForm(ui::Form* owner)
-    : ui::Form("ShipMoveForm", owner), UListLabel(this), UnitBox(this), PageUpBtn(this), UpBtn(this), DownBtn(this),
-      PageDownBtn(this), InfoBtn(this), MoveBtn(this), close2btn(this), UnitInfoPanel(this), InfoLabel(&UnitInfoPanel),
+    : paged_unit_form("ShipMoveForm", owner), PageUpBtn(this), UpBtn(this), DownBtn(this), PageDownBtn(this),
+      InfoBtn(this), MoveBtn(this), close2btn(this), UnitInfoPanel(this), InfoLabel(&UnitInfoPanel),
       LocLabel(&UnitInfoPanel), StrLabel(&UnitInfoPanel), CostLabel(&UnitInfoPanel), APLabel(&UnitInfoPanel),
       SpeedLabel(&UnitInfoPanel), TransDestLabel(&UnitInfoPanel), CloseBtn(&UnitInfoPanel) {
     set_caption("Ship Movement Form");
@@ -28,42 +24,13 @@ TShipMoveForm::TShipMoveForm(ui::Form* owner)
     set_color(ui::clSilver);
     const ui::Font list_font = ship_row_font();
     const int list_width = ship_row_width(list_font);
-    const int list_height = page_rows * ship_row_height + 2;
-    const int commands_left = margin + list_width + margin;
-    set_client_size(commands_left + command_width + margin, list_top + list_height + margin);
-
-    UListLabel.set_name("UListLabel");
-    UListLabel.set_bounds(margin, 8, list_width, 18);
-    UListLabel.set_font(ship_heading_font());
-    UnitBox.set_name("UnitBox");
-    UnitBox.set_bounds(margin, list_top, list_width, list_height);
-    UnitBox.set_item_height(ship_row_height);
-    UnitBox.set_font(list_font);
-    UnitBox.set_owner_draw(true);
-    UnitBox.on_draw_item = [this](int index, ui::Canvas& c, ui::Rect r, bool selected) {
-        draw_row(index, c, r, selected);
-    };
-    UnitBox.on_click = [this] { UnitBoxClick(); };
-
-    struct command {
-        ui::Button* button;
-        const char* name;
-        const char* caption;
-    };
-    int row = 0;
-    for (const command& c : {command{&PageUpBtn, "PageUpBtn", "Pg Up"}, command{&UpBtn, "UpBtn", "Up"},
-                             command{&DownBtn, "DownBtn", "Down"}, command{&PageDownBtn, "PageDownBtn", "Pg Down"},
-                             command{&InfoBtn, "InfoBtn", "Info"}, command{&MoveBtn, "MoveBtn", "Move"}}) {
-        c.button->set_name(c.name);
-        c.button->set_caption(c.caption);
-        c.button->set_bounds(commands_left, list_top + command_step * row++, command_width, 24);
-    }
-    PageUpBtn.on_click = [this] { PageUpBtnClick(); };
-    UpBtn.on_click = [this] { UpBtnClick(); };
-    DownBtn.on_click = [this] { DownBtnClick(); };
-    PageDownBtn.on_click = [this] { PageDownBtnClick(); };
-    InfoBtn.on_click = [this] { InfoBtnClick(); };
-    MoveBtn.on_click = [this] { MoveBtnClick(); };
+    lay_out({8, list_top, list_width, 10, ship_row_height, ship_heading_font(), list_font, 28},
+            {{&PageUpBtn, "PageUpBtn", "Pg Up", [this] { PageUpBtnClick(); }},
+             {&UpBtn, "UpBtn", "Up", [this] { UpBtnClick(); }},
+             {&DownBtn, "DownBtn", "Down", [this] { DownBtnClick(); }},
+             {&PageDownBtn, "PageDownBtn", "Pg Down", [this] { PageDownBtnClick(); }},
+             {&InfoBtn, "InfoBtn", "Info", [this] { InfoBtnClick(); }},
+             {&MoveBtn, "MoveBtn", "Move", [this] { MoveBtnClick(); }}});
     // The dialog closes by its frame or Escape.
     close2btn.set_name("close2btn");
     close2btn.set_caption("close");
@@ -144,10 +111,10 @@ void TShipMoveForm::InfoBtnClick() {
 }
 
 void TShipMoveForm::CloseBtnClick() { UnitInfoPanel.hide(); }
-void TShipMoveForm::UpBtnClick() { select_row(list_.row_moved_by(-1)); }
-void TShipMoveForm::DownBtnClick() { select_row(list_.row_moved_by(1)); }
-void TShipMoveForm::PageUpBtnClick() { select_row(list_.row_moved_by(-ship_move_list::page_step)); }
-void TShipMoveForm::PageDownBtnClick() { select_row(list_.row_moved_by(ship_move_list::page_step)); }
+void TShipMoveForm::UpBtnClick() { move_selection(-1); }
+void TShipMoveForm::DownBtnClick() { move_selection(1); }
+void TShipMoveForm::PageUpBtnClick() { move_selection(-ship_move_list::page_step); }
+void TShipMoveForm::PageDownBtnClick() { move_selection(ship_move_list::page_step); }
 void TShipMoveForm::close2btnClick() { close(); }
 
 void TShipMoveForm::draw_row(int index, ui::Canvas& c, ui::Rect rect, bool selected) {

@@ -5,7 +5,32 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "play/UeditFrm.h"
+#include "play/paged_unit_list.h"
 #include "play/unit_icons.h"
+
+namespace {
+
+// A row: the counter icon, then its 44 columns of text.
+constexpr int text_left = 28;
+constexpr int row_columns = 44;
+constexpr int row_height = 16;
+// Whole rows inside the list's frame.
+constexpr int list_rows = 9;
+// The list's frame and scroll bar, and a little room after the text.
+constexpr int list_chrome = 15;
+constexpr int text_margin = 4;
+constexpr int command_gap = 11;
+constexpr int right_margin = 46;
+
+ui::Font list_font() {
+    ui::Font f;
+    f.name = "Courier New";
+    f.height = 11;
+    f.bold = true;
+    return f;
+}
+
+}  // namespace
 
 TUnitListForm::TUnitListForm(ui::Form* owner)
     : ui::Form("UnitListForm", owner), UListLabel(this), UnitBox(this), PageUpBtn(this), UpBtn(this), DownBtn(this),
@@ -17,7 +42,9 @@ TUnitListForm::TUnitListForm(ui::Form* owner)
     set_color(ui::clGray);
     set_border_style(ui::BorderStyle::Dialog);
     set_show_hints(true);
-    set_client_size(413, 342);
+    const int list_width = text_left + row_text_width(list_font(), row_columns) + text_margin + list_chrome;
+    const int commands_left = 8 + list_width + command_gap;
+    set_client_size(commands_left + 75 + right_margin, 342);
     ui::Font bold;
     bold.bold = true;
     ui::Font white = bold;
@@ -25,17 +52,13 @@ TUnitListForm::TUnitListForm(ui::Form* owner)
     UListLabel.set_name("UListLabel");
     UListLabel.set_font(white);
     UListLabel.set_caption("ORDER OF BATTLE");
-    UListLabel.set_bounds(8, 6, 273, 16);
+    UListLabel.set_bounds(8, 6, list_width, 16);
     UnitBox.set_name("UnitBox");
-    UnitBox.set_bounds(8, 26, 273, 153);
+    UnitBox.set_bounds(8, 26, list_width, list_rows * row_height + 2);
     UnitBox.set_color(ui::clSilver);
-    UnitBox.set_item_height(16);
+    UnitBox.set_item_height(row_height);
     UnitBox.set_owner_draw(true);
-    ui::Font mono;
-    mono.name = "Courier New";
-    mono.height = 11;
-    mono.bold = true;
-    UnitBox.set_font(mono);
+    UnitBox.set_font(list_font());
     UnitBox.on_draw_item = [this](int i, ui::Canvas& c, ui::Rect r, bool s) { UnitBoxDrawItem(i, c, r, s); };
     UnitBox.on_click = [this] { UnitBoxClick(); };
     struct Btn {
@@ -52,7 +75,7 @@ TUnitListForm::TUnitListForm(ui::Form* owner)
     for (const Btn& m : moves) {
         m.b->set_name(m.name);
         m.b->set_caption(m.caption);
-        m.b->set_bounds(292, m.top, 75, 25);
+        m.b->set_bounds(commands_left, m.top, 75, 25);
         m.b->set_enabled(false);
     }
     PageUpBtn.on_click = [this] { PageUpBtnClick(); };
@@ -74,19 +97,19 @@ TUnitListForm::TUnitListForm(ui::Form* owner)
     LoadBtn.set_name("LoadBtn");
     LoadBtn.set_caption("SHOW");
     LoadBtn.set_font(bold);
-    LoadBtn.set_bounds(292, 200, 75, 25);
+    LoadBtn.set_bounds(commands_left, 200, 75, 25);
     LoadBtn.set_enabled(false);
     LoadBtn.on_click = [this] { LoadBtnClick(); };
     set_close_on_escape(true);
 
     UnitInfoPanel.set_name("UnitInfoPanel");
-    UnitInfoPanel.set_bounds(8, 26, 273, 153);
+    UnitInfoPanel.set_bounds(8, 26, list_width, 153);
     UnitInfoPanel.set_color(ui::clSilver);
     int top = 4;
     for (ui::Label* l : {&UNameLabel, &LocLabel, &StrLabel, &APLabel, &EffLabel, &CostLabel, &LocDescLabel1,
                          &LocDescLabel2}) {
         l->set_font(bold);
-        l->set_bounds(8, top, 257, 15);
+        l->set_bounds(8, top, list_width - 16, 15);
         top += 15;
     }
     UNameLabel.set_name("UNameLabel");
@@ -99,12 +122,12 @@ TUnitListForm::TUnitListForm(ui::Form* owner)
     LocDescLabel2.set_name("LocDescLabel2");
     CloseBtn.set_name("CloseBtn");
     CloseBtn.set_caption("Close");
-    CloseBtn.set_bounds(190, 124, 75, 25);
+    CloseBtn.set_bounds(list_width - 83, 124, 75, 25);
     CloseBtn.on_click = [this] { CloseBtnClick(); };
     EditBtn.set_name("EditBtn");
     EditBtn.set_caption("Unit Editor");
     EditBtn.set_hint("Create a new unit using current unit as a template.");
-    EditBtn.set_bounds(100, 124, 85, 25);
+    EditBtn.set_bounds(list_width - 173, 124, 85, 25);
     EditBtn.hide();
     EditBtn.on_click = [this] { EditBtnClick(); };
     UnitInfoPanel.hide();
@@ -142,7 +165,7 @@ void TUnitListForm::UnitBoxDrawItem(int index, ui::Canvas& c, ui::Rect r, bool s
     ui::Font f = c.font();
     f.color = order_of_battle::text_colour(row.status_letter);
     c.set_font(f);
-    c.text_out(r.left + 28, r.top, row.text);
+    c.text_out(r.left + text_left, r.top, row.text);
     c.set_brush_clear(was_clear);
 }
 

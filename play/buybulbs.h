@@ -4,9 +4,9 @@
 #pragma once
 
 #include "economy/research_purchase.h"
-#include "ui/controls.h"
+#include "play/power_purchase.h"
 
-class TBuyBulbForm : public ui::Form {
+class TBuyBulbForm : public power_purchase_form {
 public:
     explicit TBuyBulbForm(ui::Form* owner = nullptr);
 
@@ -29,10 +29,7 @@ public:
     ui::Button CloseBtn;
 
 private:
-    // The buttons and labels as the rules say.
-    void show_rules();
-    ui::Button& button(int power);
-    ui::Label& label(int power);
+    void pressed(int power) override { buy(power); }
 
     bulb_purchase rules_;
 };

@@ -3,6 +3,7 @@
 #include "model/nations.h"
 #include "model/unit.h"
 #include "play/navycomb.h"
+#include "play/paged_unit_list.h"
 #include "play/unit_icons.h"
 
 namespace {
@@ -24,11 +25,8 @@ ui::Font ship_heading_font() { return font(14, true, "Arial"); }
 ui::Font ship_info_font() { return font(12, true, "Courier New"); }
 
 int ship_row_width(const ui::Font& f) {
-    ui::Bitmap b(1, 1);
-    ui::Canvas c = b.canvas();
-    c.set_font(f);
     // A row is 42 characters; room for the icon before it and a margin after.
-    return ship_text_left + c.text_width(std::string(42, 'W')) + 12;
+    return ship_text_left + row_text_width(f, 42) + 12;
 }
 
 void draw_ship_row(ui::Canvas& c, ui::Rect rect, const std::string& text, const unit* ship, bool damaged,

@@ -116,14 +116,14 @@ std::vector<road_section> make_road() {
          },
          [](std::ostream& out) { options.write_settings(out); }},
         {"nations", {"NATIONS"}, 2, 1, [](const std::string& path) { nations.read(path); },
-         [](std::ostream& out) { nations.write(out); }},
+         [](std::ostream& out) { nations.write(out); }, 2, clear_nations},
         {"hex map",
          {"TERRAIN", "RIVER", "AXISFORTS", "RUSSFORTS", "HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE", "HEXFORTS"},
          3, 15, [](const std::string& path) { hex_grid.read_map(path); },
          [](std::ostream& out) { hex_grid.write_map(out); }},
         // After the map: reading a base makes its hex a city hex.
         {"bases", {"BASES"}, 4, 2, [](const std::string& path) { bases.read(path); },
-         [](std::ostream& out) { bases.write(out); }},
+         [](std::ostream& out) { bases.write(out); }, 1, clear_bases},
         // Reseeds the dice.
         {"general data",
          {"GDATA", "ADATA", "ORDATA", "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE", "MED", "IMPULSE",
@@ -133,29 +133,30 @@ std::vector<road_section> make_road() {
         {"information panel", {}, 6, 0, [](const std::string&) { call_hook(road_links.panel_setup); }, nullptr},
         {"map picture", {}, 7, 0, [](const std::string&) { redraw_map(false); }, nullptr},
         {"units", {"UNITS"}, 8, 3, [](const std::string& path) { units.read(path); },
-         [](std::ostream& out) { units.write(out); }},
-        {"minimap", {}, 9, 0, [](const std::string&) { call_hook(road_links.draw_minimap); }, nullptr},
-        {"combat tables", combat_keywords, 10, 10, [](const std::string& path) { current_combat.read_tables(path); },
+         [](std::ostream& out) { units.write(out); }, 3, clear_units_and_icons},
+        {"unit counters", {}, 9, 0, [](const std::string&) { units.make_counters(); }, nullptr},
+        {"minimap", {}, 10, 0, [](const std::string&) { call_hook(road_links.draw_minimap); }, nullptr},
+        {"combat tables", combat_keywords, 11, 10, [](const std::string& path) { current_combat.read_tables(path); },
          [](std::ostream& out) { current_combat.write_tables(out); }},
-        {"supply", {"SUPPLY"}, 11, 9, [](const std::string& path) { supply_net.read_supply(path); },
+        {"supply", {"SUPPLY"}, 12, 9, [](const std::string& path) { supply_net.read_supply(path); },
          [](std::ostream& out) { supply_net.write_supply(out); }},
-        {"techs", {"TECHS"}, 12, 4, [](const std::string& path) { techs.read(path); },
-         [](std::ostream& out) { techs.write(out); }},
-        {"effects", {"EFFECTS"}, 13, 5, [](const std::string& path) { effects.read(path); },
-         [](std::ostream& out) { effects.write(out); }},
-        {"skills", {"SKILLS"}, 14, 6, [](const std::string& path) { skills.read(path); },
-         [](std::ostream& out) { skills.write(out); }},
-        {"research", {"RESEARCH", "RESEARCHMISC"}, 15, 12,
+        {"techs", {"TECHS"}, 13, 4, [](const std::string& path) { techs.read(path); },
+         [](std::ostream& out) { techs.write(out); }, 4, clear_techs},
+        {"effects", {"EFFECTS"}, 14, 5, [](const std::string& path) { effects.read(path); },
+         [](std::ostream& out) { effects.write(out); }, 5, clear_effects},
+        {"skills", {"SKILLS"}, 15, 6, [](const std::string& path) { skills.read(path); },
+         [](std::ostream& out) { skills.write(out); }, 7, clear_skills},
+        {"research", {"RESEARCH", "RESEARCHMISC"}, 16, 12,
          [](const std::string& path) { research.read_research(path); },
          [](std::ostream& out) { research.write_research(out); }},
-        {"events", {"EVENTS"}, 16, 7, [](const std::string& path) { events.read(path); },
-         [](std::ostream& out) { events.write(out); }},
-        {"bombers", bomber_keywords, 17, 13, [](const std::string& path) { bombers.read_bomber(path); },
+        {"events", {"EVENTS"}, 17, 7, [](const std::string& path) { events.read(path); },
+         [](std::ostream& out) { events.write(out); }, 6, clear_events},
+        {"bombers", bomber_keywords, 18, 13, [](const std::string& path) { bombers.read_bomber(path); },
          [](std::ostream& out) { bombers.write_bomber(out); }},
-        {"politics", politics_keywords, 18, 14, [](const std::string& path) { politics.read_politics(path); },
+        {"politics", politics_keywords, 19, 14, [](const std::string& path) { politics.read_politics(path); },
          [](std::ostream& out) { politics.write_politics(out); }},
-        {"window layout", {}, 19, 0, [](const std::string&) { call_hook(road_links.arrange_windows); }, nullptr},
-        {"message colour", {}, 20, 0, [](const std::string&) { messages().set_list_colour(standard_list_colour); },
+        {"window layout", {}, 20, 0, [](const std::string&) { call_hook(road_links.arrange_windows); }, nullptr},
+        {"message colour", {}, 21, 0, [](const std::string&) { messages().set_list_colour(standard_list_colour); },
          nullptr},
     };
 }
@@ -166,6 +167,20 @@ const std::vector<road_section>& road_sections() {
     static const std::vector<road_section> road = make_road();
     return road;
 }
+
+namespace {
+
+// The rows that take a place in the order (1..), in that order.
+std::vector<const road_section*> in_order_of(int road_section::*order) {
+    std::vector<const road_section*> rows;
+    for (const road_section& row : road_sections())
+        if (row.*order > 0) rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [order](const road_section* a, const road_section* b) { return a->*order < b->*order; });
+    return rows;
+}
+
+}  // namespace
 
 const std::vector<std::string>& all_section_keywords() {
     static const std::vector<std::string> all = [] {
@@ -258,14 +273,8 @@ void close_game() {
     call_hook(road_links.disable_commands);
     game_log.write("Closing game log file.\n");
     game_log.close();
-    // The lists, in their order.
-    clear_bases();
-    clear_nations();
-    clear_units_and_icons();
-    clear_techs();
-    clear_effects();
-    clear_events();
-    clear_skills();
+    // The lists, in the table's close order.
+    for (const road_section* row : in_order_of(&road_section::close_order)) row->clear();
     std::error_code ignored;
     std::filesystem::remove(general_data::stratmap_path(), ignored);
 }
@@ -293,13 +302,8 @@ void show_game_ui(const std::string& display_name) {
 // Saving.
 
 bool save_to_file(const std::string& path) {
-    std::vector<const road_section*> writers;
-    for (const road_section& row : road_sections())
-        if (row.write && row.save_order > 0) writers.push_back(&row);
-    std::stable_sort(writers.begin(), writers.end(),
-                     [](const road_section* a, const road_section* b) { return a->save_order < b->save_order; });
     std::ostringstream out;
-    for (const road_section* row : writers) row->write(out);
+    for (const road_section* row : in_order_of(&road_section::save_order)) row->write(out);
 
     // The temporary file lies beside the target, so that renaming it replaces
     // the old save in one step.

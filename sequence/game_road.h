@@ -50,8 +50,9 @@ void update_map_caption();
 // --- The sections on the roads ----------------------------------------------
 
 // One owner of game-file sections on the roads: its keywords, its reader and
-// writer, and its places in the load and the save order. A step of the load
-// road that reads no section (a window's) has no keywords and no writer.
+// writer, the emptying of its list when a game closes, and its places in the
+// load, the save and the close order. A step of the load road that reads no
+// section (a window's) has no keywords and no writer.
 struct road_section {
     const char* owner;
     std::vector<std::string> keywords;
@@ -59,6 +60,8 @@ struct road_section {
     int save_order;  // 1.. the save road's writers; 0 writes nothing
     std::function<void(const std::string& path)> read;
     std::function<void(std::ostream& out)> write;
+    int close_order = 0;  // 1.. the lists the close road empties; 0 keeps what it holds
+    std::function<void()> clear = nullptr;
 };
 // The table of the roads, in load order.
 const std::vector<road_section>& road_sections();
@@ -90,7 +93,8 @@ bool load_saved_game(const std::string& path);
 bool check_game_file(const std::string& path, std::string& reason);
 
 // Closes the running game: commands disabled, the game log closed, the lists
-// emptied, the strategic map's picture deleted. The options keep their values.
+// emptied in the table's close order, the strategic map's picture deleted.
+// The options keep their values.
 void close_game();
 // Runs every section reader in its fixed order, with the window steps between
 // them. A reader that fails reports it itself; the road goes on.

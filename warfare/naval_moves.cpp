@@ -212,11 +212,6 @@ void ship_move_list::select(int row) { selected_row_ = row >= 0 && row < count()
 
 unit* ship_move_list::selected() const { return ship(selected_row_); }
 
-int ship_move_list::row_moved_by(int step) const {
-    if (count() == 0) return -1;
-    return std::clamp(selected_row_ + step, 0, count() - 1);
-}
-
 bool ship_move_list::can_toggle() const {
     const unit* u = selected();
     return u && can_mark_to_move(*u);

@@ -93,8 +93,6 @@ public:
     void select(int row);
     int selected_row() const { return selected_row_; }
     unit* selected() const;
-    // The row `step` rows from the selected one, kept within the list.
-    int row_moved_by(int step) const;
     bool can_toggle() const;
     // "CANCEL" for a ship marked to move, "MOVE" otherwise.
     std::string move_caption() const;

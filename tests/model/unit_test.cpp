@@ -441,6 +441,8 @@ TEST_F(UnitTest, ReaderFailures) {
     EXPECT_FALSE(units.read(missing()));
     EXPECT_EQ(shown(), 0);  // added, not shown
     EXPECT_EQ(model_test::popup_lines(), (std::vector<std::string>{"could not open " + missing()}));
+    EXPECT_TRUE(world.calls.empty());  // the reader asks nothing of the windows
+    units.make_counters();
     EXPECT_EQ(world.calls, (std::vector<std::string>{"strips", "icons"}));  // the icons are loaded all the same
 
     messages().clear_lines();
@@ -449,14 +451,22 @@ TEST_F(UnitTest, ReaderFailures) {
     EXPECT_TRUE(units.is_empty());
 }
 
-TEST_F(UnitTest, ReadingMakesCountersForLandAndAirUnits) {
-    for (int x : {10, 11, 12}) hex_grid.set_controller(x, 10, BRITAIN);
+// The reader makes units only; the load road's next step makes their
+// counters, and the units take their hexes in the order of the file's lines.
+TEST_F(UnitTest, TheCountersOfTheUnitsReadAreMadeForLandAndAirUnits) {
+    for (int x : {10, 11, 12, 13}) hex_grid.set_controller(x, 10, BRITAIN);
     ASSERT_TRUE(units.read(file(units_section({
         "Corps             1  2  1 100 100  4  4 100 100 10  2  0 10 10  10  0  -1  0",
         "Plane             2  8  1 100 100  4  4 100 100 10  2  0 11 10  10  0  -1  0",
         "Ship              3  9  1 100 100  4  4 100 100 10  2  0  1  0   0  0  -1  0",
         "Reserve           4  2  1 100 100  4  4 100 100 10  2  3  0  0  10  0  -1  0",
+        "Axis              5  2  1 100 100  4  4 100 100 10  2  0 13 10  10  0  -1  0",
+        "Allied            6  2  2 100 100  4  4 100 100 10  2  0 13 10  10  0  -1  0",
     }))));
+    EXPECT_TRUE(world.calls.empty());
+    EXPECT_FALSE(units.find_by_id(1)->has_counter());
+    EXPECT_EQ(hex_grid.controller(10, 10), BRITAIN);
+    units.make_counters();
     EXPECT_EQ(world.calls, (std::vector<std::string>{"strips", "icons"}));
     unit* corps = units.find_by_id(1);
     EXPECT_TRUE(corps->has_counter());
@@ -471,9 +481,10 @@ TEST_F(UnitTest, ReadingMakesCountersForLandAndAirUnits) {
     EXPECT_EQ(hex_grid.controller(10, 10), GERMANY);
     EXPECT_EQ(hex_grid.controller(11, 10), GERMANY);
     EXPECT_EQ(hex_grid.controller(12, 10), BRITAIN);  // no unit placed there
+    EXPECT_EQ(hex_grid.controller(13, 10), BRITAIN);  // the later line took it back
 
     units.clear();
-    EXPECT_EQ(world.calls.size(), 2u + 3u);  // one free call per counter
+    EXPECT_EQ(world.calls.size(), 2u + 5u);  // one free call per counter
     clear_units_and_icons();
     ASSERT_FALSE(world.calls.empty());
     EXPECT_EQ(world.calls.back(), "free icons");

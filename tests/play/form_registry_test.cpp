@@ -62,6 +62,7 @@ const held_form held_forms[] = {
     {"TStratMapForm", "info_windows_test.cpp"},
     {"TWeatherForm", "info_windows_test.cpp"},
     {"TUnitEditForm", "info_windows_test.cpp"},
+    {"TUnitListForm", "info_windows_test.cpp"},
     {"TPoliticForm", "politics_window_test.cpp"},
 };
 
@@ -72,21 +73,19 @@ struct omitted_form {
 };
 
 // A window joins this list only with a reason a reader can check.
-const std::vector<omitted_form> omitted_forms = {
-    {"TUnitListForm",
-     "the order of battle's unit lines are drawn 294 pixels wide in a list box with 258 of room "
-     "(InfoWindows.PanelPursesMinimapAndTheWindowsPictures shows it): a layout fault still to mend"},
-};
+const std::vector<omitted_form> omitted_forms = {};
 
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The forms the headers of play/ declare.
+// The forms the headers of play/ declare, straight on ui::Form or on one of
+// the window bases the lists share.
 std::set<std::string> declared_forms() {
     std::set<std::string> out;
-    const std::regex form(R"(class (T\w+)\s*(?:final\s*)?:\s*public ui::Form\b)");
+    const std::regex form(
+        R"(class (T\w+)\s*(?:final\s*)?:\s*public (?:ui::Form|paged_unit_form|power_purchase_form)\b)");
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VARNHOLT_SOURCE_DIR) / "play")) {
         if (entry.path().extension() != ".h") continue;
         const std::string text = read_file(entry.path());

@@ -97,13 +97,15 @@ TEST_F(GameRoad, EverySectionOfTheScenarioTravelsWithASave) {
     }
 }
 
-// The table of the roads: each owner once, the load steps in their order, and
-// the writers in the save order nations, bases, units, techs, effects, skills,
+// The table of the roads: each owner once, the load steps in their order, the
+// writers in the save order nations, bases, units, techs, effects, skills,
 // events, general data, supply, combat tables, game menu, research, bombers,
-// politics, hex map; every keyword of a game file has its owner.
+// politics, hex map, and the lists the close road empties in the order bases,
+// nations, units, techs, effects, events, skills; every keyword of a game file
+// has its owner.
 TEST(GameRoadTable, HoldsEveryOwnerInItsPlaces) {
     const std::vector<road_section>& road = road_sections();
-    std::vector<std::string> loads, saves(16);
+    std::vector<std::string> loads, saves(16), closes(8);
     int last = 0;
     for (const road_section& row : road) {
         EXPECT_EQ(row.load_order, last + 1) << row.owner;
@@ -115,14 +117,22 @@ TEST(GameRoadTable, HoldsEveryOwnerInItsPlaces) {
             EXPECT_TRUE(saves[std::size_t(row.save_order)].empty()) << row.owner;
             saves[std::size_t(row.save_order)] = row.owner;
         }
+        EXPECT_EQ(row.close_order > 0, row.clear != nullptr) << row.owner;
+        if (row.clear) {
+            ASSERT_TRUE(row.close_order >= 1 && row.close_order <= 7) << row.owner;
+            EXPECT_TRUE(closes[std::size_t(row.close_order)].empty()) << row.owner;
+            closes[std::size_t(row.close_order)] = row.owner;
+        }
     }
     EXPECT_EQ(loads, (std::vector<std::string>{"game menu", "nations", "hex map", "bases", "general data",
-                                               "information panel", "map picture", "units", "minimap",
+                                               "information panel", "map picture", "units", "unit counters", "minimap",
                                                "combat tables", "supply", "techs", "effects", "skills", "research",
                                                "events", "bombers", "politics", "window layout", "message colour"}));
     EXPECT_EQ(saves, (std::vector<std::string>{"", "nations", "bases", "units", "techs", "effects", "skills",
                                                "events", "general data", "supply", "combat tables", "game menu",
                                                "research", "bombers", "politics", "hex map"}));
+    EXPECT_EQ(closes, (std::vector<std::string>{"", "bases", "nations", "units", "techs", "effects", "events",
+                                                "skills"}));
     std::vector<std::string> owned = all_section_keywords(), expected = all_keywords;
     std::sort(owned.begin(), owned.end());
     std::sort(expected.begin(), expected.end());

@@ -34,12 +34,9 @@ namespace {
 
 using map_test::NewPoland;
 
-// The window held to the layout check (unless `checked` is false: see the
-// omitted forms of tests/play/form_registry_test.cpp), and its picture saved.
-void save_picture(const ui::Form& f, const std::string& name, bool checked = true) {
-    if (checked) {
-        EXPECT_TRUE(layout_check::faults(f).empty()) << name << layout_check::joined(layout_check::faults(f));
-    }
+// The window held to the layout check, and its picture saved.
+void save_picture(const ui::Form& f, const std::string& name) {
+    EXPECT_TRUE(layout_check::faults(f).empty()) << name << layout_check::joined(layout_check::faults(f));
     const ui::Bitmap picture = f.grab();
     ASSERT_FALSE(picture.empty());
     ASSERT_TRUE(picture.save(name));
@@ -149,8 +146,9 @@ TEST_F(InfoWindows, PanelPursesMinimapAndTheWindowsPictures) {
         ui::test::click(f.DownBtn);
         ui::test::click(f.UInfoBtn);
         EXPECT_TRUE(f.UnitInfoPanel.visible());
+        EXPECT_TRUE(layout_check::faults(f).empty()) << layout_check::joined(layout_check::faults(f));
         f.CloseBtnClick();
-        save_picture(f, "order-of-battle.png", false);
+        save_picture(f, "order-of-battle.png");
     });
     run<TWeatherForm>("WeatherForm", [&] { show_weather_report(Form1); }, [](TWeatherForm& f) {
         EXPECT_EQ(f.WeatherList.count(), 8);

@@ -53,9 +53,13 @@ protected:
         rules_of_attacks() = game_attack_rules();
         install_hooks();
         ui::test::set_screen_size(0, 0);
-        w.StrikeBtn.on_click = [this] { w.StrikeBtnClick(); };
-        w.BombardBtn.on_click = [this] { w.BombardBtnClick(); };
-        w.AssaultBtn.on_click = [this] { w.AssaultBtnClick(); };
+        // The commands a test replaced go back to the window's own, bound to
+        // the window that outlives this fixture.
+        TForm1* form = &w;
+        w.StrikeBtn.on_click = [form] { form->StrikeBtnClick(); };
+        w.BombardBtn.on_click = [form] { form->BombardBtnClick(); };
+        w.AssaultBtn.on_click = [form] { form->AssaultBtnClick(); };
+        w.OOPSBtn.on_click = [form] { form->OOPSBtnClick(); };
         w.ControlBtn.set_caption("Hex Control");
         w.ClearBtn.set_caption("Clear Units");
     }
