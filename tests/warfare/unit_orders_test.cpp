@@ -167,6 +167,97 @@ TEST_F(UnitOrders, NewUnitsAreOfferedInTheFirstTwoImpulses) {
     EXPECT_EQ(offered, (std::vector<bool>{true, true, false}));
 }
 
+// "New" on a hex: never on a hex of a computer-played nation; with a unit
+// selected the command keeps its state; else only on a free hex of the side
+// to move, and near a base only when a unit may come from it (a corps one
+// hex from the base, a plane four; a reserve unit in its own partition).
+TEST_F(UnitOrders, NewUnitsAreOfferedOnlyWhereOneMayBePlaced) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+    game_data.set_side(AXIS);
+    unit& corps = add_unit(1, CORPS, GERMANY, NEW);
+    EXPECT_TRUE(new_unit_offered(20, 20, false, false));
+    EXPECT_TRUE(new_unit_offered(20, 20, true, true));
+    EXPECT_FALSE(new_unit_offered(20, 20, true, false));
+    // Two hexes from the base a corps may not come, a plane may.
+    EXPECT_FALSE(new_unit_offered(19, 20, false, false));
+    unit& plane = add_unit(2, PLANE, GERMANY, NEW);
+    EXPECT_TRUE(new_unit_offered(19, 20, false, false));
+    plane.set_status(ON_MAP);
+    // Further off the nearest base is still the one asked, and too far.
+    plane.set_status(NEW);
+    EXPECT_FALSE(new_unit_offered(40, 40, false, false));
+    plane.set_status(ON_MAP);
+    // A unit on the hex, an enemy's hex.
+    add_unit(3, CORPS, GERMANY, ON_MAP, 22, 20);
+    EXPECT_FALSE(new_unit_offered(22, 20, false, false));
+    hex_grid.set_controller(20, 21, BRITAIN);
+    EXPECT_FALSE(new_unit_offered(20, 21, false, false));
+    // A reserve unit only in the partition it went to reserve from.
+    corps.set_status(IN_RESERVE);
+    corps.set_countdown(4);
+    EXPECT_FALSE(new_unit_offered(20, 20, false, false));
+    corps.set_countdown(5);
+    EXPECT_TRUE(new_unit_offered(20, 20, false, false));
+    // The computer plays Germany: no command, whatever the selection.
+    options.set_axis_computer(true);
+    EXPECT_FALSE(new_unit_offered(20, 20, false, false));
+    EXPECT_FALSE(new_unit_offered(20, 20, true, true));
+    EXPECT_TRUE(new_unit_offered(20, 21, true, true));
+}
+
+// The list is that of the nearest base of the hex's alliance (walked within
+// four hexes, counted roughly beyond them); none without such a base.
+TEST_F(UnitOrders, TheNewUnitListIsThatOfTheNearestBaseOfTheHexsAlliance) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+    struct request_case {
+        hex_pos hex;
+        int partition, distance;
+    };
+    for (const request_case& c : {request_case{{21, 20}, 5, 0}, request_case{{20, 20}, 5, 1},
+                                  request_case{{25, 20}, 5, 4}, request_case{{26, 20}, 5, 5}}) {
+        SCOPED_TRACE(c.hex.x);
+        const insert_request r = new_unit_request(c.hex.x, c.hex.y);
+        EXPECT_EQ(r.list_mode, NEW);
+        EXPECT_TRUE(r.air_allowed);
+        EXPECT_FALSE(r.ships_allowed);
+        EXPECT_EQ(r.partition, c.partition);
+        EXPECT_EQ(r.distance_to_base, c.distance);
+        EXPECT_EQ(r.side, AXIS);
+    }
+    hex_grid.set_controller(30, 30, BRITAIN);
+    const insert_request british = new_unit_request(30, 30);
+    EXPECT_EQ(british.side, ALLIED);
+    EXPECT_EQ(british.partition, 0);
+    EXPECT_EQ(british.distance_to_base, 0);
+}
+
+// The unit the player picks stands on the hex with no APs and its morale.
+TEST_F(UnitOrders, ThePickedUnitIsPlacedWithoutAPs) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+    game_data.set_side(AXIS);
+    unit& corps = add_unit(1, CORPS, GERMANY, NEW, 0, 0);
+    corps.set_morale(70);
+    unit_insert_links links;
+    int shown = 0;
+    bool pick = true;
+    links.choose_unit = [&](unit_insert_list& list) -> unit* {
+        ++shown;
+        return pick && !list.listed().empty() ? list.listed().front() : nullptr;
+    };
+    set_unit_insert_links(std::move(links));
+    pick = false;
+    EXPECT_EQ(place_new_unit(20, 20), nullptr);
+    EXPECT_EQ(corps.status(), NEW);
+    pick = true;
+    EXPECT_EQ(place_new_unit(20, 20), &corps);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(corps.status(), ON_MAP);
+    EXPECT_EQ((hex_pos{corps.x(), corps.y()}), (hex_pos{20, 20}));
+    EXPECT_EQ(corps.aps(), 0);
+    EXPECT_EQ(corps.morale(), 70);
+    set_unit_insert_links({});
+}
+
 // The computer's picks from a list of evacuated units in the Baltic.
 class InsertPicks : public UnitTest {
 protected:
