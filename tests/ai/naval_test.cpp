@@ -220,4 +220,21 @@ TEST_F(NavalMoves, TransportsMoveWithoutSpendingAps) {
     EXPECT_EQ(t.fleet_role(), TRANSPORTER);
 }
 
+// The role a redeployed ship takes on arrival: warships and carriers the
+// first fleet, transports the transport role, the submarines of Germany and
+// Italy raid while the others' join the first fleet; any other type the
+// second fleet.
+TEST_F(NavalMoves, ARedeployedShipTakesTheRoleOfItsType) {
+    struct role_case {
+        int nation, type, role;
+    };
+    const role_case cases[] = {
+        {GERMANY, ESCORT, FIRST_FLEET}, {BRITAIN, CARRIER, FIRST_FLEET}, {GERMANY, TRANSPORT, TRANSPORTER},
+        {GERMANY, SUB, RAIDER},         {ITALY, SUB, RAIDER},            {BRITAIN, SUB, FIRST_FLEET},
+        {RUSSIA, SUB, FIRST_FLEET},     {USA, SUB, FIRST_FLEET},         {GERMANY, CORPS, SECOND_FLEET},
+    };
+    for (const role_case& c : cases)
+        EXPECT_EQ(redeploy_role(c.nation, c.type), c.role) << c.nation << " " << c.type;
+}
+
 }  // namespace
