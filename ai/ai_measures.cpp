@@ -85,21 +85,22 @@ int ai_trace_to_enemy(int& x, int& y, int range, int alliance, bool want_unit, i
     const supply_pass picture;
     const bool traced = unit_id == options.debug_ai_unit();
     HexNODE_list list(traced, COMPUTER_SEARCH);
-    auto trace = [&](const std::string& text) {
-        if (traced) list.write_log(text);
+    // The lines are made only for the traced unit's search.
+    auto trace = [&](const char* line_format, auto... values) {
+        if (traced) list.write_log(gamefile::format(line_format, values...));
     };
-    trace(gamefile::format("AUTOM:Start-trace to enemy hex from: %i %i \n", x, y));
+    trace("AUTOM:Start-trace to enemy hex from: %i %i \n", x, y);
     if (traced) {
-        trace(gamefile::format("AUTOM:Max Range allowed: %i \n", range));
+        trace("AUTOM:Max Range allowed: %i \n", range);
         if (const unit* u = units.find_by_id(unit_id))
-            trace(gamefile::format("AUTOM:Unit logged: %s (#:%i)\n", u->name().c_str(), unit_id));
+            trace("AUTOM:Unit logged: %s (#:%i)\n", u->name().c_str(), unit_id);
     }
     const int side_to_move = game_data.side();
     list.add_node(x, y, 0);
     // Every hex enters the list once, so the search ends when the list does.
     while (const hex_node* node = list.front()) {
         const int nx0 = node->x, ny0 = node->y, cost0 = node->dist;
-        trace(gamefile::format("AUTOM:add neighbors for: %i %i \n", nx0, ny0));
+        trace("AUTOM:add neighbors for: %i %i \n", nx0, ny0);
         for (int d = 0; d < 6; ++d) {
             const hex_pos n = hex_grid.neighbour(d, nx0, ny0);
             if (!hex_grid.is_on_map(n.x, n.y) || hex_grid.coast_type(n.x, n.y) == 1 || list.contains(n.x, n.y))
@@ -109,14 +110,14 @@ int ai_trace_to_enemy(int& x, int& y, int range, int alliance, bool want_unit, i
             const bool enemy_hex = hex_grid.controller_alliance(n.x, n.y) == enemy;
             bool goal = false;
             if (want_unit && cost <= range && enemy_hex && units.has_unit_at(n.x, n.y)) {
-                trace(gamefile::format("AUTOM:enemy unit found %i/%i. dist:%i\n", n.x, n.y, cost));
+                trace("AUTOM:enemy unit found %i/%i. dist:%i\n", n.x, n.y, cost);
                 goal = true;
             } else if (!want_unit && enemy_hex && cost <= range) {
-                trace(gamefile::format("AUTOM:enemy hex found %i/%i. AP cost:%i\n", n.x, n.y, cost));
+                trace("AUTOM:enemy hex found %i/%i. AP cost:%i\n", n.x, n.y, cost);
                 goal = true;
             }
             if (goal) {
-                trace(gamefile::format("AUTOM:move to %i/%i AP cost is:%i.\n", n.x, n.y, cost));
+                trace("AUTOM:move to %i/%i AP cost is:%i.\n", n.x, n.y, cost);
                 x = n.x;
                 y = n.y;
                 return cost;
@@ -126,11 +127,11 @@ int ai_trace_to_enemy(int& x, int& y, int range, int alliance, bool want_unit, i
         list.dump_queue();
         const hex_node* removed = list.pop_front();
         if (removed->dist > range) {
-            trace(gamefile::format("Max distance hit(%i). Current dist:%i.\n", range, removed->dist));
+            trace("Max distance hit(%i). Current dist:%i.\n", range, removed->dist);
             return 0;
         }
     }
-    trace("AUTOM:Done-Null node found.\n");
+    if (traced) list.write_log("AUTOM:Done-Null node found.\n");
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/ai_player.h"
+#include "bench/program_folder.h"
 #include "model/game_options.h"
 #include "model/general_data.h"
 #include "model/unit.h"
@@ -80,6 +81,7 @@ BENCHMARK(BM_ComputerMovementPhases)
 
 int main(int argc, char** argv) {
     start_headless();
+    bench::temporary_program_folder();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

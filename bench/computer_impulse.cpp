@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/program_folder.h"
 #include "model/game_options.h"
 #include "model/general_data.h"
 #include "model/messages.h"
@@ -63,6 +64,7 @@ BENCHMARK(BM_ComputerImpulse1941)->Iterations(5)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv) {
     headless::start(false);
+    bench::temporary_program_folder();
     make_save_of_1941();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

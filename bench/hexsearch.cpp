@@ -1,5 +1,6 @@
 // The walking-distance search on the 51 x 46 map: a full search to a far
-// target and a search capped by a small maximum, each from many start hexes.
+// target and a search capped by a small maximum, each from many start hexes;
+// and the same questions answered from the memory of earlier searches.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -21,7 +22,7 @@ void BM_WalkpathFull(benchmark::State& state) {
     const std::vector<hex_pos> starts = start_hexes();
     for (auto _ : state) {
         for (const hex_pos& s : starts) {
-            int d = hex_grid.walkpath_distance(s.x, s.y, 49 - s.x, 45 - s.y, 99, false);
+            int d = hex_grid.search_walkpath(s.x, s.y, 49 - s.x, 45 - s.y, 99, false);
             benchmark::DoNotOptimize(d);
         }
     }
@@ -36,13 +37,26 @@ void BM_WalkpathCapped(benchmark::State& state) {
     const std::vector<hex_pos> starts = start_hexes();
     for (auto _ : state) {
         for (const hex_pos& s : starts) {
-            int d = hex_grid.walkpath_distance(s.x, s.y, 49 - s.x, 45 - s.y, maximum, false);
+            int d = hex_grid.search_walkpath(s.x, s.y, 49 - s.x, 45 - s.y, maximum, false);
             benchmark::DoNotOptimize(d);
         }
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(starts.size()));
 }
 BENCHMARK(BM_WalkpathCapped)->Arg(4)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// The full searches asked again: the answers come from memory.
+void BM_WalkpathAskedAgain(benchmark::State& state) {
+    const std::vector<hex_pos> starts = start_hexes();
+    for (auto _ : state) {
+        for (const hex_pos& s : starts) {
+            int d = hex_grid.walkpath_distance(s.x, s.y, 49 - s.x, 45 - s.y, 99, false);
+            benchmark::DoNotOptimize(d);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(starts.size()));
+}
+BENCHMARK(BM_WalkpathAskedAgain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/program_folder.h"
+#include "model/game_options.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "sequence/game_road.h"
@@ -27,6 +29,22 @@ void BM_FullComposition(benchmark::State& state) {
 }
 BENCHMARK(BM_FullComposition)->Arg(0)->Arg(1)->ArgNames({"keep_background"})->Unit(benchmark::kMillisecond);
 
+// The composition over the picture when it changed since the last one, as a
+// change of the "Show Hex Grid" option makes it: the grid on and off in turn,
+// so that the picture for the strategic map is written each time.
+void BM_FullCompositionOfAChangedPicture(benchmark::State& state) {
+    TMapForm& map = map_window();
+    const bool grid = options.show_hex_grid() != 0;
+    for (auto _ : state) {
+        options.set_show_hex_grid(options.show_hex_grid() ? 0 : 1);
+        map.redraw_map(false);
+        ui::process_messages();
+    }
+    options.set_show_hex_grid(grid ? 1 : 0);
+    map.redraw_map(false);
+}
+BENCHMARK(BM_FullCompositionOfAChangedPicture)->Unit(benchmark::kMillisecond);
+
 // Warsaw's neighbourhood: a land hex with rivers and borders near by.
 void BM_RedrawOneHex(benchmark::State& state) {
     TMapForm& map = map_window();
@@ -45,6 +63,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ui::init_application(argc, argv);
     start_program();
+    bench::temporary_program_folder();
     if (!start_game(general_data::exe_dir() + general_data::default_scenario())) return 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

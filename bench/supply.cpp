@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/program_folder.h"
 #include "model/bases.h"
 #include "model/gamefile.h"
 #include "model/hexmap.h"
@@ -35,7 +36,7 @@ int alliance_of(int n) {
 }
 
 std::string temp_file(const std::string& name, const std::string& text) {
-    std::string path = (std::filesystem::temp_directory_path() / name).string();
+    std::string path = bench::temporary_program_folder() + name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -68,12 +69,12 @@ void build_world() {
                                      capital ? 2 : 1);
         }
     text += "ENDBASES\r\n";
-    if (!bases.read(temp_file("varnholt-bench-bases.sce", text))) std::abort();
+    if (!bases.read(temp_file("bases.sce", text))) std::abort();
 
     std::string supply = "\r\nSUPPLY\r\n";
     for (int c = 0; c < convoy_count; ++c) supply += " 1  2 30 30 30 30 30 10 10  2  0 Convoy \r\n";
     supply += "10  8  6  7  5  4  3 10  8  2  6  5 \r\n";
-    if (!supply_net.read_supply(temp_file("varnholt-bench-supply.sce", supply))) std::abort();
+    if (!supply_net.read_supply(temp_file("supply.sce", supply))) std::abort();
 
     // A land unit on every third land hex held by a nation at war, with an
     // army group or HARBOR among every eight; two ships per sea zone.

@@ -127,9 +127,13 @@ bool b_list::parse_record(const std::string& line, base& b, std::vector<std::str
     f.integer(b.enemy_count_);
     if (!hex_grid.is_on_map(x, y)) {
         problems.push_back(
-            gamefile::format("BASES: %s stands on the hex %i,%i off the map and is left out.", b.name_.c_str(), x, y));
+            gamefile::format("%s stands on the hex %i,%i off the map and is left out.", b.name_.c_str(), x, y));
         return false;
     }
+    if (f.count() < 12)
+        problems.push_back(gamefile::format("%s holds %i of the 12 values of a base; the others keep their start "
+                                            "values.",
+                                            b.name_.c_str(), f.count()));
     b.x_ = x;
     b.y_ = y;
     b.port_ = port != 0;
@@ -138,7 +142,7 @@ bool b_list::parse_record(const std::string& line, base& b, std::vector<std::str
     if (state >= 0 && state < MAX_PARTITION)
         b.set_supply_state(state);
     else
-        problems.push_back(gamefile::format("BASES: %s has the unknown supply state %i.", b.name_.c_str(), state));
+        problems.push_back(gamefile::format("%s has the unknown supply state %i.", b.name_.c_str(), state));
     return true;
 }
 

@@ -35,7 +35,7 @@ bool effect_filter::passes_nation(int unit_nation) const {
 
 // --- The record ---------------------------------------------------------------------------
 
-void effect::parse(const std::string& line) {
+int effect::parse(const std::string& line) {
     gamefile::Fields f(line);
     int minors_flag = 0;
     f.integer(id);
@@ -48,6 +48,7 @@ void effect::parse(const std::string& line) {
     f.integer_as(type_mode);
     if (f.integer(minors_flag)) minors = minors_flag != 0;
     f.integer(percent);
+    return f.count();
 }
 
 std::string effect::line() const {

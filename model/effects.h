@@ -77,8 +77,10 @@ public:
     effect* next = nullptr;
 
     effect_filter filter() const { return {side, nation, unit_class, unit_type, type_mode, minors}; }
-    // Fills the record from one "EFFECTS" line (ten separated integers).
-    void parse(const std::string& line);
+    // Fills the record from one "EFFECTS" line (ten separated integers); the
+    // number of values read.
+    static constexpr int field_count = 10;
+    int parse(const std::string& line);
     std::string line() const;
 };
 

@@ -85,7 +85,7 @@ std::string event_action_name(int type) {
 
 // --- The record ---------------------------------------------------------------------------
 
-void event::parse(const std::string& line) {
+int event::parse(const std::string& line) {
     gamefile::Fields f(line);
     int fired_flag = 0;
     f.integer(id);
@@ -99,6 +99,7 @@ void event::parse(const std::string& line) {
     f.integer(action_a);
     f.integer(action_b);
     if (f.integer(fired_flag)) fired = fired_flag != 0;
+    return f.count();
 }
 
 std::string event::line() const {

@@ -47,8 +47,10 @@ public:
     bool fired = false;
     event* next = nullptr;
 
-    // Fills the record from one "EVENTS" line (eleven separated integers).
-    void parse(const std::string& line);
+    // Fills the record from one "EVENTS" line (eleven separated integers);
+    // the number of values read.
+    static constexpr int field_count = 11;
+    int parse(const std::string& line);
     std::string line() const;
     // Whether the trigger holds at an impulse start.
     bool trigger_holds() const;

@@ -2,71 +2,151 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gamefile {
 
+namespace {
+
+HeldFile* innermost_hold = nullptr;
+
+}  // namespace
+
+bool read_whole_file(const std::string& path, std::string& text) {
+    text.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) text.reserve(std::size_t(st.st_size));
+    char block[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // the end, or a folder or a file that cannot be read: what was read stands
+        text.append(block, std::size_t(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+HeldFile::HeldFile(const std::string& path) : path_(path), outer_(innermost_hold) {
+    if (const std::string* earlier = held(path)) {
+        text_ = *earlier;
+        open_ = true;
+    } else {
+        open_ = read_whole_file(path, text_);
+    }
+    innermost_hold = this;
+}
+
+HeldFile::~HeldFile() {
+    // Holds end in the reverse order of their making.
+    if (innermost_hold == this) innermost_hold = outer_;
+}
+
+const std::string* HeldFile::held(const std::string& path) {
+    for (HeldFile* h = innermost_hold; h; h = h->outer_)
+        if (h->open_ && h->path_ == path) return &h->text_;
+    return nullptr;
+}
+
 LineReader::LineReader(const std::string& path) { open(path); }
+
+LineReader::LineReader(const LineReader& other) { *this = other; }
+
+LineReader& LineReader::operator=(const LineReader& other) {
+    if (this == &other) return *this;
+    own_ = other.own_;
+    text_ = other.text_ == &other.own_ ? &own_ : other.text_;
+    pos_ = other.pos_;
+    next_line_ = other.next_line_;
+    last_line_ = other.last_line_;
+    cut_ = other.cut_;
+    continues_ = other.continues_;
+    open_ = other.open_;
+    end_ = other.end_;
+    return *this;
+}
 
 LineReader LineReader::from_text(std::string text) {
     LineReader r;
-    r.text_ = std::move(text);
+    r.own_ = std::move(text);
+    r.text_ = &r.own_;
     r.open_ = true;
     return r;
 }
 
 bool LineReader::open(const std::string& path) {
-    text_.clear();
-    pos_ = 0;
-    end_ = false;
-    std::ifstream in(path, std::ios::binary);
-    open_ = bool(in);
-    if (open_) {
-        // One block read: every reader opens the whole file anew.
-        std::ostringstream all;
-        all << in.rdbuf();
-        text_ = std::move(all).str();
+    rewind();
+    own_.clear();
+    text_ = HeldFile::held(path);
+    if (text_) {
+        open_ = true;
+    } else {
+        open_ = read_whole_file(path, own_);
+        text_ = &own_;
     }
     return open_;
 }
 
-std::string LineReader::read_line(int limit) {
-    if (!open_ || pos_ >= text_.size()) {
+void LineReader::rewind() {
+    pos_ = 0;
+    next_line_ = 1;
+    last_line_ = 0;
+    cut_ = continues_ = false;
+    end_ = false;
+}
+
+std::string_view LineReader::next_view(int limit) {
+    if (!open_ || pos_ >= size()) {
         end_ = true;
         return {};
     }
-    std::size_t lf = text_.find('\n', pos_);
-    std::size_t stop = lf == std::string::npos ? text_.size() : lf;
+    const std::string& text = *text_;
+    last_line_ = next_line_;
+    cut_ = false;
+    std::size_t lf = text.find('\n', pos_);
+    std::size_t stop = lf == std::string::npos ? text.size() : lf;
     std::size_t content_end = stop;
-    if (lf != std::string::npos && content_end > pos_ && text_[content_end - 1] == '\r') --content_end;
+    if (lf != std::string::npos && content_end > pos_ && text[content_end - 1] == '\r') --content_end;
     std::size_t length = content_end - pos_;
+    std::string_view all(text);
     if (limit > 0 && length > std::size_t(limit)) {
         // A long line: its first part now, the rest as the next line.
-        std::string part = text_.substr(pos_, std::size_t(limit));
+        std::string_view part = all.substr(pos_, std::size_t(limit));
         pos_ += std::size_t(limit);
+        cut_ = !continues_;
+        continues_ = true;
         return part;
     }
-    std::string line = text_.substr(pos_, length);
+    std::string_view line = all.substr(pos_, length);
+    continues_ = false;
     if (lf == std::string::npos) {
         // A last line without line end: read, and the file is consumed.
-        pos_ = text_.size();
+        pos_ = text.size();
         end_ = true;
     } else {
         pos_ = lf + 1;
+        ++next_line_;
     }
     return line;
 }
 
+std::string LineReader::read_line(int limit) { return std::string(next_view(limit)); }
+
 bool LineReader::find_keyword(std::string_view keyword) {
     while (!end_) {
-        if (read_line() == keyword) return true;
+        if (next_view(line_limit) == keyword) return true;
     }
     return false;
 }
@@ -74,11 +154,11 @@ bool LineReader::find_keyword(std::string_view keyword) {
 bool LineReader::read_list(std::string_view closing, const std::function<void(const std::string&)>& record,
                            int limit) {
     while (!end_) {
-        bool was_consumed = pos_ >= text_.size();
-        std::string line = read_line(limit);
+        bool was_consumed = pos_ >= size();
+        std::string_view view = next_view(limit);
         if (was_consumed) break;  // the empty read at the end
-        if (line == closing) return true;
-        record(line);
+        if (view == closing) return true;
+        record(std::string(view));
     }
     return false;
 }
@@ -89,22 +169,27 @@ void Fields::skip_blanks() {
     while (pos_ < line_.size() && std::isspace(static_cast<unsigned char>(line_[pos_]))) ++pos_;
 }
 
-bool Fields::integer(int& out, int width) {
-    if (failed_) return false;
-    skip_blanks();
-    std::size_t end = line_.size();
-    if (width > 0 && pos_ + std::size_t(width) < end) end = pos_ + std::size_t(width);
-    std::size_t p = pos_;
+namespace {
+
+bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// An integer with base detection from `pos` (blanks skipped), at most `width`
+// characters after the blanks when width > 0; `pos` moves past it.
+bool scan_integer(std::string_view line, std::size_t& pos, int width, int& out) {
+    while (pos < line.size() && is_blank(line[pos])) ++pos;
+    std::size_t end = line.size();
+    if (width > 0 && pos + std::size_t(width) < end) end = pos + std::size_t(width);
+    std::size_t p = pos;
     bool negative = false;
-    if (p < end && (line_[p] == '+' || line_[p] == '-')) {
-        negative = line_[p] == '-';
+    if (p < end && (line[p] == '+' || line[p] == '-')) {
+        negative = line[p] == '-';
         ++p;
     }
     int base = 10;
-    if (p < end && line_[p] == '0') {
+    if (p < end && line[p] == '0') {
         base = 8;
-        if (p + 2 < end && (line_[p + 1] == 'x' || line_[p + 1] == 'X') &&
-            std::isxdigit(static_cast<unsigned char>(line_[p + 2]))) {
+        if (p + 2 < end && (line[p + 1] == 'x' || line[p + 1] == 'X') &&
+            std::isxdigit(static_cast<unsigned char>(line[p + 2]))) {
             base = 16;
             p += 2;
         }
@@ -112,7 +197,7 @@ bool Fields::integer(int& out, int width) {
     long long value = 0;
     bool any = false;
     while (p < end) {
-        char c = line_[p];
+        char c = line[p];
         int d;
         if (c >= '0' && c <= '9')
             d = c - '0';
@@ -125,17 +210,30 @@ bool Fields::integer(int& out, int width) {
         any = true;
         ++p;
     }
-    if (!any) {
-        failed_ = true;
-        return false;
-    }
+    if (!any) return false;
     if (negative) value = -value;
     if (value > INT_MAX) value = INT_MAX;
     if (value < INT_MIN) value = INT_MIN;
     out = int(value);
-    pos_ = p;
+    pos = p;
+    return true;
+}
+
+}  // namespace
+
+bool Fields::integer(int& out, int width) {
+    if (failed_) return false;
+    if (!scan_integer(line_, pos_, width, out)) {
+        failed_ = true;
+        return false;
+    }
     ++count_;
     return true;
+}
+
+bool Fields::integer_at(std::string_view line, std::size_t column, int& out) {
+    if (column > line.size()) return false;
+    return scan_integer(line, column, 0, out);
 }
 
 bool Fields::real(double& out, int width) {
@@ -202,19 +300,41 @@ std::string format(const char* fmt, ...) {
     va_start(args, fmt);
     va_list copy;
     va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    std::string out;
-    if (n > 0) {
-        std::vector<char> buf(std::size_t(n) + 1);
-        std::vsnprintf(buf.data(), buf.size(), fmt, args);
-        out.assign(buf.data(), std::size_t(n));
-    }
+    // Most texts fit a line: one formatting into a buffer on the stack.
+    char line[256];
+    int n = std::vsnprintf(line, sizeof line, fmt, args);
     va_end(args);
+    std::string out;
+    if (n > 0 && std::size_t(n) < sizeof line) {
+        out.assign(line, std::size_t(n));
+    } else if (n > 0) {
+        out.resize(std::size_t(n));
+        std::vsnprintf(out.data(), std::size_t(n) + 1, fmt, copy);
+    }
+    va_end(copy);
     return out;
 }
 
-std::string field(long long value, int width) { return format("%*lld", width, value); }
+void append_field(std::string& out, long long value, int width) {
+    char digits[24];
+    int n = 0;
+    const bool negative = value < 0;
+    unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+        digits[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    const int length = n + (negative ? 1 : 0);
+    if (width > length) out.append(std::size_t(width - length), ' ');
+    if (negative) out += '-';
+    while (n > 0) out += digits[--n];
+}
+
+std::string field(long long value, int width) {
+    std::string out;
+    append_field(out, value, width);
+    return out;
+}
 
 int held_in_field(long long value, int width) {
     long long high = 9, low = 0;

@@ -18,23 +18,39 @@ constexpr int line_limit = 119;
 constexpr int grid_line_limit = 159;
 
 // Reads a game file line by line. The whole file is read into memory when it is
-// opened; each reader opens the file itself and searches from the top.
+// opened; each reader opens the file itself and searches from the top. While a
+// `HeldFile` of the same path stands, opening takes the text it read instead of
+// reading the file again.
 class LineReader {
 public:
     LineReader() = default;
     explicit LineReader(const std::string& path);
+    LineReader(const LineReader& other);
+    LineReader& operator=(const LineReader& other);
     // A reader over text in memory (tests, fuzzing).
     static LineReader from_text(std::string text);
 
     bool open(const std::string& path);
     bool is_open() const { return open_; }
+    // Back to the first line, as just opened.
+    void rewind();
     // True once a read found the whole file consumed.
     bool at_end() const { return end_; }
+    // True when no line is left: the next read finds the end.
+    bool all_read() const { return pos_ >= size(); }
 
     // The next line without its line end (LF, or CR LF), at most `limit`
     // characters; the rest of a longer line is the next line. Reading past the
     // end yields an empty line and sets the end state.
     std::string read_line(int limit = line_limit);
+
+    // The number of the file's line (from 1) that the last line read came
+    // from; the parts of a long line share their line's number. 0 before the
+    // first read.
+    int line_number() const { return last_line_; }
+    // The last line read was the first part of a line longer than the limit
+    // it was read with (its rest is read as the next lines).
+    bool last_was_cut() const { return cut_; }
 
     // Reads lines until one equals the keyword exactly (the whole line, same
     // case, no blanks around it). True when found: the reader then stands on
@@ -49,11 +65,46 @@ public:
                    int limit = line_limit);
 
 private:
-    std::string text_;
+    std::string own_;                    // the text when no hold has it
+    const std::string* text_ = nullptr;  // own_, or the text of a hold
     std::size_t pos_ = 0;
+    int next_line_ = 1;  // the file's line the next read starts on
+    int last_line_ = 0;
+    bool cut_ = false;
+    bool continues_ = false;  // the next read starts inside a line
     bool open_ = false;
     bool end_ = false;
+    std::string_view next_view(int limit);
+    std::size_t size() const { return text_ ? text_->size() : 0; }
 };
+
+// Reads a game file once for all the readers that open it while this stands
+// (the load road runs some forty readers over one file). Holds of the same
+// path may nest; the text is the one read when the first of them was made.
+class HeldFile {
+public:
+    explicit HeldFile(const std::string& path);
+    ~HeldFile();
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    // False when the file could not be opened.
+    bool is_open() const { return open_; }
+    // The text of the file (empty when it could not be opened).
+    const std::string& text() const { return text_; }
+
+    // The text of the innermost hold of the path that opened it, or null.
+    static const std::string* held(const std::string& path);
+
+private:
+    std::string path_;
+    std::string text_;
+    bool open_ = false;
+    HeldFile* outer_;
+};
+
+// Reads the whole file into `text`; false when it cannot be opened.
+bool read_whole_file(const std::string& path, std::string& text);
 
 // Scans the fields of one line in order, as formatted scanning does: once a
 // field is missing or not a number, that field and every later one are left
@@ -61,6 +112,9 @@ private:
 class Fields {
 public:
     explicit Fields(std::string_view line) : text_(line), line_(text_) {}
+    explicit Fields(const char* line) : Fields(std::string_view(line)) {}
+    // A line read for this scan alone is taken over, not copied.
+    explicit Fields(std::string&& line) : text_(std::move(line)), line_(text_) {}
     Fields(const Fields&) = delete;
     Fields& operator=(const Fields&) = delete;
 
@@ -75,6 +129,9 @@ public:
         out = static_cast<T>(v);
         return true;
     }
+    // The integer at a character position of a line, as a scan that moved
+    // there would read it; false when there is none.
+    static bool integer_at(std::string_view line, std::size_t column, int& out);
     // A decimal number with optional fraction and exponent.
     bool real(double& out, int width = 0);
     // One word without blanks, at most max_len characters when max_len > 0
@@ -106,8 +163,10 @@ private:
 // program, never text from a file.
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-// A right-aligned field of at least `width` characters.
+// A right-aligned field of at least `width` characters ("%*lld").
 std::string field(long long value, int width);
+// The same field added to the end of `out`.
+void append_field(std::string& out, long long value, int width);
 // The nearest value a right-aligned field of `width` characters carries
 // (0..9 in one, -9..99 in two, -99..999 in three): a value past it would run
 // into the next field when read back.

@@ -248,22 +248,52 @@ bool general_data::open_section(gamefile::LineReader& in, const std::string& fil
     return find_section(in, keyword);
 }
 
+namespace {
+
+// The "GDATA" line's fields: widths 2 2 2 3, 2 for each zone's weather, 2 2 2
+// 2; the dice delay is the last field of the line and is read whole, so every
+// value written comes back. The number of fields read.
+constexpr int gdata_fields = 13;
+int scan_gdata(const std::string& line, int (&v)[gdata_fields]) {
+    gamefile::Fields f(line);
+    const int widths[12] = {2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2};
+    int n = 0;
+    while (n < 12 && f.integer(v[n], widths[n])) ++n;
+    if (n == 12 && f.integer(v[12])) ++n;
+    return n;
+}
+
+}  // namespace
+
+std::string general_data::gdata_fault(const std::string& line) {
+    int v[gdata_fields] = {};
+    const int n = scan_gdata(line, v);
+    if (n < gdata_fields) return gamefile::format("it holds %i of its %i values", n, gdata_fields);
+    struct range {
+        const char* name;
+        int value, low, high;
+    };
+    const range ranges[] = {
+        {"side to move", v[0], 0, 1},        {"date", v[1], 0, dates - 1},         {"year", v[2], 0, years},
+        {"impulse", v[3], 0, 999},           {"weather", v[4], 0, weather_codes - 1},
+        {"weather", v[5], 0, weather_codes - 1}, {"weather", v[6], 0, weather_codes - 1},
+        {"weather", v[7], 0, weather_codes - 1}, {"end date", v[10], 0, dates - 1},
+        {"end year", v[11], 0, years - 1}};
+    for (const range& r : ranges)
+        if (!in_range(r.value, r.low, r.high))
+            return gamefile::format("the %s %i is outside %i..%i", r.name, r.value, r.low, r.high);
+    return {};
+}
+
 bool general_data::read(const std::string& file_name) {
     seed_from_clock();
     bool found = false;
     gamefile::LineReader in;
     if (open_section(in, file_name, "GDATA")) {
         found = true;
-        gamefile::Fields f(in.read_line());
-        // Widths 2 2 2 3, 2 for each zone's weather, 2 2 2 2; the dice delay is
-        // the last field of the line and is read whole, so every value written
-        // comes back.
-        const int widths[12] = {2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2};
-        int v[13] = {side_, date_, year_, impulse_, zone_weather_[0], zone_weather_[1], zone_weather_[2],
-                     zone_weather_[3], flag1_, flag2_, end_date_, end_year_, dice_delay_};
-        int n = 0;
-        while (n < 12 && f.integer(v[n], widths[n])) ++n;
-        if (n == 12 && f.integer(v[12])) ++n;
+        int v[gdata_fields] = {side_, date_, year_, impulse_, zone_weather_[0], zone_weather_[1], zone_weather_[2],
+                               zone_weather_[3], flag1_, flag2_, end_date_, end_year_, dice_delay_};
+        const int n = scan_gdata(in.read_line(), v);
         // A value outside its range is an index the game cannot use: that
         // field keeps what it had.
         if (n > 0 && in_range(v[0], 0, 1)) side_ = v[0];
@@ -274,9 +304,9 @@ bool general_data::read(const std::string& file_name) {
             if (n > 4 + z && in_range(v[4 + z], 0, weather_codes - 1)) zone_weather_[std::size_t(z)] = v[4 + z];
         if (n > 8) flag1_ = v[8] != 0;
         if (n > 9) flag2_ = v[9] != 0;
-        if (n > 10) end_date_ = v[10];
-        if (n > 11) end_year_ = v[11];
-        if (n > 12) dice_delay_ = v[12];
+        if (n > 10 && in_range(v[10], 0, dates - 1)) end_date_ = v[10];
+        if (n > 11 && in_range(v[11], 0, years - 1)) end_year_ = v[11];
+        if (n > 12) dice_delay_ = v[12];  // the impulse dialog keeps its pause within 1..99
     }
     read_adata(file_name);
     read_ordata(file_name);

@@ -189,6 +189,10 @@ public:
     // Opens the file and searches the section from the top: an unreadable file
     // is passed over without a word, a missing keyword is reported.
     static bool open_section(gamefile::LineReader& in, const std::string& file_name, std::string_view keyword);
+    // What a game cannot be played from: a "GDATA" line without its 13
+    // values, or a value outside its range (the calendar, the weather, the
+    // end of the game). Empty when the line is sound.
+    static std::string gdata_fault(const std::string& line);
     // Reseeds the dice, reads "GDATA", then always "ADATA" and the rule
     // tables. True when "GDATA" was found and read.
     bool read(const std::string& file_name);

@@ -58,16 +58,33 @@ const grid_section grids[] = {
 };
 
 // Passes the data lines after a list keyword to `record` with their index,
-// up to the closing line, the end of the file or `max` records. Returns the
-// number of records.
-int read_records(gamefile::LineReader& in, std::string_view closing, int max,
-                 const std::function<void(int, const std::string&)>& record) {
+// up to the closing line, the end of the file or `max` records; `record`
+// tells how many of the `fields` values of a record the line held, and a
+// shorter one is noted. Returns the number of records.
+int read_records(gamefile::LineReader& in, std::string_view keyword, std::string_view closing, int max, int fields,
+                 const std::function<int(int, const std::string&)>& record) {
+    load_notes notes(keyword);
     int n = 0;
+    bool closed = false;
     while (!in.at_end() && n < max) {
         std::string line = in.read_line();
-        if (line == closing || (in.at_end() && line.empty())) break;
-        record(n++, line);
+        if (line == closing) {
+            closed = true;
+            break;
+        }
+        if (in.at_end() && line.empty()) break;
+        notes.note_cut_line(in);
+        const int read = record(n++, line);
+        if (read < fields)
+            notes.add(in.line_number(), gamefile::format("the line holds %i of the %i values of a record; the "
+                                                         "others keep their start values.",
+                                                         read, fields));
     }
+    if (!closed && n < max)
+        notes.add(in.line_number(),
+                  gamefile::format("the list ends without its closing line %s; the file may be cut short.",
+                                   std::string(closing).c_str()));
+    notes.show();
     return n;
 }
 
@@ -380,9 +397,23 @@ void hex_map::clamp_to_map(int& x, int& y) const {
 int hex_map::rough_distance(int x1, int y1, int x2, int y2) const { return std::abs(x1 - x2) + std::abs(y1 - y2); }
 
 const river_record* hex_map::river_at(int x, int y) const {
-    for (int i = 0; i < river_count_; ++i)
-        if (rivers_[i].x == x && rivers_[i].y == y) return &rivers_[i];
-    return nullptr;
+    if (!on_grid(x, y)) {
+        // A record off the grid (a damaged file) is found as the list holds it.
+        for (int i = 0; i < river_count_; ++i)
+            if (rivers_[i].x == x && rivers_[i].y == y) return &rivers_[i];
+        return nullptr;
+    }
+    const int i = river_of_[x][y];
+    return i > 0 ? &rivers_[i - 1] : nullptr;
+}
+
+void hex_map::index_rivers() {
+    static_assert(max_rivers < 256, "a river's index + 1 fits in a byte");
+    for (auto& column : river_of_)
+        for (unsigned char& i : column) i = 0;
+    // The first record of a hex is its river.
+    for (int i = river_count_ - 1; i >= 0; --i)
+        if (on_grid(rivers_[i].x, rivers_[i].y)) river_of_[rivers_[i].x][rivers_[i].y] = static_cast<unsigned char>(i + 1);
 }
 
 bool hex_map::has_river_between(int x1, int y1, int x2, int y2) const {
@@ -449,13 +480,14 @@ int hex_map::count_alliance_cities(int alliance) const {
 bool hex_map::read_terrain(const std::string& file_name) {
     gamefile::LineReader in;
     if (!open_or_report(in, file_name) || !in.find_keyword("TERRAIN")) return false;
-    read_records(in, "ENDTERRAIN", terrain_rows_used, [&](int i, const std::string& line) {
+    read_records(in, "TERRAIN", "ENDTERRAIN", terrain_rows_used, 3, [&](int i, const std::string& line) {
         gamefile::Fields f(line);
         terrain_record& t = terrain_[i];
         std::string name;
         if (f.word(name)) t.name = name.substr(0, 15);
         f.integer(t.move_cost);
         f.integer(t.defence);
+        return f.count();
     });
     return true;
 }
@@ -464,8 +496,14 @@ bool hex_map::read_rivers(const std::string& file_name) {
     gamefile::LineReader in;
     if (!open_or_report(in, file_name)) return false;
     river_count_ = 0;
-    if (!in.find_keyword("RIVER")) return false;
-    river_count_ = read_records(in, "ENDRIVER", max_rivers, [&](int i, const std::string& line) {
+    index_rivers();
+    if (!in.find_keyword("RIVER")) {
+        load_notes notes("RIVER");
+        notes.add(0, "the file holds no such section; the map has no rivers.");
+        notes.show();
+        return false;
+    }
+    river_count_ = read_records(in, "RIVER", "ENDRIVER", max_rivers, 5, [&](int i, const std::string& line) {
         gamefile::Fields f(line);
         river_record& r = rivers_[i];
         r = river_record{};
@@ -475,7 +513,9 @@ bool hex_map::read_rivers(const std::string& file_name) {
             int v = 0;
             if (f.integer(v)) side = v != 0 ? 1 : 0;
         }
+        return f.count();
     });
+    index_rivers();
     return true;
 }
 
@@ -483,13 +523,19 @@ bool hex_map::read_forts(const std::string& file_name, const char* keyword, fort
     gamefile::LineReader in;
     if (!open_or_report(in, file_name)) return false;
     list.count = 0;
-    if (!in.find_keyword(keyword)) return false;
-    list.count = read_records(in, "ENDFORTS", max_fort_sites, [&](int i, const std::string& line) {
+    if (!in.find_keyword(keyword)) {
+        load_notes notes(keyword);
+        notes.add(0, "the file holds no such section; there are no fort sites of its side.");
+        notes.show();
+        return false;
+    }
+    list.count = read_records(in, keyword, "ENDFORTS", max_fort_sites, 2, [&](int i, const std::string& line) {
         gamefile::Fields f(line);
         hex_pos& site = list.site[i];
         site = hex_pos{};
         f.integer(site.x);
         f.integer(site.y);
+        return f.count();
     });
     return true;
 }
@@ -501,34 +547,46 @@ bool hex_map::read_map(const std::string& file_name) {
     read_forts(file_name, "RUSSFORTS", russian_forts_);
     gamefile::LineReader in;
     if (!open_or_report(in, file_name)) return false;
-    std::vector<std::string> problems;
+    // The notes of every grid are shown together.
+    bool noted = false;
     for (const grid_section& g : grids) {
-        gamefile::LineReader grid = in;
-        if (!grid.find_keyword(g.keyword)) continue;
-        int bad = 0;
+        in.rewind();
+        if (!in.find_keyword(g.keyword)) continue;
+        load_notes notes(g.keyword);
+        int bad = 0, first_bad_line = 0;
         hex_pos first_bad;
-        for (int y = 0; y < map_rows && !grid.at_end(); ++y) {
-            std::string line = grid.read_line(gamefile::grid_line_limit);
+        int y = 0;
+        for (; y < map_rows && !in.all_read(); ++y) {
+            std::string line = in.read_line(gamefile::grid_line_limit);
+            notes.note_cut_line(in, gamefile::grid_line_limit);
+            int values = 0;
             for (int x = 0; x < map_columns; ++x) {
-                gamefile::Fields f(line);
-                f.seek(std::size_t(3 * x));
                 int v = 0;
-                if (!f.integer(v)) continue;  // a short row leaves the rest of the row as it was
+                // a short row leaves the rest of the row as it was
+                if (!gamefile::Fields::integer_at(line, std::size_t(3 * x), v)) continue;
+                ++values;
                 if (!g.valid(v)) {
-                    if (bad++ == 0) first_bad = {x, y};
+                    if (bad++ == 0) first_bad = {x, y}, first_bad_line = in.line_number();
                     continue;
                 }
                 cells_[x][y].*g.field = static_cast<unsigned char>(g.field == &hex_cell::fort ? (v != 0) : v);
             }
+            if (values < map_columns)
+                notes.add(in.line_number(), gamefile::format("row %i holds %i of its %i values; the others keep what "
+                                                             "the hexes had.",
+                                                             y, values, map_columns));
         }
+        if (y < map_rows)
+            notes.add(in.line_number(), gamefile::format("the grid ends with the file after %i of its %i rows; the "
+                                                         "others keep what the hexes had.",
+                                                         y, map_rows));
         if (bad > 0)
-            problems.push_back(gamefile::format("%s: %i values out of range kept the old ones (first at %i,%i).",
-                                                g.keyword, bad, first_bad.x, first_bad.y));
+            notes.add(first_bad_line, gamefile::format("%i values outside their range keep what the hexes had (the "
+                                                       "first at %i,%i).",
+                                                       bad, first_bad.x, first_bad.y));
+        noted = notes.post() || noted;
     }
-    if (!problems.empty()) {
-        for (const std::string& p : problems) messages().add_line(p);
-        messages().show_if_not_empty();
-    }
+    if (noted) messages().show_modal();
     return true;
 }
 
@@ -554,7 +612,7 @@ void hex_map::write_map(std::ostream& out) const {
         for (int y = 0; y < map_rows; ++y) {
             std::string row;
             row.reserve(3 * map_columns);
-            for (int x = 0; x < map_columns; ++x) row += gamefile::format("%3i", int(cells_[x][y].*g.field));
+            for (int x = 0; x < map_columns; ++x) gamefile::append_field(row, int(cells_[x][y].*g.field), 3);
             w.line(row);
         }
     }

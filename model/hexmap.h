@@ -167,6 +167,9 @@ public:
     bool find_adjacent_hex_off_base(int& x, int& y, int alliance) const;
     bool find_adjacent_empty_hex(int& x, int& y, int nation, bool coast_allowed) const;
     int walkpath_distance(int x1, int y1, int x2, int y2, int maximum, bool log) const;
+    // The search itself, without the answers kept from earlier searches
+    // (walkpath_distance gives the same).
+    int search_walkpath(int x1, int y1, int x2, int y2, int maximum, bool log) const;
     base* nearest_friendly_base(int x, int y, int limit, int& distance) const;
     bool is_landing_hex(int x, int y, int alliance) const;
     bool find_landing_hex(int nation, int& x, int& y, int from_location, bool control) const;
@@ -211,12 +214,15 @@ private:
     terrain_record terrain_[terrain_table_size];
     river_record rivers_[max_rivers];
     int river_count_ = 0;
+    // The first river record of each hex, as its index + 1 (0: none).
+    unsigned char river_of_[map_columns][map_rows] = {};
     fort_site_list axis_forts_;
     fort_site_list russian_forts_;
 
     const hex_cell* cell(int x, int y) const;
     hex_cell* cell(int x, int y);
     const river_record* river_at(int x, int y) const;
+    void index_rivers();
 
     bool read_terrain(const std::string& file_name);
     bool read_rivers(const std::string& file_name);

@@ -1,6 +1,7 @@
 #include "model/hexsearch.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "model/bases.h"
 #include "model/gamefile.h"
@@ -96,8 +97,18 @@ void HexNODE_list::write_queue() {
         write_log("Queue empty!");
         return;
     }
-    for (const hex_node* p = current_; p; p = p->next) write_log(gamefile::format("%2i %2i %2i \n", p->x, p->y, p->dist));
-    write_log("End of queue. \n");
+    // One line per open node, "%2i %2i %2i \n".
+    std::string lines;
+    for (const hex_node* p = current_; p; p = p->next) {
+        gamefile::append_field(lines, p->x, 2);
+        lines += ' ';
+        gamefile::append_field(lines, p->y, 2);
+        lines += ' ';
+        gamefile::append_field(lines, p->dist, 2);
+        lines += " \n";
+    }
+    lines += "End of queue. \n";
+    write_log(lines);
 }
 
 // ---------------------------------------------------------------------------
@@ -196,7 +207,67 @@ constexpr neighbour_cells grid_neighbours;
 
 }  // namespace
 
+namespace {
+
+// The search reads nothing of the map but the shape of the grid, so its
+// answers hold for the whole run: the computer asks the same ones many times
+// within an impulse. Kept for searches between hexes near the grid.
+class walk_answers {
+public:
+    static bool keyed(int x1, int y1, int x2, int y2, int maximum, std::uint64_t& key) {
+        const int coords[4] = {x1, y1, x2, y2};
+        key = 0;
+        for (int c : coords) {
+            if (c < -near || c >= 128 - near) return false;
+            key = key * 128 + std::uint64_t(c + near);
+        }
+        if (maximum < 0 || maximum >= 4096) return false;
+        key = key * 4096 + std::uint64_t(maximum);
+        return true;
+    }
+    // The kept answer of the key, or -1.
+    int find(std::uint64_t key) const {
+        const std::uint64_t entry = slots_[slot_of(key)];
+        return entry >> value_bits == key ? int(entry & value_mask) - 1 : -1;
+    }
+    void keep(std::uint64_t key, int distance) {
+        if (distance < 0 || distance + 1 > int(value_mask)) return;
+        slots_[slot_of(key)] = key << value_bits | std::uint64_t(distance + 1);
+    }
+
+private:
+    static constexpr int near = 16;
+    // One answer per slot, the later one in the place of an earlier one of
+    // the same slot: the key above the answer + 1 (0: an empty slot).
+    static constexpr int value_bits = 16;
+    static constexpr std::uint64_t value_mask = (std::uint64_t(1) << value_bits) - 1;
+    static constexpr int slot_bits = 20;
+    static std::size_t slot_of(std::uint64_t key) {
+        return std::size_t((key * 0x9E3779B97F4A7C15ULL) >> (64 - slot_bits));
+    }
+    std::vector<std::uint64_t> slots_ = std::vector<std::uint64_t>(std::size_t(1) << slot_bits, 0);
+};
+
+walk_answers& walk_memory() {
+    static walk_answers answers;
+    return answers;
+}
+
+}  // namespace
+
 int hex_map::walkpath_distance(int x1, int y1, int x2, int y2, int maximum, bool log) const {
+    if (x1 == x2 && y1 == y2) return 0;
+    std::uint64_t key = 0;
+    const bool kept = !log && walk_answers::keyed(x1, y1, x2, y2, maximum, key);
+    if (kept) {
+        if (const int known = walk_memory().find(key); known >= 0) return known;
+    }
+    const int d = search_walkpath(x1, y1, x2, y2, maximum, log);
+    if (kept) walk_memory().keep(key, d);
+    return d;
+}
+
+int hex_map::search_walkpath(int x1, int y1, int x2, int y2, int maximum, bool log) const {
     if (x1 == x2 && y1 == y2) return 0;
     const int limit = rough_distance(x1, y1, x2, y2) + 2;
     const int target = on_grid(x2, y2) ? cell_of(x2, y2) : -1;

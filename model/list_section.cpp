@@ -18,15 +18,50 @@ bool open_or_report(gamefile::LineReader& in, const std::string& file_name) {
     return false;
 }
 
+void load_notes::add(int line, const std::string& text) {
+    if (++count_ > shown_at_most) return;
+    if (line > 0)
+        lines_.push_back(gamefile::format("Information: %s line %i: %s", section_.c_str(), line, text.c_str()));
+    else
+        lines_.push_back(gamefile::format("Information: %s: %s", section_.c_str(), text.c_str()));
+}
+
+void load_notes::note_cut_line(const gamefile::LineReader& in, int limit) {
+    if (in.last_was_cut())
+        add(in.line_number(),
+            gamefile::format("the line is longer than %i characters; the rest is read as the next lines", limit));
+}
+
+bool load_notes::post() {
+    if (count_ == 0) return false;
+    message_window& window = messages();
+    for (const std::string& line : lines_) window.add_line(line);
+    if (count_ > shown_at_most)
+        window.add_line(gamefile::format("Information: %s: %i more notes like these.", section_.c_str(),
+                                         count_ - shown_at_most));
+    window.set_caption("Load Game");
+    return true;
+}
+
+void load_notes::show() {
+    if (post()) messages().show_modal();
+}
+
 void read_checked_list(gamefile::LineReader& in, std::string_view keyword, std::string_view closing,
                        const std::function<void(const std::string& line, std::vector<std::string>& problems)>& record) {
+    load_notes notes(keyword);
     std::vector<std::string> problems;
-    if (!in.read_list(closing, [&](const std::string& line) { record(line, problems); }))
-        problems.push_back(gamefile::format("%s: the list ends without its closing line %s; the file may be cut short.",
-                                            std::string(keyword).c_str(), std::string(closing).c_str()));
-    if (problems.empty()) return;
-    for (const std::string& p : problems) messages().add_line(p);
-    messages().show_if_not_empty();
+    const bool closed = in.read_list(closing, [&](const std::string& line) {
+        notes.note_cut_line(in);
+        problems.clear();
+        record(line, problems);
+        for (const std::string& p : problems) notes.add(in.line_number(), p);
+    });
+    if (!closed)
+        notes.add(in.line_number(),
+                  gamefile::format("the list ends without its closing line %s; the file may be cut short.",
+                                   std::string(closing).c_str()));
+    notes.show();
 }
 
 void read_closed_list(gamefile::LineReader& in, std::string_view keyword, std::string_view closing,

@@ -14,11 +14,39 @@
 // stands on the line after the keyword.
 bool open_list_section(gamefile::LineReader& in, const std::string& file_name, std::string_view keyword);
 
+// What a reader read on from while it read its section: each note becomes a
+// line "Information: <section> line <n>: <text>" in the message window, shown
+// under the title "Load Game" once the section is read. A flood of notes (a
+// long run of damaged lines) shows its first ones and how many more there are.
+class load_notes {
+public:
+    explicit load_notes(std::string_view section) : section_(section) {}
+    load_notes(const load_notes&) = delete;
+    load_notes& operator=(const load_notes&) = delete;
+
+    // A note of the file's line (from 1; 0: of the section as a whole).
+    void add(int line, const std::string& text);
+    // A line longer than the limit it is read with is read on as more lines.
+    void note_cut_line(const gamefile::LineReader& in, int limit = gamefile::line_limit);
+    bool empty() const { return count_ == 0; }
+    // Adds the notes to the message window and shows it; nothing without notes.
+    void show();
+    // Adds the notes to the message window without showing it (a reader of
+    // several sections shows them once); false without notes.
+    bool post();
+
+private:
+    static constexpr int shown_at_most = 8;
+    std::string section_;
+    std::vector<std::string> lines_;
+    int count_ = 0;
+};
+
 // Reads a list section whose lines may be refused, after its keyword line:
-// `record` makes a record of a line, or notes in `problems` why it did not.
-// The problems, and a list that ends before its closing line (a file cut
-// short), are listed in the message window, which is then shown once; the
-// records read stand.
+// `record` makes a record of a line, or notes in `problems` why it did not or
+// what it read on from. The problems, a line longer than a line may be (read
+// on as more lines), and a list that ends before its closing line (a file cut
+// short) become the section's notes; the records read stand.
 void read_checked_list(gamefile::LineReader& in, std::string_view keyword, std::string_view closing,
                        const std::function<void(const std::string& line, std::vector<std::string>& problems)>& record);
 // Reads a list section of records that cannot be refused; a list without its

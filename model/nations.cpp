@@ -48,15 +48,28 @@ void parse_record(const std::string& line, nation& r, std::vector<std::string>& 
     if (is_nation_id(id))
         r.id = static_cast<unsigned char>(id);
     else
-        problems.push_back(gamefile::format("NATIONS: %s has the unknown nation id %i.", r.name.c_str(), id));
+        problems.push_back(gamefile::format("%s has the unknown nation id %i.", r.name.c_str(), id));
     if (alliance >= 0 && alliance < MAX_ALLIANCE)
         r.alliance = static_cast<unsigned char>(alliance);
     else
-        problems.push_back(
-            gamefile::format("NATIONS: %s has the unknown alliance code %i.", r.name.c_str(), alliance));
+        problems.push_back(gamefile::format("%s has the unknown alliance code %i.", r.name.c_str(), alliance));
+    if (f.count() < 14)
+        problems.push_back(gamefile::format("%s holds %i of the 14 values of a nation; the others keep their start "
+                                            "values.",
+                                            r.name.c_str(), f.count()));
 }
 
 }  // namespace
+
+void n_list::index_ids() const {
+    by_id_.fill(nullptr);
+    // From the tail up, so that the first of an id in list order stays.
+    std::vector<nation*> order;
+    for (nation* r = first(); r; r = r->next) order.push_back(r);
+    for (auto r = order.rbegin(); r != order.rend(); ++r)
+        if ((*r)->id < ids) by_id_[(*r)->id] = *r;
+    made_at_ = changes();
+}
 
 nation* first_nation() { return nations.first(); }
 void clear_nations() { nations.clear(); }

@@ -3,6 +3,8 @@
 // the rules make on nations, alliances and sides.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -81,7 +83,15 @@ public:
     bool read(const std::string& file_name);
     void write(std::ostream& out) const;
 
+    // The first nation of the id in list order (null when none): the
+    // rules ask this for every unit, so the answers are kept by id until the
+    // list changes.
     nation* find_by_id(int n) const {
+        if (n >= 0 && n < ids) {
+            if (made_at_ != changes()) index_ids();
+            nation* p = by_id_[std::size_t(n)];
+            if (p && p->id == n) return p;
+        }
         return find_first([n](const nation& p) { return p.id == n; });
     }
 
@@ -119,6 +129,12 @@ public:
     bool can_upgrade(int n) const;
     // The "Improve Allied Units" balance command.
     void improve_allied_neutral_units();
+
+private:
+    static constexpr int ids = 32;
+    mutable std::array<nation*, ids> by_id_{};
+    mutable std::uint64_t made_at_ = ~std::uint64_t(0);
+    void index_ids() const;
 };
 
 extern n_list nations;

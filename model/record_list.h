@@ -2,6 +2,7 @@
 // events): new records go to the head, the list owns them.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -21,9 +22,14 @@ public:
     void push(Record* record) {
         record->next = head_;
         head_ = record;
+        ++changes_;
     }
+    // Counts the pushes and clears: what is made from the list holds while
+    // the count stays the same.
+    std::uint64_t changes() const { return changes_; }
     // Deletes every record and leaves the list empty.
     void clear() {
+        ++changes_;
         while (head_) {
             Record* r = head_;
             head_ = r->next;
@@ -44,10 +50,14 @@ protected:
     bool read_records(const std::string& file_name, const char* keyword, const char* closing) {
         gamefile::LineReader in;
         if (!open_list_section(in, file_name, keyword)) return false;
-        read_closed_list(in, keyword, closing, [this](const std::string& line) {
+        read_checked_list(in, keyword, closing, [this](const std::string& line, std::vector<std::string>& problems) {
             Record* r = new Record;
             push(r);
-            r->parse(line);
+            const int read = r->parse(line);
+            if (read < Record::field_count)
+                problems.push_back(gamefile::format("the line holds %i of the %i values of a record; the others keep "
+                                                    "their start values.",
+                                                    read, Record::field_count));
         });
         return true;
     }
@@ -60,4 +70,7 @@ protected:
     }
 
     Record* head_ = nullptr;
+
+private:
+    std::uint64_t changes_ = 0;
 };

@@ -24,8 +24,11 @@ bool skill_slots::read(const std::string& file_name) {
     gamefile::LineReader in;
     if (!open_list_section(in, file_name, "SKILLS")) return false;
     int next = 0;
-    read_closed_list(in, "SKILLS", "ENDSKILLS", [&](const std::string& line) {
-        if (next >= slot_count) return;
+    read_checked_list(in, "SKILLS", "ENDSKILLS", [&](const std::string& line, std::vector<std::string>& problems) {
+        if (next >= slot_count) {
+            problems.push_back(gamefile::format("the %i slots are taken; the line is passed over.", slot_count));
+            return;
+        }
         skill_slot& s = slots_[static_cast<std::size_t>(next++)];
         // A line of five characters or fewer takes its slot and leaves it cleared.
         if (line.size() <= 5) return;
@@ -37,6 +40,10 @@ bool skill_slots::read(const std::string& file_name) {
         f.integer_as(s.start_year);
         f.integer_as(s.end_date);
         f.integer_as(s.end_year);
+        if (f.count() < 7)
+            problems.push_back(gamefile::format("the line holds %i of the 7 values of a skill; the others keep their "
+                                                "start values.",
+                                                f.count()));
     });
     return true;
 }

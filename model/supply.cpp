@@ -1,7 +1,7 @@
 #include "model/supply.h"
 
 #include <algorithm>
-#include <memory>
+#include <array>
 #include <vector>
 
 #include "model/gamefile.h"
@@ -38,43 +38,61 @@ const char* const type_names[] = {"HOME_SUPPLY",      "LIMITED_SEA", "LIMITED_NO
 
 int cell_index(int x, int y) { return x * map_rows + y; }
 
-// Where the units stand while a supply pass lives.
+// Where the units stand while a supply pass lives. One store serves every
+// pass: taking a new picture clears only the hexes the last one filled.
 struct unit_snapshot {
     std::array<unsigned, cells> land{};     // bit c: an ON MAP land unit of alliance code c
     std::array<bool, cells> occupied{};     // an ON MAP land or air unit
     std::array<int, cells> first_land{};    // the hex's first land unit in `chain`, -1 none
+    std::array<int, cells> last_land{};     // the hex's last land unit in `chain`, -1 none
     struct link {
         const unit* u;
         int next;
     };
     std::vector<link> chain;  // land units in list order, linked by hex
+    std::vector<int> filled;  // the hexes this picture holds anything on
     // Route ships by sea zone and alliance code, -1 until counted.
     std::array<std::array<int, MAX_ALLIANCE>, sea_zone_count> ships{};
 
     unit_snapshot() {
         first_land.fill(-1);
+        last_land.fill(-1);
+    }
+
+    void take() {
+        for (int i : filled) {
+            land[std::size_t(i)] = 0;
+            occupied[std::size_t(i)] = false;
+            first_land[std::size_t(i)] = last_land[std::size_t(i)] = -1;
+        }
+        filled.clear();
+        chain.clear();
         for (auto& zone : ships) zone.fill(-1);
-        std::array<int, cells> last{};
-        last.fill(-1);
         for (const unit& u : units) {
             if (!u.is_on_map() || u.is_naval() || !on_grid(u.x(), u.y())) continue;
-            const int i = cell_index(u.x(), u.y());
-            occupied[std::size_t(i)] = true;
+            const std::size_t i = std::size_t(cell_index(u.x(), u.y()));
+            if (!occupied[i]) filled.push_back(int(i));
+            occupied[i] = true;
             if (!u.is_land()) continue;
             int a = u.alliance();
-            if (a >= 0 && a < 32) land[std::size_t(i)] |= 1u << a;
+            if (a >= 0 && a < 32) land[i] |= 1u << a;
             chain.push_back({&u, -1});
             const int k = int(chain.size()) - 1;
-            if (last[std::size_t(i)] < 0)
-                first_land[std::size_t(i)] = k;
+            if (last_land[i] < 0)
+                first_land[i] = k;
             else
-                chain[std::size_t(last[std::size_t(i)])].next = k;
-            last[std::size_t(i)] = k;
+                chain[std::size_t(last_land[i])].next = k;
+            last_land[i] = k;
         }
     }
 };
 
-std::unique_ptr<unit_snapshot> the_snapshot;
+unit_snapshot* the_snapshot = nullptr;
+
+unit_snapshot& snapshot_store() {
+    static unit_snapshot store;
+    return store;
+}
 
 // Visits the ON MAP land units on the hex in list order.
 template <typename Visit>
@@ -135,11 +153,12 @@ std::string partition_type_name(int type) {
 supply_pass::supply_pass() {
     if (the_snapshot) return;
     owner_ = true;
-    the_snapshot = std::make_unique<unit_snapshot>();
+    the_snapshot = &snapshot_store();
+    the_snapshot->take();
 }
 
 supply_pass::~supply_pass() {
-    if (owner_) the_snapshot.reset();
+    if (owner_) the_snapshot = nullptr;
 }
 
 unsigned supply_pass::land_alliances_at(int x, int y) {

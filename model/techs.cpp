@@ -6,8 +6,8 @@ t_list techs;
 
 // --- The record ----------------------------------------------------------------
 
-void tech::parse(const std::string& line) {
-    if (line.empty()) return;
+int tech::parse(const std::string& line) {
+    if (line.empty()) return 0;
     name_ = line.substr(0, name_length);
     gamefile::Fields f(line);
     f.seek(name_length);
@@ -19,6 +19,7 @@ void tech::parse(const std::string& line) {
     f.integer(prereq2_);
     if (f.integer(researched)) researched_ = researched != 0;
     f.integer(effect_id_);
+    return f.count();
 }
 
 std::string tech::line() const {

@@ -36,8 +36,10 @@ public:
 
     // Fills the record from one "TECHS" line: the first 15 characters are the
     // name, then seven integers from the 16th character on. An empty line
-    // keeps the start values; a missing field keeps its value.
-    void parse(const std::string& line);
+    // keeps the start values; a missing field keeps its value. The number of
+    // values read.
+    static constexpr int field_count = 7;
+    int parse(const std::string& line);
     // The record's "TECHS" line, without line end.
     std::string line() const;
 

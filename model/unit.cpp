@@ -16,7 +16,6 @@ unit_links the_links;
 constexpr std::array<const char*, UNIT_TYPE_COUNT> type_names = {
     "ARMY GROUP", "AFV",       "CORPS",  "ARMY",     "HARBOR", "ENGINEER", "PARATROOP",
     "LIMITED AG", "PLANE",     "ESCORT", "TRANSPORT", "CARRIER", "SUB",    "NOUNIT"};
-constexpr std::array<int, UNIT_TYPE_COUNT> type_domains = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 2, 2, 2, 0};
 constexpr std::array<const char*, UNIT_STATUS_COUNT> status_names = {
     "ON MAP", "BUILDABLE", "IN PRODUCTION", "IN RESERVE",    "DISSOLVED",   "ELIMINATED", "SEA_TRANS",
     "EVAC",   "GONE",      "IN_PROD (DIS)", "NEW",           "RECRUITABLE", "NO_LOC"};
@@ -48,8 +47,11 @@ std::string fleet_role_name(int role) {
 
 std::string sea_zone_name(int location) { return location_name(location); }
 
-int unit_type_domain(int type) { return is_valid_unit_type(type) ? type_domains[std::size_t(type)] : LAND_DOMAIN; }
-bool is_valid_unit_type(int type) { return type >= 0 && type < UNIT_TYPE_COUNT; }
+// The domains of the types, as the table of the types gives them.
+static_assert(unit_type_domain(ARMY_GROUP) == LAND_DOMAIN && unit_type_domain(LIMITED_AG) == LAND_DOMAIN &&
+              unit_type_domain(PLANE) == AIR_DOMAIN && unit_type_domain(ESCORT) == NAVAL_DOMAIN &&
+              unit_type_domain(SUB) == NAVAL_DOMAIN && unit_type_domain(NOUNIT) == LAND_DOMAIN &&
+              unit_type_domain(-1) == LAND_DOMAIN && unit_type_domain(UNIT_TYPE_COUNT) == LAND_DOMAIN);
 bool is_valid_unit_status(int status) { return status >= 0 && status < UNIT_STATUS_COUNT; }
 bool is_valid_unit_nation(int nation) { return (nation >= 0 && nation < NATION_COUNT) || nation == NO_NATION; }
 
@@ -116,14 +118,19 @@ void unit::set_name(const std::string& name) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
 }
 
-void unit::set_type(int type) { type_ = static_cast<unsigned char>(is_valid_unit_type(type) ? type : NOUNIT); }
+void unit::set_type(int type) {
+    type_ = static_cast<unsigned char>(is_valid_unit_type(type) ? type : NOUNIT);
+    moved();
+}
 
 void unit::set_nation(int nation) {
     nation_ = static_cast<unsigned char>(is_valid_unit_nation(nation) ? nation : NO_NATION);
+    moved();
 }
 
 void unit::set_status(int status) {
     status_ = static_cast<unsigned char>(is_valid_unit_status(status) ? status : NO_LOCATION);
+    moved();
 }
 
 void unit::add_efficiency(int d) { efficiency_ = at_least(efficiency_ + d, 0); }
@@ -231,8 +238,7 @@ void unit::hide_counter() {
 
 void unit::place_at_hex(int x, int y) {
     if (status_ != ON_MAP || (x == 0 && y == 0)) return;
-    x_ = x;
-    y_ = y;
+    set_position(x, y);
     if (counter_.made) {
         counter_.shown = is_visible();
         counter_changed();

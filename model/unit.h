@@ -4,6 +4,7 @@
 // list `units` (model/unit_list.h).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -83,8 +84,11 @@ char unit_status_letter(int status);
 std::string fleet_role_name(int role);
 std::string sea_zone_name(int location);
 
-int unit_type_domain(int type);
-bool is_valid_unit_type(int type);
+constexpr bool is_valid_unit_type(int type) { return type >= 0 && type < UNIT_TYPE_COUNT; }
+// Land, air (PLANE) or naval (ESCORT .. SUB); a type outside the table is land.
+constexpr int unit_type_domain(int type) {
+    return type == PLANE ? AIR_DOMAIN : type >= ESCORT && type < NOUNIT ? NAVAL_DOMAIN : LAND_DOMAIN;
+}
 bool is_valid_unit_status(int status);
 // 0..22 or 30 (none).
 bool is_valid_unit_nation(int nation);
@@ -154,9 +158,9 @@ public:
     void set_status(int status);
     int x() const { return x_; }
     int y() const { return y_; }
-    void set_x(int x) { x_ = x; }
-    void set_y(int y) { y_ = y; }
-    void set_position(int x, int y) { x_ = x, y_ = y; }
+    void set_x(int x) { x_ = x, moved(); }
+    void set_y(int y) { y_ = y, moved(); }
+    void set_position(int x, int y) { x_ = x, y_ = y, moved(); }
     bool is_used() const { return used_; }
     void set_used(bool used) { used_ = used; }
     int morale() const { return morale_; }
@@ -175,9 +179,9 @@ public:
     // Location id (low byte of x, signed): sea zone 0..6, port 7..27, 28 moving
     // stack, 29 Saratov, 30 none. Also a harbour unit's and a carried unit's.
     int sea_zone() const { return static_cast<signed char>(x_ & 0xFF); }
-    void set_sea_zone(int location) { x_ = location; }
+    void set_sea_zone(int location) { x_ = location, moved(); }
     int fleet_role() const { return y_ & 0xFF; }
-    void set_fleet_role(int role) { y_ = role; }
+    void set_fleet_role(int role) { y_ = role, moved(); }
     // A RECRUITABLE unit's country (low byte of x).
     int recruit_country() const { return x_ & 0xFF; }
     // Damage of a ship (the supply field): 0 intact, above 0 damaged, below 0
@@ -279,8 +283,16 @@ public:
     // The record as one line, without its line end.
     std::string format() const;
 
+    // Counts every change of a unit's type, nation, status or place (and of
+    // the unit list): what is made from where the units stand holds while the
+    // count stays the same.
+    static std::uint64_t layout_changes() { return layout_changes_; }
+
 private:
     friend class u_list;
+
+    static inline std::uint64_t layout_changes_ = 0;
+    static void moved() { ++layout_changes_; }
 
     std::string name_ = "NO INIT";
     int id_ = 0;

@@ -1,6 +1,7 @@
 #include "model/unit_list.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "model/gamefile.h"
@@ -29,8 +30,11 @@ bool parse_record(const std::string& line, unit& u, std::vector<std::string>& pr
     int v[18] = {u.id(),      u.type(), u.nation(),    u.full_strength_tenths(), u.strength_tenths(), u.ap_max(),
                  u.aps(),     u.efficiency(), u.morale(), u.cost(), u.base_build_time(), u.status(),
                  u.x(),       u.y(),    u.supply(),    u.is_used() ? 1 : 0,      u.order(),           u.countdown()};
-    for (int& field : v)
+    int read = 0;
+    for (int& field : v) {
         if (!f.integer(field)) break;
+        ++read;
+    }
     auto [id, type, nation, full, strength, ap_max, aps, eff, morale, cost, build, status, x, y, supply, used, order,
           countdown] = v;
 
@@ -40,10 +44,20 @@ bool parse_record(const std::string& line, unit& u, std::vector<std::string>& pr
     else if (!is_valid_unit_nation(nation)) bad = "nation", value = nation;
     else if (!is_valid_unit_status(status)) bad = "status", value = status;
     if (bad) {
-        problems.push_back(gamefile::format("UNITS: %s (id %i) has the unknown %s %i and is left out.",
-                                            u.name().c_str(), id, bad, value));
+        problems.push_back(gamefile::format("%s (id %i) has the unknown %s %i and is left out.", u.name().c_str(),
+                                            id, bad, value));
         return false;
     }
+    if (read < 18)
+        problems.push_back(gamefile::format("%s (id %i) holds %i of the 18 values of a unit; the others keep their "
+                                            "start values.",
+                                            u.name().c_str(), id, read));
+    if (strength < 0 || strength > full)
+        problems.push_back(gamefile::format("%s (id %i) has the strength %i tenths beside its full strength of %i.",
+                                            u.name().c_str(), id, strength, full));
+    if (status == ON_MAP && unit_type_domain(type) != NAVAL_DOMAIN && !is_map_hex(x, y))
+        problems.push_back(
+            gamefile::format("%s (id %i) stands ON MAP on the hex %i,%i off the map.", u.name().c_str(), id, x, y));
     u.set_id(id);
     u.set_type(type);
     u.set_nation(nation);
@@ -81,6 +95,7 @@ u_list::~u_list() {
 void u_list::push(unit* u) {
     u->next_ = head_;
     head_ = u;
+    unit::moved();
 }
 
 void u_list::clear() {
@@ -88,6 +103,7 @@ void u_list::clear() {
     while (head_) {
         unit* u = head_;
         head_ = u->next_;
+        unit::moved();  // no longer in the list, whatever the counter's freeing asks
         if (u->counter_.made && links.free_counter) links.free_counter(*u);
         delete u;
     }
@@ -110,9 +126,21 @@ bool u_list::read(const std::string& file_name) {
     bool found = false;
     if (open_list_section(in, file_name, "UNITS")) {
         found = true;
+        // A second unit of an id already read is left out: the game finds its
+        // units by id, and the file check refuses a file whose ids clash, so a
+        // save of what was read must not hold such a pair either.
+        std::unordered_map<int, int> line_of_id;
         read_checked_list(in, "UNITS", "ENDUNITS", [&](const std::string& line, std::vector<std::string>& problems) {
             unit* u = new unit;
             if (!parse_record(line, *u, problems)) {
+                delete u;
+                return;
+            }
+            const auto [held, fresh] = line_of_id.try_emplace(u->id(), in.line_number());
+            if (!fresh) {
+                problems.clear();  // what else the line holds no longer matters
+                problems.push_back(gamefile::format("%s (id %i) has the id of line %i and is left out.",
+                                                    u->name().c_str(), u->id(), held->second));
                 delete u;
                 return;
             }
@@ -124,6 +152,28 @@ bool u_list::read(const std::string& file_name) {
     for (unit& u : *this)
         if (u.is_on_map() && !u.is_naval()) u.refresh_counter();
     return found;
+}
+
+std::string u_list::shared_id_fault(gamefile::LineReader& in) {
+    std::vector<std::pair<int, int>> ids;  // id, line
+    std::vector<std::string> ignored;
+    in.read_list("ENDUNITS", [&](const std::string& line) {
+        unit u;
+        if (parse_record(line, u, ignored)) ids.emplace_back(u.id(), in.line_number());
+    });
+    std::stable_sort(ids.begin(), ids.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int first_line = 0, second_line = 0, id = 0;
+    for (std::size_t i = 1; i < ids.size(); ++i) {
+        if (ids[i].first != ids[i - 1].first) continue;
+        // The pair that comes first in the file.
+        if (second_line == 0 || ids[i].second < second_line) {
+            id = ids[i].first;
+            first_line = ids[i - 1].second;
+            second_line = ids[i].second;
+        }
+    }
+    if (second_line == 0) return {};
+    return gamefile::format("UNITS lines %i and %i both hold the unit id %i", first_line, second_line, id);
 }
 
 void u_list::write(std::ostream& out) const {
@@ -142,7 +192,45 @@ unit* u_list::find_by_id(int id) const {
     return nullptr;
 }
 
+namespace {
+
+constexpr int cell_of(int x, int y) { return x * map_rows + y; }
+
+// The nations of a mask of nation bits.
+template <typename Visit>
+void for_nations_in(std::uint32_t mask, Visit visit) {
+    for (int n = 0; mask != 0; ++n, mask >>= 1)
+        if (mask & 1u) visit(n);
+}
+
+}  // namespace
+
+const u_list::hex_index& u_list::index() const {
+    hex_index& x = index_;
+    if (x.made_at == unit::layout_changes()) return x;
+    for (int cell : x.filled) {
+        x.first[std::size_t(cell)] = nullptr;
+        x.land_nations[std::size_t(cell)] = x.any_nations[std::size_t(cell)] = 0;
+    }
+    x.filled.clear();
+    for (unit& u : *this) {
+        if (!u.is_on_map() || u.is_naval() || !on_grid(u.x(), u.y())) continue;
+        const std::size_t cell = std::size_t(cell_of(u.x(), u.y()));
+        if (!x.first[cell]) {
+            x.first[cell] = &u;
+            x.filled.push_back(int(cell));
+        }
+        // A unit's nation is 0..22 or 30 (none), a bit of the mask each.
+        const std::uint32_t bit = 1u << (u.nation() & 31);
+        x.any_nations[cell] |= bit;
+        if (u.is_land()) x.land_nations[cell] |= bit;
+    }
+    x.made_at = unit::layout_changes();
+    return x;
+}
+
 unit* u_list::find_at_hex(int x, int y) const {
+    if (on_grid(x, y)) return index().first[std::size_t(cell_of(x, y))];
     for (unit& u : *this)
         if (u.is_on_map() && !u.is_naval() && u.x() == x && u.y() == y) return &u;
     return nullptr;
@@ -194,6 +282,12 @@ unit* u_list::find_new_or_reserve(int nation, int type) const {
 }
 
 bool u_list::has_side_unit_at(int x, int y, int side) const {
+    if (on_grid(x, y)) {
+        bool found = false;
+        for_nations_in(index().any_nations[std::size_t(cell_of(x, y))],
+                       [&](int n) { found = found || nations.is_on_side(n, side); });
+        return found;
+    }
     for (const unit& u : *this)
         if (u.is_on_map() && !u.is_naval() && u.x() == x && u.y() == y && u.is_on_side(side)) return true;
     return false;
@@ -201,6 +295,13 @@ bool u_list::has_side_unit_at(int x, int y, int side) const {
 
 unsigned u_list::land_alliances_at(int x, int y) const {
     unsigned mask = 0;
+    if (on_grid(x, y)) {
+        for_nations_in(index().land_nations[std::size_t(cell_of(x, y))], [&](int n) {
+            const int a = nations.alliance(n);
+            if (a >= 0 && a < 32) mask |= 1u << a;
+        });
+        return mask;
+    }
     for (const unit& u : *this) {
         if (!u.is_on_map() || !u.is_land() || u.x() != x || u.y() != y) continue;
         int a = u.alliance();
@@ -376,8 +477,7 @@ void unit::change_status(int status) {
     if (status_ == ELIMINATED) countdown_ = COUNTDOWN_ELIMINATED;
     if (status_ == NEW) countdown_ = 0;
     hide_counter();
-    x_ = 0;
-    y_ = 0;
+    set_position(0, 0);
     strength_ = full_strength_;
     supply_ = 0;
     const unit_links& links = links_of_units();

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "model/gamefile.h"
+#include "model/hexmap.h"
 #include "model/linked_iterator.h"
 #include "model/unit.h"
 
@@ -37,6 +41,10 @@ public:
     bool read(const std::string& file_name);
     // Writes the units in list order.
     void write(std::ostream& out) const;
+    // Two records of the section, read from the line after its keyword, that
+    // make units of one id: the lines and the id. Empty when every unit's id
+    // is its own.
+    static std::string shared_id_fault(gamefile::LineReader& in);
 
     // --- finders (null when none) --------------------------------------------
     unit* find_by_id(int id) const;
@@ -100,6 +108,21 @@ public:
 
 private:
     unit* head_ = nullptr;
+
+    // The ON MAP land and air units by hex, made again from the list when a
+    // unit's type, nation, status or place or the list itself changed since
+    // (`unit::layout_changes`). Nations are kept, not alliances, which the
+    // queries ask the nations for as they are.
+    struct hex_index {
+        static constexpr int cells = map_columns * map_rows;
+        std::uint64_t made_at = ~std::uint64_t(0);
+        std::array<unit*, cells> first{};                // the first in list order
+        std::array<std::uint32_t, cells> land_nations{};  // bit n: a land unit of nation n
+        std::array<std::uint32_t, cells> any_nations{};   // bit n: a land or air unit of nation n
+        std::vector<int> filled;                          // the hexes that hold any
+    };
+    mutable hex_index index_;
+    const hex_index& index() const;
 };
 
 extern u_list units;

@@ -178,8 +178,7 @@ bool unit::move_to_reserve() {
     refresh_strips();
     general_data::use_reserve_move(commanding_power(*this));
     hide_counter();
-    x_ = 0;
-    y_ = 0;
+    set_position(0, 0);
     return true;
 }
 
@@ -187,8 +186,7 @@ void unit::send_around_cape() {
     set_status(IN_PRODUCTION);
     countdown_ = 1;
     hide_counter();
-    x_ = 0;
-    y_ = 0;
+    set_position(0, 0);
     refresh_strips();
 }
 

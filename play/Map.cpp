@@ -42,6 +42,17 @@ bool is_conquered(int nation) { return nations.alliance(nation) == CONQUERED; }
 
 // The hourglass for the length of a long drawing, the normal cursor after it
 // (also when the drawing is left by an exception).
+TMapForm::file_stamp stamp_of(const std::string& path) {
+    TMapForm::file_stamp stamp;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::is_regular_file(status)) return stamp;
+    stamp.size = std::filesystem::file_size(path, error);
+    if (!error) stamp.time = std::filesystem::last_write_time(path, error);
+    stamp.exists = !error;
+    return stamp;
+}
+
 struct Hourglass {
     Hourglass() { ui::set_cursor(ui::Cursor::Hourglass); }
     ~Hourglass() { ui::set_cursor(ui::Cursor::Normal); }
@@ -278,15 +289,7 @@ void TMapForm::redraw_map(bool keep_background) {
     // Clicks are not handled in the middle of the composition.
     ui::BusyGuard busy;
     Hourglass hourglass;
-    if (!keep_background) {
-        // A missing background (told at start-up) leaves a plain ground under
-        // the hexes rather than stopping the load that asked for the picture.
-        ui::Bitmap background;
-        if (background.load(general_data::bmp_path(background_file)))
-            MapImage.set_picture(background);
-        else
-            MapImage.set_picture(ui::Bitmap(picture_width, picture_height, plain_background));
-    }
+    if (!keep_background) MapImage.set_picture(background());
     MapImage.picture().set_size(picture_width, picture_height);
     MapImage.set_bounds(0, 0, picture_width, picture_height);
     for (int r = 0; r < map_rows; ++r)
@@ -297,7 +300,7 @@ void TMapForm::redraw_map(bool keep_background) {
     // The strategic map reads the saved picture; a failed save only warns.
     const std::string stratmap = general_data::stratmap_path();
     general_data::make_runtime_dir();
-    if (save_picture(stratmap))
+    if (save_strategic_picture(stratmap))
         warned_stratmap_ = false;
     else
         warn_once(warned_stratmap_,
@@ -355,7 +358,34 @@ void repaint_map_picture() {
     if (MapForm) MapForm->repaint_picture();
 }
 
-bool TMapForm::save_picture(const std::string& file_name) { return MapImage.save(file_name); }
+const ui::Bitmap& TMapForm::background() {
+    const std::string path = general_data::bmp_path(background_file);
+    const file_stamp stamp = stamp_of(path);
+    if (path != background_path_ || stamp != background_stamp_ || background_.empty()) {
+        // A missing background (told at start-up) leaves a plain ground under
+        // the hexes rather than stopping the load that asked for the picture.
+        if (!stamp.exists || !background_.load(path))
+            background_ = ui::Bitmap(picture_width, picture_height, plain_background);
+        background_path_ = path;
+        background_stamp_ = stamp;
+    }
+    return background_;
+}
+
+bool TMapForm::save_picture(const std::string& file_name) {
+    saved_path_.clear();  // the strategic map's file may be this one
+    return MapImage.save(file_name);
+}
+
+bool TMapForm::save_strategic_picture(const std::string& file_name) {
+    if (file_name == saved_path_ && stamp_of(file_name) == saved_stamp_ && saved_picture_ == MapImage.picture())
+        return true;
+    if (!save_picture(file_name)) return false;
+    saved_path_ = file_name;
+    saved_stamp_ = stamp_of(file_name);
+    saved_picture_ = MapImage.picture();
+    return true;
+}
 
 void TMapForm::update_caption() {
     std::array<int, general_data::powers> purse{};

@@ -7,6 +7,8 @@
 // picture as controls of their own (play/counters.h).
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -85,6 +87,15 @@ public:
     bool save_picture(const std::string& file_name);
     void update_caption();
 
+    // What a file was when the window last read or wrote it: a file of the
+    // same size and time is taken to hold the same pixels.
+    struct file_stamp {
+        bool exists = false;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time{};
+        bool operator==(const file_stamp&) const = default;
+    };
+
     // The unit counters laid over the picture.
     unit_counters& counters() { return *counters_; }
 
@@ -114,11 +125,22 @@ private:
     void draw_city_marks_of_every_base();
     void warn_once(bool& warned, const std::string& text);
     void wire_clicks();
+    // The background picture, read again only when its file changed.
+    const ui::Bitmap& background();
+    // Saves the picture for the strategic map unless the file holds it
+    // already.
+    bool save_strategic_picture(const std::string& file_name);
 
     int hex_x_ = 0;
     int hex_y_ = 0;
     unit* selected_ = nullptr;
     bool warned_stratmap_ = false;
+    ui::Bitmap background_;
+    std::string background_path_;
+    file_stamp background_stamp_;
+    ui::Bitmap saved_picture_;  // what the strategic map's file holds
+    std::string saved_path_;
+    file_stamp saved_stamp_;
 };
 
 extern TMapForm* MapForm;

@@ -14,6 +14,7 @@
 #include "model/bases.h"
 #include "model/effects.h"
 #include "model/events.h"
+#include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/game_options.h"
 #include "model/general_data.h"
@@ -189,6 +190,7 @@ void new_game() {
 // Starting and loading.
 
 bool check_game_file(const std::string& path, std::string& reason) {
+    gamefile::HeldFile hold(path);
     gamefile::LineReader in(path);
     if (!in.is_open()) {
         reason = gamefile::format("could not open %s", path.c_str());
@@ -200,9 +202,13 @@ bool check_game_file(const std::string& path, std::string& reason) {
         if (line == "GDATA") gdata = true;
         if (line == "NATIONS") nations_found = true;
     }
-    if (gdata && nations_found) return true;
-    reason = gamefile::format("%s is not a game file", path.c_str());
-    return false;
+    if (!gdata || !nations_found) {
+        reason = gamefile::format("%s is not a game file", path.c_str());
+        return false;
+    }
+    // A game file the game could only be played on from a broken state.
+    reason = game_file_damage(path);
+    return reason.empty();
 }
 
 namespace {
@@ -218,6 +224,8 @@ bool checked(const std::string& path) {
 }  // namespace
 
 bool start_game(const std::string& path, const std::string& display_name) {
+    // The check and every reader take the text of one reading of the file.
+    gamefile::HeldFile hold(path);
     if (!checked(path)) return false;
     close_game();
     load_game_file(path);
@@ -231,6 +239,8 @@ bool start_game(const std::string& path, const std::string& display_name) {
 bool start_game(const std::string& path) { return start_game(path, path); }
 
 bool load_saved_game(const std::string& path) {
+    // The check and every reader take the text of one reading of the file.
+    gamefile::HeldFile hold(path);
     if (!checked(path)) return false;
     std::string log_path = log_file::runtime_path(game_log_name);
     close_game();
@@ -264,7 +274,8 @@ void close_game() {
 void load_game_file(const std::string& path) {
     BusyCursor busy;
     // Each reader opens the file and searches it from the top; none stops the
-    // road.
+    // road. The file is read once for all of them.
+    gamefile::HeldFile hold(path);
     for (const road_section& row : road_sections())
         if (row.read) row.read(path);
 }

@@ -85,8 +85,9 @@ bool start_game(const std::string& path);
 // as start_game.
 bool load_saved_game(const std::string& path);
 
-// Checks that the file can be read and holds the sections of a game ("GDATA"
-// and "NATIONS"). On a failure `reason` tells why.
+// Checks that the file can be read, holds the sections of a game ("GDATA"
+// and "NATIONS") and is not damaged past playing (`game_file_damage`). On a
+// failure `reason` tells why.
 bool check_game_file(const std::string& path, std::string& reason);
 
 // Closes the running game: commands disabled, the game log closed, the lists

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 #include "ui/internal.h"
 
@@ -393,11 +394,14 @@ Bitmap Bitmap::copy(const Rect& r) const {
 bool Bitmap::operator==(const Bitmap& other) const {
     if (width() != other.width() || height() != other.height()) return false;
     if (empty()) return true;
+    if (s_->image.cacheKey() == other.s_->image.cacheKey()) return true;  // the same pixels, unchanged since
     QImage a = s_->image.convertToFormat(QImage::Format_RGB32);
     QImage b = other.s_->image.convertToFormat(QImage::Format_RGB32);
+    const std::size_t row_bytes = std::size_t(a.width()) * sizeof(QRgb);
     for (int y = 0; y < a.height(); ++y) {
         auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        if (std::memcmp(la, lb, row_bytes) == 0) continue;
         for (int x = 0; x < a.width(); ++x)
             if ((la[x] & 0xFFFFFF) != (lb[x] & 0xFFFFFF)) return false;
     }
@@ -409,10 +413,81 @@ SurfaceImpl* Bitmap::surface() const { return s_.get(); }
 
 // ---------------------------------------------------------------- ImageList
 
+namespace {
+
+// The opaque pixels of one image as runs along its rows: an image whose
+// pixels are either opaque or fully transparent (a keyed layer image) is
+// drawn by copying its runs, which is what a painter's drawing of it gives.
+struct Run {
+    int y, x, length;
+};
+struct Runs {
+    bool usable = false;  // false: some pixel is partly transparent
+    std::vector<Run> runs;
+};
+
+Runs runs_of(const QImage& img) {
+    Runs out;
+    if (img.format() != QImage::Format_ARGB32_Premultiplied && img.format() != QImage::Format_RGB32) return out;
+    const bool opaque = img.format() == QImage::Format_RGB32;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        int start = -1;
+        for (int x = 0; x <= img.width(); ++x) {
+            const int alpha = x < img.width() ? qAlpha(line[x]) : 0;
+            // An opaque picture's pixels all carry the full alpha the copy gives.
+            if (alpha != 255 && (opaque || alpha != 0) && x < img.width()) return Runs{};
+            if (alpha == 255 && start < 0) start = x;
+            if (alpha == 0 && start >= 0) {
+                out.runs.push_back({y, start, x - start});
+                start = -1;
+            }
+        }
+    }
+    out.usable = true;
+    return out;
+}
+
+// Copies the runs of `img` to canvas point (x, y) of the surface; false when
+// the surface's pixels are of a kind the copy does not know (the caller then
+// paints).
+bool copy_runs(SurfaceImpl& s, int x, int y, const QImage& img, const Runs& runs) {
+    if (!runs.usable || s.image.isNull()) return false;
+    const QImage::Format f = s.image.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const int left = x + s.origin.x(), top = y + s.origin.y();
+    const int width = s.image.width(), height = s.image.height();
+    const qsizetype stride = s.image.bytesPerLine();
+    uchar* bits = s.image.bits();
+    const uchar* source_bits = img.constBits();
+    const qsizetype source_stride = img.bytesPerLine();
+    for (const Run& r : runs.runs) {
+        const int row = top + r.y;
+        if (row < 0 || row >= height) continue;
+        int from = left + r.x, to = from + r.length, source = r.x;
+        if (from < 0) {
+            source -= from;
+            from = 0;
+        }
+        to = std::min(to, width);
+        if (to <= from) continue;
+        // An opaque pixel of the layer replaces the surface's pixel whole.
+        std::memcpy(bits + row * stride + from * 4, source_bits + r.y * source_stride + source * 4,
+                    std::size_t(to - from) * 4);
+    }
+    s.touched(QRect(x, y, img.width(), img.height()).translated(s.origin));
+    return true;
+}
+
+}  // namespace
+
 struct ImageList::Images {
     std::vector<QImage> plain;
+    std::vector<Runs> plain_runs;
     // The same with the transparent colour made transparent, made on first use.
     mutable std::vector<QImage> keyed;
+    mutable std::vector<Runs> keyed_runs;
     mutable std::optional<TColor> keyed_for;
 };
 
@@ -444,12 +519,15 @@ void ImageList::set_strip(const Bitmap& strip) {
         p.drawImage(0, 0, img.copy(x, 0, width_, std::min(height_, img.height())));
         p.end();
         images_->plain.push_back(part);
+        images_->plain_runs.push_back(runs_of(part));
     }
 }
 
 void ImageList::clear() {
     images_->plain.clear();
+    images_->plain_runs.clear();
     images_->keyed.clear();
+    images_->keyed_runs.clear();
     images_->keyed_for.reset();
 }
 
@@ -461,22 +539,31 @@ void ImageList::add(const Bitmap& image) {
         p.drawImage(0, 0, image.surface()->image);
     }
     images_->plain.push_back(part);
+    images_->plain_runs.push_back(runs_of(part));
     images_->keyed.clear();
+    images_->keyed_runs.clear();
     images_->keyed_for.reset();
 }
 
 void ImageList::draw(Canvas& c, int x, int y, int i) const {
     if (i < 0 || i >= count() || !c.valid()) return;
+    const size_t n = size_t(i);
     if (!transparent_) {
-        draw_image(*c.surface(), x, y, images_->plain[size_t(i)]);
+        if (!copy_runs(*c.surface(), x, y, images_->plain[n], images_->plain_runs[n]))
+            draw_image(*c.surface(), x, y, images_->plain[n]);
         return;
     }
     if (images_->keyed_for != transparent_ || images_->keyed.size() != images_->plain.size()) {
         images_->keyed.clear();
-        for (const QImage& p : images_->plain) images_->keyed.push_back(keyed_image(p, *transparent_));
+        images_->keyed_runs.clear();
+        for (const QImage& p : images_->plain) {
+            images_->keyed.push_back(keyed_image(p, *transparent_));
+            images_->keyed_runs.push_back(runs_of(images_->keyed.back()));
+        }
         images_->keyed_for = transparent_;
     }
-    draw_image(*c.surface(), x, y, images_->keyed[size_t(i)]);
+    if (!copy_runs(*c.surface(), x, y, images_->keyed[n], images_->keyed_runs[n]))
+        draw_image(*c.surface(), x, y, images_->keyed[n]);
 }
 
 void ImageList::draw_on(Canvas& c, int x, int y, int i, TColor background) const {

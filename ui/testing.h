@@ -118,6 +118,12 @@ std::vector<ShownText> shown_texts(const Control& c);
 // run and the windows shown in it above the windows shown before it, and
 // within that the windows that stay on top above the others.
 std::vector<const Form*> stacking_order();
+// Where the form lies in that stacking, bottom 0; -1 when it is not shown.
+int stacking_place(const Form& f);
+// The strongest contrast ratio (1 to 21, by relative luminance) between a
+// pixel of the control's caption, as its window shows it, and the pixel just
+// right of the caption; 0 when the control shows no caption.
+double caption_contrast(const Form& form, const Control& c);
 // Whether the window has been drawn on the screen since it was last shown.
 bool drawn_on_screen(const Form& f);
 // A user's press and release at (x, y) of the control, delivered by the

@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!made) std::abort();
     folder = std::string(made) + "/";
     general_data::set_exe_dir(folder);
+    // A fuzz run needs no save on the disk for good: no sync after each.
+    set_save_sync([](int) { return 0; });
     std::atexit([] {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

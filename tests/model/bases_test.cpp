@@ -103,9 +103,12 @@ TEST_F(Bases, ABadLineLosesOnlyItselfAndIsReported) {
     EXPECT_EQ(blank->supply_state(), NO_PARTITION);
 
     EXPECT_EQ(popup_lines(), (std::vector<std::string>{
-                                 "BASES: Offmap stands on the hex 50,11 off the map and is left out.",
-                                 "BASES: Far stands on the hex -1,4 off the map and is left out.",
-                                 "BASES: Odd has the unknown supply state 42.",
+                                 "Information: BASES line 2: Offmap stands on the hex 50,11 off the map and is "
+                                 "left out.",
+                                 "Information: BASES line 3: Far stands on the hex -1,4 off the map and is left out.",
+                                 "Information: BASES line 4: Odd has the unknown supply state 42.",
+                                 "Information: BASES line 6: NOINIT holds 0 of the 12 values of a base; the others "
+                                 "keep their start values.",
                              }));
     EXPECT_EQ(shown(), 1);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -218,6 +219,28 @@ TEST(Writer, WideValuesWidenTheLineAndReadBack) {
     Fields f(gamefile::field(12345, 3));
     EXPECT_TRUE(f.integer(v));
     EXPECT_EQ(v, 12345);
+}
+
+// A field is what "%*lld" writes, for every sign, width and size of value.
+TEST(Writer, AFieldIsWhatFormattedOutputWrites) {
+    const long long values[] = {0, 7, -7, 9, 10, 99, -99, 100, 999, -1000, 12345, 2147483647LL, -2147483648LL,
+                                9223372036854775807LL, -9223372036854775807LL - 1};
+    for (long long v : values)
+        for (int width = 0; width <= 22; ++width) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%*lld", width, v);
+            EXPECT_EQ(gamefile::field(v, width), expected) << v << " in " << width;
+            std::string appended = "x";
+            gamefile::append_field(appended, v, width);
+            EXPECT_EQ(appended, std::string("x") + expected);
+        }
+}
+
+// A text longer than any line is formatted whole.
+TEST(Format, ALongTextIsFormattedWhole) {
+    const std::string long_name(1000, 'n');
+    EXPECT_EQ(gamefile::format("<%s|%5i>", long_name.c_str(), 42), "<" + long_name + "|   42>");
+    EXPECT_EQ(gamefile::format("%s", ""), "");
 }
 
 TEST(Format, PercentSignsComeFromTheFormatOnly) {

@@ -97,6 +97,32 @@ TEST_F(GeneralDataFile, ValuesOutsideTheirRangeKeepWhatTheyHad) {
     // side 5, date 9, year 12, weather 7 in zone 0: indexes no table can take.
     ASSERT_TRUE(load(sections(" 5 9 12  3 7 0 2 1 1 0 5 6 50")));
     EXPECT_EQ(general_data_text(game_data), sections());
+    // An end of the game on no date of the calendar: the end the game had.
+    ASSERT_TRUE(load(sections(" 1 4 1  3 1 0 2 1 1 0 6 8 50")));
+    EXPECT_EQ(general_data_text(game_data), sections());
+}
+
+// The faults that make a "GDATA" line no ground for a game, and the lines
+// the writer writes, which have none.
+TEST_F(GeneralDataFile, AGdataLineIsFaultedForAMissingValueOrOneOutsideItsRange) {
+    EXPECT_EQ(general_data::gdata_fault(gdata_line), "");
+    EXPECT_EQ(general_data::gdata_fault(" 0 3 0  1 0 0 0 0 1 0 5 6 30"), "");
+    EXPECT_EQ(general_data::gdata_fault(" 1 5 8 999 2 2 2 2 1 1 5 7 99"), "");
+    EXPECT_EQ(general_data::gdata_fault(" 1 4 1  3 1 0 2 1 1 0 5 6 1500"), "");  // the dialog keeps its own pause
+    EXPECT_EQ(general_data::gdata_fault(" 1 4 1"), "it holds 3 of its 13 values");
+    EXPECT_EQ(general_data::gdata_fault(""), "it holds 0 of its 13 values");
+    EXPECT_EQ(general_data::gdata_fault(" 2 4 1  3 1 0 2 1 1 0 5 6 50"), "the side to move 2 is outside 0..1");
+    EXPECT_EQ(general_data::gdata_fault(" 1 6 1  3 1 0 2 1 1 0 5 6 50"), "the date 6 is outside 0..5");
+    EXPECT_EQ(general_data::gdata_fault(" 1 4 9  3 1 0 2 1 1 0 5 6 50"), "the year 9 is outside 0..8");
+    EXPECT_EQ(general_data::gdata_fault(" 1 4 1  3 1 3 2 1 1 0 5 6 50"), "the weather 3 is outside 0..2");
+    EXPECT_EQ(general_data::gdata_fault(" 1 4 1  3 1 0 2 1 1 0 5 8 50"), "the end year 8 is outside 0..7");
+    EXPECT_EQ(general_data::gdata_fault("99999999999999999999999999999999999"), "the side to move 99 is outside 0..1");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(load(round == 0 ? sections() : general_data_text(game_data)));
+        std::string text = general_data_text(game_data);
+        std::size_t at = text.find("GDATA\r\n") + 7;
+        EXPECT_EQ(general_data::gdata_fault(text.substr(at, text.find("\r\n", at) - at)), "");
+    }
 }
 
 TEST_F(GeneralDataFile, ShortGdataLineKeepsTheMissingFields) {

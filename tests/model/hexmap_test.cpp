@@ -144,7 +144,10 @@ TEST_F(HexMap, GridValuesThatIndexNoTableAreRefusedAndReported) {
     EXPECT_TRUE(hex_grid.has_fort(5, 5));
     auto lines = model_test::popup_lines();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].rfind("HEXTERRAIN: 2 values", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("Information: HEXTERRAIN line ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(": 2 values outside their range keep what the hexes had (the first at 50,0)."),
+              std::string::npos)
+        << lines[0];
     EXPECT_EQ(shown(), 1);
 }
 

@@ -308,6 +308,37 @@ TEST_F(HexSearch, WalkpathMatchesThePlainSearchForEveryMaximum) {
     }
 }
 
+// The search reads only the shape of the grid, so its answers are kept: the
+// same questions asked again, over a map of other contents, get the
+// search's answers, and a traced search still writes its trace.
+TEST_F(HexSearch, WalkpathAnswersAskedAgainAreTheSearchsAnswers) {
+    std::srand(5);
+    struct question {
+        int x1, y1, x2, y2, maximum;
+    };
+    std::vector<question> questions;
+    for (int i = 0; i < 500; ++i) {
+        int x1 = std::rand() % 53 - 1, y1 = std::rand() % 48 - 1;
+        questions.push_back({x1, y1, x1 + std::rand() % 21 - 10, y1 + std::rand() % 21 - 10, std::rand() % 12});
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (const question& q : questions) {
+            const int searched = hex_grid.search_walkpath(q.x1, q.y1, q.x2, q.y2, q.maximum, false);
+            ASSERT_EQ(searched, plain_walkpath(q.x1, q.y1, q.x2, q.y2, q.maximum));
+            ASSERT_EQ(hex_grid.walkpath_distance(q.x1, q.y1, q.x2, q.y2, q.maximum, false), searched)
+                << "round " << round << ": " << q.x1 << "," << q.y1 << " -> " << q.x2 << "," << q.y2 << " max "
+                << q.maximum;
+        }
+        for (int x = 0; x < map_columns; ++x)
+            for (int y = 0; y < map_rows; ++y) hex_grid.set_terrain(x, y, (x + y) % 2 ? TERRAIN_SEA : TERRAIN_CITY);
+    }
+    const std::string path = general_data::runtime_path("Hexulist.txt");
+    std::remove(path.c_str());
+    EXPECT_EQ(hex_grid.walkpath_distance(10, 10, 11, 10, 5, false), 1);
+    EXPECT_EQ(hex_grid.walkpath_distance(10, 10, 11, 10, 5, true), 1);
+    EXPECT_TRUE(std::ifstream(path).good());
+}
+
 TEST_F(HexSearch, WalkpathToAHexOffTheMapIsNeverFound) {
     EXPECT_EQ(hex_grid.walkpath_distance(48, 1, 50, 1, 20, false), 21);
     EXPECT_EQ(hex_grid.walkpath_distance(0, 0, -1, 0, 5, false), 6);

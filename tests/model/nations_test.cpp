@@ -151,6 +151,27 @@ TEST_F(Nations, UnknownIdsAnswerTheFallbacks) {
     EXPECT_EQ(nations.alliance(GERMANY), AXIS);
 }
 
+// The nations found by id follow the list as it changes: the first of an id
+// in list order, a nation pushed or read later, none after the list is
+// emptied, and a record whose id was changed in place.
+TEST_F(Nations, FindingByIdFollowsTheListAsItChanges) {
+    nation& first = add(GERMANY, AXIS);
+    EXPECT_EQ(nations.find_by_id(GERMANY), &first);
+    EXPECT_EQ(nations.find_by_id(RUSSIA), nullptr);
+    nation& later = add(GERMANY, ALLIED);  // at the head: the first in list order now
+    EXPECT_EQ(nations.find_by_id(GERMANY), &later);
+    EXPECT_EQ(nations.alliance(GERMANY), ALLIED);
+    later.id = RUSSIA;
+    EXPECT_EQ(nations.find_by_id(GERMANY), &first);
+    EXPECT_EQ(nations.find_by_id(RUSSIA), &later);
+    clear_nations();
+    EXPECT_EQ(nations.find_by_id(GERMANY), nullptr);
+    ASSERT_TRUE(nations.read(file(section({germany, russia}))));
+    ASSERT_NE(nations.find_by_id(RUSSIA), nullptr);
+    EXPECT_EQ(nations.name(RUSSIA), "Russia");
+    EXPECT_EQ(nations.name(GERMANY), "Germany");
+}
+
 TEST_F(Nations, AttitudeAndPurseLimits) {
     add(SPAIN, NEUTRAL).purse = 120;
     nations.add_attitude(SPAIN, 150);

@@ -407,12 +407,34 @@ TEST_F(UnitTest, ReaderLeavesOutLinesWithUnknownCodesOnly) {
     ASSERT_EQ(shown(), 1);
     auto lines = model_test::popup_lines();
     const std::vector<std::string> expected = {
-        "UNITS: Bad Type (id 2) has the unknown type 14 and is left out.",
-        "UNITS: Bad Nation (id 3) has the unknown nation 25 and is left out.",
-        "UNITS: Bad Status (id 4) has the unknown status 13 and is left out.",
-        "UNITS: Negative (id 5) has the unknown type -1 and is left out.",
+        "Information: UNITS line 4: Bad Type (id 2) has the unknown type 14 and is left out.",
+        "Information: UNITS line 5: Bad Nation (id 3) has the unknown nation 25 and is left out.",
+        "Information: UNITS line 6: Bad Status (id 4) has the unknown status 13 and is left out.",
+        "Information: UNITS line 7: Negative (id 5) has the unknown type -1 and is left out.",
     };
     EXPECT_EQ(lines, expected);
+}
+
+TEST_F(UnitTest, ReaderLeavesOutASecondUnitOfAnIdAlreadyRead) {
+    // Two empty lines make two records of the start id 0; a later line that
+    // repeats an id read before is left out as well, the first one kept.
+    ASSERT_TRUE(units.read(file(units_section({
+        "First             7  2  1 100 100  4  4 100 100 10  2  0 10 10  10  0  -1  0",
+        "",
+        "Second            7  8  1 100 100  4  4 100 100 10  2  0 11 10  10  0  -1  0",
+        "",
+        "Third             8  2  1 100 100  4  4 100 100 10  2  0 12 10  10  0  -1  0",
+    }))));
+    EXPECT_EQ(list_ids(), (std::vector<int>{8, 0, 7}));
+    EXPECT_EQ(units.find_by_id(7)->name(), "First");
+    const std::vector<std::string> expected = {
+        "Information: UNITS line 4: NO INIT (id 0) holds 0 of the 18 values of a unit; the others keep their start "
+        "values.",
+        "Information: UNITS line 4: NO INIT (id 0) has the strength 1 tenths beside its full strength of 0.",
+        "Information: UNITS line 5: Second (id 7) has the id of line 3 and is left out.",
+        "Information: UNITS line 6: NO INIT (id 0) has the id of line 4 and is left out.",
+    };
+    EXPECT_EQ(model_test::popup_lines(), expected);
 }
 
 TEST_F(UnitTest, ReaderFailures) {

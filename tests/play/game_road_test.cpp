@@ -145,7 +145,10 @@ TEST_F(GameRoad, AListCutShortLoadsWhatItHoldsAndSaysSo) {
     ASSERT_TRUE(start_game(dir.write("cut.sce", text)));
     EXPECT_EQ(unit_count(), 10);
     ASSERT_EQ(popups.shown.size(), 1u);
-    EXPECT_EQ(popups.shown[0], "UNITS: the list ends without its closing line ENDUNITS; the file may be cut short.");
+    // The note names the file's last line, the tenth record.
+    const auto last_line = std::count(text.begin(), text.end(), '\n');
+    EXPECT_EQ(popups.shown[0], "Information: UNITS line " + std::to_string(last_line) +
+                                   ": the list ends without its closing line ENDUNITS; the file may be cut short.");
 }
 
 TEST_F(GameRoad, ReadersRunInTheirOrderWithTheWindowStepsBetweenThem) {
@@ -546,6 +549,130 @@ TEST(CopyTextFile, CopiesBytesAndLeavesTheSameFileAlone) {
     EXPECT_EQ(dir.read("a.log"), "one\r\ntwo\r\n");
     EXPECT_TRUE(copy_text_file(dir.file("none.log"), dir.file("b.log")));
     EXPECT_EQ(dir.read("b.log"), "");
+}
+
+
+// --- Damaged files: refused with the reason, or read on and said -------------
+
+namespace damaged {
+
+std::string cut_at(const std::string& t, std::size_t at) { return t.substr(0, at); }
+std::size_t line_start(const std::string& t, const std::string& keyword) {
+    const std::size_t at = t.find("\r\n" + keyword + "\r\n");
+    return at == std::string::npos ? std::string::npos : at + 2;
+}
+// The text without the keyword's line.
+std::string without(const std::string& t, const std::string& keyword) {
+    const std::size_t at = line_start(t, keyword);
+    return t.substr(0, at) + t.substr(at + keyword.size() + 2);
+}
+// The line after the keyword's line replaced.
+std::string replaced_after(const std::string& t, const std::string& keyword, const std::string& line) {
+    const std::size_t from = line_start(t, keyword) + keyword.size() + 2;
+    return t.substr(0, from) + line + t.substr(t.find("\r\n", from));
+}
+// A line put after the keyword's line.
+std::string inserted_after(const std::string& t, const std::string& keyword, const std::string& line) {
+    const std::size_t from = line_start(t, keyword) + keyword.size() + 2;
+    return t.substr(0, from) + line + "\r\n" + t.substr(from);
+}
+std::string units_twice(const std::string& t) {
+    const std::size_t from = line_start(t, "UNITS") + 7, end = line_start(t, "ENDUNITS");
+    return t.substr(0, end) + t.substr(from, end - from) + t.substr(end);
+}
+
+}  // namespace damaged
+
+struct DamagedFile {
+    const char* name;
+    bool of_a_save;  // else of the scenario
+    std::string (*damage)(const std::string&);
+    // Refused: what follows "<file> is damaged: " (its start). Read on: the
+    // start of the first "Information:" line.
+    bool refused;
+    const char* said;
+    friend void PrintTo(const DamagedFile& c, std::ostream* out) { *out << c.name; }
+};
+
+class DamagedGameFile : public GameRoad, public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedGameFile, IsRefusedWithItsReasonOrReadOnAndSaid) {
+    const DamagedFile& c = GetParam();
+    ASSERT_TRUE(start_game(scenario()));
+    const std::string save = dir.file("sound.vhx");
+    ASSERT_TRUE(save_to_file(save));
+    const std::string text = read_file(c.of_a_save ? save : scenario());
+    const std::string path = dir.write(std::string(c.name) + (c.of_a_save ? ".vhx" : ".sce"), c.damage(text));
+    const int before = unit_count();
+    popups.shown.clear();
+    popup().clear_lines();
+
+    const bool loaded = c.of_a_save ? load_saved_game(path) : start_game(path);
+    ASSERT_FALSE(popups.shown.empty()) << "taken in silence";
+    if (c.refused) {
+        EXPECT_FALSE(loaded);
+        const std::string reason = path + " is damaged: " + c.said;
+        EXPECT_EQ(popups.shown[0].substr(0, reason.size()), reason);
+        EXPECT_EQ(popups.shown.size(), 1u);
+        EXPECT_EQ(popup().caption(), "Load Game");
+        EXPECT_EQ(unit_count(), before);  // the running game goes on
+        EXPECT_TRUE(game_log.is_open());
+        EXPECT_EQ(log_text().find("Closing"), std::string::npos);
+    } else {
+        EXPECT_TRUE(loaded);
+        // Later readers empty the message window: the last line of each
+        // window shown is kept.
+        EXPECT_EQ(popups.shown[0].substr(0, std::string(c.said).size()), c.said) << popups.shown[0];
+    }
+}
+
+std::string cut_at_90(const std::string& t) { return damaged::cut_at(t, t.size() * 9 / 10); }
+std::string nuls_in_the_middle(const std::string& t) {
+    return t.substr(0, t.size() / 2) + std::string(4096, '\0') + t.substr(t.size() / 2);
+}
+std::string huge_gdata(const std::string& t) {
+    return damaged::replaced_after(t, "GDATA", " 99999 99999 99999 99999 99999 99999 99999 99999 99999 99999 99999");
+}
+std::string gdata_of_three(const std::string& t) {
+    const std::size_t from = damaged::line_start(t, "GDATA") + 7;
+    return damaged::replaced_after(t, "GDATA", t.substr(from, 6));
+}
+std::string no_terrain_grid(const std::string& t) { return damaged::without(t, "HEXTERRAIN"); }
+std::string garbage_base(const std::string& t) { return damaged::inserted_after(t, "BASES", "}{ garbage"); }
+std::string huge_line(const std::string& t) {
+    return damaged::inserted_after(t, "BASES", std::string(100000, 'x'));
+}
+std::string no_endtechs(const std::string& t) { return damaged::without(t, "ENDTECHS"); }
+std::string garbage_unit(const std::string& t) { return damaged::inserted_after(t, "UNITS", "}{ garbage, no unit"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedGameFile,
+    ::testing::Values(
+        DamagedFile{"CutAt90Percent", true, cut_at_90, true, ""},
+        DamagedFile{"UnitsWrittenTwice", true, damaged::units_twice, true, "UNITS lines "},
+        DamagedFile{"HugeNumbersInGdata", true, huge_gdata, true, "GDATA line "},
+        DamagedFile{"GdataOfThreeNumbers", true, gdata_of_three, true, "GDATA line "},
+        DamagedFile{"NulsInTheMiddle", true, nuls_in_the_middle, true, "line "},
+        DamagedFile{"NoTerrainGrid", false, no_terrain_grid, true, "it holds no HEXTERRAIN section"},
+        DamagedFile{"AGarbageBase", false, garbage_base, false, "Information: BASES"},
+        DamagedFile{"AGarbageUnit", false, garbage_unit, false, "Information: UNITS"},
+        DamagedFile{"AHugeLine", false, huge_line, false, "Information: BASES"},
+        DamagedFile{"NoClosingLineOfTechs", false, no_endtechs, false, "Information: TECHS"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every file the game writes loads without a word: the scenario's first
+// save, and a save of that.
+TEST_F(GameRoad, TheSavesTheGameWritesLoadWithoutAMessage) {
+    ASSERT_TRUE(start_game(scenario()));
+    const std::string first = dir.file("first.vhx"), second = dir.file("second.vhx");
+    ASSERT_TRUE(save_to_file(first));
+    popup().clear_lines();
+    ASSERT_TRUE(load_saved_game(first));
+    ASSERT_TRUE(save_to_file(second));
+    ASSERT_TRUE(load_saved_game(second));
+    ASSERT_TRUE(load_saved_game(second));
+    EXPECT_EQ(popups.shown, std::vector<std::string>{});
+    for (const std::string& line : popup_lines()) EXPECT_EQ(line.rfind("Information: ", 0), std::string::npos) << line;
 }
 
 }  // namespace

@@ -32,39 +32,7 @@ namespace {
 
 using map_test::NewPoland;
 
-int place_of(const ui::Form& f) {
-    const auto order = ui::test::stacking_order();
-    auto it = std::find(order.begin(), order.end(), &f);
-    return it == order.end() ? -1 : int(it - order.begin());
-}
-
-double luminance(ui::TColor c) {
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(ui::red_of(c)) + 0.7152 * channel(ui::green_of(c)) + 0.0722 * channel(ui::blue_of(c));
-}
-
-// The strongest contrast of a pixel of the check box's caption, as its window
-// shows it, against the background beside the caption.
-double caption_contrast(const ui::Form& form, const ui::CheckBox& box) {
-    const ui::Bitmap shot = form.grab();
-    const ui::Point at = box.client_to_screen({0, 0}), origin = form.client_to_screen({0, 0});
-    const int dx = at.x - origin.x, dy = at.y - origin.y;
-    const auto texts = ui::test::shown_texts(box);
-    auto caption = std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text != "[check]"; });
-    if (caption == texts.end()) return 0;
-    const ui::Rect r = caption->drawn;
-    const double background = luminance(shot.pixel(dx + r.right + 2, dy + (r.top + r.bottom) / 2) & 0xFFFFFF);
-    double best = 1;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) {
-            const double l = luminance(shot.pixel(dx + x, dy + y) & 0xFFFFFF);
-            best = std::max(best, (std::max(l, background) + 0.05) / (std::min(l, background) + 0.05));
-        }
-    return best;
-}
+using ui::test::caption_contrast;
 
 // A Polish unit that German planes reach.
 unit* polish_target() {
@@ -101,7 +69,7 @@ TEST_F(PlayerWindows, TheComputersResultsWindowIsOnTheScreenThroughItsPause) {
         EXPECT_TRUE(ui::test::drawn_on_screen(*ResultsForm));
         EXPECT_FALSE(ResultsForm->UNameLbl.caption().empty());
         EXPECT_NE(ResultsForm->UNameLbl.caption(), "Unit Name");
-        EXPECT_GT(place_of(*ResultsForm), place_of(*Form1));
+        EXPECT_GT(ui::test::stacking_place(*ResultsForm), ui::test::stacking_place(*Form1));
     });
     ASSERT_TRUE(current_combat.air_strike(target, true));
     ui::test::on_sleep(nullptr);
@@ -132,7 +100,7 @@ TEST_F(PlayerWindows, PoliticsOpenedFromTheInformationWindowComesInFrontOfIt) {
         EXPECT_EQ(politics.left(), 100);
         EXPECT_EQ(politics.top(), 50);
         EXPECT_EQ(ui::test::stacking_order().back(), &politics);
-        EXPECT_GT(place_of(politics), place_of(*Form1));
+        EXPECT_GT(ui::test::stacking_place(politics), ui::test::stacking_place(*Form1));
         EXPECT_TRUE(ui::test::drawn_on_screen(politics));
         checked = true;
         run.result = ui::ModalResult::Cancel;

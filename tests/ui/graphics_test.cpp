@@ -2,6 +2,7 @@
 // two kinds of surface.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "tests/ui/ui_fixture.h"
@@ -80,6 +81,38 @@ TEST_F(GraphicsTest, ImageListDrawsImageIWithLimeLeftTransparent) {
     opaque.draw(tc, 0, 0, 3);
     opaque.draw(tc, 0, 0, -1);
     EXPECT_EQ(t.pixel(0, 0), ui::clYellow);
+}
+
+// An image list draws exactly the pixels a transparent copy of its image
+// draws, wherever the image lands: inside the picture, over any of its
+// edges, or wholly outside it.
+TEST_F(GraphicsTest, ImageListDrawsThePixelsOfATransparentCopy) {
+    // Two 7 x 5 images with lime holes of every shape: runs at the row ends,
+    // single pixels, a row of lime alone.
+    Bitmap strip(14, 5, ui::clBlack);
+    for (int x = 0; x < 14; ++x)
+        for (int y = 0; y < 5; ++y) {
+            const bool hole = (x + 2 * y) % 5 == 0 || y == 3 || x == 0 || x == 13;
+            strip.set_pixel(x, y, hole ? ui::clLime : ui::rgb(x * 17, y * 50, 200 - x * 9));
+        }
+    for (bool keyed : {true, false}) {
+        SCOPED_TRACE(keyed ? "keyed" : "opaque");
+        ui::ImageList list(7, 5, keyed ? std::optional<TColor>(ui::clLime) : std::nullopt);
+        list.set_strip(strip);
+        ASSERT_EQ(list.count(), 2);
+        for (int i = 0; i < 2; ++i)
+            for (int x : {-9, -7, -3, 0, 4, 9, 12, 20})
+                for (int y : {-6, -2, 0, 3, 7, 11}) {
+                    Bitmap by_list(16, 12, ui::clTeal), by_copy(16, 12, ui::clTeal);
+                    ui::Canvas lc = by_list.canvas(), cc = by_copy.canvas();
+                    list.draw(lc, x, y, i);
+                    if (keyed)
+                        cc.draw_transparent(x, y, list.image(i), ui::clLime);
+                    else
+                        cc.draw(x, y, list.image(i));
+                    EXPECT_TRUE(by_list == by_copy) << "image " << i << " at " << x << "," << y;
+                }
+    }
 }
 
 TEST_F(GraphicsTest, ImageListLoadReportsFailure) {

@@ -21,42 +21,7 @@ struct Window : ui::Form {
     }
 };
 
-// Where the form lies in the stacking, bottom 0; -1 when it is not shown.
-int place_of(const ui::Form& f) {
-    const auto order = ui::test::stacking_order();
-    auto it = std::find(order.begin(), order.end(), &f);
-    return it == order.end() ? -1 : int(it - order.begin());
-}
-
-double luminance(ui::TColor c) {
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(ui::red_of(c)) + 0.7152 * channel(ui::green_of(c)) + 0.0722 * channel(ui::blue_of(c));
-}
-
-double contrast(ui::TColor a, ui::TColor b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The strongest contrast between a pixel of the control's caption, as the
-// window shows it, and the pixel just left of the control's caption room.
-double caption_contrast(const ui::Form& form, const ui::Control& c) {
-    const ui::Bitmap shot = form.grab();
-    const ui::Point origin = c.client_to_screen({0, 0}), form_origin = form.client_to_screen({0, 0});
-    const int dx = origin.x - form_origin.x, dy = origin.y - form_origin.y;
-    const auto texts = ui::test::shown_texts(c);
-    auto caption = std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text != "[check]"; });
-    if (caption == texts.end()) return 0;
-    const ui::Rect r = caption->drawn;
-    const ui::TColor background = shot.pixel(dx + r.right + 2, dy + (r.top + r.bottom) / 2) & 0xFFFFFF;
-    double best = 1;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) best = std::max(best, contrast(shot.pixel(dx + x, dy + y) & 0xFFFFFF, background));
-    return best;
-}
+using ui::test::caption_contrast;
 
 }  // namespace
 
@@ -86,7 +51,7 @@ TEST_F(WindowsTest, AModalRunComesInFrontOfTheWindowsThatStayOnTop) {
     bool inner = false;
     ui::test::set_modal_handler([&](ModalRun& run) {
         if (run.form == &info) {
-            EXPECT_GT(place_of(info), place_of(menu));
+            EXPECT_GT(ui::test::stacking_place(info), ui::test::stacking_place(menu));
             EXPECT_EQ(politics.show_modal(), ModalResult::Ok);
             // Back in the panel's run: it lies in front again.
             EXPECT_EQ(ui::test::stacking_order().back(), &info);
@@ -97,14 +62,14 @@ TEST_F(WindowsTest, AModalRunComesInFrontOfTheWindowsThatStayOnTop) {
         // A window that does not stay on top, opened from one that does,
         // lies in front of both windows that stay on top.
         EXPECT_EQ(ui::test::stacking_order().back(), &politics);
-        EXPECT_GT(place_of(politics), place_of(info));
-        EXPECT_GT(place_of(politics), place_of(menu));
+        EXPECT_GT(ui::test::stacking_place(politics), ui::test::stacking_place(info));
+        EXPECT_GT(ui::test::stacking_place(politics), ui::test::stacking_place(menu));
         inner = true;
         run.result = ModalResult::Ok;
     });
     info.show_modal();
     EXPECT_TRUE(inner);
-    EXPECT_GT(place_of(menu), place_of(map));
+    EXPECT_GT(ui::test::stacking_place(menu), ui::test::stacking_place(map));
 }
 
 TEST_F(WindowsTest, WindowsShownInAModalRunStackByTheRunsOwnRules) {
@@ -116,8 +81,8 @@ TEST_F(WindowsTest, WindowsShownInAModalRunStackByTheRunsOwnRules) {
             // window does, stays under it and under the windows that stayed
             // on top before the run.
             map.show_form();
-            EXPECT_GT(place_of(menu), place_of(map));
-            EXPECT_GT(place_of(main), place_of(map));
+            EXPECT_GT(ui::test::stacking_place(menu), ui::test::stacking_place(map));
+            EXPECT_GT(ui::test::stacking_place(main), ui::test::stacking_place(map));
         } else {
             // Shown from a run whose window does not stay on top: in front.
             editor.show_form();
@@ -126,9 +91,9 @@ TEST_F(WindowsTest, WindowsShownInAModalRunStackByTheRunsOwnRules) {
         run.result = ModalResult::Ok;
     });
     menu.show_modal();
-    EXPECT_GT(place_of(main), place_of(map));
+    EXPECT_GT(ui::test::stacking_place(main), ui::test::stacking_place(map));
     list.show_modal();
-    EXPECT_GT(place_of(main), place_of(editor));
+    EXPECT_GT(ui::test::stacking_place(main), ui::test::stacking_place(editor));
 }
 
 TEST_F(WindowsTest, DisabledCaptionsStayLegibleOnEveryBackground) {

@@ -1,0 +1,37 @@
+// The load road on the 1939 scenario, headless: a later start of Poland.sce
+// in the same program (close the running game, every section reader, the game
+// shown), as "New (Poland)" runs it a second time.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "bench/program_folder.h"
+#include "model/general_data.h"
+#include "sequence/game_road.h"
+#include "tests/tools/headless.h"
+
+namespace {
+
+std::string scenario;
+
+void BM_LaterLoadOfTheScenario(benchmark::State& state) {
+    for (auto _ : state)
+        if (!start_game(scenario)) std::abort();
+}
+BENCHMARK(BM_LaterLoadOfTheScenario)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    headless::start(false);
+    bench::temporary_program_folder();
+    scenario = general_data::exe_dir() + general_data::default_scenario();
+    if (!start_game(scenario)) return 1;  // the first load
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    close_game();
+    return 0;
+}
