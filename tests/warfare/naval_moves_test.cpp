@@ -221,8 +221,9 @@ struct button_case {
 
 class NavyButtons : public ShipOrders, public ::testing::WithParamInterface<button_case> {};
 
-// A German escort at sea in the North Sea and in Kiel, a new German ship to
-// enter; Bordeaux held by Britain.
+// A German escort at sea in the North Sea, in Kiel and at Saratov, a new
+// German ship to enter; Bordeaux held by Britain. SELECT and FORM. never
+// show at Saratov.
 TEST_P(NavyButtons, Are) {
     const button_case& c = GetParam();
     own_port(PORT_BORDEAUX, BRITAIN);
@@ -257,6 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                       button_case{"computershipsatsea", 1, NORTH_SEA, false, true, {false, false, false, false}},
                       button_case{"computershipsinport", 1, PORT_KIEL, false, true, {false, true, false, false}},
                       button_case{"saratov", 1, SARATOV, true, false, {false, true, false, false}},
+                      button_case{"saratovnonemarked", 1, SARATOV, false, false, {false, true, false, false}},
                       button_case{"movingstack", 1, MOVE_STACK, true, false, {false, false, false, false}},
                       button_case{"nolocation", 1, NO_LOC, true, false, {false, false, false, false}}),
     warfare_test::case_name{});
