@@ -444,8 +444,9 @@ TEST_F(ShipOrders, TheInformationPanelDescribesTheSelectedShip) {
     unit& t = add_ship(1, TRANSPORT, GERMANY, NORTH_SEA, TRANSPORTER, 40);
     t.set_name("Kiel-1");
     t.set_cost(7);
+    // The raid value is the APs it may have, not those left.
     t.set_ap_max(3);
-    t.set_ap(3);
+    t.set_ap(1);
     t.set_order_zone(NO_ZONE);
     ship_move_list list;
     list.setup(NORTH_SEA);
@@ -494,6 +495,7 @@ TEST_F(ShipOrders, NewShipsAreMarkedToEnterAndPlacedInThePort) {
     EXPECT_FALSE(sub.is_marked_to_insert());
     list.select(0);
     EXPECT_EQ(list.selected(), &sub);
+    EXPECT_EQ(list.insert_caption(), "INSERT");
     list.toggle_selected();
     EXPECT_TRUE(sub.is_marked_to_insert());
     EXPECT_EQ(list.insert_caption(), "CANCEL");
