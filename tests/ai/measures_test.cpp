@@ -213,6 +213,7 @@ struct far_north_case {
     int transports_on_map, transports_building;
     int allies;
     bool free;
+    int priority = 10;
 };
 
 TEST_F(Measures, TheFarNorthDefenderGoesWithoutATransportOrWithThreeAlliesNear) {
@@ -223,6 +224,7 @@ TEST_F(Measures, TheFarNorthDefenderGoesWithoutATransportOrWithThreeAlliesNear) 
         {"one building, two allies", 0, 1, 2, false},
         {"two transports, two allies", 2, 0, 2, false},
         {"two transports, three allies", 1, 1, 3, true},
+        {"a base without threat lets it go whatever the rule says", 1, 0, 2, true, AI_NO_THREAT},
     };
     constexpr hex_pos far_north{33, 4};
     const hex_pos allies_at[] = {{30, 4}, {31, 4}, {36, 4}};
@@ -230,7 +232,7 @@ TEST_F(Measures, TheFarNorthDefenderGoesWithoutATransportOrWithThreeAlliesNear) 
         SCOPED_TRACE(c.name);
         units.clear();
         bases_here.clear();
-        one_base(far_north.x, far_north.y, "North").set_priority(10);
+        one_base(far_north.x, far_north.y, "North").set_priority(c.priority);
         unit& u = unit_at(1, ARMY, GERMANY, far_north.x, far_north.y);
         int id = 10;
         for (int i = 0; i < c.transports_on_map; ++i) add_unit(id++, TRANSPORT, GERMANY, ON_MAP, NORTH_SEA, TRANSPORTER);

@@ -424,6 +424,11 @@ TEST_F(Placement, StrengthPickTakesUnitsOfComputerPlayedNations) {
 // nation that may enter it into its first home port base, says so in its
 // log and in the messages, and leaves the other ships waiting.
 TEST_F(Placement, TheComputersNewShipsEnterItsHomePort) {
+    // A port base of Italy's comes first in the list: it is no home port.
+    nation_of(ITALY, AXIS);
+    const hex_pos brest = hex_grid.port_hex(PORT_BORDEAUX);
+    one_base(brest.x, brest.y, "Bordeaux");
+    hex_grid.set_owner(brest.x, brest.y, ITALY);
     const hex_pos kiel = hex_grid.port_hex(PORT_KIEL);
     one_base(kiel.x, kiel.y, "Kiel");
     unit& escort = waiting(1, ESCORT, GERMANY);
