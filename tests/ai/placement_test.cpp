@@ -424,13 +424,15 @@ TEST_F(Placement, StrengthPickTakesUnitsOfComputerPlayedNations) {
 // nation that may enter it into its first home port base, says so in its
 // log and in the messages, and leaves the other ships waiting.
 TEST_F(Placement, TheComputersNewShipsEnterItsHomePort) {
-    // A port base of Italy's comes first in the list: it is no home port.
+    // Port bases of Italy's before and after it in the list are no home
+    // ports of Germany's.
     nation_of(ITALY, AXIS);
-    const hex_pos brest = hex_grid.port_hex(PORT_BORDEAUX);
-    one_base(brest.x, brest.y, "Bordeaux");
-    hex_grid.set_owner(brest.x, brest.y, ITALY);
+    const hex_pos bordeaux = hex_grid.port_hex(PORT_BORDEAUX), gibraltar = hex_grid.port_hex(PORT_GIBRALTAR);
+    one_base(bordeaux.x, bordeaux.y, "Bordeaux");
     const hex_pos kiel = hex_grid.port_hex(PORT_KIEL);
     one_base(kiel.x, kiel.y, "Kiel");
+    one_base(gibraltar.x, gibraltar.y, "Gibraltar");
+    for (hex_pos p : {bordeaux, gibraltar}) hex_grid.set_owner(p.x, p.y, ITALY);
     unit& escort = waiting(1, ESCORT, GERMANY);
     unit& sub = waiting(2, SUB, GERMANY);
     sub.set_ap(0);
