@@ -509,4 +509,23 @@ TEST_F(BasePriorities, ALandingSourceIsTheOwnersSourceHexWithABaseNotTaken) {
     EXPECT_FALSE(computer_bases.is_amphib_source(24, 10));
 }
 
+// The border base Germany fills: a computer base in the border area with a
+// free hex on or around it, an empty one before an occupied one.
+TEST_F(BasePriorities, TheBorderBaseIsAComputerBaseOfTheAreaEmptyOnesFirst) {
+    EXPECT_EQ(computer_bases.ggr_base(), nullptr);
+    one_base(22, 12, "Occupied");
+    AiWorld::add_unit(1, CORPS, GERMANY, ON_MAP, 22, 12);
+    one_base(30, 30, "Outside");
+    ASSERT_NE(computer_bases.ggr_base(), nullptr);
+    EXPECT_EQ(computer_bases.ggr_base()->name(), "Occupied");
+    one_base(24, 14, "British");
+    hold(BRITAIN, {{24, 14}});
+    EXPECT_EQ(computer_bases.ggr_base()->name(), "Occupied");
+    one_base(26, 18, "Empty");
+    EXPECT_EQ(computer_bases.ggr_base()->name(), "Empty");
+    // Played by a person, Germany has no border base.
+    options.set_axis_computer(false);
+    EXPECT_EQ(computer_bases.ggr_base(), nullptr);
+}
+
 }  // namespace
