@@ -7,6 +7,7 @@
 #include "model/hexmap.h"
 #include "model/log_file.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/platform.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
@@ -17,7 +18,6 @@ namespace {
 
 // Berlin: Axis planes with no enemy in range fly toward it, and planes
 // within a short walk of it guard it.
-constexpr hex_pos berlin_hex{19, 14};
 // A strike reaches enemy units 1..7 hexes away; a plane with an enemy unit
 // or hex 1..3 hexes away stays where it is.
 constexpr int strike_reach = 7;
@@ -149,11 +149,11 @@ void ai_rebase_unmoved_planes(int power, bool want_unit) {
         const int cost = ai_trace_to_enemy(tx, ty, trace_range, alliance, want_unit, plane.id(), false, false);
         if (cost >= 1 && cost <= stay_reach) continue;
         int x = plane.x(), y = plane.y();
-        if (cost == 0 && alliance == AXIS) x = berlin_hex.x, y = berlin_hex.y;
+        if (cost == 0 && alliance == AXIS) x = places::berlin.x, y = places::berlin.y;
         if (ai_plane_rebase_target(plane, x, y, false)) ai_rebase_plane(plane, x, y);
         // A plane that cannot walk to Berlin at all (cost 0) is no guard of
         // it: marked, it would stay on guard for good.
-        const int to_berlin = ai_walk_cost(berlin_hex.x, berlin_hex.y, plane, false, false, false, false);
+        const int to_berlin = ai_walk_cost(places::berlin.x, places::berlin.y, plane, false, false, false, false);
         if (to_berlin >= 1 && to_berlin <= guard_walk_cost) {
             plane.set_used(true);
             plane.refresh_counter(true);

@@ -13,6 +13,7 @@
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/platform.h"
 #include "model/supply.h"
 #include "model/unit.h"
@@ -41,10 +42,6 @@ constexpr int harbor_after = 2;
 // landing at Gibraltar needs.
 constexpr int gibraltar_fleet = 8;
 constexpr int norway_year = 1;
-constexpr hex_pos norway_target{15, 5};
-constexpr hex_pos norway_evacuation_target{21, 11};
-constexpr hex_pos norway_embarkation{17, 4};
-constexpr hex_pos gibraltar{3, 37};
 constexpr int gibraltar_zone = 3;
 constexpr const char* fleet_label = "AMPHIxxx";
 
@@ -219,8 +216,8 @@ void ai_assault::plan_invasion(int power) {
     if (norway_evacuation_due(power)) {
         int evacuees = 0;
         base* evacuation_base = computer_bases.source_base(power, evacuees, true, false);
-        log(gamefile::format("AMPHIB:Evac NORWAY to %i/%i.\n", norway_evacuation_target.x, norway_evacuation_target.y));
-        invade(norway_evacuation_target.x, norway_evacuation_target.y, GERMANY, evacuation_base);
+        log(gamefile::format("AMPHIB:Evac NORWAY to %i/%i.\n", places::norway_evacuation_landing.x, places::norway_evacuation_landing.y));
+        invade(places::norway_evacuation_landing.x, places::norway_evacuation_landing.y, GERMANY, evacuation_base);
         return;
     }
     if (game_data.year() == norway_year && politics.can_invade_norway(power) &&
@@ -228,7 +225,7 @@ void ai_assault::plan_invasion(int power) {
         // Norway is at war first, so that its coast becomes a landing hex.
         politics.nation_joins_war(NORWAY, ALLIED, true, true, "AI- NORWAY invasion check passed.");
         politics.set_norway_state(NORWAY_INVASION_UNDER_WAY);
-        int x = norway_target.x, y = norway_target.y;
+        int x = places::norway_landing.x, y = places::norway_landing.y;
         if (hex_grid.find_nearest_landing_hex(GERMANY, x, y, BALTIC_SEA)) {
             log(gamefile::format("AMPHIB:NORWAY %i/%i open hex found (%s).\n", x, y,
                                  nations.name(hex_grid.owner(x, y)).c_str()));
@@ -237,7 +234,7 @@ void ai_assault::plan_invasion(int power) {
         return;
     }
     if (gibraltar_invasion_due(power)) {
-        int x = gibraltar.x, y = gibraltar.y;
+        int x = places::gibraltar.x, y = places::gibraltar.y;
         // Britain lands for a plan of the USA too.
         if (hex_grid.find_nearest_landing_hex(BRITAIN, x, y, gibraltar_zone)) {
             log(gamefile::format("AMPHIB:Gibraltar %i/%i open hex found (%s).\n", x, y,
@@ -277,9 +274,9 @@ bool ai_assault::norway_evacuation_due(int power) {
                      units.count_land_units_in_nation(NORWAY, ALLIED) == 0;
     if (!due) return false;
     // A corps on the embarkation hex makes room for the units to load there.
-    unit* corps = units.find_at_hex(norway_embarkation.x, norway_embarkation.y);
+    unit* corps = units.find_at_hex(places::norway.x, places::norway.y);
     if (corps && corps->type() == CORPS && units.count_land_type_in_nation(NORWAY, AXIS, CORPS) < axis_units) {
-        int x = norway_embarkation.x, y = norway_embarkation.y;
+        int x = places::norway.x, y = places::norway.y;
         if (hex_grid.find_adjacent_friendly_hex(x, y, corps->alliance())) move_unit_toward(x, y, *corps, true);
     }
     return true;
@@ -287,7 +284,7 @@ bool ai_assault::norway_evacuation_due(int power) {
 
 bool ai_assault::gibraltar_invasion_due(int power) {
     if (power != BRITAIN && power != USA) return false;
-    if (nations.alliance(hex_grid.controller(gibraltar.x, gibraltar.y)) != AXIS) return false;
+    if (nations.alliance(hex_grid.controller(places::gibraltar.x, places::gibraltar.y)) != AXIS) return false;
     int ships = 0;
     for (int zone : {W_MEDITERRANEAN, E_MEDITERRANEAN})
         ships += count_side_ships_at(zone, ALLIED, false) + count_ships_in_linked_ports(zone, ALLIED);
@@ -307,7 +304,7 @@ bool ai_assault::invade(int x, int y, int nation, base* source) {
         log("AMPHIB:Aborting - no sea zone.\n");
         return false;
     }
-    ai_rules().ai_move_transports(nation, source_zone);
+    rules_of_ai().ai_move_transports(nation, source_zone);
     const int loaded = load_invasion(target_zone, nation, *source);
     if (unit* cover = ai_find_unit_to_fill_hex(source->x(), source->y(), false))
         computer_bases.cover_open_base(*source, *cover);
@@ -317,7 +314,7 @@ bool ai_assault::invade(int x, int y, int nation, base* source) {
     }
     const int enemy = nations.is_on_side(nation, AXIS) ? ALLIED : AXIS;
     if (count_ships_at_location(target_zone, enemy) > 0) {
-        ai_rules().ai_move_fleet(nation, target_zone, fleet_label);
+        rules_of_ai().ai_move_fleet(nation, target_zone, fleet_label);
         window.show_if_not_empty();
     } else {
         log("AMPHIB:Combat Ships *not* required.\n");

@@ -16,6 +16,7 @@
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/supply.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
@@ -26,13 +27,7 @@ ai_bases computer_bases;
 namespace {
 
 constexpr hex_pos middle_east_hexes[] = {{49, 31}, {45, 29}, {44, 26}};
-constexpr hex_pos central_med_hex{14, 38};
-constexpr hex_pos western_med_hex{12, 26};
 constexpr hex_pos british_hexes[] = {{8, 15}, {6, 12}, {5, 5}};
-constexpr hex_pos tangier_hex{4, 39};
-constexpr hex_pos gibraltar_hex{3, 37};
-constexpr hex_pos helsinki_hex{29, 3};
-constexpr hex_pos norway_evacuation_hex{17, 4};
 constexpr hex_pos no_hex{-1, -1};
 constexpr hex_pos russian_override_hexes[] = {{27, 8}, {30, 11}, {33, 17}, {33, 22}, {34, 10}, {39, 9}};
 constexpr int enemy_count_distance = 10;
@@ -106,8 +101,8 @@ int ai_bases::priority_bump(int x, int y, int side, bool& amphib) {
     amphib = false;
     for (hex_pos p : middle_east_hexes)
         if (at(x, y, p)) bump += (nations.alliance(TURKEY) != NEUTRAL) + (nations.alliance(PERSIA) != NEUTRAL);
-    if (at(x, y, central_med_hex) && controller_code(x, y) == ALLIED && nations.alliance(ITALY) != CONQUERED) ++bump;
-    if (at(x, y, western_med_hex) && controller_code(x, y) == ALLIED && nations.alliance(ITALY) == AXIS_FRIENDLY)
+    if (at(x, y, places::tunis) && controller_code(x, y) == ALLIED && nations.alliance(ITALY) != CONQUERED) ++bump;
+    if (at(x, y, places::marseille) && controller_code(x, y) == ALLIED && nations.alliance(ITALY) == AXIS_FRIENDLY)
         ++bump;
     if (britain_partly_taken()) {
         if (at(x, y, british_hexes[0]) || at(x, y, british_hexes[1])) bump += 12;
@@ -132,12 +127,12 @@ int ai_bases::priority_bump(int x, int y, int side, bool& amphib) {
             debug("Axis invading Norway. bumped by 15.\n");
         }
     }
-    if (at(x, y, tangier_hex) && amphib_threat(gibraltar_hex.x, gibraltar_hex.y, side, verbose)) {
+    if (at(x, y, places::tangier) && amphib_threat(places::gibraltar.x, places::gibraltar.y, side, verbose)) {
         amphib = true;
         debug("Tangier set to match Gibraltar amphib threat.\n");
     }
     if (bump >= 1) debug(gamefile::format("final priority bump value:%i\n", bump));
-    if (at(x, y, helsinki_hex) && nations.alliance(FINLAND) == CONQUERED &&
+    if (at(x, y, places::helsinki) && nations.alliance(FINLAND) == CONQUERED &&
         units.count_land_units_in_nation(FINLAND, ALLIED) >= 2) {
         bump = helsinki_bump;
         debug(gamefile::format("Helsinki bumpval reset to :%i\n", bump));
@@ -195,7 +190,7 @@ void ai_bases::source_hex(int power, int& x, int& y) {
 
 base* ai_bases::source_base(int power, int& count, bool norway_evacuation, bool verbose) {
     count = 0;
-    int x = norway_evacuation_hex.x, y = norway_evacuation_hex.y;
+    int x = places::norway.x, y = places::norway.y;
     if (!norway_evacuation) source_hex(power, x, y);
     base* b = is_map_hex(x, y) ? bases.find_at_hex(x, y) : nullptr;
     if (!b) {

@@ -9,6 +9,7 @@
 #include "model/hexsearch.h"
 #include "model/log_file.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/supply.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int walk_step_cap = map_columns * map_rows;
 // The hex of the far north whose base defenders follow the German
 // transports, and the Allied numbers that free them.
-constexpr hex_pos far_north_hex{33, 4};
 constexpr int far_north_allies_without_transport = 3;
 constexpr int far_north_allies_with_one_transport = 4;
 
@@ -212,11 +212,11 @@ bool ai_unit_free_to_move(const unit& u) {
         free = true;
     else
         free = ai_base_defender_replaceable(u, *b);
-    if (!free && hex_pos{b->x(), b->y()} == far_north_hex) {
+    if (!free && hex_pos{b->x(), b->y()} == places::leningrad_port) {
         // Read as the rule is written: no transport, or 3 Allied units in
         // reach, frees the defender; one transport with more than 4 does too.
         const int transports = german_transports();
-        const int allies = ai_strength_near_hex(far_north_hex.x, far_north_hex.y, ALLIED, false, false, false, true);
+        const int allies = ai_strength_near_hex(places::leningrad_port.x, places::leningrad_port.y, ALLIED, false, false, false, true);
         free = transports == 0 || allies >= far_north_allies_without_transport ||
                (transports == 1 && allies > far_north_allies_with_one_transport);
     }

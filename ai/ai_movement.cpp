@@ -14,6 +14,7 @@
 #include "model/hexmap.h"
 #include "model/log_file.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/platform.h"
 #include "model/supply.h"
 #include "model/unit.h"
@@ -22,11 +23,6 @@
 
 namespace {
 
-constexpr hex_pos konigsberg_hex{24, 10};
-constexpr hex_pos ggr_target_hex{26, 13};
-constexpr hex_pos africa_target_hex{32, 44};
-constexpr hex_pos norway_evacuation_hex{17, 4};
-constexpr hex_pos finnish_withdrawal_hex{29, 3};
 // The range of the trace to an enemy hex outside the assaults.
 constexpr int enemy_hex_range = 20;
 // A unit with less supply walks back to a base when no enemy is near.
@@ -85,16 +81,16 @@ bool ai_move_to_supply_base(unit& u, int alliance) {
 bool ai_move_in_africa(unit& u) {
     if (!hex_grid.is_in_africa(u.x(), u.y())) return false;
     log(gamefile::format("AFRICA:Moving %s toward %s. \n", u.name().c_str(),
-                         base_name_at_hex(africa_target_hex.x, africa_target_hex.y).c_str()));
-    walk_toward(u, africa_target_hex);
+                         base_name_at_hex(places::alexandria.x, places::alexandria.y).c_str()));
+    walk_toward(u, places::alexandria);
     return true;
 }
 
 bool ai_move_to_ggr(unit& u) {
     if (!u.is_on_side(AXIS) || !politics.border_strength_below_required()) return false;
-    log(gamefile::format("GGR:Moving %s toward GGR hex %i/%i. \n", u.name().c_str(), ggr_target_hex.x,
-                         ggr_target_hex.y));
-    walk_toward(u, ggr_target_hex);
+    log(gamefile::format("GGR:Moving %s toward GGR hex %i/%i. \n", u.name().c_str(), places::ggr_target.x,
+                         places::ggr_target.y));
+    walk_toward(u, places::ggr_target);
     return true;
 }
 
@@ -180,14 +176,14 @@ bool ai_norway_prep_move(unit& u) {
 
 bool ai_norway_evacuation_move(unit& u) {
     if (hex_grid.owner(u.x(), u.y()) != NORWAY || !computer_assault.norway_evacuation_due(GERMANY)) return true;
-    walk_toward(u, norway_evacuation_hex);
+    walk_toward(u, places::norway);
     return false;
 }
 
 bool ai_finland_withdrawal_move(unit& u) {
     if (u.is_on_side(AXIS)) return true;
     if (hex_grid.owner(u.x(), u.y()) != FINLAND || nations.alliance(FINLAND) != CONQUERED) return true;
-    walk_toward(u, finnish_withdrawal_hex);
+    walk_toward(u, places::helsinki);
     return false;
 }
 
@@ -198,8 +194,8 @@ bool ai_rumania_free(const unit& u) { return u.nation() != RUMANIA || nations.is
 
 bool ai_army_group_covers_konigsberg(const unit& u) {
     if (!u.can_act(AXIS, true) || !u.is_army_group()) return false;
-    if (u.x() == konigsberg_hex.x && u.y() == konigsberg_hex.y) return true;
-    return ai_walk_cost(konigsberg_hex.x, konigsberg_hex.y, u, false, false, false, true) > 0;
+    if (u.x() == places::konigsberg.x && u.y() == places::konigsberg.y) return true;
+    return ai_walk_cost(places::konigsberg.x, places::konigsberg.y, u, false, false, false, true) > 0;
 }
 
 int ai_count_konigsberg_army_groups() {

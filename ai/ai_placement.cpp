@@ -17,6 +17,7 @@
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/platform.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
@@ -32,7 +33,6 @@ constexpr int placement_classes = 8;
 constexpr int front_target = -99;
 constexpr int type_pick_limit = 99;
 constexpr int enough_norway_units = 4;
-constexpr hex_pos konigsberg{24, 10};
 
 void log(const std::string& text) { ai_log.write(text); }
 const char* name_of(const base& b) { return b.name().c_str(); }
@@ -337,7 +337,7 @@ void insert_norway_army_group() {
     for (unit& u : units) {
         if (u.nation() != GERMANY || !u.is_new_or_reserve() || (u.type() != ARMY_GROUP && u.type() != LIMITED_AG))
             continue;
-        int x = konigsberg.x, y = konigsberg.y;
+        int x = places::konigsberg.x, y = places::konigsberg.y;
         if (!computer_bases.free_hex_at(x, y, AXIS)) continue;
         ai_place_unit(x, y, u, 0);
         log(gamefile::format("NOR:Inserted %s AG on/near K\xC3\xB6nigsberg.\n", u.name().c_str()));

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "model/hooks.h"
+
 class ai_player {
 public:
     // The unit type (0..13; 13 any type) the placement of new units works on.
@@ -97,42 +99,41 @@ extern ai_player computer_player;
 // the free rules of movement, planes, reserves, politics and ships.
 struct ai_phase_rules {
     // placement
-    std::function<void(int nation)> place_nation_ships;
-    std::function<void()> place_new_units;
+    rule<void(int nation)> place_nation_ships{"ai.place_nation_ships"};
+    rule<void()> place_new_units{"ai.place_new_units"};
     // bases
-    std::function<void(int side)> set_base_priorities;
-    std::function<void(int side)> swap_defenders;
-    std::function<void(int side)> take_open_bases;
+    rule<void(int side)> set_base_priorities{"ai.set_base_priorities"};
+    rule<void(int side)> swap_defenders{"ai.swap_defenders"};
+    rule<void(int side)> take_open_bases{"ai.take_open_bases"};
     // politics
-    std::function<void(int power)> ai_politics_for_nation;
+    rule<void(int power)> ai_politics_for_nation{"ai.ai_politics_for_nation"};
     // the unit list: Axis planes leave guard duty
-    std::function<void()> unguard_axis_planes;
+    rule<void()> unguard_axis_planes{"ai.unguard_axis_planes"};
     // reserves, operational moves, engineers
-    std::function<void(int power)> ai_reserve_moves;
-    std::function<void(int power)> ai_operational_moves;
-    std::function<void(int nation)> ai_build_fort;
+    rule<void(int power)> ai_reserve_moves{"ai.ai_reserve_moves"};
+    rule<void(int power)> ai_operational_moves{"ai.ai_operational_moves"};
+    rule<void(int nation)> ai_build_fort{"ai.ai_build_fort"};
     // planes
-    std::function<void(int power)> ai_rebase_threatened_planes;
-    std::function<void(int power)> ai_overrun_enemy_planes;
-    std::function<int(int power)> ai_strike_targets;
-    std::function<void(int power, bool want_unit)> ai_rebase_unmoved_planes;
+    rule<void(int power)> ai_rebase_threatened_planes{"ai.ai_rebase_threatened_planes"};
+    rule<void(int power)> ai_overrun_enemy_planes{"ai.ai_overrun_enemy_planes"};
+    rule<int(int power)> ai_strike_targets{"ai.ai_strike_targets"};
+    rule<void(int power, bool want_unit)> ai_rebase_unmoved_planes{"ai.ai_rebase_unmoved_planes"};
     // assaults and invasions
-    std::function<void(int power)> plan_invasion;
-    std::function<bool(bool bases_only, bool surrounded)> assault_pass;
-    std::function<bool()> overrun_pass;
+    rule<void(int power)> plan_invasion{"ai.plan_invasion"};
+    rule<bool(bool bases_only, bool surrounded)> assault_pass{"ai.assault_pass"};
+    rule<bool()> overrun_pass{"ai.overrun_pass"};
     // movement: the number of moves made
-    std::function<int(int power, bool assault_only, bool by_type)> ai_move_units_by_type;
+    rule<int(int power, bool assault_only, bool by_type)> ai_move_units_by_type{"ai.ai_move_units_by_type"};
     // ships
-    std::function<void(int nation)> ai_hide_transports;
-    std::function<void(int nation)> move_damaged_ships;
-    std::function<void(int nation, int zone, const std::string& label)> ai_move_fleet;
-    std::function<void(int nation, int zone)> ai_move_transports;
-    std::function<void(int nation)> redeploy_computer_ships;
+    rule<void(int nation)> ai_hide_transports{"ai.ai_hide_transports"};
+    rule<void(int nation)> move_damaged_ships{"ai.move_damaged_ships"};
+    rule<void(int nation, int zone, const std::string& label)> ai_move_fleet{"ai.ai_move_fleet"};
+    rule<void(int nation, int zone)> ai_move_transports{"ai.ai_move_transports"};
+    rule<void(int nation)> redeploy_computer_ships{"ai.redeploy_computer_ships"};
     // the politics state: the Norway campaign (2: the invasion under way)
-    std::function<int()> norway_state;
+    rule<int()> norway_state{"ai.norway_state"};
 };
 // The game's own rules.
 ai_phase_rules game_ai_phase_rules();
 // The rules the phases call now.
-const ai_phase_rules& ai_rules();
-void set_ai_phase_rules(ai_phase_rules rules);
+ai_phase_rules& rules_of_ai();

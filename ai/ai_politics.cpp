@@ -9,6 +9,7 @@
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/unit_list.h"
 
 namespace {
@@ -21,8 +22,6 @@ constexpr int press_cap = 1000;
 constexpr int axis_spain_chance = 40;
 constexpr int vichy_accepted_below = 76;
 constexpr int preparation_accepted_below = 91;
-constexpr hex_pos persia_gate_hex = {36, 40};
-constexpr hex_pos hungary_gate_hex = {25, 14};
 
 bool is(int n, int code) { return nations.alliance(n) == code; }
 bool neutral(int n) { return is(n, NEUTRAL); }
@@ -57,7 +56,7 @@ bool vichy_ready() {
 
 bool persia_ready() {
     return neutral(PERSIA) && year() <= 3 && conquered(FRANCE) && conquered(SPAIN) && count_african_bases(ALLIED) == 0 &&
-           is(hex_grid.controller(persia_gate_hex.x, persia_gate_hex.y), AXIS) &&
+           is(hex_grid.controller(places::persia_gate.x, places::persia_gate.y), AXIS) &&
            units.count_units_in_north_africa(AXIS) >= 3;
 }
 
@@ -75,7 +74,7 @@ bool allied_spain_ready() {
 
 bool hungary_ready() {
     return neutral(HUNGARY) && nations.break_value(HUNGARY) >= 0 &&
-           hex_grid.controller(hungary_gate_hex.x, hungary_gate_hex.y) == RUSSIA &&
+           hex_grid.controller(places::hungary_gate.x, places::hungary_gate.y) == RUSSIA &&
            units.count_land_units_in_nation(GERMANY, ALLIED) >= 10 && year() >= 5;
 }
 

@@ -11,6 +11,7 @@
 #include "model/hexmap.h"
 #include "model/log_file.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/platform.h"
 #include "model/supply.h"
 #include "model/unit.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr hex_pos konigsberg_hex{24, 10};
 // The reserve moves spent after the army groups went into reserve.
 constexpr int burned_reserve_moves = 3;
 constexpr int reserve_trace_range = 10;
@@ -252,7 +252,7 @@ bool ai_clear_target_hex(int nation, int x, int y, const std::string& prefix) {
             return false;
         }
     }
-    ai_make_room_on_base(nation, 1, konigsberg_hex.x, konigsberg_hex.y);
+    ai_make_room_on_base(nation, 1, places::konigsberg.x, places::konigsberg.y);
     return !walk_blocker_off(*blocker, x, y, alliance, prefix);
 }
 

@@ -34,7 +34,7 @@ constexpr int damage_batch = 1000;
 
 }  // namespace
 
-bomber_windows& bomber_window_hooks() { return windows; }
+bomber_windows& links_of_bomber() { return windows; }
 
 int bomber_raid::interceptor_total() const {
     int total = 0;

@@ -134,4 +134,4 @@ struct bomber_windows {
     // TBombResultsForm: the raid's outcome, shown modally.
     hook<void(const bomber_raid& raid)> show_raid_results{"bomber.show_raid_results"};
 };
-bomber_windows& bomber_window_hooks();
+bomber_windows& links_of_bomber();

@@ -17,7 +17,7 @@ constexpr int conflict_pairs[CONFLICT_COUNT][2] = {{RUSSIA, RUMANIA}, {BULGARIA,
 
 }  // namespace
 
-politics_links& politics_hooks() { return links; }
+politics_links& links_of_politics() { return links; }
 
 int politic_state::political_points(int side) const { return valid_side(side) ? v_.points[std::size_t(side)] : 0; }
 

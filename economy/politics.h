@@ -258,4 +258,4 @@ struct politics_links {
     hook<bool()> ai_accepts_vichy{"politics.ai_accepts_vichy"};
     hook<bool()> ai_accepts_russian_preparation{"politics.ai_accepts_russian_preparation"};
 };
-politics_links& politics_hooks();
+politics_links& links_of_politics();

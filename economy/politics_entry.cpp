@@ -14,6 +14,7 @@
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/unit_list.h"
 #include "model/unit_mods.h"
 
@@ -29,12 +30,10 @@ constexpr int norway_supply_years = 2; // the Norway supply rule is told before 
 constexpr int max_axis_units_in_norway = 5;
 constexpr int last_norway_invasion_year = 1;
 constexpr int computer_russia_accepts_below = 91;
-constexpr hex_pos norway_hex = {17, 4};
-constexpr hex_pos paris_hex = {10, 20};
 constexpr hex_pos maginot_hexes[] = {{13, 18}, {13, 19}, {13, 20}, {13, 21}};
 constexpr int conflict_pairs[CONFLICT_COUNT][2] = {{RUSSIA, RUMANIA}, {BULGARIA, YUGOSLAVIA}, {BULGARIA, RUMANIA}};
 
-void refresh_window() { call_hook(politics_hooks().refresh_window); }
+void refresh_window() { call_hook(links_of_politics().refresh_window); }
 
 int enemy_of(int side) { return side == AXIS ? ALLIED : side == ALLIED ? AXIS : politic_state::no_side; }
 
@@ -329,7 +328,7 @@ void politic_state::russian_preparation_test() {
     }
     bool accepted = false;
     if (is_computer_nation(RUSSIA)) {
-        const politics_links& l = politics_hooks();
+        const politics_links& l = links_of_politics();
         accepted = l.ai_accepts_russian_preparation ? l.ai_accepts_russian_preparation()
                                                     : general_data::roll_d100() < computer_russia_accepts_below;
     } else {
@@ -379,7 +378,7 @@ void politic_state::check_italy_entry() {
     for (hex_pos h : maginot_hexes)
         if (hex_controlled_by_axis(h)) ++maginot;
     if (maginot >= 2) caption = "2 Maginot hexes Axis controlled.";
-    if (hex_controlled_by_axis(paris_hex)) caption = "Paris Axis Controlled.";
+    if (hex_controlled_by_axis(places::paris)) caption = "Paris Axis Controlled.";
     if (bases.count_lost_bases(RUSSIA, false) >= v_.italy_russian_bases)
         caption = "Russian cities lost.";
     if (caption) enter_war(ITALY, AXIS, false, true, caption);
@@ -399,7 +398,7 @@ void politic_state::update_blitzkrieg(int side) {
 // The computer's queries.
 
 bool politic_state::can_invade_norway(int n) const {
-    return n == GERMANY && nations.alliance(hex_grid.controller(norway_hex.x, norway_hex.y)) != AXIS &&
+    return n == GERMANY && nations.alliance(hex_grid.controller(places::norway.x, places::norway.y)) != AXIS &&
            nations.alliance(POLAND) == CONQUERED && game_data.year() <= last_norway_invasion_year &&
            nations.alliance(RUSSIA) != ALLIED && units.count_land_units_in_nation(NORWAY, AXIS) <= max_axis_units_in_norway;
 }

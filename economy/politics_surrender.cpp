@@ -10,6 +10,7 @@
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/unit_list.h"
 #include "model/upkeep.h"
 
@@ -18,9 +19,7 @@ namespace {
 constexpr int conquered_break_value = 100;
 constexpr int all_zones = 4;
 constexpr int computer_germany_installs_below = 76;
-constexpr hex_pos paris_hex = {10, 20};
-constexpr hex_pos vichy_scroll_hex = {12, 26};
-constexpr hex_pos vichy_critical_bases[] = {{12, 26}, {14, 38}, {36, 40}};
+constexpr hex_pos vichy_critical_bases[] = {places::marseille, places::tunis, places::persia_gate};
 
 struct hex_rect {
     int x1, y1, x2, y2;
@@ -40,7 +39,7 @@ constexpr collapse_city collapse_cities[] = {
     {"Gorki", {43, 9}, 3},     {"Saratov", {45, 15}, 4},
 };
 
-void refresh_window() { call_hook(politics_hooks().refresh_window); }
+void refresh_window() { call_hook(links_of_politics().refresh_window); }
 
 template <std::size_t N>
 void transfer(int n, const hex_rect (&rects)[N]) {
@@ -102,9 +101,9 @@ int politic_state::check_surrenders(int side) {
 bool politic_state::france_test(std::string& caption) {
     const int lost = count_captured_critical(FRANCE);
     bool surrender = false;
-    if (lost > v_.french_cities_lost && bases.find_at_hex(paris_hex.x, paris_hex.y)) {
+    if (lost > v_.french_cities_lost && bases.find_at_hex(places::paris.x, places::paris.y)) {
         int chance = 0;
-        if (captured_at(paris_hex)) chance = 50;
+        if (captured_at(places::paris)) chance = 50;
         if (lost == 2) chance = 66;
         if (lost >= 3) chance = 100;
         const int roll = general_data::roll_d100();
@@ -149,7 +148,7 @@ void politic_state::nation_surrenders(int n, int winner, bool owner_flag, const 
         v_.norway_state = NORWAY_CAMPAIGN_OVER;
         transfer(GERMANY, norway_to_germany);
     }
-    call_hook(politics_hooks().redraw_borders);
+    call_hook(links_of_politics().redraw_borders);
 }
 
 // A follower that has already fallen, or stands with the winner, has nothing
@@ -186,7 +185,7 @@ void politic_state::nation_falls(int n, int winner, const std::string& caption, 
         remove_units_on_map(FRANCE);
     else
         units.remove_nation_units(n);
-    call_hook(politics_hooks().redraw_nation_hexes, n);
+    call_hook(links_of_politics().redraw_nation_hexes, n);
     hex_grid.transfer_nation_hexes(n, winner, all_zones, owner_flag);
     if (options.liberation_politics()) start_recruiting(n, enemy_side(was));
     activate_recruits(n, was);
@@ -210,7 +209,7 @@ void politic_state::vichy_question() {
     message_window& w = messages();
     bool install = false;
     if (is_computer_nation(GERMANY)) {
-        const politics_links& l = politics_hooks();
+        const politics_links& l = links_of_politics();
         install = l.ai_accepts_vichy ? l.ai_accepts_vichy() : general_data::roll_d100() < computer_germany_installs_below;
         if (install) {
             w.set_caption("Vichy Governement installed.");
@@ -226,7 +225,7 @@ void politic_state::vichy_question() {
         install = w.answer() != 0;
     }
     if (install) {
-        call_hook(politics_hooks().scroll_to_hex, vichy_scroll_hex.x, vichy_scroll_hex.y);
+        call_hook(links_of_politics().scroll_to_hex, places::marseille.x, places::marseille.y);
         v_.vichy_installed = true;
         nations.set_alliance(VICHY, NEUTRAL);
         hex_grid.transfer_nation_hexes(FRANCE, VICHY, general_data::zone_mediterranean, true);

@@ -12,9 +12,6 @@
 
 namespace {
 
-// The research areas whose developments raise the upgrade limit.
-constexpr int anti_tank_guns = 7;
-constexpr int tank_development = 8;
 constexpr int russian_peace_divisor = 4;
 
 bool pools_its_alliance(int power) { return power == GERMANY || power == BRITAIN; }

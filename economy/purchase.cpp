@@ -79,7 +79,7 @@ bool purchase_row_marked(const std::string& row) { return row.size() > row_marke
 bool unit_purchase::setup(int side) {
     side_ = side == general_data::allied_side ? general_data::allied_side : general_data::axis_side;
     clear_list();
-    anything_buyable_ = false;
+    bool anything_buyable = false;
     const bool axis = side_ == general_data::axis_side;
     const int usa_code = nations.alliance(USA);
     for (int power = 0; power < general_data::powers; ++power) {
@@ -92,10 +92,10 @@ bool unit_purchase::setup(int side) {
         default: b.visible = axis ? usa_code == AXIS : usa_code != AXIS; break;
         }
         b.enabled = nations.is_aligned(power) && !is_computer_nation(power);
-        if (b.visible && b.enabled) anything_buyable_ = true;
+        if (b.visible && b.enabled) anything_buyable = true;
     }
     show_nation(first_power());
-    return anything_buyable_;
+    return anything_buyable;
 }
 
 int unit_purchase::first_power() const {

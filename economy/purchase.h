@@ -63,7 +63,6 @@ public:
     bool usa_on_axis_side() const;
     // The power's purse is shown for the powers on the side.
     bool shows_purse(int power) const;
-    bool anything_buyable() const { return anything_buyable_; }
 
     // --- the list --------------------------------------------------------------
     // Empties the list, then lists the power's rebuilds of every type, its new
@@ -111,7 +110,6 @@ private:
 
     int side_ = 0;
     int shown_power_ = 30;
-    bool anything_buyable_ = false;
     std::array<power_button, 5> buttons_{};
     std::vector<unit*> listed_;
     int selected_row_ = -1;

@@ -26,7 +26,7 @@ bool valid_side(int s) { return s >= 0 && s < research_state::sides; }
 
 }  // namespace
 
-research_windows& research_window_hooks() { return windows; }
+research_windows& links_of_research() { return windows; }
 
 std::string development_name(int id) {
     std::string name = techs.name(id);

@@ -164,4 +164,4 @@ struct research_windows {
     // top 100, in the announce or the view mode.
     hook<void(int side, int area, int id, int mode)> show_development{"research.show_development"};
 };
-research_windows& research_window_hooks();
+research_windows& links_of_research();

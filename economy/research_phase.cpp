@@ -76,7 +76,7 @@ void research_state::breakthrough(int a, int s) {
 }
 
 void research_state::announce_development(int s, int a, int id, int mode) {
-    call_hook(research_window_hooks().show_development, s, a, id, mode);
+    call_hook(links_of_research().show_development, s, a, id, mode);
     if (mode != announce_mode) return;
     game_log.log_line(gamefile::format("%s Technological Breakthrough!\n",
                                        general_data::alliance_name(nations.alliance(s), true).c_str()));

@@ -33,8 +33,7 @@ void place_on_map(base& b) {
 
 }  // namespace
 
-void set_base_links(base_links links) { the_links = std::move(links); }
-const base_links& links_of_bases() { return the_links; }
+base_links& links_of_bases() { return the_links; }
 
 // ---------------------------------------------------------------------------
 // The record.

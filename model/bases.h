@@ -199,5 +199,4 @@ struct base_links {
     // `TMapForm::draw_base`: draws a base during a full redraw.
     hook<void(base& b)> draw_base{"bases.draw_base"};
 };
-void set_base_links(base_links links);
-const base_links& links_of_bases();
+base_links& links_of_bases();

@@ -42,8 +42,7 @@ void for_rect(int x1, int y1, int x2, int y2, F f) {
 
 }  // namespace
 
-void set_capture_links(capture_links links) { the_links = std::move(links); }
-const capture_links& links_of_capture() { return the_links; }
+capture_links& links_of_capture() { return the_links; }
 
 void hex_map::remove_fort(int x, int y) {
     set_fort(x, y, false);

@@ -24,8 +24,7 @@ struct capture_links {
     // gone.
     hook<void(int x, int y)> redraw_hex{"capture.redraw_hex"};
 };
-void set_capture_links(capture_links links);
-const capture_links& links_of_capture();
+capture_links& links_of_capture();
 
 // The hex's lines of the information panel and their text colour (the map
 // colour of its controller, 0x00BBGGRR). Off the map: no lines.

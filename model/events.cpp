@@ -70,7 +70,7 @@ void fire(const event& e) {
 
 }  // namespace
 
-void set_event_actions(event_actions actions) { the_actions = std::move(actions); }
+event_actions& links_of_events() { return the_actions; }
 
 std::string event_trigger_name(int type) {
     static const char* const names[] = {"AT WAR",   "WAR (DATE)", "WAR (SIDE)", "HAS SURRENDERED",

@@ -59,17 +59,17 @@ public:
     std::string then_line() const;
 };
 
-// The politics operations the actions go through. The politics window
-// provides them at start-up; an action whose operation is not set does nothing.
+// The politics operations the actions go through (economy/politics.h),
+// installed at start-up; an action whose operation is not set does nothing.
 struct event_actions {
-    // TPoliticForm::nation_joins_war (nation, side, clear, show, caption).
+    // The nation joins the war (nation, side, clear, show, caption).
     hook<void(int nation, int side, bool clear, bool show, const std::string& caption)> nation_joins_war{"events.nation_joins_war"};
-    // TPoliticForm::nation_surrenders (nation, winner, owner flag, caption).
+    // The nation surrenders (nation, winner, owner flag, caption).
     hook<void(int nation, int winner, bool owner_flag, const std::string& caption)> nation_surrenders{"events.nation_surrenders"};
-    // TPoliticForm::add_politic_value (nation, points, caption).
+    // Political points for the nation (nation, points, caption).
     hook<void(int nation, int points, const std::string& caption)> add_politic_value{"events.add_politic_value"};
 };
-void set_event_actions(event_actions actions);
+event_actions& links_of_events();
 
 class ev_list : public record_list<event> {
 public:

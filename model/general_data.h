@@ -25,8 +25,7 @@ class LineReader;
 struct status_links {
     hook<void()> status_changed{"general.status_changed"};
 };
-void set_status_links(status_links links);
-const status_links& links_of_status();
+status_links& links_of_status();
 // Tells the windows that a purse, the side, the date or the impulse changed.
 void status_changed();
 
@@ -115,7 +114,6 @@ public:
     void set_invasion_flag(int side, int zone, bool value);
     bool evacuation_flag(int side, int zone) const;
     void set_evacuation_flag(int side, int zone, bool value);
-    const side_data& side_record(int side) const { return sd(side); }
 
     void clear_turn_flags();     // invasion and evacuation flags of both sides
     void clear_impulse_flags();  // evacuation flags of both sides

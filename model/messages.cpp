@@ -70,7 +70,7 @@ void headless_messages::present_modal() {
 
 message_window& messages() { return installed ? *installed : headless(); }
 
-void install_message_window(message_window* window) { installed = window; }
+void set_message_window(message_window* window) { installed = window; }
 
 headless_messages& headless_message_window() { return headless(); }
 

@@ -104,7 +104,7 @@ private:
 // The message window every rule reports through.
 message_window& messages();
 // Installs the window; nullptr puts the headless one back.
-void install_message_window(message_window* window);
+void set_message_window(message_window* window);
 // The headless one, whether installed or not.
 headless_messages& headless_message_window();
 // A watch on every showing of whichever window is installed (modal or not),

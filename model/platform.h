@@ -9,7 +9,7 @@
 
 #include "model/hooks.h"
 
-struct platform_hooks {
+struct platform_links {
     // Lets the window system process the messages that wait.
     hook<void()> process_messages{"platform.process_messages"};
     // Shows the hourglass (true) or the normal cursor; answers whether the
@@ -21,7 +21,7 @@ struct platform_hooks {
     // Runs the work while only the dialogs it opens take the player's input.
     hook<void(const std::function<void()>& work)> hold_input{"platform.hold_input"};
 };
-platform_hooks& platform();
+platform_links& links_of_platform();
 
 // Shows the hourglass for its lifetime and puts the cursor back as it was.
 class busy_cursor {
@@ -35,14 +35,14 @@ private:
     bool was_busy_ = false;
 };
 
-inline void process_messages() { call_hook(platform().process_messages); }
-inline void sleep_ms(int ms) { call_hook(platform().sleep_ms, ms); }
+inline void process_messages() { call_hook(links_of_platform().process_messages); }
+inline void sleep_ms(int ms) { call_hook(links_of_platform().sleep_ms, ms); }
 // The hourglass (true) or the normal cursor.
-inline void set_busy_cursor(bool busy) { call_hook(platform().set_busy_cursor, busy); }
+inline void set_busy_cursor(bool busy) { call_hook(links_of_platform().set_busy_cursor, busy); }
 // Runs the work with the input held (without a screen: at once).
 inline void with_input_held(const std::function<void()>& work) {
-    if (platform().hold_input)
-        platform().hold_input(work);
+    if (links_of_platform().hold_input)
+        links_of_platform().hold_input(work);
     else
         work();
 }

@@ -139,8 +139,7 @@ void expand_node(const supply_data& net, const hex_node& node, int code, int lim
 
 }  // namespace
 
-void set_supply_links(supply_links links) { the_links = std::move(links); }
-const supply_links& links_of_supply() { return the_links; }
+supply_links& links_of_supply() { return the_links; }
 
 std::string partition_type_name(int type) {
     if (type < 0 || type > MAX_PARTITION) return "??";

@@ -147,5 +147,4 @@ struct supply_links {
     // `total_raid_points` (zone, side); empty: 0.
     hook<int(int zone, int side)> total_raid_points{"supply.total_raid_points"};
 };
-void set_supply_links(supply_links links);
-const supply_links& links_of_supply();
+supply_links& links_of_supply();

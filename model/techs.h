@@ -8,6 +8,11 @@
 
 #include "model/record_list.h"
 
+// The research areas the armour rules compare and the production's upgrade
+// limit counts.
+constexpr int anti_tank_guns = 7;
+constexpr int tank_development = 8;
+
 class tech {
 public:
     static constexpr int name_length = 15;

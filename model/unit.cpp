@@ -27,8 +27,7 @@ int at_least(int v, int floor) { return v < floor ? floor : v; }
 
 }  // namespace
 
-void set_unit_links(unit_links links) { the_links = std::move(links); }
-const unit_links& links_of_units() { return the_links; }
+unit_links& links_of_units() { return the_links; }
 
 // ---------------------------------------------------------------------------
 // Tables.

@@ -158,8 +158,6 @@ public:
     void set_status(int status);
     int x() const { return x_; }
     int y() const { return y_; }
-    void set_x(int x) { x_ = x, moved(); }
-    void set_y(int y) { y_ = y, moved(); }
     void set_position(int x, int y) { x_ = x, y_ = y, moved(); }
     bool is_used() const { return used_; }
     void set_used(bool used) { used_ = used; }
@@ -203,7 +201,6 @@ public:
     int order_zone() const { return static_cast<signed char>(order_ & 0xFF); }
     void set_order_zone(int zone) { order_ = zone; }
     bool is_used_transport() const { return type_ == TRANSPORT && used_; }
-    bool is_used_ship() const { return is_naval() && used_; }
 
     // --- derived values -----------------------------------------------------
     // Strength points: tenths × 0.1 (0 below 1 tenth), doubled for a British
@@ -334,5 +331,4 @@ struct unit_links {
     // The information panel's unit strips.
     hook<void()> refresh_unit_strips{"units.refresh_unit_strips"};
 };
-void set_unit_links(unit_links links);
-const unit_links& links_of_units();
+unit_links& links_of_units();

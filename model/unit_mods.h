@@ -61,13 +61,3 @@ std::vector<std::string> unit_cost_increase(int count, int power, bool naval);
 // fixed amount of points, or else the percent of the unit's current value.
 void apply_effect_to_units(int kind, int side, int nation, int points, int domain, int type, int type_mode,
                            bool minors, int percent);
-
-// The names the balance dialog, the nations, the dissolution rules and
-// strategic bombing reach these operations by.
-inline void units_apply_balance(int percent) { apply_balance(percent); }
-inline void units_improve(int nation, int percent) { improve_nation_units(nation, percent); }
-inline void units_efficiency_loss(int nation, bool show) { unit_efficiency_loss(nation, show); }
-inline std::vector<std::string> units_ap_loss(int count, int power) { return unit_ap_loss(count, power); }
-inline std::vector<std::string> units_cost_increase(int count, int power, bool naval) {
-    return unit_cost_increase(count, power, naval);
-}

@@ -1,3 +1,4 @@
+#include "model/places.h"
 #include "model/unit_rules.h"
 
 #include <string>
@@ -15,10 +16,6 @@
 #include "model/game_options.h"
 
 namespace {
-
-constexpr hex_pos berlin_base{19, 14};
-constexpr hex_pos african_base{26, 44};
-constexpr hex_pos rumanian_front{29, 26};
 
 bool russia_at_war() { return nations.is_at_war(RUSSIA); }
 
@@ -66,8 +63,8 @@ bool russian_front_rule(const unit& u) {
 
 bool north_africa_rule(const unit& u) {
     if (u.alliance() != AXIS || !hex_grid.is_in_africa(u.x(), u.y())) return true;
-    int a = base_partition_at(berlin_base);
-    int b = base_partition_at(african_base);
+    int a = base_partition_at(places::berlin);
+    int b = base_partition_at(places::tobruk);
     // A missing base shares no partition with the other.
     if (a == -1 || b == -1 || a != b) return true;
     return russia_at_war() || count_african_bases(ALLIED) == 0;
@@ -121,7 +118,7 @@ bool unit::can_move_to_reserve() const {
         int owner = hex_owner();
         if (owner == BRITAIN || owner == NORWAY || owner == SWEDEN) return false;
         if (!north_africa_rule(*this)) return false;
-        if (nation_ == RUMANIA && x_ == rumanian_front.x && y_ == rumanian_front.y) return false;
+        if (nation_ == RUMANIA && x_ == places::rumanian_front.x && y_ == places::rumanian_front.y) return false;
     }
     if (russia_at_war() && !russian_front_rule(*this)) return false;
     return !cut_off(x_, y_, alliance());

@@ -82,8 +82,7 @@ void reset_unit_aps(unit& u, bool debug) {
 
 }  // namespace
 
-void set_upkeep_links(upkeep_links links) { the_links = std::move(links); }
-const upkeep_links& links_of_upkeep() { return the_links; }
+upkeep_links& links_of_upkeep() { return the_links; }
 
 // ---------------------------------------------------------------------------
 // Supply and morale.

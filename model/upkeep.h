@@ -78,5 +78,4 @@ struct upkeep_links {
     // led by "Stand & Die!" when the flag is set.
     hook<void(unit& u, bool stand_and_die)> show_unit_info{"upkeep.show_unit_info"};
 };
-void set_upkeep_links(upkeep_links links);
-const upkeep_links& links_of_upkeep();
+upkeep_links& links_of_upkeep();

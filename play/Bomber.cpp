@@ -176,9 +176,3 @@ void TBomberForm::BuyBtnClick() {
 }
 
 void TBomberForm::CloseBtnClick() { close(); }
-
-// --- Links ---------------------------------------------------------------------------
-
-void install_bomber_windows() {
-    bomber_window_hooks().show_raid_results = [](const bomber_raid& raid) { show_bomb_results(raid); };
-}

@@ -84,6 +84,3 @@ extern TBomberForm* BomberForm;
 
 // The bomber window made at start-up.
 TBomberForm& bomber_window();
-
-// The results window the raids show.
-void install_bomber_windows();

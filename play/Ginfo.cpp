@@ -290,34 +290,3 @@ void TGinfoForm::BritishBitBtnClick(int power) {
 }
 
 TGinfoForm& info_panel_window() { return *GinfoForm; }
-
-void install_info_panel_links() {
-    // Every caption that shows a purse, the date or the impulse follows each
-    // change of them: the panel's title, money and date line, the map's title.
-    status_links s;
-    s.status_changed = [] {
-        if (GinfoForm) GinfoForm->update_panel();
-        if (MapForm) MapForm->update_caption();
-    };
-    set_status_links(std::move(s));
-    turn_links& t = links_of_turns();
-    t.update_title_and_purses = [] { GinfoForm->update_title_and_purses(); };
-    t.update_research_buttons = [] { GinfoForm->update_research_buttons(); };
-    game_road_links r = links_of_game_road();
-    r.panel_setup = [] { GinfoForm->setup(); };
-    r.draw_minimap = [] { GinfoForm->draw_minimap(); };
-    r.update_panel = [] { GinfoForm->update_panel(); };
-    r.refresh_unit_strips = [] { GinfoForm->refresh_unit_strips(); };
-    set_game_road_links(std::move(r));
-    unit_links u = links_of_units();
-    u.refresh_unit_strips = [] { GinfoForm->refresh_unit_strips(); };
-    set_unit_links(std::move(u));
-    counter_links c = links_of_counters();
-    c.show_unit_info = [](const unit_info& info) { GinfoForm->show_info(info); };
-    c.show_hex_info = [](int x, int y) { GinfoForm->show_hex_info(x, y); };
-    c.minimap_mark = [](unit& u, bool draw) {
-        if (draw) GinfoForm->draw_unit_mark(u);
-        else GinfoForm->erase_unit_mark(u);
-    };
-    set_counter_links(std::move(c));
-}

@@ -68,5 +68,3 @@ extern TGinfoForm* GinfoForm;
 
 // The panel made at start-up.
 TGinfoForm& info_panel_window();
-// The turn sequence, the load road and the unit records reach the panel.
-void install_info_panel_links();

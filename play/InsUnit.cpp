@@ -157,9 +157,3 @@ unit* choose_in_insert_dialog(unit_insert_list& list) {
     form.show_modal();
     return form.chosen_unit();
 }
-
-void install_unit_insert_dialog() {
-    unit_insert_links links = links_of_unit_insert();
-    links.choose_unit = choose_in_insert_dialog;
-    set_unit_insert_links(std::move(links));
-}

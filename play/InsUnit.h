@@ -18,7 +18,6 @@ public:
     void set_cargo(int size) { list_.set_cargo(size); }
     bool is_empty() const { return list_.is_empty(); }
     unit* chosen_unit() const { return list_.chosen_unit(); }
-    unit* highlighted_unit() const { return highlighted_; }
     unit_insert_list& list() { return list_; }
 
     void UnitBoxClick();
@@ -45,6 +44,3 @@ private:
 // The player picks from the list in the dialog (modally, at Left 140, Top
 // 50); the unit taken, none when the dialog was closed without one.
 unit* choose_in_insert_dialog(unit_insert_list& list);
-
-// The rules' list is shown in the dialog when the player picks.
-void install_unit_insert_dialog();

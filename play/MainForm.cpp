@@ -31,8 +31,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-attack_links the_attack_links;
-
 constexpr int hint_hide_pause_ms = 5000;
 constexpr int row_top = 8;
 constexpr int row_step = 34;
@@ -55,25 +53,6 @@ ui::MenuItem* add_item(ui::MenuItem* menu, const char* caption, const char* name
 int information_panel_height() { return GinfoForm ? GinfoForm->frame_height() : 0; }
 
 }  // namespace
-
-void set_attack_links(attack_links links) { the_attack_links = std::move(links); }
-const attack_links& links_of_attacks() { return the_attack_links; }
-
-// The turn sequence's steps that belong to the main and map windows.
-void install_turn_hooks() {
-    turn_links& hooks = links_of_turns();
-    hooks.disable_amph_evac = [] {
-        if (!Form1) return;
-        Form1->AmphibBtn.set_enabled(false);
-        Form1->EvacBtn.set_enabled(false);
-    };
-    hooks.focus_impulse_button = [] {
-        if (Form1 && Form1->EndBtn.enabled()) Form1->EndBtn.set_focus();
-    };
-    hooks.finish_unit_action = [] {
-        if (MapForm && MapForm->selected_unit()) end_selection(*MapForm->selected_unit());
-    };
-}
 
 void enable_wired(ui::Control& c, bool on) { c.set_enabled(on && c.on_click != nullptr); }
 void enable_wired(ui::MenuItem& m, bool on) { m.set_enabled(on && (m.on_click != nullptr || m.count() > 0)); }
@@ -275,15 +254,15 @@ void TForm1::reset_attack_buttons() {
 }
 
 void TForm1::set_attack_buttons(int x, int y) {
-    const attack_links& links = the_attack_links;
+    const attack_rules& rules = rules_of_attacks();
     const int side = game_data.side();
     unit* target = units.find_at_hex(x, y);
-    const bool assault = target && target->can_be_attacked_by(side, true) && links.can_attack_selected_unit &&
-                         links.can_attack_selected_unit() && !is_computer_side(side);
+    const bool assault = target && target->can_be_attacked_by(side, true) &&
+                         rules.can_assault(map_window().selected_unit()) && !is_computer_side(side);
     enable_wired(AssaultBtn, assault);
     if (!target || !target->can_be_attacked_by(side, false)) return;
-    const int strike = links.best_strike_value ? links.best_strike_value(*target) : 0;
-    const int bombard = links.count_bombard_ships ? links.count_bombard_ships(*target) : 0;
+    const int strike = rules.best_strike_value(*target);
+    const int bombard = rules.count_bombard_ships(*target);
     show_attack_values(strike, bombard);
 }
 

@@ -14,20 +14,6 @@
 
 class unit;
 
-// What the attack buttons ask of the combat rules; an empty member answers
-// no attack, no strike and no ship.
-struct attack_links {
-    // Some unit of the side to move can assault the selected unit (land units
-    // only, without asking).
-    hook<bool()> can_attack_selected_unit{"attacks.can_attack_selected_unit"};
-    // The best strike value of a plane able to strike the unit.
-    hook<int(unit& target)> best_strike_value{"attacks.best_strike_value"};
-    // The ships able to bombard the unit (without marking them).
-    hook<int(unit& target)> count_bombard_ships{"attacks.count_bombard_ships"};
-};
-void set_attack_links(attack_links links);
-const attack_links& links_of_attacks();
-
 class TForm1 : public ui::Form {
 public:
     // The column of commands fills the panel but for a small margin, so that
@@ -105,9 +91,6 @@ private:
 };
 
 extern TForm1* Form1;
-
-// The turn sequence's steps that belong to the main and map windows.
-void install_turn_hooks();
 
 // Enables a command only when it answers its click.
 void enable_wired(ui::Control& c, bool on = true);

@@ -71,7 +71,7 @@ void TMenuBalanceForm::BalanceBtnClick() {
 void TMenuBalanceForm::ApplyButtonClick() {
     const int level = balance::level_or_normal(options.strength_level());
     if (level == balance::normal_level) return;
-    units_apply_balance(balance::strength_level_percent(level));
+    apply_balance(balance::strength_level_percent(level));
     ApplyButton.hide();
     BalanceBtn.set_enabled(false);
 }

@@ -351,26 +351,3 @@ void TPoliticForm::BalkanBtnClick() {
 }
 
 void TPoliticForm::CloseBtnClick() { close(); }
-
-// ---------------------------------------------------------------------------
-// The links.
-
-void install_politics_windows() {
-    politics_links& l = politics_hooks();
-    l.refresh_window = [] {
-        if (PoliticForm) PoliticForm->refresh();
-    };
-    l.redraw_nation_hexes = [](int n) {
-        if (MapForm) MapForm->redraw_owner_hexes(n);
-    };
-    l.redraw_borders = [] {
-        if (!MapForm) return;
-        MapForm->draw_all_borders();
-        // The strategic map reads the picture; a failed save leaves it the last one.
-        general_data::make_runtime_dir();
-        MapForm->save_picture(general_data::stratmap_path());
-    };
-    l.scroll_to_hex = [](int x, int y) {
-        if (MapForm) MapForm->scroll_to_hex(x, y, true);
-    };
-}

@@ -138,6 +138,3 @@ extern TPoliticForm* PoliticForm;
 
 // The politics window made at start-up.
 TPoliticForm& politics_window();
-
-// The windows the politics rules refresh.
-void install_politics_windows();

@@ -70,7 +70,7 @@ TPopupForm::TPopupForm()
 }
 
 TPopupForm::~TPopupForm() {
-    if (&messages() == this) install_message_window(nullptr);
+    if (&messages() == this) set_message_window(nullptr);
     if (PopupForm == this) PopupForm = nullptr;
 }
 

@@ -337,11 +337,3 @@ void TResearchForm::NameMouseDown(int a, ui::MouseButton button) {
     // The press works on the selected area; it does not select its own row.
     LessBtnClick();
 }
-
-// --- Links ---------------------------------------------------------------------------
-
-void install_research_windows() {
-    research_window_hooks().show_development = [](int side, int area, int id, int mode) {
-        show_technology(side, area, id, mode);
-    };
-}

@@ -111,6 +111,3 @@ extern TResearchForm* ResearchForm;
 
 // The research window made at start-up.
 TResearchForm& research_window();
-
-// The technology window the breakthroughs show.
-void install_research_windows();

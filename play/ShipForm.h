@@ -30,8 +30,6 @@ public:
 
     // The unit's button; null for a unit not listed.
     ui::Button* button_of(const unit& u) const;
-    // The panel of a role (null for role 4).
-    ui::Panel* role_panel(int role) const { return panels_[std::size_t(role)]; }
 
     ui::Panel Fleet1Panel, Fleet2Panel, TransportPanel, Raider1Panel, LandPanel;
     ui::Label Fleet1Lbl, Fleet2Lbl, TransportLbl, RaiderLbl, LandLbl;

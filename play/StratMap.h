@@ -24,8 +24,6 @@ public:
     void GetBtnClick();
     void ClearBtnClick();
     void FormClose();
-    int clicked_x() const { return x_; }
-    int clicked_y() const { return y_; }
 
     ui::Image StratMapImage;
     ui::Button GetBtn, CountryBtn, ControlBtn, SeaZoneBtn, WeatherZoneBtn, WeatherBtn, PartBtn, UnitBtn, GGRBtn,

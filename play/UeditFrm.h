@@ -18,7 +18,6 @@ public:
     ~TUnitEditForm() override;
 
     void set_edit_unit(unit* u);
-    unit* edit_unit() const { return template_; }
     void FormShow();
     void SaveBtnClick();
     void CloseBtnClick();

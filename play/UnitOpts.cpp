@@ -189,30 +189,3 @@ void TUnitOptionsForm::FortifyBtnClick() {
     orders_.toggle_fortify();
     show_state();
 }
-
-void install_unit_options_links() {
-    movement_links m = links_of_movement();
-    m.operational_move_pending = [] { return UnitOptionsForm && UnitOptionsForm->operational_move_pending(); };
-    m.setup_unit_orders = [] {
-        if (!UnitOptionsForm) return;
-        if (UnitOptionsForm->setup_for_selected_unit())
-            UnitOptionsForm->show_form();
-        else
-            UnitOptionsForm->hide();
-    };
-    m.close_unit_orders = [] {
-        if (UnitOptionsForm) UnitOptionsForm->hide();
-    };
-    set_movement_links(std::move(m));
-    counter_links c = links_of_counters();
-    c.reset_move_buttons = [] {
-        if (UnitOptionsForm) UnitOptionsForm->reset_move_buttons();
-    };
-    c.show_unit_options = [](unit&) {
-        if (UnitOptionsForm && UnitOptionsForm->setup_for_selected_unit()) UnitOptionsForm->show_form();
-    };
-    c.close_unit_options = [] {
-        if (UnitOptionsForm) UnitOptionsForm->hide();
-    };
-    set_counter_links(std::move(c));
-}

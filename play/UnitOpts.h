@@ -56,7 +56,3 @@ private:
 
 extern TUnitOptionsForm* UnitOptionsForm;
 TUnitOptionsForm& unit_options();
-
-// The moves and the counters set the window up, close it and ask whether an
-// operational move waits.
-void install_unit_options_links();

@@ -27,8 +27,7 @@ counter_view* view_of(const unit& u) { return MapForm ? MapForm->counters().view
 
 }  // namespace
 
-void set_counter_links(counter_links links) { the_links = std::move(links); }
-const counter_links& links_of_counters() { return the_links; }
+counter_links& links_of_counters() { return the_links; }
 
 // --- the controls -------------------------------------------------------------
 
@@ -116,21 +115,6 @@ void unit_counters::changed(unit& u) {
 void unit_counters::free(unit& u) {
     if (map_.selected_unit() == &u) map_.set_selected_unit(nullptr);
     views_.erase(&u);
-}
-
-void install_counter_links() {
-    unit_links links = links_of_units();
-    links.counter_changed = [](unit& u) {
-        if (MapForm) MapForm->counters().changed(u);
-    };
-    links.recolour_label = [](unit& u) { refresh_label(u, true); };
-    links.free_counter = [](unit& u) {
-        if (MapForm) MapForm->counters().free(u);
-    };
-    links.load_counter_strips = [] {
-        if (MapForm) MapForm->counters().load_strips();
-    };
-    set_unit_links(std::move(links));
 }
 
 // --- the counter of a unit ------------------------------------------------------

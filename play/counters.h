@@ -88,11 +88,7 @@ struct counter_links {
     // The hex information of a hex.
     hook<void(int x, int y)> show_hex_info{"counters.show_hex_info"};
 };
-void set_counter_links(counter_links links);
-const counter_links& links_of_counters();
-
-// Lets the unit records drive the counters of the map window (`MapForm`).
-void install_counter_links();
+counter_links& links_of_counters();
 
 // --- the counter of a unit ----------------------------------------------------
 ui::TColor counter_colour(const unit& u);

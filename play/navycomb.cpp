@@ -316,31 +316,30 @@ void TNavalCombatForm::draw_fleet(int side, ui::PaintBox& box) {
 TNavalCombatForm* open_naval_battle() { return open_form; }
 
 // ---------------------------------------------------------------------------
-// The battle's links to its windows.
+// What the battle shows.
 
-void install_naval_battle_windows() {
-    naval_battle_links& h = naval_battle_hooks();
-    h.show_battle = [](naval_battle& battle) {
-        TNavalCombatForm form(battle);
-        form.set_top(battle_top);
-        form.set_left(battle_left);
-        TNavalCombatForm* outer = open_form;
-        open_form = &form;
-        // The battle takes the screen; the main window comes back after it.
-        const bool main_shown = Form1 && Form1->visible();
-        if (main_shown) Form1->hide();
-        form.show_modal();
-        open_form = outer;
-        if (main_shown) Form1->show_form();
-        ui::process_messages();
-    };
-    h.show_orders = [](naval_battle& battle, int side) {
-        TNavalJoinForm panel(battle, side, open_form);
-        panel.set_top(join_top);
-        panel.set_left(join_left);
-        panel.show_modal();
-    };
-    h.battle_changed = [](naval_battle& battle) {
-        if (open_form && &open_form->battle() == &battle) open_form->sync();
-    };
+void show_naval_battle(naval_battle& battle) {
+    TNavalCombatForm form(battle);
+    form.set_top(battle_top);
+    form.set_left(battle_left);
+    TNavalCombatForm* outer = open_form;
+    open_form = &form;
+    // The battle takes the screen; the main window comes back after it.
+    const bool main_shown = Form1 && Form1->visible();
+    if (main_shown) Form1->hide();
+    form.show_modal();
+    open_form = outer;
+    if (main_shown) Form1->show_form();
+    ui::process_messages();
+}
+
+void show_naval_orders(naval_battle& battle, int side) {
+    TNavalJoinForm panel(battle, side, open_form);
+    panel.set_top(join_top);
+    panel.set_left(join_left);
+    panel.show_modal();
+}
+
+void sync_naval_battle(naval_battle& battle) {
+    if (open_form && &open_form->battle() == &battle) open_form->sync();
 }

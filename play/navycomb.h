@@ -92,9 +92,12 @@ private:
 // The battle window that is open now; null when none.
 TNavalCombatForm* open_naval_battle();
 
-// The battle's links to its windows: the battle window, shown modally at Top
-// 80, Left 20 while the main window is hidden, and the order panels.
-void install_naval_battle_windows();
+// The battle window, shown modally at Top 80, Left 20 while the main window
+// is hidden; a side's order panel, modal; the open battle window shows the
+// battle's new state.
+void show_naval_battle(naval_battle& battle);
+void show_naval_orders(naval_battle& battle, int side);
+void sync_naval_battle(naval_battle& battle);
 
 // Draws a unit's counter icon from "miniicon.bmp" on the background, framed
 // in the unit's frame colour (the order panel's rows and a transport's cargo).

@@ -186,26 +186,3 @@ void TResultsForm::FormClose() {
     combat_results.clear_rivers();
     holding_input_.reset();
 }
-
-// --- links -------------------------------------------------------------------------
-
-void install_combat_links() {
-    results_links r;
-    r.show_modal = [] { results_window().show_results(true); };
-    r.show = [] { results_window().show_results(false); };
-    r.is_shown = [] { return results_window().visible(); };
-    r.close = [] {
-        if (results_window().visible()) results_window().close();
-    };
-    set_results_links(std::move(r));
-    assault_links a;
-    a.highlight_counter = [](unit& u, std::uint32_t colour) { highlight_counter(u, ui::TColor(colour)); };
-    a.repaint_counter = [](unit& u) { repaint_counter(u); };
-    a.show_unit_info = [](unit& u) { show_info(u, true, false); };
-    a.clear_selection = [] { map_window().set_selected_unit(nullptr); };
-    a.ask_assault = [] { return ask_assault(Form1); };
-    set_assault_links(std::move(a));
-    attack_links attacks = links_of_attacks();
-    attacks.can_attack_selected_unit = [] { return current_combat.can_attack(map_window().selected_unit(), false, false); };
-    set_attack_links(std::move(attacks));
-}

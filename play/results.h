@@ -62,7 +62,3 @@ private:
 
 extern TResultsForm* ResultsForm;
 TResultsForm& results_window();
-
-// The combat rules show their results in this window and their units on the
-// map window.
-void install_combat_links();

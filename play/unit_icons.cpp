@@ -34,10 +34,3 @@ void draw_framed_icon(ui::Canvas& c, int x, int y, int type, const ui::Rect& fra
     c.rectangle(frame);
     c.set_brush_clear(was_clear);
 }
-
-void install_unit_icon_links() {
-    unit_links links = links_of_units();
-    links.load_unit_icons = [] { load_unit_icons(); };
-    links.free_unit_icons = [] { free_unit_icons(); };
-    set_unit_links(std::move(links));
-}

@@ -21,6 +21,3 @@ ui::TColor unit_frame_colour(int nation, bool german_afv, ui::TColor background)
 // Draws the type's icon with its top-left corner at (x, y) and a frame two
 // pixels wide along `frame` in the colour given.
 void draw_framed_icon(ui::Canvas& c, int x, int y, int type, const ui::Rect& frame, ui::TColor colour);
-
-// The unit records load and free the icons.
-void install_unit_icon_links();

@@ -82,8 +82,7 @@ bool write_file_durably(const std::string& path, const std::string& text, bool& 
 
 void set_save_sync(save_sync_function sync) { save_sync = sync ? sync : ::fsync; }
 
-void set_game_road_links(game_road_links links) { road_links = std::move(links); }
-const game_road_links& links_of_game_road() { return road_links; }
+game_road_links& links_of_game_road() { return road_links; }
 
 void redraw_map(bool keep_background) { call_hook(road_links.redraw_map, keep_background); }
 

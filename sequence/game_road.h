@@ -40,8 +40,7 @@ struct game_road_links {
     hook<void()> show_computer_players{"road.show_computer_players"};
     hook<void(const std::string& name)> show_game_name{"road.show_game_name"};
 };
-void set_game_road_links(game_road_links links);
-const game_road_links& links_of_game_road();
+game_road_links& links_of_game_road();
 // Composes the map picture: false with a fresh background, true to recompose
 // it in full.
 void redraw_map(bool keep_background);

@@ -312,7 +312,7 @@ void german_dissolution() {
     if (lost < 1) return;
     window.set_caption(
         gamefile::format("German dissolution. %i cities lost. Dissolution chance: %i pct. Die:%i", lost, chance, die));
-    if (die < chance) units_efficiency_loss(GERMANY, options.debug_dissolution() != 0);
+    if (die < chance) unit_efficiency_loss(GERMANY, options.debug_dissolution() != 0);
     window.show_if_not_empty();
 }
 
@@ -395,6 +395,6 @@ void russian_dissolution() {
     message_window& window = messages();
     window.clear_lines();
     window.set_caption("Russian Dissolution - Moscow Axis Controlled!");
-    units_efficiency_loss(RUSSIA, options.debug_dissolution() != 0);
+    unit_efficiency_loss(RUSSIA, options.debug_dissolution() != 0);
     window.show_if_not_empty();
 }

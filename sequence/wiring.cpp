@@ -12,15 +12,11 @@
 namespace {
 
 // The raid points of convoy raiding, counted by the naval rules.
-void install_supply_links() {
-    supply_links s = links_of_supply();
-    s.total_raid_points = total_raid_points;
-    set_supply_links(std::move(s));
-}
+void install_supply_links() { links_of_supply().total_raid_points = total_raid_points; }
 
 // The events' actions go through the politics.
 void install_event_actions() {
-    event_actions e;
+    event_actions& e = links_of_events();
     e.nation_joins_war = [](int n, int side, bool clear, bool show, const std::string& caption) {
         politics.nation_joins_war(n, side, clear, show, caption);
     };
@@ -30,12 +26,11 @@ void install_event_actions() {
     e.add_politic_value = [](int n, int points, const std::string& caption) {
         politics.add_politic_value(n, points, caption);
     };
-    set_event_actions(std::move(e));
 }
 
 // The computer opponent's answers to the politics.
 void install_computer_answers() {
-    politics_links& p = politics_hooks();
+    politics_links& p = links_of_politics();
     p.ai_accepts_vichy = ai_accepts_vichy;
     p.ai_accepts_russian_preparation = ai_accepts_russian_preparation;
 }
@@ -43,7 +38,7 @@ void install_computer_answers() {
 // A naval battle without its windows: each round fought at once, every human
 // order panel closed unchanged. The windows' links replace these.
 void install_naval_battle() {
-    naval_battle_links& h = naval_battle_hooks();
+    naval_battle_links& h = links_of_naval_battle();
     h.show_battle = fight_without_window;
     h.show_orders = [](naval_battle&, int) {};
     h.battle_changed = [](naval_battle&) {};

@@ -39,8 +39,7 @@ void lose_morale(unit& u, int loss) { u.set_morale(std::max(1, u.morale() - loss
 
 }  // namespace
 
-void set_assault_links(assault_links links) { the_links = std::move(links); }
-const assault_links& links_of_assault() { return the_links; }
+assault_links& links_of_assault() { return the_links; }
 
 // ---------------------------------------------------------------------------
 // The combat.

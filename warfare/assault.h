@@ -27,5 +27,4 @@ struct assault_links {
     // The assault question for one attacker; empty: yes.
     hook<bool()> ask_assault{"assault.ask_assault"};
 };
-void set_assault_links(assault_links links);
-const assault_links& links_of_assault();
+assault_links& links_of_assault();

@@ -9,6 +9,21 @@
 
 combat current_combat;
 
+attack_rules game_attack_rules() {
+    attack_rules r;
+    r.can_assault = [](const unit* target) { return current_combat.can_attack(target, false, false); };
+    r.best_strike_value = [](const unit& target) { return current_combat.best_strike_value(target); };
+    r.count_bombard_ships = [](const unit& target) {
+        return current_combat.count_bombard_ships(target.x(), target.y(), false);
+    };
+    return r;
+}
+
+attack_rules& rules_of_attacks() {
+    static attack_rules table = game_attack_rules();
+    return table;
+}
+
 namespace {
 
 // The thresholds the odds ratio reaches, column by column.

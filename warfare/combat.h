@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "model/hooks.h"
+
 class unit;
 
 // Result codes of a combat.
@@ -272,3 +274,20 @@ private:
 };
 
 extern combat current_combat;
+
+// What the main window's attack buttons ask of the combat, in one table so
+// that a test can put stand-ins in their place; the game's own table asks
+// `current_combat`.
+struct attack_rules {
+    // Some unit of the side to move can assault the unit (land units only,
+    // without asking); false without a unit.
+    rule<bool(const unit* target)> can_assault{"attacks.can_assault"};
+    // The best strike value of a plane able to strike the unit.
+    rule<int(const unit& target)> best_strike_value{"attacks.best_strike_value"};
+    // The ships able to bombard the unit (without marking them).
+    rule<int(const unit& target)> count_bombard_ships{"attacks.count_bombard_ships"};
+};
+// The game's own rules.
+attack_rules game_attack_rules();
+// The rules the attack buttons call now.
+attack_rules& rules_of_attacks();

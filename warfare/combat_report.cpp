@@ -18,8 +18,7 @@ constexpr int modal_delay = 10;
 
 }  // namespace
 
-void set_results_links(results_links links) { the_links = std::move(links); }
-const results_links& links_of_results() { return the_links; }
+results_links& links_of_results() { return the_links; }
 
 void combat_report::reset_flags() {
     specials_.fill(false);

@@ -102,8 +102,7 @@ struct results_links {
     hook<bool()> is_shown{"results.is_shown"};
     hook<void()> close{"results.close"};
 };
-void set_results_links(results_links links);
-const results_links& links_of_results();
+results_links& links_of_results();
 
 // Shows the results window for the delay the options give a combat of the
 // computer or of a player: below 1 not at all (the computer's combat then

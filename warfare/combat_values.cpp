@@ -15,10 +15,6 @@
 
 namespace {
 
-// The research areas the armour rules compare.
-constexpr int anti_tank_guns = 7;
-constexpr int tank_development = 8;
-
 int researched(int category, const unit& u) { return techs.count(category, nations.tech_owner(u.nation()), true); }
 
 std::string class_name(int type) { return unit_type_name(combat::panzer_class(type)); }

@@ -29,8 +29,7 @@ void move_unit_to_hex(unit& u, int x, int y) {
         u.place_at_hex(x, y);
 }
 
-void set_movement_links(movement_links links) { the_links = std::move(links); }
-const movement_links& links_of_movement() { return the_links; }
+movement_links& links_of_movement() { return the_links; }
 
 bool move_unit_or_overrun(int target_x, int target_y, unit& u, bool by_computer, bool ignore_zoc) {
     unit* defender = units.find_at_hex(target_x, target_y);

@@ -25,14 +25,13 @@ struct movement_links {
     // TUnitOptionsForm::operational_move_pending: an operational move waits
     // for its target; empty: false.
     hook<bool()> operational_move_pending{"moves.operational_move_pending"};
-    // TUnitOptionsForm::setup_for_selected_unit: the unit-orders window shown
-    // when it offers an order for the selected unit, else closed.
+    // The unit-orders window shown when it offers an order for the unit the
+    // player has picked, else closed.
     hook<void()> setup_unit_orders{"moves.setup_unit_orders"};
     // The unit-orders window closed.
     hook<void()> close_unit_orders{"moves.close_unit_orders"};
 };
-void set_movement_links(movement_links links);
-const movement_links& links_of_movement();
+movement_links& links_of_movement();
 
 // The walking-distance limit of the step choice.
 constexpr int step_search_limit = 20;

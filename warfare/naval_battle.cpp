@@ -56,7 +56,7 @@ std::string battle_type_name(int type) {
     return type >= 0 && type < int(type_names.size()) ? type_names[std::size_t(type)] : "??";
 }
 
-naval_battle_links& naval_battle_hooks() { return the_hooks; }
+naval_battle_links& links_of_naval_battle() { return the_hooks; }
 
 // ---------------------------------------------------------------------------
 // The order panel of a side.

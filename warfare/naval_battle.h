@@ -9,7 +9,7 @@
 //
 // The battle is plain state and rules. The battle window and the order panels
 // (play/navycomb, play/ShipJoin) show it and pass the player's clicks on;
-// the rules reach them only through naval_battle_hooks(), so a battle is
+// the rules reach them only through links_of_naval_battle(), so a battle is
 // fought the same way with or without a screen.
 #pragma once
 
@@ -138,7 +138,6 @@ public:
     const std::string& time_text() const { return time_text_; }
     const std::vector<std::string>& results() const { return results_; }
     bool battle_button_enabled() const { return battle_enabled_; }
-    bool battle_button_visible() const { return !end_visible_; }
     bool end_button_enabled() const { return end_enabled_; }
     naval_join_panel& attacker_panel() { return panels_[0]; }
     naval_join_panel& defender_panel() { return panels_[1]; }
@@ -239,7 +238,7 @@ struct naval_battle_links {
     // shows it anew.
     hook<void(naval_battle& battle)> battle_changed{"naval.battle_changed"};
 };
-naval_battle_links& naval_battle_hooks();
+naval_battle_links& links_of_naval_battle();
 
 // The battle without a window: each round fought at once until it is over.
 void fight_without_window(naval_battle& battle);

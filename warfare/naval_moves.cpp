@@ -268,7 +268,6 @@ std::string ship_insert_row(const unit& ship) {
 
 void ship_insert_list::setup(int port, bool computer) {
     port_ = port;
-    computer_ = computer;
     ids_.clear();
     selected_row_ = -1;
     const int side = game_data.side();

@@ -132,7 +132,6 @@ public:
     // only those of computer-played nations.
     void setup(int port, bool computer);
     int port() const { return port_; }
-    bool computer_mode() const { return computer_; }
     // "Inserting New Ships in %s".
     std::string title() const;
     int count() const { return int(ids_.size()); }
@@ -151,7 +150,6 @@ public:
 
 private:
     int port_ = 30;
-    bool computer_ = false;
     std::vector<int> ids_;
     int selected_row_ = -1;
 };

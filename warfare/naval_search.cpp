@@ -207,7 +207,7 @@ void resolve_naval_battle(int zone, int attacker_role, int defender_role, int si
     battle.set_title(without_line_end(title));
     if (debug_odds()) messages().add_line(without_line_end(title));
     game_log.log_line(gamefile::format("Naval Battle chance:%i  die:%i.\n", chance, die));
-    call_hook(naval_battle_hooks().show_battle, battle);
+    call_hook(links_of_naval_battle().show_battle, battle);
     process_messages();
 }
 

@@ -18,8 +18,7 @@ constexpr int strength_ceiling = 999;
 
 }  // namespace
 
-void set_unit_insert_links(unit_insert_links links) { the_links = std::move(links); }
-const unit_insert_links& links_of_unit_insert() { return the_links; }
+unit_insert_links& links_of_unit_insert() { return the_links; }
 
 unit* player_choice(unit_insert_list& list) {
     list.choose(the_links.choose_unit.call_or(nullptr, list));

@@ -106,8 +106,7 @@ struct unit_insert_links {
     // closed without one.
     hook<unit*(unit_insert_list& list)> choose_unit{"insert.choose_unit"};
 };
-void set_unit_insert_links(unit_insert_links links);
-const unit_insert_links& links_of_unit_insert();
+unit_insert_links& links_of_unit_insert();
 
 // The player picks from the list in the dialog; none without a dialog.
 unit* player_choice(unit_insert_list& list);

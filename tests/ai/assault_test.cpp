@@ -256,7 +256,7 @@ protected:
         r.ai_move_fleet = [this](int, int zone, const std::string& label) {
             fleets_sent.push_back(label + " " + std::to_string(zone));
         };
-        set_ai_phase_rules(r);
+        rules_of_ai() = r;
     }
     void TearDown() override {
         options.set_allied_computer(false);

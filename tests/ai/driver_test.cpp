@@ -74,13 +74,13 @@ protected:
         calendar(general_data::axis_side, 1);
         unit_links links;
         links.refresh_unit_strips = [] { note("refresh_unit_strips"); };
-        set_unit_links(std::move(links));
-        set_ai_phase_rules(recording_rules());
+        links_of_units() = std::move(links);
+        rules_of_ai() = recording_rules();
         ai_log.open_new(ai_log_name);
     }
     void TearDown() override {
         ai_log.close();
-        set_ai_phase_rules(game_ai_phase_rules());
+        rules_of_ai() = game_ai_phase_rules();
         test_files::restore_links();
         units.clear();
         clear_nations();
@@ -413,7 +413,7 @@ TEST_F(ComputerImpulse, RepeatLoopEndsAfterThePassesThatChangedUnits) {
         r.ai_move_units_by_type = [&, record](int power, bool assault_only, bool by_type) {
             return ++calls > 3 ? record(power, assault_only, by_type) : (note("early move"), 0);
         };
-        set_ai_phase_rules(r);
+        rules_of_ai() = r;
         stubs = {};
         stubs.moves = c.moves;
         stubs.overruns = c.overruns;
@@ -438,7 +438,7 @@ TEST_F(ComputerImpulse, RepeatLoopThatAlwaysProgressesTripsTheCap) {
         spend_ap();
         return 1;
     };
-    set_ai_phase_rules(r);
+    rules_of_ai() = r;
     const int caps = tripped_loop_caps();
     computer_player.impulse_phases(general_data::axis_side);
     const strings lines = trace();
@@ -472,7 +472,7 @@ TEST_F(ComputerImpulse, OverrunAndStrikeLoopsEndWithTheirProgress) {
         note("overrun_pass");
         return true;  // reports an overrun, changes nothing
     };
-    set_ai_phase_rules(r);
+    rules_of_ai() = r;
     ai_log.open_new(ai_log_name);
     EXPECT_FALSE(computer_player.do_overruns());
     EXPECT_EQ(trace(), strings{"> overrun_pass"});

@@ -25,12 +25,12 @@ protected:
         nation_of(GERMANY, AXIS).adjective = "German";
         nation_of(ITALY, AXIS);
         nation_of(USA, NEUTRAL);
-        bomber_window_hooks().show_raid_results = [this](const bomber_raid& r) { shown.push_back(r); };
+        links_of_bomber().show_raid_results = [this](const bomber_raid& r) { shown.push_back(r); };
         levels(general_data::axis_side, 1, 100);
         levels(general_data::allied_side, 1, 100);
     }
     void TearDown() override {
-        bomber_window_hooks().show_raid_results = nullptr;
+        links_of_bomber().show_raid_results = nullptr;
         bombers = bomber_state();
         UnitTest::TearDown();
     }

@@ -453,7 +453,7 @@ TEST_F(PoliticsEntry, TheComputersAnswerComesFromItsLinkWhenOneIsGiven) {
     politics.values().russia_prep[2] = {10, 100, 100};
     options.set_russia_computer(true);
     int asked = 0;
-    politics_hooks().ai_accepts_russian_preparation = [&asked] {
+    links_of_politics().ai_accepts_russian_preparation = [&asked] {
         ++asked;
         return true;
     };

@@ -32,14 +32,14 @@ protected:
     void TearDown() override {
         reset_politics();
         clear_events();
-        set_event_actions({});
+        links_of_events() = {};
         headless_message_window().reset();
         EconomyTest::TearDown();
     }
     static void reset_politics() {
         politics = politic_state();
         politics_flags = {};
-        politics_hooks() = politics_links();
+        links_of_politics() = politics_links();
     }
 
     void load_map(const model_test::test_map& m) { ASSERT_TRUE(hex_grid.read_map(file(m.text()))); }
@@ -101,7 +101,7 @@ protected:
         e.add_politic_value = [](int n, int points, const std::string& caption) {
             politics.add_politic_value(n, points, caption);
         };
-        set_event_actions(std::move(e));
+        links_of_events() = std::move(e);
     }
 };
 

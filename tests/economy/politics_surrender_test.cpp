@@ -175,7 +175,7 @@ TEST_F(PoliticsSurrender, ASurrenderTakesItsFollowersWithIt) {
         politics.values().points = {0, 0};
         headless_message_window().answers = {false};
         int redraws = 0;
-        politics_hooks().redraw_borders = [&redraws] { ++redraws; };
+        links_of_politics().redraw_borders = [&redraws] { ++redraws; };
         politics.nation_surrenders(c.nation, c.winner, false, "Event");
         for (int n : c.fallen) EXPECT_EQ(nations.alliance(n), CONQUERED) << n;
         for (auto [n, code] : c.others) {
@@ -307,7 +307,7 @@ TEST_F(VichyQuestion, InstalledVichyTakesTheSouthAndItsBases) {
         options.set_allow_vichy_units(true);
         headless_message_window().answers = {c.answer};
         int scrolled = 0;
-        politics_hooks().scroll_to_hex = [&scrolled](int x, int y) { scrolled += x == 12 && y == 26; };
+        links_of_politics().scroll_to_hex = [&scrolled](int x, int y) { scrolled += x == 12 && y == 26; };
         ASSERT_TRUE(test_files::seed_where(c.dice, c.name));
         fall();
         EXPECT_TRUE(politics.vichy_installed());

@@ -30,7 +30,7 @@ class ResearchTest : public model_test::ModelTest {
 protected:
     void SetUp() override {
         reset();
-        research_window_hooks().show_development = [this](int side, int area, int id, int mode) {
+        links_of_research().show_development = [this](int side, int area, int id, int mode) {
             pages.push_back({side, area, id, mode});
         };
         general_data::make_runtime_dir();
@@ -40,7 +40,7 @@ protected:
     void TearDown() override {
         game_log.close();
         ai_log.close();
-        research_window_hooks().show_development = nullptr;
+        links_of_research().show_development = nullptr;
         reset();
     }
     static void reset() {

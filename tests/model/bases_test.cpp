@@ -58,7 +58,7 @@ TEST_F(Bases, EveryBaseReadMakesItsHexACityHexAndReachesTheMapWindow) {
     std::vector<std::string> placed;
     base_links spy;
     spy.place_base = [&](base& b) { placed.push_back(b.name()); };
-    set_base_links(spy);
+    links_of_bases() = spy;
     load(m, three_bases);
     test_files::restore_links();
     EXPECT_EQ(hex_grid.terrain(6, 7), TERRAIN_CITY);
@@ -68,7 +68,7 @@ TEST_F(Bases, EveryBaseReadMakesItsHexACityHexAndReachesTheMapWindow) {
     std::vector<std::string> drawn;
     spy = base_links();
     spy.draw_base = [&](base& b) { drawn.push_back(b.name()); };
-    set_base_links(spy);
+    links_of_bases() = spy;
     bases.draw_on_map();
     test_files::restore_links();
     EXPECT_EQ(drawn, (std::vector<std::string>{"Gamma", "Beta", "Alpha"}));

@@ -28,11 +28,11 @@ protected:
         nation_of(SWEDEN, NEUTRAL).name = "Sweden";
         capture_links l;
         l.redraw_hex = [this](int x, int y) { redrawn.push_back({x, y}); };
-        set_capture_links(std::move(l));
+        links_of_capture() = std::move(l);
         ASSERT_TRUE(game_log.open_new(log_name));
     }
     void TearDown() override {
-        set_capture_links({});
+        links_of_capture() = {};
         options.set_show_base_partition_type(0);
         options.set_debug_supply_messages(0);
         options.set_debug_base_threat(0);

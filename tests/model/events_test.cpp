@@ -51,7 +51,7 @@ protected:
         spies.add_politic_value = [this](int n, int points, const std::string& c) {
             calls.push_back({'R', n, points, 0, c});
         };
-        set_event_actions(spies);
+        links_of_events() = spies;
     }
     void TearDown() override {
         clear_events();
@@ -353,7 +353,7 @@ TEST_F(Events, ReactsAddsADrawWithTheSignOfB) {
 }
 
 TEST_F(Events, WithoutThePoliticsOperationsAFiredEventChangesNothingElse) {
-    set_event_actions({});
+    links_of_events() = {};
     add_nation(GERMANY, AXIS);
     add(5, TRIGGER_WAR_SIDE, GERMANY, AXIS, 0, ACTION_GO_TO_WAR);
     seed_success();

@@ -80,11 +80,11 @@ inline std::function<void()>& install_links() {
 inline void restore_links() {
     // The politics' flags that stood in for the politics.
     politics_flags = {};
-    set_unit_links({});
-    set_supply_links({});
-    set_upkeep_links({});
-    set_base_links({});
-    set_event_actions({});
+    links_of_units() = {};
+    links_of_supply() = {};
+    links_of_upkeep() = {};
+    links_of_bases() = {};
+    links_of_events() = {};
     if (install_links()) install_links()();
 }
 

@@ -186,12 +186,12 @@ TEST_F(HexControl, TheTraceGoesRoundASeaHex) {
 TEST_F(HexControl, ThePassShowsItsMessageUnderTheHourglass) {
     strip();
     std::vector<bool> cursor;
-    platform().set_busy_cursor = [&](bool busy) {
+    links_of_platform().set_busy_cursor = [&](bool busy) {
         cursor.push_back(busy);
         return false;
     };
     hex_grid.calculate_hex_control();
-    platform().set_busy_cursor = nullptr;
+    links_of_platform().set_busy_cursor = nullptr;
     EXPECT_EQ(cursor, (std::vector<bool>{true, false}));
     const auto& shown = headless_message_window().shown;
     ASSERT_EQ(shown.size(), 1u);

@@ -447,7 +447,7 @@ TEST_F(Convoys, RaidingNeverDrivesPointsBelowZero) {
         auto it = raids.find({zone, side});
         return it == raids.end() ? 0 : it->second;
     };
-    set_supply_links(raiders);
+    links_of_supply() = raiders;
     hex_grid.set_controller(15, 12, BRITAIN);  // Kiel lost: convoy 0 closed
     supply_net.apply_convoy_raiding();
     EXPECT_EQ(supply_net.convoy_current_points(0), 0);

@@ -63,7 +63,7 @@ struct fixture_world {
         l.free_unit_icons = [this] { calls.push_back("free icons"); };
         l.free_counter = [this](unit& u) { calls.push_back("free " + u.name()); };
         l.refresh_unit_strips = [this] { ++strips_refreshed; };
-        set_unit_links(std::move(l));
+        links_of_units() = std::move(l);
     }
 };
 

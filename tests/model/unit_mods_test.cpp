@@ -117,7 +117,7 @@ TEST_F(UnitMods, ModifyUnitRefreshesTheCounterOfAnOnMapUnitOnly) {
     int refreshed = 0;
     unit_links links;
     links.counter_changed = [&](unit&) { ++refreshed; };
-    set_unit_links(links);
+    links_of_units() = links;
     add_nation(GERMANY, AXIS);
     unit& on_map = add_unit("Pz1", GERMANY, AFV);
     unit& reserve = add_unit("Pz2", GERMANY, AFV);

@@ -39,11 +39,11 @@ protected:
         politics_flags = {};
         unit_links l = links_of_units();
         l.counter_changed = [this](unit&) { ++counters_changed; };
-        set_unit_links(std::move(l));
+        links_of_units() = std::move(l);
         upkeep_links spies;
         spies.draw_fort = [this](int x, int y) { forts_drawn.push_back({x, y}); };
         spies.show_unit_info = [this](unit& u, bool flag) { infos.push_back(u.name() + (flag ? " S&D" : "")); };
-        set_upkeep_links(spies);
+        links_of_upkeep() = spies;
         popups.shown.clear();
     }
     void TearDown() override {
@@ -250,7 +250,7 @@ TEST_F(Upkeep, ImpulseResetClearsUsedFlagsButPlanesAndTransportsAndRestoresTheCu
     plane.create_counter();
     counters_changed = 0;
     std::vector<bool> cursor;
-    platform().set_busy_cursor = [&](bool busy) {
+    links_of_platform().set_busy_cursor = [&](bool busy) {
         bool was = !cursor.empty() && cursor.back();
         cursor.push_back(busy);
         return was;
@@ -264,7 +264,7 @@ TEST_F(Upkeep, ImpulseResetClearsUsedFlagsButPlanesAndTransportsAndRestoresTheCu
     EXPECT_EQ(corps.aps(), 4);
     EXPECT_EQ(counters_changed, 2);
     EXPECT_EQ(cursor, (std::vector<bool>{true, false}));
-    platform().set_busy_cursor = nullptr;
+    links_of_platform().set_busy_cursor = nullptr;
 }
 
 // ---------------------------------------------------------------------------

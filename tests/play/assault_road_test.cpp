@@ -105,7 +105,7 @@ TEST_F(AssaultRoad, ATimedDisplayHoldsTheOtherCommands) {
     options.set_human_results_delay(3);
     options.set_select_assault(0);
     std::vector<bool> others_live, close_live, shown;
-    platform().sleep_ms = [&](int ms) {
+    links_of_platform().sleep_ms = [&](int ms) {
         if (ms == 1000) {
             others_live.push_back(Form1->EndBtn.clickable());
             close_live.push_back(ResultsForm->CloseBtn.clickable());

@@ -242,7 +242,7 @@ TEST_F(Counters, ClicksSelectAndCancel) {
     links.show_unit_info = [&](const unit_info& info) { shown.push_back(info.lines.front()); };
     int options = 0;
     links.show_unit_options = [&](unit&) { ++options; };
-    set_counter_links(links);
+    links_of_counters() = links;
     Form1->NewBtn.set_enabled(true);
 
     ui::test::click(view(own).label);
@@ -290,7 +290,7 @@ TEST_F(Counters, ClicksSelectAndCancel) {
     ui::test::click(view(enemy).panel);
     ui::test::right_press(view(own).panel);
     EXPECT_EQ(map.selected_unit(), &enemy);
-    set_counter_links({});
+    links_of_counters() = {};
 }
 
 TEST_F(Counters, OnePressRunsTheClickOnceWhereverItLands) {
@@ -298,7 +298,7 @@ TEST_F(Counters, OnePressRunsTheClickOnceWhereverItLands) {
     int clicks = 0;
     counter_links links;
     links.show_unit_info = [&](const unit_info&) { ++clicks; };
-    set_counter_links(links);
+    links_of_counters() = links;
     // On the label, on the picture and on the panel's own edge: each is one
     // press of the window system, and one selection.
     for (ui::Point at : {ui::Point{10, 22}, ui::Point{10, 6}, ui::Point{1, 30}}) {
@@ -307,7 +307,7 @@ TEST_F(Counters, OnePressRunsTheClickOnceWhereverItLands) {
         EXPECT_EQ(clicks, 1) << at.x << "," << at.y;
     }
     EXPECT_EQ(map.selected_unit(), &u);
-    set_counter_links({});
+    links_of_counters() = {};
 }
 
 TEST_F(Counters, LabelsFitTheirCounters) {
@@ -364,12 +364,12 @@ TEST_F(Counters, TheUpkeepShowsUnitsThroughTheCounters) {
     std::vector<std::string> shown;
     counter_links links;
     links.show_unit_info = [&](const unit_info& info) { shown = info.lines; };
-    set_counter_links(links);
+    links_of_counters() = links;
     ASSERT_TRUE(links_of_upkeep().show_unit_info);
     links_of_upkeep().show_unit_info(u, true);
     EXPECT_EQ(shown, unit_info_lines(u, true, true).lines);
     EXPECT_EQ(shown.front(), "Stand & Die!");
-    set_counter_links({});
+    links_of_counters() = {};
 }
 
 }  // namespace

@@ -110,11 +110,11 @@ protected:
         std::filesystem::copy_file(poland, dir.file("Poland.sce"));
         popup().clear_lines();
         ui::test::clear_answers();
-        set_game_road_links(no_windows());
+        links_of_game_road() = no_windows();
     }
     ~GameRoadTest() override {
         ui::test::clear_answers();
-        set_game_road_links(no_windows());
+        links_of_game_road() = no_windows();
         close_game();
         test_files::restore_links();
         game_log.close();

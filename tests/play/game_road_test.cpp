@@ -182,7 +182,7 @@ TEST_F(GameRoad, ReadersRunInTheirOrderWithTheWindowStepsBetweenThem) {
     links.update_panel = [&] { steps.push_back("panel"); };
     links.refresh_unit_strips = [&] { steps.push_back("strips"); };
     links.disable_commands = [&] { steps.push_back("disable"); };
-    set_game_road_links(links);
+    links_of_game_road() = links;
 
     ASSERT_TRUE(start_game(scenario()));
     EXPECT_EQ(steps, (std::vector<std::string>{"disable", "setup", "redraw fresh", "minimap", "arrange", "enable",

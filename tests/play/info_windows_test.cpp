@@ -1,6 +1,6 @@
 // The information panel, the option dialogs, the strategic map, the order of
 // battle, the weather, convoy and editor windows on the scenario: what their
-// controls write, and their pictures for the contact sheet in docs/ (written
+// controls write, their layouts, and their pictures for the contact sheet in docs/ (written
 // to the test's folder, and to the folder in VARNHOLT_WINDOWS_SHEET_DIR when
 // it is set: scripts/screenshot.sh).
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "play/UnitList.h"
 #include "play/Weather.h"
 #include "play/info.h"
+#include "tests/play/layout_check.h"
 #include "tests/play/poland_fixture.h"
 #include "ui/testing.h"
 
@@ -33,7 +34,12 @@ namespace {
 
 using map_test::NewPoland;
 
-void save_picture(const ui::Form& f, const std::string& name) {
+// The window held to the layout check (unless `checked` is false: see the
+// omitted forms of tests/play/form_registry_test.cpp), and its picture saved.
+void save_picture(const ui::Form& f, const std::string& name, bool checked = true) {
+    if (checked) {
+        EXPECT_TRUE(layout_check::faults(f).empty()) << name << layout_check::joined(layout_check::faults(f));
+    }
     const ui::Bitmap picture = f.grab();
     ASSERT_FALSE(picture.empty());
     ASSERT_TRUE(picture.save(name));
@@ -144,7 +150,7 @@ TEST_F(InfoWindows, PanelPursesMinimapAndTheWindowsPictures) {
         ui::test::click(f.UInfoBtn);
         EXPECT_TRUE(f.UnitInfoPanel.visible());
         f.CloseBtnClick();
-        save_picture(f, "order-of-battle.png");
+        save_picture(f, "order-of-battle.png", false);
     });
     run<TWeatherForm>("WeatherForm", [&] { show_weather_report(Form1); }, [](TWeatherForm& f) {
         EXPECT_EQ(f.WeatherList.count(), 8);

@@ -30,7 +30,7 @@ protected:
             offered = list.listed();
             return list.is_empty() ? nullptr : list.listed().front();
         };
-        set_unit_insert_links(std::move(i));
+        links_of_unit_insert() = std::move(i);
         // The invasion question is answered "Invade".
         ui::test::set_modal_handler([this](ui::test::ModalRun& run) {
             runs.push_back(run.form_name);
@@ -38,7 +38,7 @@ protected:
         });
     }
     void TearDown() override {
-        set_unit_insert_links({});
+        links_of_unit_insert() = {};
         ui::test::clear_modal_handler();
         install_hooks();
         NewPoland::TearDown();

@@ -27,6 +27,7 @@
 #include "model/unit_list.h"
 #include "tests/model/model_fixture.h"
 #include "warfare/naval_battle.h"
+#include "play/about.h"
 #include "play/results.h"
 #include "tests/play/layout_check.h"
 #include "tests/play/map_fixture.h"
@@ -76,6 +77,7 @@ const FormCase every_form[] = {
          w.ClearBtn.set_caption("Clear Units");
      }},
     {"TMapForm", [](std::vector<std::string>& out) { check(map_window(), "designed", out); }},
+    {"TAboutBox", [](std::vector<std::string>& out) { check(*AboutBox, "designed", out); }},
     {"TPopupForm",
      [](std::vector<std::string>& out) {
          TPopupForm& p = popup();

@@ -27,6 +27,7 @@
 #include "ui/application.h"
 #include "tests/play/answers.h"
 #include "ui/testing.h"
+#include "warfare/combat.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
     }
     void TearDown() override {
         map.hide();
-        set_attack_links({});
+        rules_of_attacks() = game_attack_rules();
         install_hooks();
         ui::test::set_screen_size(0, 0);
         w.StrikeBtn.on_click = [this] { w.StrikeBtnClick(); };
@@ -227,14 +228,13 @@ TEST_F(MainWindow, AttackButtonsShareTheirRow) {
     for (ui::Button* b : {&w.StrikeBtn, &w.BombardBtn, &w.AssaultBtn}) b->on_click = [] {};
     unit& pole = add_unit(1, ARMY, POLAND, 10, 10);
     int strike = 0, ships = 0;
-    attack_links links;
-    links.best_strike_value = [&](unit& u) {
+    attack_rules& rules = rules_of_attacks();
+    rules.best_strike_value = [&](const unit& u) {
         EXPECT_EQ(&u, &pole);
         return strike;
     };
-    links.count_bombard_ships = [&](unit&) { return ships; };
-    links.can_attack_selected_unit = [] { return true; };
-    set_attack_links(links);
+    rules.count_bombard_ships = [&](const unit&) { return ships; };
+    rules.can_assault = [](const unit*) { return true; };
     struct Case {
         int s, b;
         const char *strike, *bombard;

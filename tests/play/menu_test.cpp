@@ -282,7 +282,7 @@ TEST_F(GameMenu, RecomposesTheMapOnceWhenTheGridSettingChanged) {
     std::vector<bool> redraws;
     game_road_links links;
     links.redraw_map = [&](bool keep) { redraws.push_back(keep); };
-    set_game_road_links(links);
+    links_of_game_road() = links;
     for (int change : {1, 0, 2}) {
         ui::test::push_answer([&, change](ui::test::ModalRun& run) {
             ASSERT_EQ(run.form_name, "MenuForm");

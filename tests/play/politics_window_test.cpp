@@ -14,6 +14,7 @@
 #include "model/nations.h"
 #include "play/Politics.h"
 #include "sequence/turns.h"
+#include "tests/play/layout_check.h"
 #include "tests/play/poland_fixture.h"
 #include "ui/application.h"
 #include "ui/testing.h"
@@ -156,6 +157,7 @@ TEST_F(PoliticsWindow, Screenshot) {
     TPoliticForm& w = open(AXIS);
     ui::test::click(*w.NationLbl[SPAIN]);
     ui::process_messages();
+    EXPECT_TRUE(layout_check::faults(w).empty()) << layout_check::joined(layout_check::faults(w));
     const ui::Bitmap picture = w.grab();
     ASSERT_FALSE(picture.empty());
     ASSERT_TRUE(picture.save("politics-window.png"));

@@ -176,7 +176,7 @@ protected:
         ui::test::set_modal_handler([this](ui::test::ModalRun& run) { answer(run); });
         rules_of_turns() = recording_rules();
         record_turn_windows(links_of_turns());
-        set_game_road_links(recording_windows());
+        links_of_game_road() = recording_windows();
         build_game(gdata(0, 5, 0, 1));
     }
     void TearDown() override {

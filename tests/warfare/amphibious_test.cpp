@@ -39,19 +39,19 @@ protected:
         ASSERT_EQ(hex_grid.adjacent_sea_zone(hx, hy), BALTIC_SEA);
         movement_links m;
         m.scroll_to_hex = [this](int x, int y) { scrolls.push_back({x, y}); };
-        set_movement_links(std::move(m));
+        links_of_movement() = std::move(m);
         unit_insert_links i;
         i.choose_unit = [this](unit_insert_list& list) {
             offered = list.listed();
             return pick(list);
         };
-        set_unit_insert_links(std::move(i));
+        links_of_unit_insert() = std::move(i);
         current_combat.attackers = {};
         ASSERT_TRUE(ai_log.open_new(ai_log_name));
     }
     void TearDown() override {
-        set_movement_links({});
-        set_unit_insert_links({});
+        links_of_movement() = {};
+        links_of_unit_insert() = {};
         current_combat.attackers = {};
         combat_results = combat_report{};
         options.set_ignore_amphib_weather(0);
@@ -504,7 +504,7 @@ TEST_F(InvasionTest, ThePlayersChoiceMustBeListed) {
     pick = [&](unit_insert_list&) { return &ashore; };
     EXPECT_FALSE(current_combat.amphibious_invasion(hx, hy, false));
     EXPECT_EQ(ashore.x(), 30);
-    set_unit_insert_links({});  // no dialog: the player picks nothing
+    links_of_unit_insert() = {};  // no dialog: the player picks nothing
     EXPECT_FALSE(current_combat.amphibious_invasion(hx, hy, false));
 }
 

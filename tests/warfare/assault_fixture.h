@@ -61,7 +61,7 @@ struct window_spy {
             answers.pop_front();
             return yes;
         };
-        set_assault_links(std::move(a));
+        links_of_assault() = std::move(a);
         results_links r;
         r.show_modal = [this] { calls.push_back("results modal"); };
         r.show = [this] {
@@ -73,8 +73,8 @@ struct window_spy {
             calls.push_back("results closed");
             shown = false;
         };
-        set_results_links(std::move(r));
-        platform().sleep_ms = [this](int ms) {
+        links_of_results() = std::move(r);
+        links_of_platform().sleep_ms = [this](int ms) {
             sleeps.push_back(ms);
             if (close_after >= 0 && int(sleeps.size()) >= close_after) shown = false;
         };
@@ -87,9 +87,9 @@ inline void clear_combat_state() {
     current_combat.attackers = {};
     current_combat.interceptors = {};
     combat_results = combat_report{};
-    set_assault_links({});
-    set_results_links({});
-    platform().sleep_ms = nullptr;
+    links_of_assault() = {};
+    links_of_results() = {};
+    links_of_platform().sleep_ms = nullptr;
 }
 
 class AssaultTest : public unit_test::UnitTest {

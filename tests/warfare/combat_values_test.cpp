@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int forest = 2;  // the fixture's terrain: moves 2, defends 1
-constexpr int tank_development = 8, anti_tank_guns = 7;
 
 class CombatValues : public unit_test::UnitTest {
 protected:

@@ -53,14 +53,14 @@ struct window_spy {
         m.operational_move_pending = [this] { return operational_move_pending; };
         m.setup_unit_orders = [this] { calls.push_back("orders set up"); };
         m.close_unit_orders = [this] { calls.push_back("orders closed"); };
-        set_movement_links(std::move(m));
+        links_of_movement() = std::move(m);
         // The overrun is the real combat's: it marks its defender first.
         assault_links a;
         a.highlight_counter = [this](unit& u, std::uint32_t colour) {
             if (colour == defender_colour) calls.push_back("overrun " + u.name());
         };
-        set_assault_links(std::move(a));
-        platform().sleep_ms = [this](int ms) { sleeps.push_back(ms); };
+        links_of_assault() = std::move(a);
+        links_of_platform().sleep_ms = [this](int ms) { sleeps.push_back(ms); };
     }
 };
 
@@ -71,9 +71,9 @@ protected:
         spy.install();
     }
     void TearDown() override {
-        set_movement_links({});
-        set_assault_links({});
-        platform().sleep_ms = nullptr;
+        links_of_movement() = {};
+        links_of_assault() = {};
+        links_of_platform().sleep_ms = nullptr;
         options.set_comp_move_delay(0);
         UnitTest::TearDown();
     }

@@ -60,7 +60,7 @@ protected:
         load_map(naval_map());
         game_data.set_impulse(1);
         options.set_debug_naval_combat_odds(0);
-        naval_battle_links& h = naval_battle_hooks();
+        naval_battle_links& h = links_of_naval_battle();
         h.show_battle = [this](naval_battle& b) {
             fought_battle f;
             f.zone = b.zone();
@@ -80,12 +80,12 @@ protected:
             if (on_orders) on_orders(b, side);
         };
         h.battle_changed = [](naval_battle&) {};
-        platform().sleep_ms = [this](int ms) { sleeps.push_back(ms); };
+        links_of_platform().sleep_ms = [this](int ms) { sleeps.push_back(ms); };
         game_log.open_new(game_log_name);
     }
     void TearDown() override {
-        naval_battle_hooks() = naval_battle_links{};
-        platform().sleep_ms = nullptr;
+        links_of_naval_battle() = naval_battle_links{};
+        links_of_platform().sleep_ms = nullptr;
         options.set_debug_naval_combat_odds(0);
         game_data.set_impulse(0);
         unit_test::UnitTest::TearDown();

@@ -23,14 +23,14 @@ protected:
         NavalTest::SetUp();
         assault_links a;
         a.clear_selection = [this] { ++selections_cleared; };
-        set_assault_links(std::move(a));
+        links_of_assault() = std::move(a);
         movement_links m;
         m.scroll_to_hex = [this](int x, int y) { scrolls.push_back({x, y}); };
-        set_movement_links(std::move(m));
+        links_of_movement() = std::move(m);
     }
     void TearDown() override {
-        set_assault_links({});
-        set_movement_links({});
+        links_of_assault() = {};
+        links_of_movement() = {};
         NavalTest::TearDown();
     }
     // A transport of capacity 40 (four small or two big units) in the zone.
