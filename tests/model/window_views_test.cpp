@@ -268,6 +268,8 @@ TEST_F(WindowViews, EveryStrategicViewPaintsItsOwnHexesInItsOwnColours) {
     // rest white; nothing outside it.
     m.at(22, 12).terrain = TERRAIN_CITY;
     load_map(m);
+    nations.find_by_id(GERMANY)->counter_colour_index = 3;
+    ASSERT_NE(nations.counter_colour(GERMANY), nations.colour(GERMANY));
     add_unit(1, CORPS, GERMANY, ON_MAP, 21, 10);
     add_unit(2, CORPS, GERMANY, ON_MAP, 27, 10);
     const auto border = strat_map::view_cells(strat_map::ggr);
@@ -284,15 +286,18 @@ TEST_F(WindowViews, EveryStrategicViewPaintsItsOwnHexesInItsOwnColours) {
 // each place it may be, and the colours of the letters and icons.
 TEST_F(WindowViews, TheOrderOfBattleByNationAndTheDetailsOfEveryPlace) {
     nation_of(FRANCE, ALLIED);
+    nation_of(22, ALLIED);
+    add_unit(5, CORPS, 22, ON_MAP);
     add_unit(1, CORPS, FRANCE, IN_RESERVE);
     add_unit(2, CORPS, BRITAIN, NEW);
     add_unit(3, ARMY, BRITAIN, ON_MAP);
     add_unit(4, CORPS, GERMANY, ON_MAP);
     std::vector<int> ids;
     for (const auto& r : order_of_battle::rows(ALLIED, order_of_battle::by_nation)) ids.push_back(r.id);
-    // Britain (2) before France (6), each by status: ON MAP first.
+    // Britain (2) before France (6) before the last nation (22), each by
+    // status: ON MAP first.
     ASSERT_LT(BRITAIN, FRANCE);
-    EXPECT_EQ(ids, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(ids, (std::vector<int>{3, 2, 1, 5}));
     EXPECT_TRUE(order_of_battle::rows(ALLIED, 7).empty());
 
     unit& u = add_unit(10, ARMY, BRITAIN, BUILDABLE);

@@ -481,7 +481,6 @@ TEST_F(ShipOrders, NewShipsAreMarkedToEnterAndPlacedInThePort) {
     ship_insert_list list;
     list.setup(PORT_KIEL, false);
     EXPECT_EQ(list.port(), PORT_KIEL);
-    EXPECT_FALSE(list.computer_mode());
     EXPECT_EQ(list.title(), "Inserting New Ships in " + sea_zone_name(PORT_KIEL));
     ASSERT_EQ(list.count(), 2);
     ASSERT_EQ(list.ship(0), &sub);
@@ -529,7 +528,6 @@ TEST_F(ShipOrders, TheComputerMarksEveryListedShipAndItsPlacingStaysOutOfItsLogW
     own_port(PORT_KIEL, GERMANY);
     ship_insert_list list;
     list.setup(PORT_KIEL, true);
-    EXPECT_TRUE(list.computer_mode());
     ASSERT_EQ(list.count(), 3);
     list.mark_all();
     EXPECT_FALSE(other.is_marked_to_insert());

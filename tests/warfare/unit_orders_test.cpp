@@ -246,7 +246,7 @@ TEST_F(UnitOrders, ThePickedUnitIsPlacedWithoutAPs) {
         ++shown;
         return pick && !list.listed().empty() ? list.listed().front() : nullptr;
     };
-    set_unit_insert_links(std::move(links));
+    links_of_unit_insert() = std::move(links);
     pick = false;
     EXPECT_EQ(place_new_unit(20, 20), nullptr);
     EXPECT_EQ(corps.status(), NEW);
@@ -257,7 +257,7 @@ TEST_F(UnitOrders, ThePickedUnitIsPlacedWithoutAPs) {
     EXPECT_EQ((hex_pos{corps.x(), corps.y()}), (hex_pos{20, 20}));
     EXPECT_EQ(corps.aps(), 0);
     EXPECT_EQ(corps.morale(), 70);
-    set_unit_insert_links({});
+    links_of_unit_insert() = {};
 }
 
 // OPERAT, then MOVE on a hex: the unit goes there with no APs left and its
