@@ -87,7 +87,7 @@ TEST_F(OptionsFile, ReadValuesAreHeldToTheirRanges) {
     for (const range_case& c : cases) {
         SCOPED_TRACE(c.settings);
         game_options o;
-        const std::string text = std::string("\r\nOPTIONS\r\n 5 0 -1\r\n\r\nHANDICAP\r\n 2 0 0 0 0 0 0 0 0\r\n") +
+        const std::string text = std::string("\r\nOPTIONS\r\n 5 0 -1\r\n\r\nHANDICAP\r\n 2-1 0 0 0 0 0 0 0\r\n") +
                                  "\r\nBALANCE\r\n" + c.balance + "\r\n\r\nGAMESETTINGS\r\n" + c.settings +
                                  "\r\n\r\nDEBUG\r\n 3 0 0 0 0 0 0 0 -77 500 -4 0 0 0 0 12 1 0 0\r\n";
         ASSERT_TRUE(o.read_settings(file(text)));
@@ -95,6 +95,8 @@ TEST_F(OptionsFile, ReadValuesAreHeldToTheirRanges) {
         EXPECT_FALSE(o.allied_computer());
         EXPECT_TRUE(o.russia_computer());
         EXPECT_EQ(o.chaos_at_okw(), 1);
+        EXPECT_EQ(o.hold_stand_and_die(), 1);
+        EXPECT_EQ(o.partisans(), 0);
         EXPECT_EQ(o.strength_level(), c.strength);
         EXPECT_EQ(o.computer_results_delay(), c.computer_delay);
         EXPECT_EQ(o.human_results_delay(), c.human_delay);

@@ -355,6 +355,7 @@ TEST_F(WindowViews, TheOrderOfBattleByNationAndTheDetailsOfEveryPlace) {
     for (auto [letter, colour] : colours) EXPECT_EQ(order_of_battle::text_colour(letter), colour) << letter;
     EXPECT_EQ(order_of_battle::icon_background(' '), 0xC0C0C0u);
     EXPECT_EQ(order_of_battle::moved_selection(0, 1, 0), -1);
+    EXPECT_EQ(order_of_battle::moved_selection(-3, 1, 0), -1);
     EXPECT_EQ(order_of_battle::moved_selection(0, 0, 1), 0);
     EXPECT_EQ(order_of_battle::moved_selection(3, 1, 5), 4);
     EXPECT_EQ(order_of_battle::moved_selection(4, 1, 5), 4);
