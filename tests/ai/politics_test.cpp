@@ -174,6 +174,10 @@ TEST_F(ComputerPolitics, PersiaNeedsEveryCondition) {
         {"with Spain neutral", [] { set_nation(SPAIN, NEUTRAL); }},
         {"with Persia at war", [] { set_nation(PERSIA, ALLIED); }},
         {"with the gate hex British", [] { hex_grid.set_controller(36, 40, BRITAIN); }},
+        {"with the gate hex neutral", [] {
+             set_nation(SWEDEN, NEUTRAL);
+             hex_grid.set_controller(36, 40, SWEDEN);
+         }},
         {"with an Allied base in Africa", [this] {
              read_bases({base_at("Cairo", 30, 40, false)});
              hex_grid.set_controller(30, 40, BRITAIN);
