@@ -111,6 +111,41 @@ TEST_F(AirUnits, AThreatenedPlaneIsRebased) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "AIR:U1 leaves guard duty."), lines.end());
 }
 
+// An enemy of 4 APs reaches every hex the box search offers: the plane it
+// threatens stays where it is.
+TEST_F(AirUnits, AThreatenedPlaneWithNoSafeHexStays) {
+    control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+    unit& plane = unit_at(1, PLANE, GERMANY, plane_hex.x, plane_hex.y);
+    enemy_at(2, ARMY, {13, 10}, 4);
+    ai_rebase_threatened_planes(GERMANY);
+    EXPECT_EQ((hex_pos{plane.x(), plane.y()}), plane_hex);
+    EXPECT_EQ(plane.aps(), 4);
+    const std::vector<std::string> lines = log_lines(ai_log);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "U1 threatened, no good hex found."), lines.end());
+}
+
+// The rebase target near the enemy: the traced hex for a plane on the map;
+// a new plane is left to the placement, and no enemy in range gives none.
+TEST_F(AirUnits, TheRebaseTargetNearTheEnemyIsForPlanesOnTheMapOnly) {
+    control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+    unit& plane = unit_at(1, PLANE, GERMANY, plane_hex.x, plane_hex.y);
+    int x = plane_hex.x, y = plane_hex.y;
+    EXPECT_FALSE(ai_plane_rebase_target(plane, x, y, true));
+    enemy_at(2, ARMY, {16, 10}, 1);
+    x = plane_hex.x, y = plane_hex.y;
+    EXPECT_TRUE(ai_plane_rebase_target(plane, x, y, true));
+    EXPECT_NE((hex_pos{x, y}), plane_hex);
+    EXPECT_LE(steps({x, y}, {16, 10}), 6);
+    EXPECT_EQ((hex_pos{plane.x(), plane.y()}), plane_hex);
+    plane.set_status(NEW);
+    x = plane_hex.x, y = plane_hex.y;
+    EXPECT_FALSE(ai_plane_rebase_target(plane, x, y, true));
+    EXPECT_EQ(plane.status(), NEW);
+    const std::vector<std::string> lines = log_lines(ai_log);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "U1 Rebasing -  did not strike."), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "U1 Inserting - new unit."), lines.end());
+}
+
 struct guard_case {
     const char* name;
     hex_pos plane;

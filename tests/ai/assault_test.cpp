@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/ai_air.h"
 #include "ai/ai_loops.h"
 #include "ai/ai_player.h"
 #include "tests/ai/assault_world.h"
@@ -336,6 +337,49 @@ TEST_F(InvasionWorld, AFailedLandingIsNotTriedAgainForEver) {
     for (const std::string& l : ai_lines()) failures += l == "AMPHIB:Landing failed in 10/15." ? 1 : 0;
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(logged("AMPHIB:0 unit(s) unloaded."));
+}
+
+// The computer's units walk to the enemy planes on the map and overrun
+// them: only planes of the enemy side, and only with units of its own side
+// that may leave where they stand and can reach the plane.
+struct plane_overrun_case {
+    const char* name;
+    int plane_nation, plane_type, plane_status;
+    int walker_type;
+    hex_pos walker_at;
+    bool fortifying;
+    bool walks;
+};
+
+TEST_F(AssaultWorld, TheComputerOverrunsTheEnemyPlanesItCanReach) {
+    const plane_overrun_case cases[] = {
+        {"a British plane", BRITAIN, PLANE, ON_MAP, ARMY, {15, 10}, false, true},
+        {"a British corps is no plane", BRITAIN, CORPS, ON_MAP, ARMY, {15, 10}, false, false},
+        {"a German plane is no enemy", GERMANY, PLANE, ON_MAP, ARMY, {15, 10}, false, false},
+        {"a plane off the map", BRITAIN, PLANE, IN_RESERVE, ARMY, {15, 10}, false, false},
+        {"out of reach", BRITAIN, PLANE, ON_MAP, ARMY, {22, 10}, false, false},
+        {"a fortifying engineer stays", BRITAIN, PLANE, ON_MAP, ENGINEER, {15, 10}, true, false},
+        {"an engineer not fortifying goes", BRITAIN, PLANE, ON_MAP, ENGINEER, {15, 10}, false, true},
+    };
+    for (const plane_overrun_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        hex_grid.set_controller(12, 10, c.plane_nation);
+        unit& plane = unit_at(1, c.plane_type, c.plane_nation, 12, 10, 1.0);
+        plane.set_morale(50);
+        plane.set_status(c.plane_status);
+        unit& walker = unit_at(2, c.walker_type, GERMANY, c.walker_at.x, c.walker_at.y, 20.0);
+        walker.set_morale(50);
+        walker.set_prepared(c.fortifying);
+        ai_log.open_new(ai_log_name);
+        ai_overrun_enemy_planes(GERMANY);
+        EXPECT_EQ(walker.x() != c.walker_at.x, c.walks);
+        EXPECT_EQ(logged("U2 overrunning air unit U1."), c.walks);
+        if (c.walks) {
+            EXPECT_LE(hex_grid.walkpath_distance(walker.x(), walker.y(), 12, 10, 20, false), 1);
+        }
+    }
 }
 
 }  // namespace

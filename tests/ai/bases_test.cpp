@@ -439,4 +439,93 @@ TEST_F(DefenderSwap, NoSwapAtAnUnthreatenedOrTooThreatenedBaseOrForACorps) {
     }
 }
 
+// The hex each power's landings start from (the fixture's game starts in
+// the second year): Germany's from Konigsberg in the first two years, then
+// from the west while Russia is neither at war nor preparing for it, else
+// from Germany's north coast; Italy's only while Russia keeps quiet; none
+// for the other powers.
+struct source_case {
+    const char* name;
+    int power;
+    int year;
+    int russia;  // Russia's alliance
+    bool russia_preparing;
+    hex_pos hex;
+};
+
+TEST_F(BasePriorities, EachPowerLandsFromItsOwnSourceHex) {
+    const source_case cases[] = {
+        {"Germany, second year", GERMANY, 1, ALLIED_FRIENDLY, false, {24, 10}},
+        {"Germany, second year, Russia at war", GERMANY, 1, ALLIED, false, {24, 10}},
+        {"Germany, third year", GERMANY, 2, ALLIED_FRIENDLY, false, {15, 12}},
+        {"Germany, third year, Russia at war", GERMANY, 2, ALLIED, false, {19, 14}},
+        {"Germany, third year, Russia preparing", GERMANY, 2, ALLIED_FRIENDLY, true, {19, 14}},
+        {"Germany, third year, Russia with the Axis", GERMANY, 2, AXIS, false, {19, 14}},
+        {"Britain", BRITAIN, 1, ALLIED, false, {8, 15}},
+        {"USA", USA, 3, ALLIED, false, {6, 12}},
+        {"Italy", ITALY, 1, ALLIED_FRIENDLY, false, {17, 35}},
+        {"Italy, Russia at war", ITALY, 1, ALLIED, false, {-1, -1}},
+        {"Italy, Russia preparing", ITALY, 1, NEUTRAL, true, {-1, -1}},
+        {"Russia", RUSSIA, 1, ALLIED, false, {-1, -1}},
+        {"France", FRANCE, 1, ALLIED, false, {-1, -1}},
+    };
+    for (const source_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(game_data.read(file(test_files::sections(unit_test::fixture_gdata))));
+        while (game_data.year() < c.year) game_data.advance_date();
+        ASSERT_EQ(game_data.year(), c.year);
+        nation_of(RUSSIA, c.russia);
+        politics.set_russia_preparing(c.russia_preparing);
+        int x = 0, y = 0;
+        computer_bases.source_hex(c.power, x, y);
+        EXPECT_EQ((hex_pos{x, y}), c.hex);
+    }
+    politics.set_russia_preparing(false);
+}
+
+// A hex is a landing source when it is its owner's source hex and holds a
+// base not taken; for Germany the Norway window decides in the first three
+// years and the fall of France after them.
+TEST_F(BasePriorities, ALandingSourceIsTheOwnersSourceHexWithABaseNotTaken) {
+    own(BRITAIN, {{8, 15}, {9, 15}});
+    EXPECT_FALSE(computer_bases.is_amphib_source(8, 15));
+    one_base(8, 15, "London");
+    one_base(9, 15, "Beside");
+    own(BRITAIN, {{8, 15}, {9, 15}});
+    EXPECT_TRUE(computer_bases.is_amphib_source(8, 15));
+    EXPECT_FALSE(computer_bases.is_amphib_source(9, 15));
+    // Held by the enemy, the base is taken.
+    hold(GERMANY, {{8, 15}});
+    EXPECT_FALSE(computer_bases.is_amphib_source(8, 15));
+
+    // Germany's from year 3: only once France has fallen.
+    one_base(15, 12, "West");
+    nation_of(RUSSIA, ALLIED_FRIENDLY);
+    nation_of(FRANCE, ALLIED);
+    while (game_data.year() < 3) game_data.advance_date();
+    EXPECT_FALSE(computer_bases.is_amphib_source(15, 12));
+    nation_of(FRANCE, CONQUERED);
+    EXPECT_TRUE(computer_bases.is_amphib_source(15, 12));
+    EXPECT_FALSE(computer_bases.is_amphib_source(24, 10));
+}
+
+// The border base Germany fills: a computer base in the border area with a
+// free hex on or around it, an empty one before an occupied one.
+TEST_F(BasePriorities, TheBorderBaseIsAComputerBaseOfTheAreaEmptyOnesFirst) {
+    EXPECT_EQ(computer_bases.ggr_base(), nullptr);
+    one_base(22, 12, "Occupied");
+    AiWorld::add_unit(1, CORPS, GERMANY, ON_MAP, 22, 12);
+    one_base(30, 30, "Outside");
+    ASSERT_NE(computer_bases.ggr_base(), nullptr);
+    EXPECT_EQ(computer_bases.ggr_base()->name(), "Occupied");
+    one_base(24, 14, "British");
+    hold(BRITAIN, {{24, 14}});
+    EXPECT_EQ(computer_bases.ggr_base()->name(), "Occupied");
+    one_base(26, 18, "Empty");
+    EXPECT_EQ(computer_bases.ggr_base()->name(), "Empty");
+    // Played by a person, Germany has no border base.
+    options.set_axis_computer(false);
+    EXPECT_EQ(computer_bases.ggr_base(), nullptr);
+}
+
 }  // namespace

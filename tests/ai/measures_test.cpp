@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ai/ai_loops.h"
+#include "model/bases.h"
 #include "tests/ai/ai_fixture.h"
 
 namespace {
@@ -154,6 +155,99 @@ TEST_F(Measures, AWalkThatSpendsNothingEndsAtItsCapAndIsLogged) {
     EXPECT_EQ(ai_walk_cost(12, 10, u, false, false, false, false), 0);
     EXPECT_EQ(tripped_loop_caps(), caps + 1);
     EXPECT_EQ(last_tripped_loop().rfind("LOOP:Walk cost of U1 stopped after", 0), 0u) << last_tripped_loop();
+}
+
+// Whether a computer unit on a base may leave it: a base without threat and
+// no enemy next to it lets anything but a corps go; an army group or armour
+// may go in the first two impulses when no enemy is next to the base and a
+// new or reserve land unit of its side can take its place.
+struct leave_case {
+    const char* name;
+    int type;
+    int priority;
+    int impulse;
+    bool enemy_next;   // a British army next to the base
+    bool waiting;      // a German corps NEW
+    bool on_base;
+    bool free;
+};
+
+const leave_case leave_cases[] = {
+    {"no base", ARMY, 10, 3, false, false, false, true},
+    {"no threat", ARMY, AI_NO_THREAT, 3, false, false, true, true},
+    {"no threat, a corps", CORPS, AI_NO_THREAT, 3, false, false, true, false},
+    {"no threat, an enemy next to it", ARMY, AI_NO_THREAT, 3, true, false, true, false},
+    {"an amphibious threat is a threat", ARMY, AI_AMPHIB_THREAT, 3, false, false, true, false},
+    {"threatened", ARMY, 10, 1, false, true, true, false},
+    {"an army group replaced", ARMY_GROUP, 10, 1, false, true, true, true},
+    {"armour replaced in impulse 2", AFV, 10, 2, false, true, true, true},
+    {"armour not in impulse 3", AFV, 10, 3, false, true, true, false},
+    {"an army group with nothing to replace it", ARMY_GROUP, 10, 1, false, false, true, false},
+    {"an army group next to an enemy", ARMY_GROUP, 10, 1, true, true, true, false},
+    {"no threat, an army group with an enemy next and a replacement", ARMY_GROUP, AI_NO_THREAT, 1, true, true, true,
+     false},
+};
+
+TEST_F(Measures, AUnitLeavesItsBaseOnlyWhenTheBaseCanSpareIt) {
+    for (const leave_case& c : leave_cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        bases_here.clear();
+        game_data.set_impulse(c.impulse);
+        one_base(20, 20).set_priority(c.priority);
+        unit& u = unit_at(1, c.type, GERMANY, c.on_base ? 20 : 22, c.on_base ? 20 : 22);
+        if (c.enemy_next) {
+            hex_grid.set_controller(21, 20, BRITAIN);
+            unit_at(2, ARMY, BRITAIN, 21, 20);
+        }
+        if (c.waiting) add_unit(3, CORPS, GERMANY, NEW, 0, 0);
+        EXPECT_EQ(ai_unit_free_to_move(u), c.free);
+    }
+}
+
+// The far north base: its threatened defender may go while Germany has no
+// transport (on the map or in production), or while three Allied units can
+// reach the base.
+struct far_north_case {
+    const char* name;
+    int transports_on_map, transports_building;
+    int allies;
+    bool free;
+    int priority = 10;
+};
+
+TEST_F(Measures, TheFarNorthDefenderGoesWithoutATransportOrWithThreeAlliesNear) {
+    const far_north_case cases[] = {
+        {"no transport", 0, 0, 0, true},
+        {"one transport, two allies", 1, 0, 2, false},
+        {"one transport, three allies", 1, 0, 3, true},
+        {"one building, two allies", 0, 1, 2, false},
+        {"two transports, two allies", 2, 0, 2, false},
+        {"two transports, three allies", 1, 1, 3, true},
+        {"a base without threat lets it go whatever the rule says", 1, 0, 2, true, AI_NO_THREAT},
+    };
+    constexpr hex_pos far_north{33, 4};
+    const hex_pos allies_at[] = {{30, 4}, {31, 4}, {36, 4}};
+    for (const far_north_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        bases_here.clear();
+        one_base(far_north.x, far_north.y, "North").set_priority(c.priority);
+        unit& u = unit_at(1, ARMY, GERMANY, far_north.x, far_north.y);
+        int id = 10;
+        for (int i = 0; i < c.transports_on_map; ++i) add_unit(id++, TRANSPORT, GERMANY, ON_MAP, NORTH_SEA, TRANSPORTER);
+        for (int i = 0; i < c.transports_building; ++i) add_unit(id++, TRANSPORT, GERMANY, IN_PRODUCTION, 0, 0);
+        // A British transport counts for nobody.
+        add_unit(id++, TRANSPORT, BRITAIN, ON_MAP, NORTH_SEA, TRANSPORTER);
+        for (int i = 0; i < c.allies; ++i) unit_at(id++, ARMY, BRITAIN, allies_at[i].x, allies_at[i].y);
+        ASSERT_EQ(ai_strength_near_hex(far_north.x, far_north.y, ALLIED, false, false, false, true), c.allies);
+        EXPECT_EQ(ai_unit_free_to_move(u), c.free);
+        // Elsewhere the same base rule keeps it.
+        units.clear();
+        bases_here.clear();
+        one_base(20, 20).set_priority(10);
+        EXPECT_FALSE(ai_unit_free_to_move(unit_at(1, ARMY, GERMANY, 20, 20)));
+    }
 }
 
 }  // namespace

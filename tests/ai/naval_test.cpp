@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "economy/politics.h"
 #include "model/messages.h"
@@ -218,6 +220,70 @@ TEST_F(NavalMoves, TransportsMoveWithoutSpendingAps) {
     EXPECT_EQ(t.sea_zone(), NORTH_SEA);
     EXPECT_EQ(t.aps(), 4);
     EXPECT_EQ(t.fleet_role(), TRANSPORTER);
+}
+
+// The role a redeployed ship takes on arrival: warships and carriers the
+// first fleet, transports the transport role, the submarines of Germany and
+// Italy raid while the others' join the first fleet; any other type the
+// second fleet.
+TEST_F(NavalMoves, ARedeployedShipTakesTheRoleOfItsType) {
+    struct role_case {
+        int nation, type, role;
+    };
+    const role_case cases[] = {
+        {GERMANY, ESCORT, FIRST_FLEET}, {BRITAIN, CARRIER, FIRST_FLEET}, {GERMANY, TRANSPORT, TRANSPORTER},
+        {GERMANY, SUB, RAIDER},         {ITALY, SUB, RAIDER},            {BRITAIN, SUB, FIRST_FLEET},
+        {RUSSIA, SUB, FIRST_FLEET},     {USA, SUB, FIRST_FLEET},         {GERMANY, CORPS, SECOND_FLEET},
+    };
+    for (const role_case& c : cases)
+        EXPECT_EQ(redeploy_role(c.nation, c.type), c.role) << c.nation << " " << c.type;
+}
+
+// Transports sail to the invasion zone unless damaged, moved already or
+// there already (which changes nothing); the enemy's and the other side's
+// stay.
+TEST_F(NavalMoves, OnlyReadyTransportsAwayFromTheZoneAreMoved) {
+    game_data.set_side(ALLIED);
+    unit& ready = ship(1, TRANSPORT, BRITAIN, NORTH_ATLANTIC, TRANSPORTER);
+    unit& damaged = ship(2, TRANSPORT, BRITAIN, NORTH_ATLANTIC, TRANSPORTER);
+    damaged.set_damage(1);
+    unit& moved = ship(3, TRANSPORT, BRITAIN, NORTH_ATLANTIC, TRANSPORTER);
+    moved.set_ap(3);
+    unit& there = ship(4, TRANSPORT, BRITAIN, NORTH_SEA, SECOND_FLEET);
+    unit& escort = ship(5, ESCORT, BRITAIN, NORTH_ATLANTIC);
+    unit& german = ship(6, TRANSPORT, GERMANY, NORTH_ATLANTIC, TRANSPORTER);
+    ai_move_transports(BRITAIN, NORTH_SEA);
+    EXPECT_EQ(ready.sea_zone(), NORTH_SEA);
+    for (unit* u : {&damaged, &moved, &escort, &german}) EXPECT_EQ(u->sea_zone(), NORTH_ATLANTIC) << u->name();
+    EXPECT_EQ(there.sea_zone(), NORTH_SEA);
+    EXPECT_EQ(there.fleet_role(), SECOND_FLEET);
+    EXPECT_EQ(there.aps(), 4);
+    const std::vector<std::string> lines = log_lines(ai_log);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "AMPHIB:U4 already in " + sea_zone_name(NORTH_SEA) + "."),
+              lines.end());
+}
+
+// Warships sail to the zone as the first fleet, one AP each, until they
+// outnumber the enemy there three to one; a ship there already keeps its
+// role and APs, submarines go only when asked for.
+TEST_F(NavalMoves, WarshipsJoinTheInvasionZoneButNotThoseThereAlready) {
+    game_data.set_side(ALLIED);
+    unit& there = ship(1, ESCORT, BRITAIN, NORTH_SEA, SECOND_FLEET);
+    unit& sub = ship(2, SUB, BRITAIN, NORTH_ATLANTIC, RAIDER);
+    unit& escort = ship(3, ESCORT, BRITAIN, NORTH_ATLANTIC, SECOND_FLEET);
+    unit& transport = ship(4, TRANSPORT, BRITAIN, NORTH_ATLANTIC, TRANSPORTER);
+    for (int id = 50; id < 53; ++id) ship(id, ESCORT, GERMANY, NORTH_SEA);
+    move_warships_to(BRITAIN, NORTH_SEA, false, false);
+    EXPECT_EQ(there.fleet_role(), SECOND_FLEET);
+    EXPECT_EQ(there.aps(), 4);
+    EXPECT_EQ(escort.sea_zone(), NORTH_SEA);
+    EXPECT_EQ(escort.fleet_role(), FIRST_FLEET);
+    EXPECT_EQ(escort.aps(), 3);
+    EXPECT_EQ(sub.sea_zone(), NORTH_ATLANTIC);
+    EXPECT_EQ(transport.sea_zone(), NORTH_ATLANTIC);
+    move_warships_to(BRITAIN, NORTH_SEA, false, true);
+    EXPECT_EQ(sub.sea_zone(), NORTH_SEA);
+    EXPECT_EQ(sub.fleet_role(), FIRST_FLEET);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "ai/ai_loops.h"
 #include "ai/ai_player.h"
 #include "economy/politics.h"
+#include "model/messages.h"
 #include "tests/ai/ai_fixture.h"
+#include "warfare/naval_moves.h"
 
 namespace {
 
@@ -416,6 +418,70 @@ TEST_F(Placement, StrengthPickTakesUnitsOfComputerPlayedNations) {
         }
     }
     game_data.set_side(AXIS);
+}
+
+// New ships: the computer's nation puts every new ship of a computer-played
+// nation that may enter it into its first home port base, says so in its
+// log and in the messages, and leaves the other ships waiting.
+TEST_F(Placement, TheComputersNewShipsEnterItsHomePort) {
+    // Port bases of Italy's before and after it in the list are no home
+    // ports of Germany's.
+    nation_of(ITALY, AXIS);
+    const hex_pos bordeaux = hex_grid.port_hex(PORT_BORDEAUX), gibraltar = hex_grid.port_hex(PORT_GIBRALTAR);
+    one_base(bordeaux.x, bordeaux.y, "Bordeaux");
+    const hex_pos kiel = hex_grid.port_hex(PORT_KIEL);
+    one_base(kiel.x, kiel.y, "Kiel");
+    one_base(gibraltar.x, gibraltar.y, "Gibraltar");
+    for (hex_pos p : {bordeaux, gibraltar}) hex_grid.set_owner(p.x, p.y, ITALY);
+    unit& escort = waiting(1, ESCORT, GERMANY);
+    unit& sub = waiting(2, SUB, GERMANY);
+    sub.set_ap(0);
+    unit& british = waiting(3, ESCORT, BRITAIN);
+    unit& corps = waiting(4, CORPS, GERMANY);
+    unit& reserve = waiting(5, ESCORT, GERMANY, IN_RESERVE);
+    messages().clear_lines();
+    computer_player.place_nation_ships(GERMANY);
+    for (unit* u : {&escort, &sub}) {
+        EXPECT_EQ(u->status(), ON_MAP) << u->name();
+        EXPECT_EQ(u->sea_zone(), PORT_KIEL) << u->name();
+        EXPECT_EQ(u->aps(), u->ap_max()) << u->name();
+        EXPECT_FALSE(u->is_marked_to_insert()) << u->name();
+    }
+    EXPECT_EQ(british.status(), NEW);
+    EXPECT_EQ(corps.status(), NEW);
+    EXPECT_EQ(reserve.status(), IN_RESERVE);
+    const std::string placed = "Placed 2 ships in " + sea_zone_name(PORT_KIEL) + ".";
+    ASSERT_EQ(messages().line_count(), 1);
+    EXPECT_EQ(messages().line(0), placed);
+    const std::vector<std::string> lines = log_lines(ai_log);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), placed), 1);
+}
+
+TEST_F(Placement, NoShipEntersWithoutAHomePortOrWhileItsNationIsPlayedByAPerson) {
+    const hex_pos kiel = hex_grid.port_hex(PORT_KIEL);
+    unit& escort = waiting(1, ESCORT, GERMANY);
+    messages().clear_lines();
+    // No base on a port.
+    one_base(20, 20, "Inland");
+    computer_player.place_nation_ships(GERMANY);
+    EXPECT_EQ(escort.status(), NEW);
+    // A port base that another nation owns.
+    one_base(kiel.x, kiel.y, "Kiel");
+    hex_grid.set_owner(kiel.x, kiel.y, ITALY);
+    nation_of(ITALY, AXIS);
+    computer_player.place_nation_ships(GERMANY);
+    EXPECT_EQ(escort.status(), NEW);
+    // Its own port, the Axis played by a person: the list of the computer's
+    // ships is empty, and nothing is said.
+    hex_grid.set_owner(kiel.x, kiel.y, GERMANY);
+    options.set_axis_computer(false);
+    place_ships_in_port(PORT_KIEL);
+    EXPECT_EQ(escort.status(), NEW);
+    EXPECT_EQ(messages().line_count(), 0);
+    options.set_axis_computer(true);
+    place_ships_in_port(PORT_KIEL);
+    EXPECT_EQ(escort.status(), ON_MAP);
+    EXPECT_EQ(messages().line_count(), 1);
 }
 
 }  // namespace

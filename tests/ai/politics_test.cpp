@@ -128,6 +128,189 @@ TEST_F(ComputerPolitics, AlliedSpainNeedsTwelveUnitsInNorthAfrica) {
     EXPECT_EQ(nations.alliance(SPAIN), AXIS);
 }
 
+// Vichy: while neutral, until 1942, Russia not preparing, France and Spain
+// conquered.
+TEST_F(ComputerPolitics, VichyNeedsEveryCondition) {
+    const std::string announcement = "The AXIS declare war on Vichy!";
+    const condition_case cases[] = {
+        {"every condition", [] {}},
+        {"in 1943", [this] { calendar(1, 4, 1); }},
+        {"with Russia preparing", [] { politics.set_russia_preparing(true); }},
+        {"with France fighting", [] { set_nation(FRANCE, ALLIED); }},
+        {"with Spain neutral", [] { set_nation(SPAIN, NEUTRAL); }},
+        {"with Vichy on the Axis side", [] { set_nation(VICHY, AXIS_FRIENDLY); }},
+        {"with a human Germany", [] { computer(false, true, true); }},
+    };
+    for (const condition_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless_message_window().reset();
+        calendar(1, 3, 1);
+        set_nation(RUSSIA, ALLIED_FRIENDLY);
+        set_nation(FRANCE, CONQUERED);
+        set_nation(SPAIN, CONQUERED);
+        set_nation(VICHY, NEUTRAL);
+        politics.set_russia_preparing(false);
+        computer(true, true, true);
+        c.change();
+        const bool all = std::string(c.what) == "every condition";
+        ai_politics_for_nation(GERMANY);
+        EXPECT_EQ(announcements(announcement), all ? 1 : 0);
+        if (all) {
+            EXPECT_EQ(nations.alliance(VICHY), ALLIED);
+        }
+    }
+    politics.set_russia_preparing(false);
+}
+
+// Persia: also three Axis units in North Africa, no Allied base in Africa
+// and the gate hex held by the Axis.
+TEST_F(ComputerPolitics, PersiaNeedsEveryCondition) {
+    const std::string announcement = "The AXIS declare war on Persia!";
+    const condition_case cases[] = {
+        {"every condition", [] {}},
+        {"in 1943", [this] { calendar(1, 4, 1); }},
+        {"with two Axis units in North Africa", [] { units.find_by_id(100)->set_status(ELIMINATED); }},
+        {"with France fighting", [] { set_nation(FRANCE, ALLIED); }},
+        {"with Spain neutral", [] { set_nation(SPAIN, NEUTRAL); }},
+        {"with Persia at war", [] { set_nation(PERSIA, ALLIED); }},
+        {"with the gate hex British", [] { hex_grid.set_controller(36, 40, BRITAIN); }},
+        {"with the gate hex neutral", [] {
+             set_nation(SWEDEN, NEUTRAL);
+             hex_grid.set_controller(36, 40, SWEDEN);
+         }},
+        {"with an Allied base in Africa", [this] {
+             read_bases({base_at("Cairo", 30, 40, false)});
+             hex_grid.set_controller(30, 40, BRITAIN);
+         }},
+    };
+    for (const condition_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless_message_window().reset();
+        units.clear();
+        bases.clear();
+        load_map(model_test::test_map());
+        calendar(1, 3, 1);
+        set_nation(FRANCE, CONQUERED);
+        set_nation(SPAIN, CONQUERED);
+        set_nation(VICHY, AXIS);
+        set_nation(PERSIA, NEUTRAL);
+        next_id = 100;
+        place(3, GERMANY, 20, 40);
+        c.change();
+        const bool all = std::string(c.what) == "every condition";
+        ai_politics_for_nation(GERMANY);
+        EXPECT_EQ(announcements(announcement), all ? 1 : 0);
+        if (all) {
+            EXPECT_EQ(nations.alliance(PERSIA), ALLIED);
+        }
+    }
+}
+
+// Russia: friendly to the Allies and preparing, France conquered, from 1941
+// in dry weather, and no Axis foothold in a fighting Britain.
+TEST_F(ComputerPolitics, RussiaNeedsEveryCondition) {
+    const std::string announcement = "The AXIS declare war on Russia!";
+    const condition_case cases[] = {
+        {"every condition", [] {}},
+        {"in 1940", [this] { calendar(1, 1, 1); }},
+        {"in the mud", [this] { calendar(1, 2, 1, 0, {0, 0, 1, 0}); }},
+        {"not preparing", [] { politics.set_russia_preparing(false); }},
+        {"with France fighting", [] { set_nation(FRANCE, ALLIED); }},
+        {"with Russia neutral", [] { set_nation(RUSSIA, NEUTRAL); }},
+        {"with the Axis in a fighting Britain", [this] { place(1, GERMANY, 5, 5); }},
+        {"with a human Germany", [] { computer(false, true, true); }},
+    };
+    for (const condition_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless_message_window().reset();
+        units.clear();
+        calendar(1, 2, 1);
+        set_nation(RUSSIA, ALLIED_FRIENDLY);
+        set_nation(FRANCE, CONQUERED);
+        set_nation(BRITAIN, ALLIED);
+        politics.set_russia_preparing(true);
+        computer(true, true, true);
+        c.change();
+        const bool all = std::string(c.what) == "every condition";
+        ai_politics_for_nation(GERMANY);
+        EXPECT_EQ(announcements(announcement), all ? 1 : 0);
+        if (all) {
+            EXPECT_EQ(nations.alliance(RUSSIA), ALLIED);
+        }
+    }
+    // A conquered Britain holding Axis units is no foothold.
+    headless_message_window().reset();
+    units.clear();
+    calendar(1, 2, 1);
+    computer(true, true, true);
+    set_nation(FRANCE, CONQUERED);
+    set_nation(RUSSIA, ALLIED_FRIENDLY);
+    set_nation(BRITAIN, CONQUERED);
+    politics.set_russia_preparing(true);
+    place(1, GERMANY, 5, 5);
+    ai_politics_for_nation(GERMANY);
+    EXPECT_EQ(announcements(announcement), 1);
+    politics.set_russia_preparing(false);
+}
+
+// Hungary: neutral with a break value of 0 or more, the gate hex Russian,
+// ten Allied land units in Germany, from 1944.
+TEST_F(ComputerPolitics, HungaryNeedsEveryCondition) {
+    const std::string announcement = "The ALLIES declare war on Hungary!";
+    const condition_case cases[] = {
+        {"every condition", [] {}},
+        {"in 1943", [this] { calendar(1, 4, 1, ALLIED); }},
+        {"with nine units in Germany", [] { units.find_by_id(100)->set_status(ELIMINATED); }},
+        {"with a break value below 0", [] { set_nation(HUNGARY, NEUTRAL, 0, -1); }},
+        {"with the gate hex German", [] { hex_grid.set_controller(25, 14, GERMANY); }},
+        {"with Hungary on the Axis side", [] { set_nation(HUNGARY, AXIS_FRIENDLY); }},
+    };
+    for (const condition_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless_message_window().reset();
+        units.clear();
+        model_test::test_map m;
+        m.at(25, 14).controller = RUSSIA;
+        load_map(m);
+        calendar(1, 5, 1, ALLIED);
+        set_nation(HUNGARY, NEUTRAL);
+        next_id = 100;
+        place(10, BRITAIN, 30, 20);
+        c.change();
+        const bool all = std::string(c.what) == "every condition";
+        ai_politics_for_nation(RUSSIA);
+        EXPECT_EQ(announcements(announcement), all ? 1 : 0);
+    }
+}
+
+// The Allies on Spain: from 1942, twelve Allied units in North Africa, no
+// Axis unit there and no Axis base in Africa.
+TEST_F(ComputerPolitics, AlliedSpainNeedsEveryCondition) {
+    const std::string announcement = "The ALLIES declare war on Spain!";
+    const condition_case cases[] = {
+        {"every condition", [] {}},
+        {"in 1941", [this] { calendar(1, 2, 1, ALLIED); }},
+        {"with an Axis unit in North Africa", [this] { place(1, ITALY, 21, 40); }},
+        {"with an Axis base in Africa", [this] { read_bases({base_at("Tripoli", 22, 40, false)}); }},
+        {"with Spain on the Axis side", [] { set_nation(SPAIN, AXIS_FRIENDLY); }},
+        {"with a human Britain", [] { computer(true, false, true); }},
+    };
+    for (const condition_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless_message_window().reset();
+        units.clear();
+        bases.clear();
+        calendar(1, 3, 1, ALLIED);
+        set_nation(SPAIN, NEUTRAL);
+        computer(true, true, true);
+        place(12, BRITAIN, 20, 40);
+        c.change();
+        const bool all = std::string(c.what) == "every condition";
+        ai_politics_for_nation(BRITAIN);
+        EXPECT_EQ(announcements(announcement), all ? 1 : 0);
+    }
+}
+
 // --- the Axis Spain check and the press --------------------------------------------------------
 
 class AxisSpain : public ComputerPolitics {

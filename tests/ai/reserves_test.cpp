@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/ai/ai_fixture.h"
 
@@ -227,6 +229,54 @@ TEST_F(Reserves, AReserveUnitComesBackOnlyInItsPartition) {
     EXPECT_TRUE(ai_insert_near_target(u, 6, 20, GERMANY, "NOR:"));
     EXPECT_TRUE(u.is_on_map());
     EXPECT_EQ(u.aps(), 0);
+}
+
+// A unit on the map too far from the hex goes into reserve and comes back
+// at the base nearest the hex, while the impulse and its power's reserve
+// moves allow; else it walks toward the hex.
+TEST_F(Reserves, AFarUnitIsBroughtThroughTheReserveWhileAReserveMoveIsLeft) {
+    struct bring_case {
+        const char* name;
+        int impulse;
+        int moves_used;
+        int from_x;  // on row 20, 2 APs
+        const char* line;
+        bool in_reserve;
+    };
+    const char* const placed = "ENG:U1 placed in reserve.";
+    const char* const refused = "ENG:Either impulse > 2 or No reserve moved left.";
+    const bring_case cases[] = {
+        {"three moves left", 1, 0, 12, placed, true},
+        {"the last move", 2, 2, 12, placed, true},
+        {"no move left", 1, 3, 12, refused, false},
+        {"after impulse 2", 3, 0, 12, refused, false},
+        {"too far from its base for the reserve", 1, 0, 20, "ENG:U1 reserve move failed.", false},
+    };
+    for (const bring_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        general_data::reset_turn_allowances();
+        for (int i = 0; i < c.moves_used; ++i) general_data::use_reserve_move(GERMANY);
+        game_data.set_impulse(c.impulse);
+        ai_log.open_new(ai_log_name);
+        unit& engineer = unit_at(1, ENGINEER, GERMANY, c.from_x, 20, 10.0, 2);
+        ai_bring_unit_to_hex(GERMANY, &engineer, 6, 20, "ENG:");
+        const std::vector<std::string> lines = log_lines(ai_log);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+        for (const char* other : {placed, refused}) {
+            if (other != c.line) {
+                EXPECT_EQ(std::find(lines.begin(), lines.end(), other), lines.end()) << other;
+            }
+        }
+        EXPECT_TRUE(engineer.is_on_map());
+        EXPECT_EQ(general_data::reserve_moves(GERMANY), 3 - c.moves_used - (c.in_reserve ? 1 : 0));
+        if (c.in_reserve) {
+            EXPECT_LE(hex_grid.walkpath_distance(engineer.x(), engineer.y(), 4, 20, 10, false), 1);
+        } else {
+            EXPECT_LT(engineer.x(), c.from_x);
+            EXPECT_GT(engineer.x(), 6);
+        }
+    }
 }
 
 }  // namespace

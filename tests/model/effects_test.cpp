@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/general_data.h"
 #include "model_fixture.h"
 #include "model/game_options.h"
@@ -207,6 +210,48 @@ TEST_F(Effects, ApplyingAnIdChangesTheUnitsAndRaisesTheLevels) {
     EXPECT_EQ(game_data.aws_level(0), aws);
     EXPECT_EQ(game_data.aws_level(1), allied_aws);
     game_data.add_mrls(0, -1);
+}
+
+// Each level effect raises its own level of its own side, by its points;
+// one of neither side raises nothing and touches no unit.
+TEST_F(Effects, EachLevelEffectRaisesItsOwnLevelOfItsSide) {
+    add_nation(GERMANY, AXIS);
+    unit& panzer = add_unit("Pz1", GERMANY, AFV);
+    const int efficiency = panzer.efficiency();
+    struct level_case {
+        int type, side, points;
+    };
+    const level_case cases[] = {{EFFECT_MRLS, 0, 2},     {EFFECT_AA_RADAR, 1, 3}, {EFFECT_AWS, 0, 1},
+                                {EFFECT_ROCKETS, 1, 2},  {EFFECT_AA_RADAR, 2, 5}, {EFFECT_ROCKETS, 2, 5},
+                                {EFFECT_AA_RADAR, 0, 1}, {EFFECT_ROCKETS, 0, 4}};
+    for (const level_case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " side " + std::to_string(c.side));
+        clear_effects();
+        add(40, c.type, c.side, 30, c.points);
+        const auto levels = [] {
+            std::vector<int> v;
+            for (int side : {0, 1})
+                for (int level : {game_data.mrls_value(side), game_data.aa_radar_level(side), game_data.aws_level(side),
+                                  game_data.rockets_level(side)})
+                    v.push_back(level);
+            return v;
+        };
+        std::vector<int> expected = levels();
+        if (c.side < 2) {
+            const int slot = c.type == EFFECT_MRLS ? 0 : c.type == EFFECT_AA_RADAR ? 1 : c.type == EFFECT_AWS ? 2 : 3;
+            expected[std::size_t(4 * c.side + slot)] += c.points;
+        }
+        effects.apply(40);
+        EXPECT_EQ(levels(), expected);
+        EXPECT_EQ(panzer.efficiency(), efficiency);
+        // Back as they were for the cases after.
+        if (c.side < 2) {
+            if (c.type == EFFECT_MRLS) game_data.add_mrls(c.side, -c.points);
+            if (c.type == EFFECT_AA_RADAR) game_data.add_aa_radar(c.side, -c.points);
+            if (c.type == EFFECT_AWS) game_data.add_aws(c.side, -c.points);
+            if (c.type == EFFECT_ROCKETS) game_data.add_rockets(c.side, -c.points);
+        }
+    }
 }
 
 TEST_F(Effects, PercentsCountFromTheValueNowAndPointsWinWhenAboveZero) {

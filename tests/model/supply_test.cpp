@@ -318,6 +318,43 @@ TEST_F(Supply, ASeaLinkNeedsShipsInEveryZoneUpToASuppliedBase) {
     EXPECT_FALSE(supply_net.has_sea_link(25, 25, AXIS));  // no sea zone next to it
 }
 
+// The type of a partition by the weights of its bases (a base held by its
+// owner adds its weight to home, a taken one 1 to occupied) and its ports:
+// below 2 in all isolated, with or without home; else limited without home.
+// Inland: no port, no sea partition.
+TEST_F(Supply, APartitionsTypeFollowsTheWeightOfItsHomeAndTakenBases) {
+    struct partition_case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::vector<hex_pos> taken;  // owned by Russia, held by Germany
+        int type;
+    };
+    // "Name x y supply port critical weight value state partition priority enemies".
+    const auto at = [](const char* name, int x, int weight) {
+        return gamefile::format("%s %i 20 10 0 0 %i 0 0 1 0 0", name, x, weight);
+    };
+    const partition_case cases[] = {
+        {"one home base of weight 1", {at("A", 20, 1)}, {}, ISO_HOME_NOSEA},
+        {"one home base of weight 2", {at("A", 20, 2)}, {}, HOME_SUPPLY},
+        {"one home base of weight 0", {at("A", 20, 0)}, {}, ISO_NOHOME_NOSEA},
+        {"two home bases", {at("A", 20, 1), at("B", 24, 1)}, {}, HOME_SUPPLY},
+        {"one taken base", {at("A", 20, 1)}, {{20, 20}}, ISO_NOHOME_NOSEA},
+        {"one taken base of weight 2", {at("A", 20, 2)}, {{20, 20}}, ISO_NOHOME_NOSEA},
+        {"two taken bases", {at("A", 20, 1), at("B", 24, 1)}, {{20, 20}, {24, 20}}, LIMITED_NOSEA},
+        {"a taken and a home base", {at("A", 20, 1), at("B", 24, 1)}, {{20, 20}}, HOME_SUPPLY},
+        {"a home base of weight 0 beside a taken one", {at("A", 20, 0), at("B", 24, 1)}, {{24, 20}},
+         ISO_NOHOME_NOSEA},
+    };
+    for (const partition_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_map m;
+        for (hex_pos p : c.taken) m.at(p.x, p.y).owner = RUSSIA;
+        load(m, c.lines);
+        bases.compute_supply_partitions();
+        for (const base& b : bases) EXPECT_EQ(b.supply_state(), c.type) << b.name();
+    }
+}
+
 TEST_F(Supply, PortsMakeSeaPartitionsAndRaiseLimitedValues) {
     test_map m;
     m.sea(10, 11, 4);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <iterator>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -185,6 +186,186 @@ TEST_F(WindowViews, StrategicMapCellsAndViews) {
     EXPECT_EQ(shown[0].y, 72);
     // GGR: the area's 6 x 9 hexes.
     EXPECT_EQ(strat_map::view_cells(strat_map::ggr).size(), 54u);
+}
+
+// The colour a view paints a hex with last; none when it leaves the hex.
+std::optional<std::uint32_t> painted(const std::vector<strat_map::cell>& cells, int x, int y) {
+    const strat_map::cell at = strat_map::hex_cell(x, y, 0);
+    std::optional<std::uint32_t> colour;
+    for (const strat_map::cell& c : cells)
+        if (c.x == at.x && c.y == at.y) colour = c.colour;
+    return colour;
+}
+
+// The views on the fixture's map (land but for the sea corner (0,0)..(1,1))
+// with a lake at (5,5), a city at (7,7) and weather zones 0 and 2 beside
+// the dry zone 1.
+TEST_F(WindowViews, EveryStrategicViewPaintsItsOwnHexesInItsOwnColours) {
+    model_test::test_map m = unit_test::fixture_map();
+    m.at(5, 5).terrain = TERRAIN_WATER;
+    m.at(7, 7).terrain = TERRAIN_CITY;
+    m.at(8, 8).weather_zone = 0;
+    m.at(9, 9).weather_zone = 2;
+    m.at(7, 7).weather_zone = 2;
+    load_map(m);
+    set_state(AXIS, 0, 1, 1, {0, 1, 2, 0});
+    nations.find_by_id(GERMANY)->colour = 0x112233;
+    nations.find_by_id(BRITAIN)->colour = 0x445566;
+    nations.find_by_id(RUSSIA)->colour = 0x778899;
+    hex_grid.set_owner(3, 3, BRITAIN);
+    const int land = map_rows * map_columns - 4 - 1;
+
+    const auto country = strat_map::view_cells(strat_map::country);
+    EXPECT_EQ(int(country.size()), land);
+    EXPECT_EQ(painted(country, 2, 2), 0x112233u);
+    EXPECT_EQ(painted(country, 3, 3), 0x445566u);
+    EXPECT_EQ(painted(country, 0, 0), std::nullopt);
+    EXPECT_EQ(painted(country, 5, 5), std::nullopt);
+
+    // The sea: the owner's colour where a nation record bears the code, else
+    // yellow; lakes are no sea.
+    hex_grid.set_owner(1, 1, GERMANY);
+    const auto sea = strat_map::view_cells(strat_map::sea);
+    EXPECT_EQ(sea.size(), 4u);
+    EXPECT_EQ(painted(sea, 0, 0), 0x00FFFFu);
+    EXPECT_EQ(painted(sea, 1, 1), 0x112233u);
+    EXPECT_EQ(painted(sea, 5, 5), std::nullopt);
+
+    // Weather zones and weather: land only, a city in dark blue.
+    const auto zones = strat_map::view_cells(strat_map::weather_zone);
+    EXPECT_EQ(int(zones.size()), land);
+    EXPECT_EQ(painted(zones, 8, 8), 0xFFFFFFu);
+    EXPECT_EQ(painted(zones, 2, 2), 0xFFFF00u);
+    EXPECT_EQ(painted(zones, 9, 9), 0xFF0000u);
+    EXPECT_EQ(painted(zones, 7, 7), 0x000080u);
+    EXPECT_EQ(painted(zones, 5, 5), std::nullopt);
+    const auto weather = strat_map::view_cells(strat_map::weather);
+    EXPECT_EQ(int(weather.size()), land);
+    EXPECT_EQ(painted(weather, 8, 8), 0x008000u);
+    EXPECT_EQ(painted(weather, 2, 2), 0x008080u);
+    EXPECT_EQ(painted(weather, 9, 9), 0xFFFFFFu);
+    EXPECT_EQ(painted(weather, 7, 7), 0x000080u);
+    EXPECT_EQ(painted(weather, 0, 0), std::nullopt);
+
+    // Control: the code 6 in magenta.
+    nation_of(SWEDEN, 6);
+    hex_grid.set_controller(4, 4, SWEDEN);
+    EXPECT_EQ(painted(strat_map::view_cells(strat_map::control), 4, 4), 0xFF00FFu);
+
+    // Partitions: the base hexes only, white where a neutral holds the base.
+    read_bases({unit_test::base_line("Berlin", 20, 20, 1), unit_test::base_line("Paris", 12, 20, 3),
+                unit_test::base_line("Oslo", 17, 4, 5)});
+    nation_of(NORWAY, NEUTRAL);
+    hex_grid.set_controller(17, 4, NORWAY);
+    const auto parts = strat_map::view_cells(strat_map::partitions);
+    EXPECT_EQ(parts.size(), 3u);
+    EXPECT_EQ(painted(parts, 20, 20), 0x778899u);
+    EXPECT_EQ(painted(parts, 12, 20), 0x445566u);
+    EXPECT_EQ(painted(parts, 17, 4), 0xFFFFFFu);
+    EXPECT_EQ(painted(parts, 21, 20), std::nullopt);
+
+    // The border area: a unit in its counter colour, a city dark blue, the
+    // rest white; nothing outside it.
+    m.at(22, 12).terrain = TERRAIN_CITY;
+    load_map(m);
+    nations.find_by_id(GERMANY)->counter_colour_index = 3;
+    ASSERT_NE(nations.counter_colour(GERMANY), nations.colour(GERMANY));
+    add_unit(1, CORPS, GERMANY, ON_MAP, 21, 10);
+    add_unit(2, CORPS, GERMANY, ON_MAP, 27, 10);
+    const auto border = strat_map::view_cells(strat_map::ggr);
+    EXPECT_EQ(painted(border, 21, 10), std::uint32_t(nations.counter_colour(GERMANY)));
+    EXPECT_EQ(painted(border, 22, 12), 0x000080u);
+    EXPECT_EQ(painted(border, 26, 18), 0xFFFFFFu);
+    EXPECT_EQ(painted(border, 27, 10), std::nullopt);
+    EXPECT_EQ(painted(border, 20, 18), std::nullopt);
+    EXPECT_EQ(painted(border, 26, 19), std::nullopt);
+    EXPECT_EQ(painted(border, 21, 9), std::nullopt);
+}
+
+// The order of battle of the nations of a side, the details of a unit in
+// each place it may be, and the colours of the letters and icons.
+TEST_F(WindowViews, TheOrderOfBattleByNationAndTheDetailsOfEveryPlace) {
+    nation_of(FRANCE, ALLIED);
+    nation_of(22, ALLIED);
+    add_unit(5, CORPS, 22, ON_MAP);
+    add_unit(1, CORPS, FRANCE, IN_RESERVE);
+    add_unit(2, CORPS, BRITAIN, NEW);
+    add_unit(3, ARMY, BRITAIN, ON_MAP);
+    add_unit(4, CORPS, GERMANY, ON_MAP);
+    std::vector<int> ids;
+    for (const auto& r : order_of_battle::rows(ALLIED, order_of_battle::by_nation)) ids.push_back(r.id);
+    // Britain (2) before France (6) before the last nation (22), each by
+    // status: ON MAP first.
+    ASSERT_LT(BRITAIN, FRANCE);
+    EXPECT_EQ(ids, (std::vector<int>{3, 2, 1, 5}));
+    EXPECT_TRUE(order_of_battle::rows(ALLIED, 7).empty());
+
+    unit& u = add_unit(10, ARMY, BRITAIN, BUILDABLE);
+    u.set_name("Eighth");
+    u.set_build_time(3);
+    EXPECT_EQ(order_of_battle::details_of(u).location, unit_status_name(BUILDABLE) + " Bld Turns:3.");
+    u.set_status(IN_PRODUCTION);
+    u.set_countdown(2);
+    EXPECT_EQ(order_of_battle::details_of(u).location, unit_status_name(IN_PRODUCTION) + " Turns:2.");
+    u.set_status(ELIMINATED);
+    EXPECT_EQ(order_of_battle::details_of(u).location, unit_status_name(ELIMINATED) + " Turns:2.");
+    u.set_status(RECRUITABLE);
+    u.set_position(FRANCE, 0);
+    EXPECT_EQ(order_of_battle::details_of(u).location,
+              unit_status_name(RECRUITABLE) + " in " + nations.name(FRANCE) + ".");
+    u.set_status(NEW);
+    EXPECT_EQ(order_of_battle::details_of(u).location, unit_status_name(NEW));
+    EXPECT_EQ(order_of_battle::details_of(u).where1, "");
+
+    u.set_status(ON_MAP);
+    u.set_position(20, 20);
+    hex_grid.set_owner(20, 20, FRANCE);
+    order_of_battle::details d = order_of_battle::details_of(u);
+    EXPECT_EQ(d.name, "Eighth - " + unit_type_name(ARMY));
+    EXPECT_EQ(d.where1, "Eighth is located");
+    EXPECT_EQ(d.where2, "in " + nations.name(FRANCE));
+    unit& ship = add_unit(11, ESCORT, BRITAIN, ON_MAP, NORTH_SEA, 0);
+    d = order_of_battle::details_of(ship);
+    EXPECT_EQ(d.where1, "U11 is in the");
+    EXPECT_EQ(d.where2, sea_zone_name(NORTH_SEA));
+    ship.set_status(SEA_TRANS);
+    unit& cargo = add_unit(12, CORPS, BRITAIN, EVAC);
+    cargo.set_order(11);
+    EXPECT_EQ(order_of_battle::details_of(cargo).where2, "U11");
+    unit& harbour = add_unit(13, HARBOR, BRITAIN, SEA_TRANS, BALTIC_SEA, 0);
+    harbour.set_sea_zone(BALTIC_SEA);
+    d = order_of_battle::details_of(harbour);
+    EXPECT_EQ(d.where1, "U13 szone: " + sea_zone_name(BALTIC_SEA));
+    EXPECT_EQ(d.where2, "");
+
+    unit& fresh = add_unit(14, CORPS, BRITAIN, NEW);
+    EXPECT_EQ(order_of_battle::timeline_row(fresh), 0);
+    fresh.set_status(IN_RESERVE);
+    EXPECT_EQ(order_of_battle::timeline_row(fresh), 0);
+    fresh.set_status(ON_MAP);
+    EXPECT_EQ(order_of_battle::timeline_row(fresh), -1);
+    fresh.set_status(IN_PRODUCTION);
+    fresh.set_countdown(7);
+    EXPECT_EQ(order_of_battle::timeline_row(fresh), 7);
+    fresh.set_countdown(0);
+    EXPECT_EQ(order_of_battle::timeline_row(fresh), 0);
+
+    const std::pair<char, std::uint32_t> colours[] = {{'P', 0xFFFFFF}, {'R', 0x808000}, {'E', 0x808080},
+                                                      {'S', 0x800000}, {'G', 0x000000}, {'?', 0xFF00FF}};
+    for (auto [letter, colour] : colours) EXPECT_EQ(order_of_battle::text_colour(letter), colour) << letter;
+    EXPECT_EQ(order_of_battle::icon_background(' '), 0xC0C0C0u);
+    EXPECT_EQ(order_of_battle::moved_selection(0, 1, 0), -1);
+    EXPECT_EQ(order_of_battle::moved_selection(-3, 1, 0), -1);
+    EXPECT_EQ(order_of_battle::moved_selection(0, 0, 1), 0);
+    EXPECT_EQ(order_of_battle::moved_selection(3, 1, 5), 4);
+    EXPECT_EQ(order_of_battle::moved_selection(4, 1, 5), 4);
+
+    // A damaged ship's row shows D, a sound one a blank.
+    ship.set_status(ON_MAP);
+    ship.set_damage(3);
+    EXPECT_EQ(order_of_battle::row_of(ship).ship_mark, 'D');
+    ship.set_damage(0);
+    EXPECT_EQ(order_of_battle::row_of(ship).ship_mark, ' ');
 }
 
 TEST_F(WindowViews, OrderOfBattleRowsGroupingsAndColours) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "model/game_options.h"
@@ -49,11 +50,15 @@ protected:
         options.set_allied_computer(allied_computer_);
         NewPoland::TearDown();
     }
+    // The ship of the 1939 fleets by its name; a missing one fails the test
+    // there and leaves it, instead of going on with some other unit.
     static unit& ship(const std::string& name) {
+        unit* found = nullptr;
         for (unit& u : units)
-            if (u.name() == name) return u;
-        ADD_FAILURE() << "no " << name;
-        return *units.first();
+            if (u.name() == name) found = found ? found : &u;
+        [&] { ASSERT_NE(found, nullptr) << "no ship " << name; }();
+        if (!found) throw std::runtime_error("no ship " + name);
+        return *found;
     }
     static unit& ship_at(const std::string& name, int location, int role = FIRST_FLEET) {
         unit& u = ship(name);

@@ -191,6 +191,30 @@ TEST_F(Movement, OopsTakesBackAWalkLongerThanTenHexes) {
     for (int x = 6; x <= 17; ++x) EXPECT_EQ(hex_grid.controller(x, 20), x % 2 == 0 ? RUSSIA : BRITAIN) << x;
 }
 
+// "OOPS" from the menu takes back the walk of the unit the undo record
+// names, once; none for a unit gone from the map or not on land.
+TEST_F(Movement, OopsFromTheMenuTakesBackTheRecordedUnitsWalkOnce) {
+    unit& u = add_unit(1, CORPS, GERMANY, ON_MAP, 5, 20);
+    ASSERT_TRUE(move_unit_or_overrun(8, 20, u, false, true));
+    ASSERT_EQ(game_data.undo_unit(), 1);
+    EXPECT_EQ(take_back_last_move(), &u);
+    EXPECT_EQ((hex_pos{u.x(), u.y()}), (hex_pos{5, 20}));
+    EXPECT_EQ(u.aps(), 4);
+    EXPECT_EQ(game_data.undo_unit(), -1);
+    EXPECT_EQ(take_back_last_move(), nullptr);
+
+    ASSERT_TRUE(move_unit_or_overrun(8, 20, u, false, true));
+    u.set_status(ELIMINATED);
+    EXPECT_EQ(take_back_last_move(), nullptr);
+    EXPECT_EQ(game_data.undo_unit(), -1);
+    EXPECT_EQ(u.x(), 8);
+
+    unit& ship = add_unit(2, ESCORT, GERMANY, ON_MAP, NORTH_SEA, 0);
+    game_data.set_undo_unit(2);
+    EXPECT_EQ(take_back_last_move(), nullptr);
+    EXPECT_EQ(ship.sea_zone(), NORTH_SEA);
+}
+
 // The player's unit walks up to an enemy on the target and overruns it; the
 // unit-orders window is closed, then set up again.
 TEST_F(Movement, ThePlayersWalkEndsInAnOverrunOfTheEnemyOnTheTarget) {

@@ -127,6 +127,13 @@ protected:
         load_map(m);
     }
 
+    // The port's hex owned and held by the nation, on the map as loaded.
+    static void own_port(int port, int nation) {
+        const hex_pos at = hex_grid.port_hex(port);
+        hex_grid.set_owner(at.x, at.y, nation);
+        hex_grid.set_controller(at.x, at.y, nation);
+    }
+
     // Every entry of the naval search table.
     void set_navy_search(int percent) {
         std::string text = "\r\nNAVYSEARCH\r\n";

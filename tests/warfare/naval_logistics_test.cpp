@@ -476,4 +476,99 @@ TEST_F(LogisticsTest, AfterTheSecondImpulseNoTransportRoomIsFree) {
     }
 }
 
+// --- new ships and fleet roles ------------------------------------------------------------
+
+// The new-ship list of a port: the side to move's NEW ships whose nation
+// owns the port (or an American ship in a port of its alliance's leader);
+// in computer mode only the ships of computer-played nations.
+TEST_F(LogisticsTest, NewShipsEnterOnlyPortsOfTheirNationAndTheComputerListsOnlyItsOwn) {
+    nation_of(USA, ALLIED);
+    own_port(PORT_LENINGRAD, RUSSIA);
+    own_port(PORT_BORDEAUX, BRITAIN);
+    game_data.set_side(ALLIED);
+    unit& russian = add_ship(1, ESCORT, RUSSIA, PORT_LENINGRAD, FIRST_FLEET);
+    unit& british = add_ship(2, ESCORT, BRITAIN, PORT_BORDEAUX, FIRST_FLEET);
+    unit& american = add_ship(3, ESCORT, USA, PORT_BORDEAUX, FIRST_FLEET);
+    unit& german = add_ship(4, ESCORT, GERMANY, PORT_BORDEAUX, FIRST_FLEET);
+    unit& afloat = add_ship(5, ESCORT, BRITAIN, PORT_BORDEAUX, FIRST_FLEET);
+    unit& corps = add_unit(6, CORPS, BRITAIN, NEW, 0, 0);
+    for (unit* u : {&russian, &british, &american, &german}) u->set_status(NEW);
+    EXPECT_TRUE(may_enter_port(russian, PORT_LENINGRAD));
+    EXPECT_FALSE(may_enter_port(russian, PORT_BORDEAUX));
+    EXPECT_TRUE(may_enter_port(british, PORT_BORDEAUX));
+    EXPECT_FALSE(may_enter_port(british, PORT_LENINGRAD));
+    EXPECT_TRUE(may_enter_port(american, PORT_BORDEAUX));
+    EXPECT_FALSE(may_enter_port(american, PORT_LENINGRAD));
+    EXPECT_FALSE(may_enter_port(american, PORT_KIEL));
+
+    const auto listed = [](int port, bool computer) {
+        ship_insert_list list;
+        list.setup(port, computer);
+        std::vector<int> ids;
+        for (int row = 0; row < list.count(); ++row) ids.push_back(list.ship(row)->id());
+        return ids;
+    };
+    // The list runs in unit order: the last added first.
+    EXPECT_EQ(listed(PORT_BORDEAUX, false), (std::vector<int>{3, 2}));
+    EXPECT_EQ(listed(PORT_LENINGRAD, false), (std::vector<int>{1}));
+    EXPECT_TRUE(listed(PORT_BORDEAUX, true).empty());
+    options.set_allied_computer(true);
+    EXPECT_EQ(listed(PORT_BORDEAUX, true), (std::vector<int>{3, 2}));
+    // Russia is played by its own option.
+    EXPECT_TRUE(listed(PORT_LENINGRAD, true).empty());
+    options.set_russia_computer(true);
+    options.set_allied_computer(false);
+    EXPECT_EQ(listed(PORT_LENINGRAD, true), (std::vector<int>{1}));
+    EXPECT_TRUE(listed(PORT_BORDEAUX, true).empty());
+    // The Axis moving lists no Allied ship, even in a port of its own.
+    game_data.set_side(AXIS);
+    german.set_sea_zone(PORT_KIEL);
+    EXPECT_EQ(listed(PORT_KIEL, false), (std::vector<int>{4}));
+    EXPECT_TRUE(listed(PORT_BORDEAUX, false).empty());
+    EXPECT_EQ(afloat.status(), ON_MAP);
+    EXPECT_EQ(corps.status(), NEW);
+}
+
+TEST_F(LogisticsTest, TheNewShipListHoldsAtMostAHundredShips) {
+    for (int id = 1; id <= ship_insert_list::max_ships + 1; ++id)
+        add_ship(id, ESCORT, GERMANY, PORT_KIEL, FIRST_FLEET).set_status(NEW);
+    ship_insert_list list;
+    list.setup(PORT_KIEL, false);
+    EXPECT_EQ(list.count(), ship_insert_list::max_ships);
+    list.mark_all();
+    EXPECT_EQ(place_marked_ships(PORT_KIEL, false), ship_insert_list::max_ships);
+}
+
+// A zone takes at most four raiders, and a transport never raids; the other
+// roles take any number.
+TEST_F(LogisticsTest, AZoneTakesFourRaidersAndNoTransportAmongThem) {
+    game_data.set_side(AXIS);
+    for (int raiders : {3, 4}) {
+        SCOPED_TRACE(raiders);
+        units.clear();
+        for (int id = 1; id <= raiders; ++id) add_ship(id, ESCORT, GERMANY, NORTH_SEA, RAIDER);
+        unit& ship = add_ship(10, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET);
+        unit& transport = add_ship(11, TRANSPORT, GERMANY, NORTH_SEA, FIRST_FLEET, 40);
+        fleet_formation f;
+        f.setup(NORTH_SEA);
+        ASSERT_EQ(int(f.in_panel(RAIDER).size()), raiders);
+        ASSERT_TRUE(f.select_unit(ship));
+        f.select_role(SECOND_FLEET);
+        EXPECT_TRUE(f.can_move_to());
+        f.select_role(RAIDER);
+        EXPECT_EQ(f.can_move_to(), raiders < fleet_formation::max_raiders);
+        f.move_to();
+        EXPECT_EQ(ship.fleet_role(), raiders < fleet_formation::max_raiders ? RAIDER : SHIP_MOVING);
+        f.cancel();
+        EXPECT_EQ(ship.fleet_role(), raiders < fleet_formation::max_raiders ? RAIDER : FIRST_FLEET);
+        ASSERT_TRUE(f.select_unit(transport));
+        f.select_role(RAIDER);
+        EXPECT_FALSE(f.can_move_to());
+        f.select_role(TRANSPORTER);
+        EXPECT_TRUE(f.can_move_to());
+        f.move_to();
+        EXPECT_EQ(transport.fleet_role(), TRANSPORTER);
+    }
+}
+
 }  // namespace

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "model/general_data.h"
 #include "model/hexmap.h"
+#include "model/messages.h"
 #include "tests/model/unit_fixture.h"
 #include "warfare/placement.h"
 #include "warfare/unit_insert_list.h"
@@ -165,6 +167,192 @@ TEST_F(UnitOrders, NewUnitsAreOfferedInTheFirstTwoImpulses) {
         offered.push_back(new_unit_offered(20, 20, false, false));
     }
     EXPECT_EQ(offered, (std::vector<bool>{true, true, false}));
+}
+
+// "New" on a hex: never on a hex of a computer-played nation; with a unit
+// selected the command keeps its state; else only on a free hex of the side
+// to move, and near a base only when a unit may come from it (a corps one
+// hex from the base, a plane four; a reserve unit in its own partition).
+TEST_F(UnitOrders, NewUnitsAreOfferedOnlyWhereOneMayBePlaced) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+    game_data.set_side(AXIS);
+    unit& corps = add_unit(1, CORPS, GERMANY, NEW);
+    EXPECT_TRUE(new_unit_offered(20, 20, false, false));
+    EXPECT_TRUE(new_unit_offered(20, 20, true, true));
+    EXPECT_FALSE(new_unit_offered(20, 20, true, false));
+    // Two hexes from the base a corps may not come, a plane may.
+    EXPECT_FALSE(new_unit_offered(19, 20, false, false));
+    unit& plane = add_unit(2, PLANE, GERMANY, NEW);
+    EXPECT_TRUE(new_unit_offered(19, 20, false, false));
+    plane.set_status(ON_MAP);
+    // Further off the nearest base is still the one asked, and too far.
+    plane.set_status(NEW);
+    EXPECT_FALSE(new_unit_offered(40, 40, false, false));
+    plane.set_status(ON_MAP);
+    // A unit on the hex, an enemy's hex.
+    add_unit(3, CORPS, GERMANY, ON_MAP, 22, 20);
+    EXPECT_FALSE(new_unit_offered(22, 20, false, false));
+    hex_grid.set_controller(20, 21, BRITAIN);
+    EXPECT_FALSE(new_unit_offered(20, 21, false, false));
+    // A reserve unit only in the partition it went to reserve from.
+    corps.set_status(IN_RESERVE);
+    corps.set_countdown(4);
+    EXPECT_FALSE(new_unit_offered(20, 20, false, false));
+    corps.set_countdown(5);
+    EXPECT_TRUE(new_unit_offered(20, 20, false, false));
+    // The computer plays Germany: no command, whatever the selection.
+    options.set_axis_computer(true);
+    EXPECT_FALSE(new_unit_offered(20, 20, false, false));
+    EXPECT_FALSE(new_unit_offered(20, 20, true, true));
+    EXPECT_TRUE(new_unit_offered(20, 21, true, true));
+}
+
+// The list is that of the nearest base of the hex's alliance (walked within
+// four hexes, counted roughly beyond them); none without such a base.
+TEST_F(UnitOrders, TheNewUnitListIsThatOfTheNearestBaseOfTheHexsAlliance) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+    struct request_case {
+        hex_pos hex;
+        int partition, distance;
+    };
+    for (const request_case& c : {request_case{{21, 20}, 5, 0}, request_case{{20, 20}, 5, 1},
+                                  request_case{{25, 20}, 5, 4}, request_case{{26, 20}, 5, 5}}) {
+        SCOPED_TRACE(c.hex.x);
+        const insert_request r = new_unit_request(c.hex.x, c.hex.y);
+        EXPECT_EQ(r.list_mode, NEW);
+        EXPECT_TRUE(r.air_allowed);
+        EXPECT_FALSE(r.ships_allowed);
+        EXPECT_EQ(r.partition, c.partition);
+        EXPECT_EQ(r.distance_to_base, c.distance);
+        EXPECT_EQ(r.side, AXIS);
+    }
+    hex_grid.set_controller(30, 30, BRITAIN);
+    const insert_request british = new_unit_request(30, 30);
+    EXPECT_EQ(british.side, ALLIED);
+    EXPECT_EQ(british.partition, 0);
+    EXPECT_EQ(british.distance_to_base, 0);
+}
+
+// The unit the player picks stands on the hex with no APs and its morale.
+TEST_F(UnitOrders, ThePickedUnitIsPlacedWithoutAPs) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+    game_data.set_side(AXIS);
+    unit& corps = add_unit(1, CORPS, GERMANY, NEW, 0, 0);
+    corps.set_morale(70);
+    unit_insert_links links;
+    int shown = 0;
+    bool pick = true;
+    links.choose_unit = [&](unit_insert_list& list) -> unit* {
+        ++shown;
+        return pick && !list.listed().empty() ? list.listed().front() : nullptr;
+    };
+    links_of_unit_insert() = std::move(links);
+    pick = false;
+    EXPECT_EQ(place_new_unit(20, 20), nullptr);
+    EXPECT_EQ(corps.status(), NEW);
+    pick = true;
+    EXPECT_EQ(place_new_unit(20, 20), &corps);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(corps.status(), ON_MAP);
+    EXPECT_EQ((hex_pos{corps.x(), corps.y()}), (hex_pos{20, 20}));
+    EXPECT_EQ(corps.aps(), 0);
+    EXPECT_EQ(corps.morale(), 70);
+    links_of_unit_insert() = {};
+}
+
+// OPERAT, then MOVE on a hex: the unit goes there with no APs left and its
+// power's operational move is spent; a hex it may not go to leaves all as
+// it was and MOVE waiting.
+TEST_F(UnitOrders, AnOperationalMoveTakesTheUnitToTheHexAndSpendsTheMove) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+    nation_of(RUSSIA, ALLIED_FRIENDLY);
+    game_data.set_side(AXIS);
+    unit& corps = add_unit(1, CORPS, GERMANY, ON_MAP, 20, 20);
+    add_unit(2, CORPS, GERMANY, ON_MAP, 24, 20);
+    unit_orders o;
+    o.setup(&corps);
+    EXPECT_EQ(shown(o, OPERAT_BUTTON), "e OPERAT");
+    EXPECT_FALSE(o.operational_move(25, 20));  // not asked for yet
+    o.start_operational_move();
+    EXPECT_FALSE(o.operational_move(24, 20));  // a unit stands there
+    EXPECT_FALSE(o.button(OPERATIONAL_MOVE_BUTTON).enabled);
+    EXPECT_EQ((hex_pos{corps.x(), corps.y()}), (hex_pos{20, 20}));
+    EXPECT_EQ(general_data::operational_moves(GERMANY), 1);
+    EXPECT_TRUE(o.operational_move_pending());
+    o.update_operational_move_button(25, 20);
+    EXPECT_TRUE(o.button(OPERATIONAL_MOVE_BUTTON).enabled);
+    EXPECT_TRUE(o.operational_move(25, 20));
+    EXPECT_EQ((hex_pos{corps.x(), corps.y()}), (hex_pos{25, 20}));
+    EXPECT_EQ(corps.aps(), 0);
+    EXPECT_EQ(general_data::operational_moves(GERMANY), 0);
+    EXPECT_FALSE(o.operational_move_pending());
+    EXPECT_EQ(shown(o, OPERATIONAL_MOVE_BUTTON), "-");
+    EXPECT_EQ(shown(o, OPERAT_BUTTON).substr(2), "OPERAT");
+    o.setup(&corps);
+    EXPECT_EQ(shown(o, OPERAT_BUTTON), "v OPERAT");
+}
+
+// REBASE, then MOVE on a free friendly hex one to four hexes off.
+TEST_F(UnitOrders, ARebasedPlaneFliesToTheHexWithNoAPsLeft) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+    nation_of(RUSSIA, ALLIED_FRIENDLY);
+    game_data.set_side(AXIS);
+    unit& plane = add_unit(1, PLANE, GERMANY, ON_MAP, 20, 20);
+    unit_orders o;
+    o.setup(&plane);
+    EXPECT_EQ(shown(o, REBASE_BUTTON), "e REBASE");
+    o.start_rebase();
+    EXPECT_FALSE(o.rebase(20, 20));
+    EXPECT_FALSE(o.rebase(25, 20));
+    EXPECT_EQ(plane.aps(), 4);
+    EXPECT_TRUE(o.rebase(24, 20));
+    EXPECT_EQ((hex_pos{plane.x(), plane.y()}), (hex_pos{24, 20}));
+    EXPECT_EQ(plane.aps(), 0);
+    EXPECT_EQ(shown(o, MOVE_PLANE_BUTTON), "-");
+    EXPECT_EQ(shown(o, REBASE_BUTTON).substr(2), "REBASE");
+    EXPECT_FALSE(o.rebase(22, 20));
+}
+
+// RESERVE takes the unit off the map for a reserve move; an Allied unit on
+// a British hex is first asked about the way around the Cape while the
+// Allies hold a base in Africa, which costs no reserve move.
+TEST_F(UnitOrders, ReserveAsksAboutTheCapeOnlyForAlliedUnitsInBritain) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5), unit_test::base_line("London", 6, 12, 6),
+                unit_test::base_line("Cairo", 30, 40, 7)});
+    for (hex_pos p : {hex_pos{6, 12}, hex_pos{7, 12}, hex_pos{30, 40}}) {
+        hex_grid.set_owner(p.x, p.y, BRITAIN);
+        hex_grid.set_controller(p.x, p.y, BRITAIN);
+    }
+    unit& corps = add_unit(1, CORPS, GERMANY, ON_MAP, 20, 20);
+    unit_orders o;
+    o.setup(&corps);
+    ASSERT_TRUE(o.reserve());
+    EXPECT_EQ(corps.status(), IN_RESERVE);
+    EXPECT_EQ(general_data::reserve_moves(GERMANY), 2);
+    EXPECT_TRUE(headless_message_window().shown.empty());
+
+    game_data.set_side(ALLIED);
+    for (bool around : {true, false}) {
+        SCOPED_TRACE(around);
+        unit& british = add_unit(around ? 2 : 3, CORPS, BRITAIN, ON_MAP, 7, 12);
+        headless_message_window().reset();
+        headless_message_window().answers.push_back(around);
+        o.setup(&british);
+        ASSERT_TRUE(o.reserve());
+        ASSERT_EQ(headless_message_window().shown.size(), 1u);
+        EXPECT_EQ(headless_message_window().shown[0].caption, "Ask Good Hope special move.");
+        EXPECT_EQ(british.status(), around ? IN_PRODUCTION : IN_RESERVE);
+        EXPECT_EQ(general_data::reserve_moves(BRITAIN), around ? 3 : 2);
+    }
+    // Without an Allied base in Africa nothing is asked.
+    hex_grid.set_controller(30, 40, GERMANY);
+    unit& last = add_unit(4, CORPS, BRITAIN, ON_MAP, 7, 12);
+    headless_message_window().reset();
+    o.setup(&last);
+    ASSERT_TRUE(o.reserve());
+    EXPECT_TRUE(headless_message_window().shown.empty());
+    EXPECT_EQ(last.status(), IN_RESERVE);
+    EXPECT_FALSE(unit_orders().reserve());
 }
 
 // The computer's picks from a list of evacuated units in the Baltic.

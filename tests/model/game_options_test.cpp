@@ -1,0 +1,191 @@
+// The settings file of the options: every option written and read back, the
+// ranges a read value is held to, the fields a short line keeps, and the
+// chain of sections that a missing one ends.
+#include "model/game_options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "tests/model/model_fixture.h"
+
+namespace {
+
+using model_test::ModelTest;
+
+class OptionsFile : public ModelTest {
+protected:
+    // Every option set, flags alternating, the numbers each its own value.
+    static game_options all_set() {
+        game_options o;
+        int i = 0;
+#define VARNHOLT_SET_OPTION(type, name) o.set_##name(static_cast<type>(++i % 2));
+        VARNHOLT_GAME_OPTIONS(VARNHOLT_SET_OPTION)
+#undef VARNHOLT_SET_OPTION
+        o.set_strength_level(3);
+        o.set_computer_results_delay(7);
+        o.set_human_results_delay(3);
+        o.set_comp_move_delay(850);
+        o.set_debug_supply_unit(1234);
+        o.set_debug_base_x(12);
+        o.set_debug_base_y(345);
+        o.set_debug_trace_x(-10);
+        o.set_debug_trace_y(99);
+        o.set_debug_hexctrl_x(7);
+        o.set_debug_hexctrl_y(8);
+        o.set_debug_ai_unit(-1);
+        o.set_russia_computer(true);
+        o.set_ignore_amphib_weather(1);
+        return o;
+    }
+    static std::string text_of(const game_options& o) {
+        std::ostringstream out;
+        o.write_settings(out);
+        return out.str();
+    }
+    static void expect_same(const game_options& got, const game_options& wanted) {
+#define VARNHOLT_SAME_OPTION(type, name) EXPECT_EQ(int(got.name()), int(wanted.name())) << #name;
+        VARNHOLT_GAME_OPTIONS(VARNHOLT_SAME_OPTION)
+#undef VARNHOLT_SAME_OPTION
+    }
+};
+
+TEST_F(OptionsFile, EveryOptionReadsBackAsItWasWritten) {
+    const game_options written = all_set();
+    game_options read;
+    ASSERT_TRUE(read.read_settings(file(text_of(written))));
+    expect_same(read, written);
+    // And the other way round: all flags flipped.
+    game_options flipped = written;
+#define VARNHOLT_FLIP_OPTION(type, name) \
+    if (written.name() == 0 || written.name() == 1) flipped.set_##name(static_cast<type>(written.name() == 0 ? 1 : 0));
+    VARNHOLT_GAME_OPTIONS(VARNHOLT_FLIP_OPTION)
+#undef VARNHOLT_FLIP_OPTION
+    game_options again;
+    ASSERT_TRUE(again.read_settings(file(text_of(flipped))));
+    expect_same(again, flipped);
+    EXPECT_EQ(again.results_delay(true), flipped.computer_results_delay());
+    EXPECT_EQ(again.results_delay(false), flipped.human_results_delay());
+}
+
+// Flags are 0 or 1 whatever the number; the strength level and the delays
+// are held to the ranges of their dialogs; the debug numbers are taken as
+// they stand.
+TEST_F(OptionsFile, ReadValuesAreHeldToTheirRanges) {
+    struct range_case {
+        const char* balance;
+        const char* settings;
+        int strength, computer_delay, human_delay, move_delay;
+    };
+    const range_case cases[] = {
+        {" 7 0 9 5", " 3 0 0 0 0 0 0 0 0 0 2 -5 99 5000", 4, 0, 10, 900},
+        {" 0 1 -2 0", " 0 0 0 0 0 0 0 0 0 0 0 10  0  900", 0, 10, 0, 900},
+        {" 0 0 4 1", " 0 0 0 0 0 0 0 0 0 0 0  9  1  899", 4, 9, 1, 899},
+        {" 0 0 5 0", " 0 0 0 0 0 0 0 0 0 0 0 11 -1 -900", 4, 10, 0, 0},
+    };
+    for (const range_case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        game_options o;
+        const std::string text = std::string("\r\nOPTIONS\r\n 5 0 -1\r\n\r\nHANDICAP\r\n 2-1 0 0 0 0 0 0 0\r\n") +
+                                 "\r\nBALANCE\r\n" + c.balance + "\r\n\r\nGAMESETTINGS\r\n" + c.settings +
+                                 "\r\n\r\nDEBUG\r\n 3 0 0 0 0 0 0 0 -77 500 -4 0 0 0 0 12 1 0 0\r\n";
+        ASSERT_TRUE(o.read_settings(file(text)));
+        EXPECT_TRUE(o.axis_computer());
+        EXPECT_FALSE(o.allied_computer());
+        EXPECT_TRUE(o.russia_computer());
+        EXPECT_EQ(o.chaos_at_okw(), 1);
+        EXPECT_EQ(o.hold_stand_and_die(), 1);
+        EXPECT_EQ(o.partisans(), 0);
+        EXPECT_EQ(o.strength_level(), c.strength);
+        EXPECT_EQ(o.computer_results_delay(), c.computer_delay);
+        EXPECT_EQ(o.human_results_delay(), c.human_delay);
+        EXPECT_EQ(o.comp_move_delay(), c.move_delay);
+        EXPECT_EQ(o.debug_blitz(), 1);
+        EXPECT_EQ(o.debug_supply_unit(), -77);
+        EXPECT_EQ(o.debug_base_x(), 500);
+        EXPECT_EQ(o.debug_base_y(), -4);
+        EXPECT_EQ(o.debug_ai_unit(), 12);
+        EXPECT_EQ(o.debug_base_threat(), 1);
+    }
+}
+
+// The boxes of each section in their order; a line that ends early keeps
+// the fields it lacks.
+TEST_F(OptionsFile, EachNumberGoesToItsOptionAndAShortLineKeepsTheRest) {
+    game_options o = all_set();
+    // Each option the line sets holds the other value before.
+    o.set_axis_computer(true);
+    o.set_chaos_at_okw(1);
+    o.set_allow_vichy_units(0);
+    o.set_computer_hidden(1);
+    o.set_computer_favored(0);
+    o.set_select_assault(0);
+    o.set_show_hex_grid(0);
+    o.set_debug_ap_reset(0);
+    const game_options before = o;
+    const std::string text =
+        "\r\nOPTIONS\r\n 0\r\n"
+        "\r\nHANDICAP\r\n 0 0 0 1\r\n"
+        "\r\nBALANCE\r\n 0 1\r\n"
+        "\r\nGAMESETTINGS\r\n 1 0 0 0 0 0 0 0 0 0 1  2\r\n"
+        "\r\nDEBUG\r\n 0 0 0 0 0 0 0 1\r\n";
+    ASSERT_TRUE(o.read_settings(file(text)));
+    EXPECT_FALSE(o.axis_computer());
+    EXPECT_EQ(o.allied_computer(), before.allied_computer());
+    EXPECT_EQ(o.russia_computer(), before.russia_computer());
+    EXPECT_EQ(o.chaos_at_okw(), 0);
+    EXPECT_EQ(o.allow_vichy_units(), 1);
+    EXPECT_EQ(o.auto_defend_england_air(), before.auto_defend_england_air());
+    EXPECT_EQ(o.ignore_amphib_weather(), before.ignore_amphib_weather());
+    EXPECT_EQ(o.computer_hidden(), 0);
+    EXPECT_EQ(o.computer_favored(), 1);
+    EXPECT_EQ(o.strength_level(), before.strength_level());
+    EXPECT_EQ(o.allied_improved(), before.allied_improved());
+    EXPECT_EQ(o.select_assault(), 1);
+    EXPECT_EQ(o.show_hex_grid(), 1);
+    EXPECT_EQ(o.computer_results_delay(), 2);
+    EXPECT_EQ(o.human_results_delay(), before.human_results_delay());
+    EXPECT_EQ(o.comp_move_delay(), before.comp_move_delay());
+    EXPECT_EQ(o.debug_ap_reset(), 1);
+    EXPECT_EQ(o.debug_supply_unit(), before.debug_supply_unit());
+    EXPECT_EQ(o.show_base_partition_type(), before.show_base_partition_type());
+}
+
+// The chain reads OPTIONS, HANDICAP, BALANCE, GAMESETTINGS, DEBUG: a
+// missing section ends it there, and the sections after it are not read.
+TEST_F(OptionsFile, AMissingSectionEndsTheChain) {
+    const std::string full = text_of(all_set());
+    const auto without = [&](const std::string& keyword) {
+        const std::size_t at = full.find("\r\n" + keyword + "\r\n");
+        const std::size_t end = full.find("\r\n", at + keyword.size() + 4);
+        return full.substr(0, at) + full.substr(end);
+    };
+    struct chain_case {
+        const char* missing;
+        bool options, handicap, balance, settings, debug;
+    };
+    const chain_case cases[] = {
+        {"OPTIONS", false, false, false, false, false},   {"HANDICAP", true, false, false, false, false},
+        {"BALANCE", true, true, false, false, false},     {"GAMESETTINGS", true, true, true, false, false},
+        {"DEBUG", true, true, true, true, false},
+    };
+    const game_options wanted = all_set();
+    for (const chain_case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        game_options o;
+        const std::string text = without(c.missing);
+        ASSERT_EQ(text.find(std::string("\r\n") + c.missing + "\r\n"), std::string::npos);
+        EXPECT_FALSE(o.read_settings(file(text)));
+        EXPECT_EQ(o.russia_computer(), c.options && wanted.russia_computer());
+        EXPECT_EQ(o.ignore_amphib_weather(), c.handicap ? wanted.ignore_amphib_weather() : 0);
+        EXPECT_EQ(o.strength_level(), c.balance ? wanted.strength_level() : 0);
+        EXPECT_EQ(o.comp_move_delay(), c.settings ? wanted.comp_move_delay() : 0);
+        EXPECT_EQ(o.debug_supply_unit(), c.debug ? wanted.debug_supply_unit() : 0);
+    }
+    game_options untouched = all_set();
+    EXPECT_FALSE(untouched.read_settings(missing()));
+    expect_same(untouched, all_set());
+}
+
+}  // namespace
