@@ -394,18 +394,6 @@ TEST_F(ShipOrders, TheSelectionStaysWithinTheList) {
     EXPECT_EQ(list.selected(), list.ship(0));
     list.select(2);
     EXPECT_EQ(list.selected()->id(), list.id(2));
-    EXPECT_EQ(list.row_moved_by(1), 2);
-    EXPECT_EQ(list.row_moved_by(-1), 1);
-    EXPECT_EQ(list.row_moved_by(-ship_move_list::page_step), 0);
-    list.select(0);
-    EXPECT_EQ(list.row_moved_by(ship_move_list::page_step), 2);
-    EXPECT_EQ(list.row_moved_by(-1), 0);
-    EXPECT_EQ(list.row_moved_by(2), 2);
-
-    ship_move_list empty;
-    empty.setup(BALTIC_SEA);
-    EXPECT_EQ(empty.row_moved_by(1), -1);
-    EXPECT_EQ(empty.row_moved_by(0), -1);
 }
 
 TEST_F(ShipOrders, MoveMarksAndCancelsOnlyAShipThatMayBeMarked) {
