@@ -125,11 +125,12 @@ TEST(Allowances, ResetsAndUses) {
     general_data::reset_impulse_allowances();
     general_data::use_operational_move(4);
     general_data::use_operational_move(4);
-    general_data::use_operational_move(0);
+    for (int n = 0; n <= 3; ++n) general_data::use_operational_move(n);
     general_data::use_operational_move(0);
     EXPECT_EQ(general_data::operational_moves(0), 0);
+    EXPECT_EQ(general_data::operational_moves(3), 0);
     general_data::reset_impulse_allowances();
-    EXPECT_EQ(general_data::operational_moves(0), 1);
+    for (int n = 0; n <= 3; ++n) EXPECT_EQ(general_data::operational_moves(n), 1) << n;  // every power but Italy
     EXPECT_EQ(general_data::operational_moves(4), 0);  // Italy's is not given back
     EXPECT_EQ(general_data::operational_moves(9), 0);
 
