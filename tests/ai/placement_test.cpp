@@ -373,6 +373,19 @@ TEST_F(Placement, NothingIsPlacedAfterTheSecondImpulse) {
     game_data.set_impulse(3);
     computer_player.place_new_units();
     EXPECT_EQ(still_waiting(), 1);
+    // The second impulse still places.
+    {
+        SCOPED_TRACE("impulse 2");
+        units.clear();
+        waiting(1, CORPS, GERMANY);
+        game_data.set_impulse(2);
+        computer_player.place_new_units();
+        EXPECT_EQ(still_waiting(), 0);
+        EXPECT_EQ(placed(), (hexes{{20, 20}}));
+        units.clear();
+        bases.find_at_hex(20, 20)->set_priority(25);
+        waiting(1, CORPS, GERMANY);
+    }
     game_data.set_impulse(1);
     waiting(2, PLANE, GERMANY);
     computer_player.place_new_units();
