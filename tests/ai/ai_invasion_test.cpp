@@ -567,4 +567,39 @@ TEST_F(NorthWorld, TheReservePassSavesOneArmyGroupForKonigsberg) {
     EXPECT_NE(held.status(), IN_RESERVE);
 }
 
+// A game file may grant more reserve moves than the three burned after the
+// army groups. The army group saved for Konigsberg keeps one of those left
+// from the other types; without it the move left takes free armour.
+TEST_F(NorthWorld, TheMoveSavedForKonigsbergIsKeptFromTheOtherTypes) {
+    struct saved_case {
+        const char* name;
+        int reserve_moves;
+        bool window_open;
+        bool armour_in_reserve;
+        int moves_left;
+    };
+    const saved_case cases[] = {
+        {"five moves, one saved", 5, true, false, 1},
+        {"five moves, none saved", 5, false, true, 0},
+        {"six moves, one saved", 6, true, true, 1},
+    };
+    one_base(33, 30, "Posen");
+    for (const saved_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        game_data.set_impulse(1);
+        hex_grid.set_controller(17, 4, c.window_open ? NORWAY : GERMANY);
+        ASSERT_TRUE(general_data::read_ordata(
+            file(gamefile::format("ORDATA\r\n 1  1  1  1  1 \r\n 3  %i  3  3  1 \r\n", c.reserve_moves))));
+        unit& group = unit_at(1, ARMY_GROUP, GERMANY, 34, 30);
+        unit& armour = unit_at(2, AFV, GERMANY, 35, 31);
+        ASSERT_EQ(ai_needs_konigsberg_army_group(), c.window_open);
+        ai_reserve_moves(GERMANY);
+        EXPECT_EQ(group.status(), IN_RESERVE);
+        EXPECT_EQ(armour.status() == IN_RESERVE, c.armour_in_reserve);
+        EXPECT_EQ(general_data::reserve_moves(GERMANY), c.moves_left);
+    }
+    general_data::reset_turn_allowances();
+}
+
 }  // namespace

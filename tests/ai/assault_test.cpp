@@ -203,7 +203,8 @@ TEST_F(AssaultWorld, WithNoUnitToJumpInTheNearestFreeUnitWalksIn) {
     EXPECT_TRUE(logged("Jump moving unit found: U3. "));
 }
 
-// The German invaders: refused while France is at war, Russia never.
+// The German invaders: refused while France is at war, Russia never; the
+// western Allies need the minimum, the others none.
 TEST_F(AssaultWorld, WhoMayInvadeWithHowManyUnits) {
     struct invaders_case {
         const char* name;
@@ -214,6 +215,8 @@ TEST_F(AssaultWorld, WhoMayInvadeWithHowManyUnits) {
         {"Britain, a base, 2 units", BRITAIN, 2, 2, false, true},
         {"Britain, a coastal hex, 3 units", BRITAIN, 4, 3, false, false},
         {"Britain, a coastal hex, 4 units", BRITAIN, 4, 4, false, true},
+        {"the USA, a coastal hex, 3 units", USA, 4, 3, false, false},
+        {"the USA, a coastal hex, 4 units", USA, 4, 4, false, true},
         {"Germany, France at war", GERMANY, 2, 9, true, false},
         {"Germany, France at peace", GERMANY, 2, 9, false, true},
         {"Russia", RUSSIA, 0, 9, false, false},
@@ -284,6 +287,49 @@ TEST_F(InvasionWorld, AnOpenEnemyBaseIsInvadedFromTheSourceBase) {
     EXPECT_TRUE(logged("HARBOR:No Harbor unit found."));
     // Nobody is left at sea.
     EXPECT_EQ(units.count_side_status(ALLIED, SEA_TRANS), 0);
+}
+
+// The loading stops once fewer than three units are left to come and none
+// off a base can come; a harbour is looked for after a landing of two or
+// more. Corps of Britain, the transport with room for two.
+TEST_F(InvasionWorld, TheLoadingAndTheHarbourFollowTheInvasionsSize) {
+    struct size_case {
+        const char* name;
+        std::vector<hex_pos> corps;
+        std::vector<hex_pos> more_bases;
+        int loaded;
+        const char* line;
+    };
+    const size_case cases[] = {
+        {"one corps: it is brought but not loaded", {{7, 14}}, {}, 0, "AMPHIB:Aborting - no units loaded."},
+        {"two corps: one loaded, too few for a harbour", {{7, 14}, {6, 15}}, {}, 1,
+         "AMPHIB:Not enough units unloaded for Harbor. Unloaded:1"},
+        {"three corps: two landed call for a harbour", {{7, 14}, {6, 15}, {7, 16}}, {}, 2,
+         "HARBOR:No Harbor unit found."},
+        // Three can come, but only from bases: the one on the source base
+        // is loaded all the same.
+        {"three corps on bases", {{8, 15}, {7, 15}, {7, 16}}, {{7, 15}, {7, 16}}, 1,
+         "AMPHIB:Not enough units unloaded for Harbor. Unloaded:1"},
+    };
+    for (const size_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        bases_here.clear();
+        one_base(8, 15, "London");
+        one_base(10, 15, "Bremen");
+        for (hex_pos p : c.more_bases) one_base(p.x, p.y, "More");
+        ai_log.open_new(ai_log_name);
+        unit_at(50, ARMY, GERMANY, 12, 15);
+        transport(20);
+        int id = 21;
+        for (hex_pos p : c.corps) unit_at(id++, CORPS, BRITAIN, p.x, p.y);
+        computer_assault.invade(10, 15, BRITAIN, bases.find_at_hex(8, 15));
+        const std::vector<std::string> lines = ai_lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.rfind("AMPHIB:Loading ", 0) == 0; }),
+                  c.loaded);
+        EXPECT_TRUE(logged(c.line));
+    }
 }
 
 // Enemy warships in the target's zone call the fleet to support the landing.

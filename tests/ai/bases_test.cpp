@@ -352,6 +352,81 @@ TEST_F(BasePriorities, TheRussianBaseOverride) {
     }
 }
 
+// Germany's source in the year index 3: France fallen makes (15,12) the
+// source, the Norway window no longer adds its bump.
+TEST_F(BasePriorities, TheNorwayBumpEndsBeforeTheYearIndexThree) {
+    base& b = one_base(15, 12, "West");
+    own(GERMANY, {{15, 12}});
+    nation_of(RUSSIA, ALLIED_FRIENDLY);
+    nation_of(FRANCE, CONQUERED);
+    politics.set_norway_state(1);
+    while (game_data.year() < 3) game_data.advance_date();
+    ASSERT_TRUE(computer_bases.is_amphib_source(15, 12));
+    computer_bases.set_base_priority(b, AXIS);
+    EXPECT_EQ(b.priority(), 5);
+}
+
+// The placement's picks among the Axis bases "A" (20,20) and "B" (30,20),
+// in the base list's order: the front base has most enemy units near, the
+// most threatened base the highest priority (a landing threat reads as 2);
+// the first of equals wins, and a base at 0 or less is no pick.
+struct base_pick_case {
+    const char* name;
+    int priority_a, priority_b;
+    int enemies_a, enemies_b;
+    const char* front;  // "" for none
+    const char* most_threatened;
+};
+
+TEST_F(BasePriorities, TheFrontAndMostThreatenedPicksTakeTheFirstOfEquals) {
+    const base_pick_case cases[] = {
+        {"B higher", 3, 4, 1, 2, "B", "B"},
+        {"A higher", 4, 3, 2, 1, "A", "A"},
+        {"equals", 3, 3, 2, 2, "A", "A"},
+        {"nothing near, no threat", 0, AI_NO_THREAT, 0, 0, "", ""},
+        {"a landing threat reads as 2 against 1", 1, AI_AMPHIB_THREAT, 0, 1, "B", "B"},
+        {"a landing threat reads as 2 against 3", 3, AI_AMPHIB_THREAT, 0, 1, "B", "A"},
+    };
+    // A base read is put at the head of the list.
+    one_base(30, 20, "B");
+    one_base(20, 20, "A");
+    ASSERT_EQ(bases.begin()->name(), "A");
+    for (const base_pick_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        base& a = *bases.find_at_hex(20, 20);
+        base& b = *bases.find_at_hex(30, 20);
+        a.set_priority(c.priority_a);
+        b.set_priority(c.priority_b);
+        a.set_enemy_count(c.enemies_a);
+        b.set_enemy_count(c.enemies_b);
+        const auto name = [](const base* p) { return std::string(p ? p->name() : ""); };
+        EXPECT_EQ(name(computer_bases.front_base(GERMANY)), c.front);
+        EXPECT_EQ(name(computer_bases.most_threatened_base(GERMANY)), c.most_threatened);
+    }
+}
+
+// A port under threat, even at 0, gets its unit first; one at no threat,
+// below 0 or with a unit on it does not.
+TEST_F(BasePriorities, AThreatenedPortIsAnEmptyPortAtPriorityZeroOrMore) {
+    repaint({{4, 20, TERRAIN_SEA, 2}});
+    base& port = one_base(5, 20, "Port");
+    ASSERT_EQ(hex_grid.coast_type(5, 20), 2);
+    struct port_case {
+        int priority;
+        bool occupied;
+        bool picked;
+    };
+    for (const port_case& c : {port_case{1, false, true}, port_case{0, false, true}, port_case{-1, false, false},
+                               port_case{AI_NO_THREAT, false, false}, port_case{AI_AMPHIB_THREAT, false, true},
+                               port_case{1, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.priority << (c.occupied ? " occupied" : ""));
+        units.clear();
+        if (c.occupied) unit_at(1, CORPS, GERMANY, 5, 20);
+        port.set_priority(c.priority);
+        EXPECT_EQ(computer_bases.threatened_port_base(AXIS) == &port, c.picked);
+    }
+}
+
 class OpenBases : public AiWorld {};
 
 // The side to move covers its empty bases under a threat with the unit that

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ai/ai_loops.h"
 #include "model/bases.h"
@@ -155,6 +156,46 @@ TEST_F(Measures, AWalkThatSpendsNothingEndsAtItsCapAndIsLogged) {
     EXPECT_EQ(ai_walk_cost(12, 10, u, false, false, false, false), 0);
     EXPECT_EQ(tripped_loop_caps(), caps + 1);
     EXPECT_EQ(last_tripped_loop().rfind("LOOP:Walk cost of U1 stopped after", 0), 0u) << last_tripped_loop();
+}
+
+// The picks of a unit to send to (14,10), over German units of 4 APs in
+// list order (a unit added is put at the head): the type, the hex it stands
+// on. A unit in the way makes the walk of the unit behind it go round.
+struct pick_unit {
+    int type;
+    hex_pos at;
+};
+struct pick_case {
+    const char* name;
+    std::vector<pick_unit> units_in_order;
+    int fill, heaviest, nearest_army;  // the ids picked (1 on), 0 for none
+};
+
+const pick_case pick_cases[] = {
+    {"equal costs: the last one", {{ARMY, {12, 10}}, {ARMY, {16, 10}}}, 2, 2, 2},
+    {"a cheaper walk after a dearer one", {{ARMY, {11, 10}}, {ARMY, {13, 10}}}, 2, 2, 2},
+    {"a dearer walk after a cheaper one", {{ARMY, {13, 10}}, {ARMY, {11, 10}}}, 1, 1, 1},
+    {"a corps after an army at the same cost", {{ARMY, {12, 10}}, {CORPS, {16, 10}}}, 2, 1, 1},
+    {"an army after a corps at the same cost", {{CORPS, {12, 10}}, {ARMY, {16, 10}}}, 1, 2, 2},
+    {"a corps alone", {{CORPS, {12, 10}}}, 1, 1, 0},
+    // Four steps take every AP: the heavy and nearest picks need one left.
+    {"a walk of all the APs", {{ARMY, {10, 10}}}, 1, 0, 0},
+    {"out of reach", {{ARMY, {9, 10}}}, 0, 0, 0},
+};
+
+TEST_F(Measures, TheUnitPicksForAHexWeighTypeAndWalkCost) {
+    for (const pick_case& c : pick_cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        for (int i = int(c.units_in_order.size()) - 1; i >= 0; --i) {
+            const pick_unit& p = c.units_in_order[std::size_t(i)];
+            unit_at(i + 1, p.type, GERMANY, p.at.x, p.at.y);
+        }
+        const auto id_of = [](const unit* u) { return u ? u->id() : 0; };
+        EXPECT_EQ(id_of(ai_find_unit_to_fill_hex(14, 10, false)), c.fill);
+        EXPECT_EQ(id_of(ai_find_heaviest_unit_for_hex(14, 10)), c.heaviest);
+        EXPECT_EQ(id_of(ai_find_nearest_unit_of_type(14, 10, ARMY, true)), c.nearest_army);
+    }
 }
 
 // Whether a computer unit on a base may leave it: a base without threat and

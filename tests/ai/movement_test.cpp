@@ -27,6 +27,33 @@ TEST_F(MovementPass, AFreeUnitWalksTowardTheNearestEnemyHex) {
     EXPECT_EQ(u.aps(), 0);
 }
 
+// The trace-and-move steps toward Britain's hexes (columns 16 on): a unit
+// takes a step whose trace costs 1, and stops only when a step of 1 AP
+// is followed by another trace of 1. From (16,10) the first British
+// neighbour in direction order is (16,9).
+TEST_F(MovementPass, AUnitStopsWhenAOneApStepIsFollowedByAnotherTraceOfOne) {
+    struct step_case {
+        const char* name;
+        int x, aps;
+        hex_pos end;
+        int aps_after;
+    };
+    const step_case cases[] = {
+        {"next to the enemy: one step of 1, then a trace of 1", 15, 2, {16, 10}, 1},
+        {"a step of 2, then one of 1, then a trace of 1", 14, 4, {16, 9}, 1},
+    };
+    for (const step_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        control(BRITAIN, 16, 0, map_columns - 1, map_rows - 1);
+        unit& u = unit_at(1, ARMY, GERMANY, c.x, 10, 10.0, c.aps);
+        ai_move_units_by_type(GERMANY, false, false);
+        EXPECT_EQ((hex_pos{u.x(), u.y()}), c.end);
+        EXPECT_EQ(u.aps(), c.aps_after);
+    }
+}
+
 TEST_F(MovementPass, ACorpsOnAThreatenedBaseStays) {
     base& b = one_base(10, 10);
     b.set_priority(5);

@@ -76,23 +76,25 @@ constexpr int front_target_priority = -99;
 TEST_F(Placement, PlaceFillsTheMostThreatenedBaseUntilItsTargetThenMarksIt) {
     struct place_case {
         int priority;
+        double strength;
+        int value;  // the strength rounded
         int corps;
     };
     // 25 - 10 - 10 - 10 = -5: three corps; 20 - 10 - 10 = 0 meets the target
-    // with two.
-    for (const place_case& c : {place_case{25, 3}, place_case{20, 2}}) {
+    // with two; corps of 2.5 count 3 each: 6 - 3 - 3 = 0.
+    for (const place_case& c : {place_case{25, 10.0, 10, 3}, place_case{20, 10.0, 10, 2}, place_case{6, 2.5, 3, 2}}) {
         SCOPED_TRACE(c.priority);
         units.clear();
         bases_here.clear();
         base_with(20, 20, c.priority);
-        for (int id = 1; id <= 4; ++id) waiting(id, CORPS, GERMANY);
+        for (int id = 1; id <= 4; ++id) waiting(id, CORPS, GERMANY, NEW, c.strength);
         computer_player.set_placing_type(CORPS);
         place_at_threatened_bases(GERMANY);
         hexes expected{{20, 20}};
         for (int i = 0; i + 1 < c.corps; ++i) expected.insert(around_20_20[i]);
         EXPECT_EQ(placed(), expected);
         EXPECT_EQ(still_waiting(), 4 - c.corps);
-        const int after = c.priority - 10 * c.corps;
+        const int after = c.priority - c.value * c.corps;
         EXPECT_EQ(bases.find_at_hex(20, 20)->priority(), after - 100);
         computer_bases.restore_priorities();
         EXPECT_EQ(bases.find_at_hex(20, 20)->priority(), after);
@@ -356,13 +358,48 @@ TEST_F(Placement, NorPlacesOnTheNorwaySourceBase) {
     nation_of(RUSSIA, ALLIED_FRIENDLY);
     hex_grid.set_controller(17, 4, NORWAY);
     base_with(24, 10, 0);
-    unit_at(40, CORPS, GERMANY, 26, 10);
-    waiting(1, CORPS, GERMANY);
-    waiting(2, CORPS, GERMANY);
-    computer_player.set_placing_type(CORPS);
-    prepare_norway();
-    EXPECT_TRUE(placed().count({24, 10}));
-    EXPECT_EQ(still_waiting(), 1);
+    const hex_pos near[] = {{26, 10}, {26, 11}, {26, 9}, {27, 10}};
+    for (int reaching : {1, 3, 4}) {
+        SCOPED_TRACE(reaching);
+        units.clear();
+        ai_log.open_new(ai_log_name);
+        for (int i = 0; i < reaching; ++i) unit_at(40 + i, CORPS, GERMANY, near[i].x, near[i].y);
+        waiting(1, CORPS, GERMANY);
+        waiting(2, CORPS, GERMANY);
+        computer_player.set_placing_type(CORPS);
+        prepare_norway();
+        const bool enough = reaching >= 4;
+        EXPECT_EQ(placed().count({24, 10}), enough ? 0u : 1u);
+        EXPECT_EQ(still_waiting(), enough ? 2 : 1);
+        const std::vector<std::string> lines = log_lines(ai_log);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "NOR:Enough units (4) around B24_10."), enough ? 1 : 0);
+    }
+}
+
+// CAP: a capital takes units until its priority reaches -99, here after two
+// corps of 50; Britain and the USA then place once more for what still
+// waits, other nations do not.
+TEST_F(Placement, CapTakesASecondRoundForBritainAndTheUsaOnly) {
+    nation_of(USA, ALLIED);
+    options.set_allied_computer(true);
+    constexpr hex_pos capital{30, 30};
+    for (const auto& [nation, left] : {std::pair{GERMANY, 1}, std::pair{BRITAIN, 0}, std::pair{USA, 0}}) {
+        SCOPED_TRACE(nation);
+        units.clear();
+        bases_here.clear();
+        const int holder = nation == GERMANY ? GERMANY : BRITAIN;
+        game_data.set_side(nation == GERMANY ? AXIS : ALLIED);
+        control(holder, 0, 0, map_columns - 1, map_rows - 1);
+        for (int x = 20; x <= 40; ++x)
+            for (int y = 20; y <= 40; ++y) hex_grid.set_owner(x, y, holder);
+        base_with(capital.x, capital.y, 0).set_critical(true);
+        for (int id = 1; id <= 3; ++id) waiting(id, CORPS, nation, NEW, 50.0);
+        computer_player.set_placing_type(NOUNIT);
+        place_side_at_capitals(game_data.side());
+        EXPECT_EQ(still_waiting(), left);
+    }
+    game_data.set_side(AXIS);
+    options.set_allied_computer(false);
 }
 
 // The chain as the impulse runs it: nothing after impulse 2, and every loop
@@ -373,6 +410,19 @@ TEST_F(Placement, NothingIsPlacedAfterTheSecondImpulse) {
     game_data.set_impulse(3);
     computer_player.place_new_units();
     EXPECT_EQ(still_waiting(), 1);
+    // The second impulse still places.
+    {
+        SCOPED_TRACE("impulse 2");
+        units.clear();
+        waiting(1, CORPS, GERMANY);
+        game_data.set_impulse(2);
+        computer_player.place_new_units();
+        EXPECT_EQ(still_waiting(), 0);
+        EXPECT_EQ(placed(), (hexes{{20, 20}}));
+        units.clear();
+        bases.find_at_hex(20, 20)->set_priority(25);
+        waiting(1, CORPS, GERMANY);
+    }
     game_data.set_impulse(1);
     waiting(2, PLANE, GERMANY);
     computer_player.place_new_units();

@@ -88,6 +88,10 @@ TEST_F(ComputerPurchases, UpgradeAndResearchPercents) {
     const percent_case cases[] = {
         {"at the threshold", GERMANY, 1, 36, 150, 3, 82, 72},
         {"a poor power", GERMANY, 1, 36, 25, 3, 82, 0},
+        {"a purse of 30 still researches", GERMANY, 1, 36, 30, 3, 82, 42},
+        {"a purse of 100 adds nothing", GERMANY, 1, 36, 100, 3, 82, 42},
+        {"a purse of 200 adds 30", GERMANY, 1, 36, 200, 3, 82, 72},
+        {"a purse of 201 adds 30 and 40", GERMANY, 1, 36, 201, 3, 122, 112},
         {"a poor power with little to build still researches", GERMANY, 1, 36, 25, 2, 82, 30},
         {"ten below the threshold", GERMANY, 1, 26, 150, 6, 42, 30},
         {"eleven below the threshold", GERMANY, 1, 25, 150, 6, 0, 30},
@@ -277,6 +281,7 @@ TEST_F(ComputerPurchases, BomberPercents) {
     const bomber_case cases[] = {
         {"at the threshold", GERMANY, AXIS, 36, 150, 3, 1, 72},
         {"below 40 PP", GERMANY, AXIS, 36, 30, 3, 1, 0},
+        {"40 PP", GERMANY, AXIS, 36, 40, 3, 1, 42},
         {"an Axis without bombers", GERMANY, AXIS, 36, 30, 3, 0, 75},
         {"Allies without bombers", BRITAIN, ALLIED, 26, 30, 3, 0, 50},
         {"a keen side keeps a higher chance", GERMANY, AXIS, 36, 150, 3, 0, 72},

@@ -83,6 +83,27 @@ TEST_F(Reserves, TheArmyGroupPassTakesOnlyFreeComputerArmyGroupsOfThePowerFarFro
     }
 }
 
+// An enemy unit is in range of an army group or limited army group within 6
+// hexes, of any other unit within 8.
+TEST_F(Reserves, TheEnemyIsInRangeWithinSixHexesOfArmyGroupsAndEightOfOthers) {
+    struct range_case {
+        int type;
+        int hexes_to_enemy;
+        bool in_range;
+    };
+    const range_case cases[] = {
+        {ARMY_GROUP, 6, true}, {ARMY_GROUP, 7, false}, {LIMITED_AG, 6, true}, {LIMITED_AG, 7, false},
+        {ARMY, 8, true},       {ARMY, 9, false},       {AFV, 8, true},        {CORPS, 9, false},
+    };
+    for (const range_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << unit_type_name(c.type) << " " << c.hexes_to_enemy);
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        enemy_at(9, ARMY, {10 + c.hexes_to_enemy, 20});
+        EXPECT_EQ(ai_enemy_in_range(unit_at(1, c.type, GERMANY, 10, 20)), c.in_range);
+    }
+}
+
 TEST_F(Reserves, AHumanNationsUnitsStay) {
     options.set_axis_computer(false);
     unit& u = unit_at(1, ARMY_GROUP, GERMANY, 10, 20);

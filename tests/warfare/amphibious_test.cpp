@@ -236,18 +236,30 @@ TEST_F(InvasionTest, AContestedLandingAsksAndMayCostHeavyLosses) {
 }
 
 // Heavy losses come with a d100 below 11: a 10 costs them, an 11 does not.
-TEST_F(InvasionTest, HeavyLossesComeWithARollBelow11) {
-    for (const auto& [roll, losses] : {std::pair{10, true}, std::pair{11, false}}) {
-        SCOPED_TRACE(roll);
+// The landing itself needs a second d100 of at most the chance: 60 of 60
+// lands, 61 fails.
+TEST_F(InvasionTest, HeavyLossesComeWithARollBelow11AndALandingWithARollAtMostTheChance) {
+    struct roll_case {
+        int loss_roll, landing_roll;
+        bool lands, losses;
+    };
+    for (const roll_case& c : {roll_case{10, 60, true, true}, roll_case{11, 60, true, false},
+                               roll_case{11, 61, false, false}}) {
+        SCOPED_TRACE(gamefile::format("rolls %i, %i", c.loss_roll, c.landing_roll));
         units.clear();
         unit& t = add_transport(2, BRITAIN);
         unit& u = aboard(3, t, BRITAIN);
         ASSERT_TRUE(test_files::seed_where(
-            [roll = roll] { return general_data::roll_d100() == roll && general_data::roll_d100() <= 60; }, "the rolls"));
-        ASSERT_TRUE(current_combat.invade_hex(u, hx, hy, true));
-        EXPECT_EQ(u.strength_tenths(), losses ? 10 : 100);
-        EXPECT_EQ(u.morale(), losses ? 9 : 54);
-        EXPECT_EQ(u.aps(), losses ? 0 : 1);
+            [&c] { return general_data::roll_d100() == c.loss_roll && general_data::roll_d100() == c.landing_roll; },
+            "the rolls"));
+        EXPECT_EQ(current_combat.invade_hex(u, hx, hy, true), c.lands);
+        if (!c.lands) {
+            EXPECT_EQ(u.status(), DISSOLVED);
+            continue;
+        }
+        EXPECT_EQ(u.strength_tenths(), c.losses ? 10 : 100);
+        EXPECT_EQ(u.morale(), c.losses ? 9 : 54);
+        EXPECT_EQ(u.aps(), c.losses ? 0 : 1);
     }
 }
 

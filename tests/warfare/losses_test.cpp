@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/warfare/assault_fixture.h"
@@ -90,6 +91,27 @@ TEST_F(Losses, ResultCodesToLosses) {
     EXPECT_EQ(first->strength_tenths(), 90);
     current_combat.attackers = {};
     current_combat.apply_losses(*defender, RESULT_ATTACKER_1);  // nobody to take it
+}
+
+// The dice of a defender's efficiency check and of a skill succeed on a
+// d100 of at most the value: 60 of 60 passes, 61 fails.
+TEST_F(Losses, TheEfficiencyCheckAndASkillSucceedOnARollOfAtMostTheirValue) {
+    for (const auto& [roll, succeeds] : {std::pair{60, true}, std::pair{61, false}}) {
+        SCOPED_TRACE(roll);
+        defender->set_efficiency(60);
+        ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, roll));
+        EXPECT_EQ(combat::efficiency_check(*defender), succeeds);
+
+        clear_techs();
+        clear_skills();
+        skill(kampfgruppe_development, SKILL_IGNORE_LOSS, 60, GERMANY);
+        defender->restore_strength();
+        combat_results.reset_flags();
+        ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, roll));
+        current_combat.apply_losses(*defender, RESULT_DEFENDER_1);
+        EXPECT_EQ(defender->strength_tenths(), succeeds ? 100 : 90);
+        EXPECT_EQ(combat_results.has_special(SPECIAL_KAMPFGRUPPE), succeeds);
+    }
 }
 
 // A unit at strength 0 is dissolved: a defender's hex goes to the attackers

@@ -75,6 +75,7 @@ protected:
         links_of_assault() = {};
         links_of_platform().sleep_ms = nullptr;
         options.set_comp_move_delay(0);
+        options.set_hold_stand_and_die(0);
         UnitTest::TearDown();
     }
     // Paints a hex with a terrain of the fixture's table (2 Forest costs 2).
@@ -294,6 +295,43 @@ TEST_F(Movement, TheComputersWalkIsShownAndPacedThePlayersPaced) {
     EXPECT_TRUE(spy.scrolled.empty());
     EXPECT_TRUE(spy.info_detailed.empty());
     EXPECT_EQ(spy.sleeps, (std::vector<int>{5, 5}));
+}
+
+// The HOLD handicap (an Axis unit moving west from a Russian hex in the
+// winter may lose its APs and stay) is checked only for a move into an empty
+// hex that is no city: a walk into a city or up to a unit on the target goes
+// on with the same dice.
+TEST_F(Movement, OnlyAMoveIntoAnEmptyHexThatIsNoCityIsHeldBack) {
+    struct hold_case {
+        const char* name;
+        bool city, occupied;
+        hexes path;
+        int aps_left;
+    };
+    const hold_case cases[] = {
+        {"an empty hex", false, false, {}, 2},
+        {"an empty city", true, false, {{19, 20}, {18, 20}}, 2},
+        {"a unit of its own on the target", false, true, {{19, 20}}, 3},
+    };
+    for (const hold_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        spy = window_spy();
+        spy.install();
+        painted.clear();
+        paint(18, 20, c.city ? TERRAIN_CITY : 1);
+        hex_grid.set_owner(20, 20, RUSSIA);
+        options.set_hold_stand_and_die(1);
+        world.winter = true;
+        if (c.occupied) add_unit(2, CORPS, GERMANY, ON_MAP, 18, 20);
+        unit& u = add_unit(1, CORPS, GERMANY, ON_MAP, 20, 20);
+        // A roll below 33, then a loss of 2: the check, once made, holds the unit.
+        ASSERT_TRUE(test_files::seed_where(
+            [] { return general_data::roll_d100() < 33 && general_data::random(3) == 2; }, "a held move"));
+        EXPECT_EQ(move_unit_or_overrun(18, 20, u, false, true), !c.path.empty());
+        EXPECT_EQ(spy.path, c.path);
+        EXPECT_EQ(u.aps(), c.aps_left);
+    }
 }
 
 // The step choice on its own, as the computer's reach estimate uses it.

@@ -206,26 +206,42 @@ TEST_F(NavalTest, AShotHitsWhenItsDieIsAtMostTheShipsStrength) {
     }
 }
 
+// A ship damaged before the battle is sunk by its first hit; an undamaged
+// one is damaged by the first and sunk by the second of the same round. A
+// sunk ship still fires in its side's turn and can be hit again.
 TEST_F(NavalTest, AShipSunkInTheAttackersFireStillFiresAndCanBeHitAgain) {
-    add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET, 60);
-    add_ship(2, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET, 60);
-    unit& british = add_ship(3, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET, 60);
-    british.set_damage(3);  // damaged before the battle: the first hit sinks it
-    ASSERT_TRUE(seed_time(NAVAL_AFTERNOON));
-    naval_battle b;
-    set_up(b, NORTH_SEA, FIRST_FLEET, FIRST_FLEET);
-    b.fight_round();
-    EXPECT_TRUE(in_order(b.results(), {"U2 scores a hit(", "U3 is sunk.", "U1 scores a hit(", "U3 already sunk.",
-                                       "U3 scores a hit("}));
-    EXPECT_EQ(british.status(), GONE);
-    int damaged = 0;
-    for (const unit& u : units)
-        if (u.nation() == GERMANY) {
-            damaged += u.damage() > 0 ? 1 : 0;
-            EXPECT_LT(u.damage(), SHIP_SUNK_DAMAGE);
-        }
-    EXPECT_EQ(damaged, 1);
-    EXPECT_TRUE(has_line(b.results(), "All defenders lost or fled!"));
+    struct sinking_case {
+        int damage_before;
+        strings lines;
+    };
+    const sinking_case cases[] = {
+        {3, {"U2 scores a hit(", "U3 is sunk.", "U1 scores a hit(", "U3 already sunk.", "U3 scores a hit("}},
+        {0, {"U2 scores a hit(", "U3 is damaged.", "U1 scores a hit(", "U3 is sunk.", "U3 scores a hit("}},
+    };
+    for (const sinking_case& c : cases) {
+        SCOPED_TRACE(c.damage_before);
+        units.clear();
+        add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET, 60);
+        add_ship(2, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET, 60);
+        // Seven points: still six after a hit, so that its own shot always hits.
+        unit& british = add_ship(3, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET, 70);
+        british.set_damage(c.damage_before);
+        ASSERT_TRUE(seed_time(NAVAL_AFTERNOON));
+        naval_battle b;
+        set_up(b, NORTH_SEA, FIRST_FLEET, FIRST_FLEET);
+        b.fight_round();
+        EXPECT_TRUE(in_order(b.results(), c.lines));
+        EXPECT_EQ(count_lines(b.results(), "U3 is damaged."), c.damage_before == 0 ? 1 : 0);
+        EXPECT_EQ(british.status(), GONE);
+        int damaged = 0;
+        for (const unit& u : units)
+            if (u.nation() == GERMANY) {
+                damaged += u.damage() > 0 ? 1 : 0;
+                EXPECT_LT(u.damage(), SHIP_SUNK_DAMAGE);
+            }
+        EXPECT_EQ(damaged, 1);
+        EXPECT_TRUE(has_line(b.results(), "All defenders lost or fled!"));
+    }
 }
 
 TEST_F(NavalTest, InAnAirToSeaBattleOnlyCarriersAndPlanesFire) {

@@ -60,20 +60,29 @@ TEST_F(NavalTest, ShipsFarFromAFriendlyHarbourAreDamagedOnAQuarterOfTheRolls) {
     hold_port(PORT_KIEL, BRITAIN);
     hold_port(PORT_GIBRALTAR, BRITAIN);  // the South Atlantic's port
     for (int port : {7, 8, 9}) hold_port(port, RUSSIA);
-    for (const row& r : rows) {
+    const auto check = [](const row& r) {
+        SCOPED_TRACE(r.what);
         unit& ship = add_ship(1, r.type, r.nation, r.location, FIRST_FLEET);
         ship.set_damage(r.damage);
         messages().clear_lines();
         ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, 25));
         damage_ships_without_harbor(AXIS);
         EXPECT_EQ(messages().caption(), "No Friendly Harbor Damage.");
-        EXPECT_EQ(ship.damage(), r.damaged ? 5 : r.damage) << r.what;
+        EXPECT_EQ(ship.damage(), r.damaged ? 5 : r.damage);
         if (r.damaged) {
             EXPECT_EQ(model_test::popup_lines(),
                       std::vector<std::string>{"U1 damaged in " + sea_zone_name(r.location) + ". (no harbor.)"});
         }
         units.clear();
-    }
+    };
+    for (const row& r : rows) check(r);
+    // With the North Sea's ports lost as well, the German ships keep that sea
+    // and the Italian ones do not; beyond the Atlantic no German ship does.
+    for (int port : {12, 13, 17, 18, 25, 26, 27}) hold_port(port, BRITAIN);
+    for (const row& r : {row{"a German escort in the North Sea", ESCORT, GERMANY, NORTH_SEA, 0, false},
+                         row{"an Italian escort in the North Sea", ESCORT, ITALY, NORTH_SEA, 0, true},
+                         row{"a German escort in the West Mediterranean", ESCORT, GERMANY, W_MEDITERRANEAN, 0, true}})
+        check(r);
     unit& lucky = add_ship(1, ESCORT, ITALY, NORTH_ATLANTIC, FIRST_FLEET);
     ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, 26));
     damage_ships_without_harbor(AXIS);

@@ -169,6 +169,20 @@ TEST_F(UnitOrders, NewUnitsAreOfferedInTheFirstTwoImpulses) {
     EXPECT_EQ(offered, (std::vector<bool>{true, true, false}));
 }
 
+// RESERVE, a move by sea, is open in the first two impulses only.
+TEST_F(UnitOrders, ReserveIsOpenInTheFirstTwoImpulses) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+    unit& corps = add_unit(1, CORPS, GERMANY, ON_MAP, 20, 20);
+    std::vector<std::string> got;
+    for (int impulse : {1, 2, 3}) {
+        game_data.set_impulse(impulse);
+        unit_orders o;
+        o.setup(&corps);
+        got.push_back(shown(o, RESERVE_BUTTON));
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"e RESV (3)", "e RESV (3)", "v RESERVE"}));
+}
+
 // "New" on a hex: never on a hex of a computer-played nation; with a unit
 // selected the command keeps its state; else only on a free hex of the side
 // to move, and near a base only when a unit may come from it (a corps one
