@@ -380,6 +380,9 @@ TEST_F(PoliticsEntry, TheConflictChoiceStepsThroughItsNationsAndNone) {
     }
     EXPECT_EQ(seen, (strings{"15", "9", "30", "15"}));
     EXPECT_EQ(politics.conflict_choice(AXIS, DOBRUCHA), NO_NATION);
+    // A side or a conflict outside the table (a game file may give one) has no choice.
+    EXPECT_EQ(politics.conflict_choice(2, DOBRUCHA), NO_NATION);
+    for (int c : {-1, int(CONFLICT_COUNT)}) EXPECT_EQ(politics.conflict_choice(ALLIED, c), NO_NATION) << c;
 }
 
 TEST_F(PoliticsEntry, RussiasPreparationChanceFollowsTheGarrisonAndTriplesWithTurkeyInTheAxis) {
