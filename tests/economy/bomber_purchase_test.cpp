@@ -97,12 +97,20 @@ TEST_F(BomberPurchase, ThePayButtonsFollowPursesWarsAndPlayers) {
          },
          {GERMANY, ITALY},
          {BRITAIN}},
+        {"the USA on the Axis side: its points are still bought by Britain's player",
+         [] {
+             nation_record(USA).alliance = AXIS;
+             options.set_axis_computer(true);
+         },
+         {GERMANY, ITALY},
+         {BRITAIN, USA}},
     };
     for (const Case& c : cases) {
         clear_nations();
         add_nations_of_1940();
         for (int power = 0; power < general_data::powers; ++power) set_purse(power, 100);
         options.set_allied_computer(false);
+        options.set_axis_computer(false);
         options.set_russia_computer(false);
         c.setup();
         EXPECT_EQ(enabled(general_data::axis_side), c.axis) << c.name;

@@ -4,6 +4,7 @@
 // the computer opponent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "tests/economy/politics_fixture.h"
@@ -203,6 +204,21 @@ TEST_F(PoliticsEntry, RussiasEntryStartsItsFirstWarTurnAndEndsItsPreparation) {
     EXPECT_EQ(politics.selected_nation(), SPAIN);
 }
 
+// Norway's entry tells the Norway supply rule while the rule can still
+// apply, in 1939 and 1940, and no longer from 1941.
+TEST_F(PoliticsEntry, NorwaysEntryTellsItsSupplyRuleBefore1941) {
+    for (const auto& [year, told] : {std::pair{0, true}, std::pair{1, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(year);
+        headless_message_window().reset();
+        calendar(0, year, 1);
+        set_nation(NORWAY, NEUTRAL);
+        politics.nation_joins_war(NORWAY, ALLIED, true, true, "Norway attacked.");
+        EXPECT_EQ(nations.alliance(NORWAY), ALLIED);
+        const strings c = captions();
+        EXPECT_EQ(std::count(c.begin(), c.end(), "Special Norway Supply Rule:"), told ? 1 : 0);
+    }
+}
+
 TEST_F(PoliticsEntry, ABalkanMemberAtWarMakesTheFirstMemberLeaningAwayReactAndLeavesThePact) {
     for (auto [n, attitude] : {std::pair{GREECE, 0}, {TURKEY, -30}, {YUGOSLAVIA, 20}}) {
         set_nation(n, NEUTRAL, attitude, 50, 7);
@@ -364,6 +380,9 @@ TEST_F(PoliticsEntry, TheConflictChoiceStepsThroughItsNationsAndNone) {
     }
     EXPECT_EQ(seen, (strings{"15", "9", "30", "15"}));
     EXPECT_EQ(politics.conflict_choice(AXIS, DOBRUCHA), NO_NATION);
+    // A side or a conflict outside the table (a game file may give one) has no choice.
+    EXPECT_EQ(politics.conflict_choice(2, DOBRUCHA), NO_NATION);
+    for (int c : {-1, int(CONFLICT_COUNT)}) EXPECT_EQ(politics.conflict_choice(ALLIED, c), NO_NATION) << c;
 }
 
 TEST_F(PoliticsEntry, RussiasPreparationChanceFollowsTheGarrisonAndTriplesWithTurkeyInTheAxis) {
@@ -460,6 +479,26 @@ TEST_F(PoliticsEntry, TheComputersAnswerComesFromItsLinkWhenOneIsGiven) {
     allied_turn();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(politics.is_russia_preparing());
+    options.set_russia_computer(false);
+}
+
+// The preparation begins on a roll up to its chance: a roll equal to the
+// chance begins it, one above does not.
+TEST_F(PoliticsEntry, RussiasPreparationBeginsOnARollUpToItsChance) {
+    for (const auto& [roll, preparing] : {std::pair{30, true}, std::pair{31, false}}) {
+        SCOPED_TRACE(roll);
+        reset_politics();
+        calendar(4, 2, 1);
+        politics.values().us_turn_range = 0;
+        politics.values().greece_chance = 0;
+        politics.values().baltic_reaction_chance = 0;
+        politics.values().russia_prep[2] = {10, 30, 30};
+        options.set_russia_computer(true);
+        links_of_politics().ai_accepts_russian_preparation = [] { return true; };
+        ASSERT_TRUE(test_files::seed_where([roll = roll] { return d100() == roll; }, "the test's roll"));
+        allied_turn();
+        EXPECT_EQ(politics.is_russia_preparing(), preparing);
+    }
     options.set_russia_computer(false);
 }
 

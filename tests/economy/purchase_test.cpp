@@ -127,6 +127,8 @@ TEST_F(Purchase, RowsKeepTheirColumnsAndReadTheirNationBack) {
     // A row too short or with no number where the nation stands names none.
     for (const char* bad : {"", "short", "U1                                     xx ", "U1                                        "})
         EXPECT_EQ(purchase_row_nation(bad), NO_NATION) << bad;
+    // A row that ends with the nation's two characters still names it.
+    EXPECT_EQ(purchase_row_nation(std::string(39, ' ') + " 6"), 6);
     EXPECT_FALSE(purchase_row_marked("short"));
 }
 
@@ -510,6 +512,55 @@ TEST_F(Purchase, TheFallbackPurchaseOfTheCheapestIsRefusedWhenThePurseIsShort) {
     EXPECT_FALSE(buy_unit(*p.cheapest_listed()));
     EXPECT_EQ(nations.purse(GERMANY), 3);
     EXPECT_EQ(u.status(), BUILDABLE);
+}
+
+// After buying the cheapest unit the computer looks for the cheapest again:
+// a favoured corps of cost 4 bought from a purse of 10 leaves 7, short of the
+// army's undiscounted 8, so the army (6 PP to it) stays unbought.
+TEST_F(Purchase, TheComputerLooksForTheCheapestAgainOnceItBoughtIt) {
+    options.set_axis_computer(true);
+    options.set_computer_favored(1);
+    set_purse(GERMANY, 10);
+    unit& corps = add_unit(1, CORPS, GERMANY, BUILDABLE, 4);  // 3 PP
+    unit& army = add_unit(2, ARMY, GERMANY, BUILDABLE, 8);    // 6 PP
+    unit_purchase p;
+    p.setup(AXIS);
+    p.fill_computer_list(GERMANY);
+    ASSERT_EQ(p.listed().size(), 2u);
+    const int corps_row = p.listed()[0] == &corps ? 0 : 1;
+    ASSERT_TRUE(test_files::seed_where([&] { return general_data::random(1) == corps_row; }, "the corps first"));
+    p.ai_buy_units(GERMANY);
+    EXPECT_EQ(corps.status(), IN_PRODUCTION);
+    EXPECT_EQ(army.status(), BUILDABLE);
+    EXPECT_EQ(nations.purse(GERMANY), 7);
+}
+
+// The fallback buys the cheapest only after 21 picks in a row that the purse
+// could not pay for: a 21st pick of an affordable unit is bought as picked.
+TEST_F(Purchase, TheFallbackToTheCheapestComesAfterTheTwentyFirstFailedPick) {
+    options.set_axis_computer(true);
+    set_purse(GERMANY, 6);
+    unit& cheap = add_unit(1, CORPS, GERMANY, BUILDABLE, 2);
+    unit& other = add_unit(2, CORPS, GERMANY, BUILDABLE, 5);
+    for (int i = 0; i < 40; ++i) add_unit(10 + i, CORPS, GERMANY, BUILDABLE, 50);
+    unit_purchase p;
+    p.setup(AXIS);
+    p.fill_computer_list(GERMANY);
+    const std::vector<unit*> listed = p.listed();
+    ASSERT_EQ(listed.size(), 42u);
+    const int last = int(listed.size()) - 1;
+    auto pick = [&] { return listed[std::size_t(general_data::random(last))]; };
+    ASSERT_TRUE(test_files::seed_where(
+        [&] {
+            for (int i = 0; i < 20; ++i)
+                if (pick()->cost() < 50) return false;
+            return pick() == &other;
+        },
+        "20 unaffordable picks, then the corps of 5"));
+    p.ai_buy_units(GERMANY);
+    EXPECT_EQ(other.status(), IN_PRODUCTION);
+    EXPECT_EQ(cheap.status(), BUILDABLE);
+    EXPECT_EQ(nations.purse(GERMANY), 1);
 }
 
 }  // namespace

@@ -243,6 +243,8 @@ TEST_F(UnitTest, StrengthCombatAndAttackValues) {
     EXPECT_DOUBLE_EQ(u.attack_value(2, false), 8.5 * 0.85 * 0.8);
     EXPECT_DOUBLE_EQ(u.attack_value(1, false), 8.5 * 0.7 * 0.8);
     EXPECT_DOUBLE_EQ(u.attack_value(1, true), 8.5 * 0.77 * 0.8);  // the overrun factor wins
+    u.set_strength_tenths(1);
+    EXPECT_DOUBLE_EQ(u.strength(), 0.1);
     u.set_strength_tenths(0);
     EXPECT_DOUBLE_EQ(u.strength(), 0.0);
     EXPECT_DOUBLE_EQ(u.combat_value(), 0.0);

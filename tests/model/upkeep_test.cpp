@@ -114,6 +114,7 @@ TEST_F(Upkeep, ActionPointPipeline) {
     const ap_case cases[] = {
         {"full supply, DRY", CORPS, GERMANY, 4, 10, temperate, GERMANY, false, 4},
         {"supply 4 costs one AP", CORPS, GERMANY, 4, 4, temperate, GERMANY, false, 3},
+        {"supply 5 costs nothing", CORPS, GERMANY, 4, 5, temperate, GERMANY, false, 4},
         {"supply 0: 4 - 1, then half of 3 rounded down", CORPS, GERMANY, 4, 0, temperate, GERMANY, false, 1},
         {"supply 1 costs one AP and halves nothing", CORPS, GERMANY, 4, 1, temperate, GERMANY, false, 3},
         {"supply 0 with 1 AP", CORPS, GERMANY, 1, 0, temperate, GERMANY, false, 0},
