@@ -291,12 +291,16 @@ TEST_F(Engineers, AnEngineerBuildsAFortOnTheFirstValidSite) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "ENG:U1 now building fort on 12/22."), lines.end());
 }
 
-// An engineer that does not get to its site this impulse builds nothing yet.
+// An engineer that does not get to its site this impulse builds nothing yet
+// (after impulse 2 it walks, the reserve is closed).
 TEST_F(Engineers, AnEngineerShortOfItsSiteBuildsNothing) {
+    game_data.set_impulse(3);
     plan_sites({"30 20"});
     unit& engineer = unit_at(1, ENGINEER, GERMANY, 10, 22);
     ai_build_fort(GERMANY);
-    EXPECT_FALSE(engineer.is_on_map() && engineer.x() == 30 && engineer.y() == 20);
+    ASSERT_TRUE(engineer.is_on_map());
+    EXPECT_GT(engineer.x(), 10);
+    EXPECT_LT(engineer.x(), 30);
     EXPECT_FALSE(engineer.is_fortifying_engineer());
     const std::vector<std::string> lines = log_lines(ai_log);
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "ENG:U1 now building fort on 30/20."), lines.end());
