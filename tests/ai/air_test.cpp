@@ -61,6 +61,25 @@ TEST_F(AirUnits, TheBoxSearchTakesTheFirstSafeHexNearTheEnemy) {
     }
 }
 
+// An enemy land unit is in contact with a hex it can walk to in fewer than
+// 8 steps; one whose AP maximum falls more than 2 short of its rough
+// distance is not asked.
+TEST_F(AirUnits, AnEnemyInContactWalksToTheHexInFewerThanEightSteps) {
+    struct contact_case {
+        int hexes_away, ap_max;
+        int count;
+    };
+    for (const contact_case& c : {contact_case{7, 10, 1}, contact_case{8, 10, 0}, contact_case{12, 10, 0},
+                                  contact_case{7, 5, 1}, contact_case{7, 4, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.hexes_away << " hexes, " << c.ap_max << " APs");
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        enemy_at(2, ARMY, {plane_hex.x + c.hexes_away, plane_hex.y}, c.ap_max);
+        ASSERT_EQ(steps(plane_hex, {plane_hex.x + c.hexes_away, plane_hex.y}), c.hexes_away);
+        EXPECT_EQ(ai_count_units_within_walk(plane_hex.x, plane_hex.y, ALLIED), c.count);
+    }
+}
+
 // No hex 1 or 2 steps from the enemy is taken, even the plane's nearest.
 TEST_F(AirUnits, TheBoxSearchRefusesHexesNextToTheEnemy) {
     enemy_at(2, ARMY, {12, 10}, 1);

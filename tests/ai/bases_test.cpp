@@ -233,6 +233,31 @@ const priority_case priority_cases[] = {
          unit_of(2, BRITAIN, {41, 40}, 1.0);
      },
      -10},
+    {"Helsinki keeps its priority while Finland stands", {29, 3}, AXIS,
+     [](AiWorld&) {
+         alliance(FINLAND, NEUTRAL);
+         own(FINLAND, {{29, 3}, {40, 40}, {41, 40}});
+         hold(GERMANY, {{29, 3}});
+         unit_of(1, BRITAIN, {40, 40}, 1.0);
+         unit_of(2, BRITAIN, {41, 40}, 1.0);
+     },
+     AI_NO_THREAT},
+    {"Helsinki keeps it with one Allied unit in conquered Finland", {29, 3}, AXIS,
+     [](AiWorld&) {
+         alliance(FINLAND, CONQUERED);
+         own(FINLAND, {{29, 3}, {40, 40}});
+         hold(GERMANY, {{29, 3}});
+         unit_of(1, BRITAIN, {40, 40}, 1.0);
+     },
+     AI_NO_THREAT},
+    {"another base keeps its priority in conquered Finland's reset", {20, 20}, AXIS,
+     [](AiWorld&) {
+         alliance(FINLAND, CONQUERED);
+         own(FINLAND, {{40, 40}, {41, 40}});
+         unit_of(1, BRITAIN, {40, 40}, 1.0);
+         unit_of(2, BRITAIN, {41, 40}, 1.0);
+     },
+     AI_NO_THREAT},
 };
 
 TEST_F(BasePriorities, EachCaseGetsItsPriority) {

@@ -41,6 +41,8 @@ struct stub_results {
     int overruns = 0;
     int strikes = 0;
     bool moves_change_nothing = false;
+    // The moves change units but are counted as none (the fallback walks).
+    bool moves_uncounted = false;
     int norway_state = 0;
     bool first_assault_pass_assaults = false;
 };
@@ -143,7 +145,7 @@ protected:
             if (stubs.moves < 1) return 0;
             --stubs.moves;
             if (!stubs.moves_change_nothing) spend_ap();
-            return 1;
+            return stubs.moves_uncounted ? 0 : 1;
         };
         r.ai_hide_transports = by_id("ai_hide_transports");
         r.move_damaged_ships = by_id("move_damaged_ships");
@@ -390,17 +392,20 @@ TEST_F(ComputerImpulse, AssaultRunsAllItsPassesAndReportsAny) {
 
 // The repeat loop of moves and overruns: passes that move a unit n times end
 // after n + 1 passes; a pass that reports a move but changes no unit's APs,
-// hex or status counts as none; overruns keep the loop going as moves do.
+// hex or status counts as none, and so does one that changes units without
+// reporting a move; overruns keep the loop going as moves do.
 TEST_F(ComputerImpulse, RepeatLoopEndsAfterThePassesThatChangedUnits) {
     struct Case {
         const char* what;
         int moves, overruns;
         bool moves_change_nothing;
         int passes;
+        bool moves_uncounted = false;
     };
     for (const Case& c : {Case{"no move", 0, 0, false, 1}, Case{"one move", 1, 0, false, 2},
                           Case{"three moves", 3, 0, false, 4}, Case{"two overruns", 0, 2, false, 2},
-                          Case{"moves that change nothing", 5, 0, true, 1}}) {
+                          Case{"moves that change nothing", 5, 0, true, 1},
+                          Case{"walks that count as no move", 3, 0, false, 1, true}}) {
         SCOPED_TRACE(c.what);
         ai_log.open_new(ai_log_name);
         boxes(true, false, false);
@@ -418,6 +423,7 @@ TEST_F(ComputerImpulse, RepeatLoopEndsAfterThePassesThatChangedUnits) {
         stubs.moves = c.moves;
         stubs.overruns = c.overruns;
         stubs.moves_change_nothing = c.moves_change_nothing;
+        stubs.moves_uncounted = c.moves_uncounted;
         const int caps = tripped_loop_caps();
         computer_player.impulse_phases(general_data::axis_side);
         const strings lines = trace();

@@ -54,6 +54,62 @@ TEST_F(MovementPass, AUnitStopsWhenAOneApStepIsFollowedByAnotherTraceOfOne) {
     }
 }
 
+// A unit on a fort with an enemy unit able to reach it stays there; an
+// engineer and a unit with no enemy near walk on toward Britain's hexes.
+TEST_F(MovementPass, AUnitOnAFortStaysWhileOneEnemyUnitCanReachIt) {
+    struct fort_case {
+        const char* name;
+        int type;
+        bool enemy_near;
+        bool moves;
+    };
+    const fort_case cases[] = {
+        {"an army, one enemy near", ARMY, true, false},
+        {"an army, no enemy near", ARMY, false, true},
+        {"an engineer, one enemy near", ENGINEER, true, true},
+    };
+    for (const fort_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        control(BRITAIN, 16, 0, map_columns - 1, map_rows - 1);
+        hex_grid.set_fort(10, 10, true);
+        unit& u = unit_at(1, c.type, GERMANY, 10, 10);
+        if (c.enemy_near) {
+            hex_grid.set_controller(13, 10, BRITAIN);
+            unit_at(2, ARMY, BRITAIN, 13, 10);
+        }
+        ai_move_units_by_type(GERMANY, false, false);
+        EXPECT_EQ(u.x() != 10 || u.y() != 10, c.moves);
+    }
+    hex_grid.set_fort(10, 10, false);
+}
+
+// A unit on a hex Britain owns in the British Isles stays while no Axis land
+// unit stands in Britain; one Axis unit there sets it moving.
+TEST_F(MovementPass, BritainsHomeUnitsMoveOnlyOnceTheAxisHasLandedInBritain) {
+    options.set_allied_computer(true);
+    game_data.set_side(ALLIED);
+    for (int axis_units : {0, 1}) {
+        SCOPED_TRACE(axis_units);
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        for (int x = 0; x <= 9; ++x)
+            for (int y = 10; y <= 17; ++y) {
+                hex_grid.set_owner(x, y, BRITAIN);
+                hex_grid.set_controller(x, y, BRITAIN);
+            }
+        unit& u = unit_at(1, ARMY, BRITAIN, 6, 12);
+        ASSERT_TRUE(u.is_on_british_home_hex());
+        if (axis_units > 0) unit_at(2, CORPS, GERMANY, 2, 16);
+        ASSERT_EQ(units.count_land_units_in_britain(AXIS), axis_units);
+        ai_move_units_by_type(BRITAIN, false, false);
+        EXPECT_EQ(u.x() != 6 || u.y() != 12, axis_units > 0);
+    }
+    game_data.set_side(AXIS);
+    options.set_allied_computer(false);
+}
+
 TEST_F(MovementPass, ACorpsOnAThreatenedBaseStays) {
     base& b = one_base(10, 10);
     b.set_priority(5);

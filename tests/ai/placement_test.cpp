@@ -209,6 +209,22 @@ TEST_F(Placement, CapPlacesOnTheCriticalBases) {
     EXPECT_EQ(bases.find_at_hex(30, 30)->priority(), -20);
 }
 
+// CAP: each of the nation's first three critical bases takes units until its
+// priority reaches -99, here two corps of 50 each; a fourth takes none.
+TEST_F(Placement, CapPlacesOnTheFirstThreeCriticalBases) {
+    const hex_pos capitals[] = {{20, 20}, {30, 20}, {20, 30}, {30, 30}};
+    for (hex_pos p : capitals) base_with(p.x, p.y, 0);
+    // Read again with every base, the bases are marked only now.
+    for (hex_pos p : capitals) bases.find_at_hex(p.x, p.y)->set_critical(true);
+    for (int id = 1; id <= 8; ++id) waiting(id, CORPS, GERMANY, NEW, 50.0);
+    computer_player.set_placing_type(NOUNIT);
+    place_at_capital(GERMANY);
+    EXPECT_EQ(still_waiting(), 2);
+    int filled = 0;
+    for (hex_pos p : capitals) filled += units.has_unit_at(p.x, p.y) ? 1 : 0;
+    EXPECT_EQ(filled, 3);
+}
+
 // CAP: before the new units go on a capital, as many of the nation's units
 // as wait to be placed step off its neighbours to a hex two or more from the
 // nearest friendly base: a unit on a hex its nation owns whose first

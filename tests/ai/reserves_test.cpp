@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "ai/ai_measures.h"
+#include "model/gamefile.h"
 #include "tests/ai/ai_fixture.h"
 
 namespace {
@@ -104,6 +106,25 @@ TEST_F(Reserves, TheEnemyIsInRangeWithinSixHexesOfArmyGroupsAndEightOfOthers) {
     }
 }
 
+// A corps on a base under a landing threat stays out of the reserve even
+// where the base would let it go: the far north base without a German
+// transport frees its defender.
+TEST_F(Reserves, ACorpsOnABaseUnderALandingThreatStaysOutOfTheReserve) {
+    for (const auto& [priority, goes] : {std::pair{AI_AMPHIB_THREAT, false}, std::pair{10, true},
+                                         std::pair{AI_NO_THREAT, true}}) {
+        SCOPED_TRACE(priority);
+        units.clear();
+        bases_here.clear();
+        one_base(4, 20, "Home");
+        one_base(33, 4, "North").set_priority(priority);
+        general_data::reset_turn_allowances();
+        unit& corps = unit_at(1, CORPS, GERMANY, 33, 4);
+        ASSERT_TRUE(ai_unit_free_to_move(corps));
+        ai_reserve_pass(GERMANY, CORPS);
+        EXPECT_EQ(corps.status() == IN_RESERVE, goes);
+    }
+}
+
 TEST_F(Reserves, AHumanNationsUnitsStay) {
     options.set_axis_computer(false);
     unit& u = unit_at(1, ARMY_GROUP, GERMANY, 10, 20);
@@ -163,6 +184,81 @@ TEST_F(Reserves, AnOperationalMoveGoesTenStepsTowardAFarEnemy) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "U1 OPS MOVE from 10/20 to hex 20/20."), lines.end());
 }
 
+// Italy keeps the operational moves its game file gives it: each unit that
+// moves spends one, and the pass goes on while one is left.
+TEST_F(Reserves, OperationalMovesGoOnWhileOneIsLeft) {
+    nation_of(ITALY, AXIS).name = "Italy";
+    one_base(20, 24, "Far");
+    control(BRITAIN, 30, 0, map_columns - 1, map_rows - 1);
+    for (const auto& [allowance, moved] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 2}}) {
+        SCOPED_TRACE(allowance);
+        units.clear();
+        ASSERT_TRUE(general_data::read_ordata(
+            file(gamefile::format("ORDATA\r\n 1  1  1  1  %i \r\n 3  3  3  3  1 \r\n", allowance))));
+        unit& first = unit_at(1, ARMY, ITALY, 10, 20);
+        unit& second = unit_at(2, ARMY, ITALY, 10, 21);
+        enemy_at(9, ARMY, {30, 20});
+        ai_operational_moves(ITALY);
+        EXPECT_EQ((first.x() > 10 ? 1 : 0) + (second.x() > 10 ? 1 : 0), moved);
+        EXPECT_EQ(general_data::operational_moves(ITALY), allowance - moved);
+    }
+    general_data::reset_impulse_allowances();
+}
+
+// The walk to a target hex: a unit with at least the rough distance in APs
+// first clears the hex of a unit on it; one with less than half of it in
+// APs does not try the walk.
+TEST_F(Reserves, AWalkToATargetClearsItWithEnoughApsAndIsNotTriedBeyondTwiceThem) {
+    struct target_case {
+        const char* name;
+        int from_x, aps;  // on row 20, the target (12,20)
+        bool blocker;
+        bool cleared, tried;
+    };
+    const target_case cases[] = {
+        {"4 APs, 4 hexes: cleared", 8, 4, true, true, true},
+        {"3 APs, 4 hexes: not cleared", 8, 3, true, false, true},
+        {"2 APs, 4 hexes: tried", 8, 2, false, false, true},
+        {"2 APs, 5 hexes: too far", 7, 2, false, false, false},
+    };
+    for (const target_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        ai_log.open_new(ai_log_name);
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        unit& u = unit_at(1, ARMY, GERMANY, c.from_x, 20, 10.0, c.aps);
+        unit* blocker = c.blocker ? &unit_at(2, CORPS, GERMANY, 12, 20) : nullptr;
+        const bool moved = ai_move_to_target(u, 12, 20, GERMANY, false, "ENG:");
+        const std::vector<std::string> lines = log_lines(ai_log);
+        const bool too_far =
+            std::find(lines.begin(), lines.end(), "ENG:Target hex too far. Attempt reserve move.") != lines.end();
+        EXPECT_EQ(too_far, !c.tried);
+        EXPECT_EQ(moved, c.tried);
+        EXPECT_EQ(u.x() > c.from_x, c.tried);
+        if (blocker) {
+            EXPECT_EQ(!blocker->is_on_map() || (hex_pos{blocker->x(), blocker->y()}) != (hex_pos{12, 20}), c.cleared);
+        }
+    }
+}
+
+// An army makes its operational move only with the nearest enemy unit more
+// than its range of 8 away. The enemy is a plane, whose hex has no zone of
+// control: the move may end next to it.
+TEST_F(Reserves, AnOperationalMoveNeedsTheEnemyBeyondTheRange) {
+    one_base(20, 24, "Far");
+    for (const auto& [enemy_x, moves] : {std::pair{18, false}, std::pair{19, true}}) {
+        SCOPED_TRACE(enemy_x);
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        general_data::reset_impulse_allowances();
+        unit& army = unit_at(1, ARMY, GERMANY, 10, 20);
+        enemy_at(9, PLANE, {enemy_x, 20});
+        ai_operational_moves(GERMANY);
+        EXPECT_EQ(army.x() != 10, moves);
+        EXPECT_EQ(general_data::operational_moves(GERMANY), moves ? 0 : 1);
+    }
+}
+
 TEST_F(Reserves, NoOperationalMoveWithTheEnemyWithinRange) {
     unit& army = unit_at(1, ARMY, GERMANY, 10, 20);
     enemy_at(9, ARMY, {18, 20});
@@ -193,6 +289,21 @@ TEST_F(Engineers, AnEngineerBuildsAFortOnTheFirstValidSite) {
     const std::vector<std::string> lines = log_lines(ai_log);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "ENG:German valid Fort hex found. 12/22 "), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "ENG:U1 now building fort on 12/22."), lines.end());
+}
+
+// An engineer that does not get to its site this impulse builds nothing yet
+// (after impulse 2 it walks, the reserve is closed).
+TEST_F(Engineers, AnEngineerShortOfItsSiteBuildsNothing) {
+    game_data.set_impulse(3);
+    plan_sites({"30 20"});
+    unit& engineer = unit_at(1, ENGINEER, GERMANY, 10, 22);
+    ai_build_fort(GERMANY);
+    ASSERT_TRUE(engineer.is_on_map());
+    EXPECT_GT(engineer.x(), 10);
+    EXPECT_LT(engineer.x(), 30);
+    EXPECT_FALSE(engineer.is_fortifying_engineer());
+    const std::vector<std::string> lines = log_lines(ai_log);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "ENG:U1 now building fort on 30/20."), lines.end());
 }
 
 TEST_F(Engineers, AnEngineerOnItsSiteStaysThere) {
