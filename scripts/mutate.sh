@@ -14,9 +14,9 @@
 # swaps two lines). Without test programs a fault runs the tests of its
 # file's layer and of the rule layers above it: model/ tests_model
 # tests_warfare tests_economy tests_ai, warfare/ tests_warfare tests_ai,
-# economy/ tests_economy tests_ai, ai/ tests_ai (play/ tests_play, ui/
-# tests_ui). An entry "re:REGEX" among the programs narrows their tests to
-# those CTest's -R selects.
+# economy/ tests_economy tests_ai, ai/ tests_ai (sequence/ and play/
+# tests_play, ui/ tests_ui). An entry "re:REGEX" among the programs
+# narrows their tests to those CTest's -R selects.
 #
 # The tests run in one of two ways:
 #   by program (the default): each test program runs whole, once, within a
@@ -157,7 +157,7 @@ layer_tests() {
   warfare/*) echo "tests_warfare tests_ai" ;;
   economy/*) echo "tests_economy tests_ai" ;;
   ai/*) echo "tests_ai" ;;
-  play/*) echo "tests_play" ;;
+  sequence/* | play/*) echo "tests_play" ;;
   ui/*) echo "tests_ui" ;;
   *) echo "" ;;
   esac

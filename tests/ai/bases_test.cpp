@@ -14,6 +14,7 @@
 #include "ai/ai_measures.h"
 #include "economy/politics.h"
 #include "tests/ai/ai_fixture.h"
+#include "tests/found.h"
 
 namespace {
 
@@ -517,12 +518,12 @@ TEST_F(BasePriorities, TheBorderBaseIsAComputerBaseOfTheAreaEmptyOnesFirst) {
     AiWorld::add_unit(1, CORPS, GERMANY, ON_MAP, 22, 12);
     one_base(30, 30, "Outside");
     ASSERT_NE(computer_bases.ggr_base(), nullptr);
-    EXPECT_EQ(computer_bases.ggr_base()->name(), "Occupied");
+    EXPECT_EQ(found(computer_bases.ggr_base(), "ggr_base").name(), "Occupied");
     one_base(24, 14, "British");
     hold(BRITAIN, {{24, 14}});
-    EXPECT_EQ(computer_bases.ggr_base()->name(), "Occupied");
+    EXPECT_EQ(found(computer_bases.ggr_base(), "ggr_base").name(), "Occupied");
     one_base(26, 18, "Empty");
-    EXPECT_EQ(computer_bases.ggr_base()->name(), "Empty");
+    EXPECT_EQ(found(computer_bases.ggr_base(), "ggr_base").name(), "Empty");
     // Played by a person, Germany has no border base.
     options.set_axis_computer(false);
     EXPECT_EQ(computer_bases.ggr_base(), nullptr);

@@ -9,6 +9,7 @@
 
 #include "economy/purchase.h"
 #include "tests/economy/economy_fixture.h"
+#include "tests/found.h"
 
 namespace {
 
@@ -383,7 +384,7 @@ TEST_F(Purchase, TheCheapestIsTheLowestPriceNowAndNeverOneOf999) {
     p.setup(AXIS);
     p.fill_computer_list(GERMANY);
     ASSERT_NE(p.cheapest_listed(), nullptr);
-    EXPECT_EQ(p.cheapest_listed()->name(), "LaterSix");  // type AFV is listed before ARMY
+    EXPECT_EQ(found(p.cheapest_listed(), "cheapest_listed").name(), "LaterSix");  // type AFV is listed before ARMY
     // A rebuild is listed alone while there is one, and is cheaper still.
     add_unit(5, CORPS, GERMANY, DISSOLVED, 20).set_name("Rebuild");
     p.fill_computer_list(GERMANY);

@@ -5,6 +5,7 @@
 #include "economy/research_pages.h"
 #include "economy/research_purchase.h"
 #include "tests/economy/research_fixture.h"
+#include "tests/found.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST_F(TechPages, APageShowsItsNamePrerequisitesAndEffectInEitherMode) {
     EXPECT_EQ(page.prerequisite_text(2), "");
     EXPECT_EQ(page.effect_text(true), "Mod ALLIED MRLS by 5 pts.");
     ASSERT_NE(page.development(), nullptr);
-    EXPECT_FALSE(page.development()->is_researched());
+    EXPECT_FALSE(found(page.development(), "development").is_researched());
 
     page.show(0, 9, 750, research_state::view_mode);
     EXPECT_EQ(page.caption(), "Russian technology.");

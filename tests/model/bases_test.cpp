@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "supply_fixture.h"
+#include "tests/found.h"
 
 using namespace model_test;
 
@@ -205,10 +206,10 @@ TEST_F(Bases, CityCountsConquestAndLostBases) {
     EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Lostplain critical and lost.", "Lostcrit critical and lost."}));
 
     // The k-th critical base held by its owner; the USA counts Britain's.
-    EXPECT_EQ(bases.nth_critical_base(GERMANY, 1)->name(), "Berlin");
+    EXPECT_EQ(found(bases.nth_critical_base(GERMANY, 1), "nth_critical_base").name(), "Berlin");
     EXPECT_EQ(bases.nth_critical_base(GERMANY, 2), nullptr);
-    EXPECT_EQ(bases.nth_critical_base(USA, 1)->name(), "Dover");
-    EXPECT_EQ(bases.nth_critical_base(USA, 2)->name(), "London");
+    EXPECT_EQ(found(bases.nth_critical_base(USA, 1), "nth_critical_base").name(), "Dover");
+    EXPECT_EQ(found(bases.nth_critical_base(USA, 2), "nth_critical_base").name(), "London");
     EXPECT_EQ(bases.nth_critical_base(BRITAIN, 0), nullptr);
 
     bases.mark_nation_conquered(GERMANY);

@@ -5,6 +5,7 @@
 
 #include "model_fixture.h"
 #include "record_sections.h"
+#include "tests/found.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(Techs, NextToResearchNeedsBothPrerequisitesAndFollowsListOrder) {
 
     techs.set_researched(720, true);
     techs.set_researched(701, true);
-    EXPECT_EQ(techs.next_to_research(7, 1)->id(), 710);
+    EXPECT_EQ(found(techs.next_to_research(7, 1), "next_to_research").id(), 710);
     techs.set_researched(710, true);
     EXPECT_EQ(techs.next_to_research(7, 1), nullptr);
     EXPECT_EQ(techs.next_to_research(8, 1), nullptr);

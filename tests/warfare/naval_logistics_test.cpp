@@ -12,6 +12,7 @@
 #include "warfare/movement.h"
 #include "warfare/naval_logistics.h"
 #include "warfare/naval_moves.h"
+#include "tests/found.h"
 
 namespace {
 
@@ -505,7 +506,7 @@ TEST_F(LogisticsTest, NewShipsEnterOnlyPortsOfTheirNationAndTheComputerListsOnly
         ship_insert_list list;
         list.setup(port, computer);
         std::vector<int> ids;
-        for (int row = 0; row < list.count(); ++row) ids.push_back(list.ship(row)->id());
+        for (int row = 0; row < list.count(); ++row) ids.push_back(found(list.ship(row), "ship").id());
         return ids;
     };
     // The list runs in unit order: the last added first.

@@ -20,6 +20,7 @@
 #include "warfare/naval_logistics.h"
 #include "warfare/naval_moves.h"
 #include "warfare/naval_search.h"
+#include "tests/found.h"
 
 namespace {
 
@@ -393,7 +394,7 @@ TEST_F(ShipOrders, TheSelectionStaysWithinTheList) {
     list.select(0);
     EXPECT_EQ(list.selected(), list.ship(0));
     list.select(2);
-    EXPECT_EQ(list.selected()->id(), list.id(2));
+    EXPECT_EQ(found(list.selected(), "selected").id(), list.id(2));
 }
 
 TEST_F(ShipOrders, MoveMarksAndCancelsOnlyAShipThatMayBeMarked) {
