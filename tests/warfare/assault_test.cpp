@@ -175,6 +175,15 @@ TEST_F(AssaultTest, TheActionPointsAnAttackCosts) {
     EXPECT_EQ(russian.aps(), 1);
     ASSERT_EQ(combat_results.lines().size(), 1u);
     EXPECT_EQ(combat_results.lines()[0].rfind("EXPL: AP loss die:", 0), 0u);
+    // The skill succeeds on a roll of its chance, 40, and fails on 41.
+    for (const auto& [roll, loses] : {std::pair{40, true}, std::pair{41, false}}) {
+        SCOPED_TRACE(roll);
+        russian.set_ap(4);
+        ASSERT_TRUE(test_files::seed_where(
+            [roll = roll] { return general_data::roll_d100() == roll && general_data::random(3) == 2; }, "the roll"));
+        current_combat.spend_attack_aps(true);
+        EXPECT_EQ(russian.aps(), loses ? 1 : 3);
+    }
     // Other nations never lose more.
     unit& briton = add_unit(4, AFV, BRITAIN, ON_MAP, 21, 20);
     current_combat.attackers = {&briton};

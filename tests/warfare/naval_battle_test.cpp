@@ -277,6 +277,63 @@ TEST_F(NavalTest, MoreAirMakesAnAirToSeaBattleLikelier) {
     }
 }
 
+// Only ship groups are targets: an air group in the battle, listed before
+// the ship group it meets, is never hit.
+TEST_F(NavalTest, AnAirGroupInTheBattleIsNoTargetOfTheShips) {
+    add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET, 60);  // always hits
+    add_ship(2, ESCORT, BRITAIN, NORTH_SEA, SECOND_FLEET, 60);
+    add_coastal_plane(3, BRITAIN, 12);  // Scapa Flow, on the North Sea
+    ASSERT_TRUE(seed_time(NAVAL_AFTERNOON));
+    naval_battle b;
+    set_up(b, NORTH_SEA, ANY_ROLE, ANY_ROLE);
+    ASSERT_EQ(rows_of(b.defender_panel()), (std::vector<row_view>{{NORTH_SEA, FIRST_FLEET, true, NAVAL_ATTACK},
+                                                                  {NORTH_SEA, SECOND_FLEET, false, NAVAL_BATTLE}}));
+    b.fight_round();
+    EXPECT_TRUE(in_order(b.results(), {"U1 scores a hit(", "U2 is damaged."}));
+    EXPECT_FALSE(has_line(b.results(), "U3 is damaged."));
+}
+
+// An air group that lands is out of the battle: with the ships of its side
+// sunk in the round, the battle ends at once, without an orders phase.
+TEST_F(NavalTest, AnAirGroupThatLandsDoesNotKeepItsSideInTheBattle) {
+    add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET, 60).set_damage(3);  // sinks at the first hit
+    add_coastal_plane(2, GERMANY, 12);
+    add_ship(3, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET, 70);  // hits, even when hit first
+    ASSERT_TRUE(test_files::seed_where(
+        [] { return general_data::random(2) == NAVAL_MORNING && !general_data::chance(80); },
+        "a Sea to Sea battle in the morning"));
+    naval_battle b;
+    set_up(b, NORTH_SEA, FIRST_FLEET, FIRST_FLEET);
+    ASSERT_EQ(b.battle_type(), SEA_TO_SEA);
+    naval_join_panel& p = b.attacker_panel();
+    ASSERT_EQ(rows_of(p), (std::vector<row_view>{{NORTH_SEA, FIRST_FLEET, false, NAVAL_BATTLE},
+                                                 {NORTH_SEA, FIRST_FLEET, true, NAVAL_ATTACK}}));
+    p.next_order(1);
+    ASSERT_EQ(p.row(1).order, NAVAL_LAND);
+    b.fight_round();
+    ASSERT_TRUE(has_line(b.results(), "U1 is sunk."));
+    EXPECT_TRUE(has_line(b.results(), "All attackers lost or fled!"));
+    EXPECT_TRUE(b.is_over());
+    EXPECT_TRUE(orders_shown.empty());
+}
+
+// A raider group ordered in from a neighbouring zone fights whole: the
+// window draws its raiders though none carries the battle mark.
+TEST_F(NavalTest, ARaiderGroupOrderedInFromANeighbouringZoneIsDrawnWhole) {
+    unit& fleet = add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET);
+    unit& raider = add_ship(2, ESCORT, GERMANY, NORTH_ATLANTIC, RAIDER);
+    add_ship(3, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET);
+    naval_battle b;
+    set_up(b, NORTH_SEA, FIRST_FLEET, FIRST_FLEET);
+    naval_join_panel& p = b.attacker_panel();
+    ASSERT_EQ(rows_of(p), (std::vector<row_view>{{NORTH_SEA, FIRST_FLEET, false, NAVAL_BATTLE},
+                                                 {NORTH_ATLANTIC, RAIDER, false, NAVAL_NO_ORDER}}));
+    EXPECT_EQ(b.drawn_units(AXIS), std::vector<unit*>{&fleet});
+    p.next_order(1);
+    ASSERT_EQ(p.row(1).order, NAVAL_BATTLE);
+    EXPECT_EQ(b.drawn_units(AXIS), (std::vector<unit*>{&fleet, &raider}));
+}
+
 // --- orders ---------------------------------------------------------------------------------
 
 TEST_F(NavalTest, APlayerStepsTheOrdersOfShipGroupsAndAirGroups) {
@@ -438,6 +495,12 @@ TEST_F(NavalTest, AFleeSucceedsOnHalfTheRollsAndNeedsNoRollWhenBothSidesFlee) {
     EXPECT_EQ(general_data::generator_state(), dice);
     EXPECT_TRUE(in_order(b.results(), {"AI fleeing is TRUE", "Both Sides Flee for North Sea."}));
     EXPECT_EQ(b.attacker_panel().row(0).order, NAVAL_FLEE);
+    // The computer's own flee is rolled for as any other.
+    ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, 51));
+    b.resolve_flee_orders(b.defender_panel(), true, ALLIED);
+    ASSERT_FALSE(b.results().empty());
+    EXPECT_EQ(b.results().back(), "Flee failed for ALLIED in North Sea.");
+    EXPECT_EQ(b.defender_panel().row(0).order, NAVAL_BATTLE);
     options.set_allied_computer(false);
 }
 

@@ -96,6 +96,7 @@ TEST_F(LogisticsTest, AnEvacuatedSmallUnitTakesFive) {
 TEST_F(LogisticsTest, LoadingTakesTheUnitAboardAndLogsIt) {
     unit& t = add_transport(1, GERMANY);
     unit& u = add_land(2, CORPS, GERMANY);
+    u.set_ap(1);  // one action point left is enough
     u.create_counter();
     ASSERT_TRUE(u.counter().shown);
     ASSERT_TRUE(load_unit_on_transport(t, u, false));

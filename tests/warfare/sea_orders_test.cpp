@@ -75,6 +75,7 @@ TEST_F(SeaOrders, AmphibAndEvacAreOfferedByTheUnitsPlaceStateAndTheTransportsThe
         {"one action point left", [](unit& u, unit&) { u.set_ap(1); }, true, true},
         {"used this impulse", [](unit& u, unit&) { u.set_used(true); }, false, false},
         // Boarding ends with the second impulse; an evacuation does not.
+        {"impulse 2", [](unit&, unit&) { game_data.set_impulse(2); }, true, true},
         {"impulse 3", [](unit&, unit&) { game_data.set_impulse(3); }, false, true},
         {"port cut off from the sea", [this](unit&, unit&) { port_base(LIMITED_NOSEA); }, false, true},
         // A unit of 50 points takes 20 aboard, 10 when evacuated.
