@@ -51,6 +51,17 @@ protected:
     }
 };
 
+// A value that fills its field gets a blank before it only after another
+// value: the DEBUG line starts with its first value as written.
+TEST_F(OptionsFile, TheDebugLineStartsWithItsFirstValueWhenThatFillsItsField) {
+    game_options o;
+    o.set_debug_blitz(10);
+    const std::string text = text_of(o);
+    const std::size_t at = text.find("DEBUG\r\n");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.substr(at + 7, 4), "10 0");
+}
+
 TEST_F(OptionsFile, EveryOptionReadsBackAsItWasWritten) {
     const game_options written = all_set();
     game_options read;

@@ -103,6 +103,24 @@ TEST_F(HexControl, TheNearerSideTakesTheHexAndEqualDistancesContestIt) {
     for (const expected& e : hexes) EXPECT_EQ(holder(e.x), e.nation) << e.x << ": " << e.why;
 }
 
+// The pass reaches the map's first row as well.
+TEST_F(HexControl, TheFirstRowChangesHandsToo) {
+    strip([](model_test::test_map& m) {
+        for (int x = 5; x <= 12; ++x) {
+            m.at(x, 0).terrain = m.at(x, row).terrain;
+            m.at(x, 0).owner = m.at(x, 0).controller = POLAND;
+        }
+    });
+    add_unit(1, CORPS, GERMANY, ON_MAP, 6, 0);
+    hex_grid.set_controller(6, 0, GERMANY);
+    add_unit(2, CORPS, BRITAIN, ON_MAP, 12, 0);
+    hex_grid.set_controller(12, 0, BRITAIN);
+    hex_grid.calculate_hex_control();
+    EXPECT_EQ(hex_grid.controller(7, 0), GERMANY);
+    EXPECT_EQ(hex_grid.controller(8, 0), GERMANY);
+    EXPECT_EQ(hex_grid.controller(11, 0), POLAND);  // the Allies hold it already
+}
+
 // The nation that takes the hex is the one holding the hex of the unit or
 // base found, and a base of the side is found as a unit is.
 TEST_F(HexControl, TheHolderOfTheHexFoundTakesIt) {

@@ -437,6 +437,12 @@ TEST_F(Convoys, ActiveAndOpenByTheirRules) {
     add_ship(USA, NORTH_ATLANTIC, ESCORT, 505);
     add_ship(BRITAIN, SOUTH_ATLANTIC, ESCORT, 506);
     EXPECT_FALSE(supply_net.is_route_open(3));
+
+    // A sea zone entry, the Baltic's 0 as well, is passed by a ship of the side.
+    ASSERT_TRUE(read_supply(supply_text({convoy_line({BALTIC_SEA}, 6, 0, GERMANY, 0, "Baltic")})));
+    EXPECT_FALSE(supply_net.is_route_open(0));
+    add_ship(GERMANY, BALTIC_SEA, ESCORT, 507);
+    EXPECT_TRUE(supply_net.is_route_open(0));
 }
 
 TEST_F(Convoys, RaidingNeverDrivesPointsBelowZero) {
