@@ -328,4 +328,17 @@ TEST_F(Allocation, PrioritiesGrowByOneAreaAndFinishedAreasLoseThem) {
     EXPECT_EQ(research.spare_bulbs(1), 0);
 }
 
+// A preference of 100 is no preference: such an area never becomes a
+// priority, while one of 99 does.
+TEST_F(Allocation, AnAreaOfNoPreferenceIsNeverMadeAPriority) {
+    for (int a = 3; a <= 8; ++a) research.set_preset_priority(1, a, true);
+    for (int id = 10; id < 14; ++id) techs.set_researched(id, true);  // area 1 finished
+    for (const auto& [preference, chosen] : {std::pair{100, false}, {99, true}}) {
+        research.set_ai_priority(1, 2, false);
+        research.set_ai_preference(1, 2, preference);
+        research.ai_allocate_bulbs(1);
+        EXPECT_EQ(research.ai_priority(1, 2), chosen) << preference;
+    }
+}
+
 }  // namespace

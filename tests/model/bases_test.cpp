@@ -392,4 +392,29 @@ TEST_F(Bases, ABaseAtWarTakesTheFreeHexesAroundItAndTheLaterBaseWins) {
     EXPECT_EQ(hex_grid.controller(31, 30), RUSSIA);  // the USA is not at war
 }
 
+TEST_F(Bases, AHexWhoseNeighboursHoldBothSidesStaysWithItsController) {
+    test_map m;
+    // A German base with a Russian-held ring: one ring hex borders a hex of
+    // both sides' units (contested), one a hex of Russian units alone, one
+    // nothing.
+    const hex_pos base{20, 20};
+    hex_pos ring[6];
+    for (int d = 0; d < 6; ++d) {
+        ring[d] = hex_grid.neighbour(d, base.x, base.y);
+        m.at(ring[d].x, ring[d].y).owner = m.at(ring[d].x, ring[d].y).controller = RUSSIA;
+    }
+    const hex_pos contested = hex_grid.neighbour(0, ring[0].x, ring[0].y);
+    const hex_pos enemy_only = hex_grid.neighbour(3, ring[3].x, ring[3].y);
+    load(m, {"Berlin 20 20 0 0 0 1 0 8 0 0 0"});
+    add_unit(CORPS, RUSSIA, contested.x, contested.y, 0, 1);
+    add_unit(CORPS, GERMANY, contested.x, contested.y, 0, 2);
+    add_unit(CORPS, RUSSIA, enemy_only.x, enemy_only.y, 0, 3);
+    ASSERT_EQ(hex_grid.zoc_state(ring[0].x, ring[0].y, AXIS), 1);
+    ASSERT_EQ(hex_grid.zoc_state(ring[3].x, ring[3].y, AXIS), 0);
+    bases.project_control();
+    EXPECT_EQ(hex_grid.controller(ring[0].x, ring[0].y), RUSSIA);
+    EXPECT_EQ(hex_grid.controller(ring[3].x, ring[3].y), RUSSIA);
+    EXPECT_EQ(hex_grid.controller(ring[1].x, ring[1].y), GERMANY);
+}
+
 }  // namespace

@@ -349,7 +349,14 @@ TEST_F(Nations, UpgradeNeedsTechsMoneyTheSideToMoveAndForRussiaWarOr1943) {
     nations.set_alliance(RUSSIA, ALLIED);
     EXPECT_TRUE(nations.can_upgrade(RUSSIA));
     nations.set_alliance(RUSSIA, ALLIED_FRIENDLY);
-    EXPECT_FALSE(nations.can_upgrade(RUSSIA));  // not at war before 1943
+    // Not at war, Russia upgrades from 1943 (year 4) on.
+    for (const auto& [year, allowed] : {std::pair{0, false}, {3, false}, {4, true}}) {
+        ASSERT_TRUE(game_data.read(
+            file(test_files::sections(gamefile::format(" 1 4 %i  3 1 0 2 1 1 0 5 6 50", year)))));
+        ASSERT_EQ(game_data.year(), year);
+        game_data.set_side(1);
+        EXPECT_EQ(nations.can_upgrade(RUSSIA), allowed) << year;
+    }
     game_data.set_side(0);
 }
 

@@ -276,6 +276,32 @@ TEST_F(Movement, AUnitOffTheMapHexesReportsNoMove) {
     EXPECT_TRUE(spy.oops.empty());
 }
 
+// The computer's unit does not step out of an enemy zone of control, also
+// when a unit of its own borders the hex as well; free of enemies it walks.
+TEST_F(Movement, TheComputersUnitStaysInAZoneOfControlEvenBesideAFriend) {
+    options.set_axis_computer(true);
+    struct Case {
+        const char* name;
+        bool enemy, friendly;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"free", false, false, true},
+        {"enemy only", true, false, false},
+        {"enemy and friend", true, true, false},
+    };
+    for (const Case& c : cases) {
+        units.clear();
+        unit& u = add_unit(1, CORPS, GERMANY, ON_MAP, 10, 10);
+        const hex_pos first = hex_grid.neighbour(0, 10, 10), last = hex_grid.neighbour(5, 10, 10);
+        if (c.enemy) add_unit(2, CORPS, BRITAIN, ON_MAP, first.x, first.y);
+        if (c.friendly) add_unit(3, CORPS, GERMANY, ON_MAP, last.x, last.y);
+        ASSERT_EQ(hex_grid.zoc_state(10, 10, AXIS), c.enemy ? (c.friendly ? 1 : 0) : 2) << c.name;
+        EXPECT_EQ(move_unit_toward(16, 10, u, false), c.moves) << c.name;
+        EXPECT_EQ(u.x() != 10, c.moves) << c.name;
+    }
+}
+
 // The computer's unit is shown before its first step: the map centred on it,
 // the move delay, its details; each step waits the delay, a player's 5 ms.
 TEST_F(Movement, TheComputersWalkIsShownAndPacedThePlayersPaced) {
