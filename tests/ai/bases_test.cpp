@@ -131,6 +131,12 @@ const priority_case priority_cases[] = {
     {"Britain wholly taken: no bump", {6, 12}, ALLIED, [](AiWorld&) { hold(GERMANY, {{5, 5}, {8, 15}, {6, 12}}); },
      AI_NO_THREAT},
     {"Britain's source base", {8, 15}, ALLIED, [](AiWorld&) { own(BRITAIN, {{8, 15}, {6, 12}, {5, 5}}); }, 5},
+    {"Britain's source base while Britain is partly taken: 12 and 5", {8, 15}, ALLIED,
+     [](AiWorld&) {
+         own(BRITAIN, {{8, 15}, {6, 12}});
+         hold(GERMANY, {{5, 5}});
+     },
+     17},
     // The doubling comes after the bump: 2 x 5.
     {"a critical source base doubles its bump", {8, 15}, ALLIED,
      [](AiWorld&) {

@@ -484,6 +484,24 @@ TEST_F(ComputerImpulse, OverrunAndStrikeLoopsEndWithTheirProgress) {
     EXPECT_EQ(trace(), strings{"> overrun_pass"});
 }
 
+// A strike pass that strikes nothing ends the strikes, also when it changed
+// units (a plane spent on a strike that failed).
+TEST_F(ComputerImpulse, AStrikePassWithoutAStrikeEndsTheStrikes) {
+    boxes(true, false, false);
+    alliance(ITALY, NEUTRAL);
+    ai_phase_rules r = recording_rules();
+    r.ai_strike_targets = [this](int power) {
+        note("ai_strike_targets" + args({power}));
+        spend_ap();
+        return 0;
+    };
+    rules_of_ai() = r;
+    ai_log.open_new(ai_log_name);
+    computer_player.strike_and_rebase_planes(general_data::axis_side);
+    EXPECT_EQ(trace(), (strings{"Striking w/unused German planes.", "> ai_strike_targets 1",
+                                "Rebasing unmoved German planes.", "> ai_rebase_unmoved_planes 1 1"}));
+}
+
 // The naval phase: damaged ships of every computer nation 0..5 on the side
 // (France too) go to port; the ships move under their own caption, Germany's
 // into the North Sea while its Norway invasion is under way.

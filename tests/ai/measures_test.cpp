@@ -198,6 +198,23 @@ TEST_F(Measures, TheUnitPicksForAHexWeighTypeAndWalkCost) {
     }
 }
 
+// The nearest army is one of a computer nation: a Russian army at war on the
+// Axis side but played by a person is passed over for the German army
+// farther away; an Italian one in its place is picked.
+TEST_F(Measures, TheNearestArmyIsOneTheComputerPlays) {
+    for (const auto& [nation, picked] : {std::pair{RUSSIA, 1}, std::pair{ITALY, 2}}) {
+        SCOPED_TRACE(nation);
+        units.clear();
+        nation_of(nation, AXIS);
+        unit_at(1, ARMY, GERMANY, 12, 10);
+        const unit& near = unit_at(2, ARMY, nation, 15, 10);
+        EXPECT_GT(ai_walk_cost(14, 10, near, true, false, true, false), 0);
+        const unit* u = ai_find_nearest_unit_of_type(14, 10, ARMY, true);
+        EXPECT_EQ(u ? u->id() : 0, picked);
+    }
+    nation_of(RUSSIA, ALLIED);
+}
+
 // Whether a computer unit on a base may leave it: a base without threat and
 // no enemy next to it lets anything but a corps go; an army group or armour
 // may go in the first two impulses when no enemy is next to the base and a

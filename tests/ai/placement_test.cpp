@@ -115,6 +115,19 @@ TEST_F(Placement, PortPutsOneUnitOnAThreatenedEmptyPort) {
     EXPECT_EQ(bases.find_at_hex(5, 20)->priority(), 30 - int(value + 0.5));
 }
 
+// The port rounds go on while a unit waits: the last of two waiting units
+// goes to the second threatened port.
+TEST_F(Placement, PortRoundsGoOnWhileOneUnitWaits) {
+    repaint({{4, 20, TERRAIN_SEA, 2}, {4, 21, TERRAIN_SEA, 2}, {4, 30, TERRAIN_SEA, 2}, {4, 31, TERRAIN_SEA, 2}});
+    base_with(5, 20, 30);
+    base_with(5, 30, 30);
+    for (int id = 1; id <= 2; ++id) waiting(id, CORPS, GERMANY);
+    computer_player.set_placing_type(CORPS);
+    place_port_units(GERMANY);
+    EXPECT_EQ(placed(), (hexes{{5, 20}, {5, 30}}));
+    EXPECT_EQ(still_waiting(), 0);
+}
+
 // A port without a threat gets nothing.
 TEST_F(Placement, APortWithoutThreatGetsNothing) {
     repaint({{4, 20, TERRAIN_SEA, 2}});

@@ -268,6 +268,27 @@ TEST_F(Reserves, NoOperationalMoveWithTheEnemyWithinRange) {
     EXPECT_EQ(general_data::operational_moves(GERMANY), 1);
 }
 
+// A defender the base under threat still needs makes no operational move,
+// while the same army off the base goes.
+TEST_F(Reserves, AnOperationalMoveLeavesNoThreatenedBaseBare) {
+    one_base(20, 24, "Far");
+    control(BRITAIN, 30, 0, map_columns - 1, map_rows - 1);
+    const std::size_t home_and_far = bases_here.size();
+    for (const bool on_base : {true, false}) {
+        SCOPED_TRACE(on_base);
+        units.clear();
+        bases_here.resize(home_and_far);
+        read_bases(bases_here);
+        if (on_base) one_base(10, 20, "Held").set_priority(10);
+        general_data::reset_impulse_allowances();
+        unit& army = unit_at(1, ARMY, GERMANY, 10, 20);
+        enemy_at(9, ARMY, {30, 20});
+        ai_operational_moves(GERMANY);
+        EXPECT_EQ(army.x() != 10, !on_base);
+        EXPECT_EQ(general_data::operational_moves(GERMANY), on_base ? 1 : 0);
+    }
+}
+
 class Engineers : public Reserves {
 protected:
     // The planned German sites, in their order.
