@@ -195,6 +195,12 @@ const value_case values[] = {
      [](CombatValues& t, unit&, unit& d) { t.computer_in_fort(d, 50); }, {}, 11.9f, {SPECIAL_FORT}, "DEF:U2 AI def. in Fort add 70%. str now:11.9"},
     {"the fort bonus counts whole points only", true, 1, false,
      [](CombatValues& t, unit&, unit& d) { t.computer_in_fort(d, 55); }, {}, 12.4f, {SPECIAL_FORT}, "DEF:U2 AI def. in Fort add 70%. str now:12.4"},
+    {"the computer's defender outside a fort", true, 1, false,
+     [](CombatValues&, unit&, unit& d) {
+         d.set_strength_tenths(50);
+         options.set_allied_computer(true);
+     },
+     {}, 5.0f, {}, "DEF:U2 final def val:5.0 (Mod by 100% morale)"},
     {"a defender at 50 % morale", true, 1, false, [](CombatValues&, unit&, unit& d) { d.set_morale(50); }, {}, 5.0f,
      {}, "DEF:U2 final def val:5.0 (Mod by  50% morale)"},
     {"an air defender", true, 1, false,
