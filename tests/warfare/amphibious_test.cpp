@@ -502,6 +502,11 @@ TEST_F(InvasionTest, TheComputerLandsItsStrongestOnAFriendlyHexAndItsWeakestOnAH
     list.setup(r);
     list.pick_by_full_strength();
     EXPECT_EQ(list.chosen_unit(), &weak);
+    strong.set_full_strength_tenths(40);
+    list.pick_by_full_strength();
+    EXPECT_EQ(list.chosen_unit(), &strong);  // the earlier of the two weakest
+    list.pick_last_plane();
+    EXPECT_EQ(list.chosen_unit(), nullptr);  // no plane aboard
     weak.set_full_strength_tenths(999);
     strong.set_full_strength_tenths(999);
     equal.set_full_strength_tenths(1000);

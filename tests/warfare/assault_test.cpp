@@ -387,6 +387,13 @@ TEST_F(AssaultTest, TheComputersOverrunAttacker) {
     defender.set_strength_tenths(30);
     current_combat.attackers = {&weak, &strong};
     EXPECT_EQ(current_combat.pick_overrun_attacker(defender), nullptr);  // 7.7 against 3.0: 2:1
+    defender.set_strength_tenths(20);
+    // Of two equal attackers the first listed is kept.
+    unit& twin = add_unit(4, CORPS, BRITAIN, ON_MAP, 19, 20);
+    current_combat.attackers = {&weak, &strong, &twin};
+    EXPECT_EQ(current_combat.pick_overrun_attacker(defender), &strong);
+    current_combat.attackers = {&weak, &twin, &strong};
+    EXPECT_EQ(current_combat.pick_overrun_attacker(defender), &twin);
 
     combat_results.clear_lines();
     current_combat.attackers = {};
@@ -415,6 +422,14 @@ TEST_F(AssaultTest, TheComputersUnitToOccupyAHex) {
     EXPECT_EQ(current_combat.pick_unit_to_occupy(dx, dy), &a);
     EXPECT_EQ(current_combat.listed_count(), 0);
     a.set_strength_tenths(34);
+    EXPECT_EQ(current_combat.pick_unit_to_occupy(dx, dy), &b);
+    // APs just enough for the step will do; one short will not.
+    a.set_strength_tenths(37);
+    const int cost = hex_grid.move_cost(a.x(), a.y(), dx, dy, a.alliance());
+    ASSERT_GT(cost, 0);
+    a.set_ap(cost);
+    EXPECT_EQ(current_combat.pick_unit_to_occupy(dx, dy), &a);
+    a.set_ap(cost - 1);
     EXPECT_EQ(current_combat.pick_unit_to_occupy(dx, dy), &b);
 }
 

@@ -99,11 +99,13 @@ TEST_F(CombatTables, AMissingSectionIsReportedAndKeepsTheStartValues) {
 // columns after it in the save) keeps the table's value, so that what is
 // saved reads back the same.
 TEST_F(CombatTables, AValueBeyondItsFieldKeepsTheStartValue) {
-    current_combat.read_tables(file("PANZERBATTLE\r\n100 25 -5 \r\n\r\nCOMBATDATA\r\n 0 110 2 \r\n-1 x 3 \r\n"
+    current_combat.read_tables(file("PANZERBATTLE\r\n100 25 -5 \r\n-99 99\r\n\r\nCOMBATDATA\r\n 0 110 2 \r\n-1 x 3 \r\n"
                                     "\r\nAMORALEDATA\r\n 80100 60 \r\n"));
     EXPECT_EQ(current_combat.panzer_battle_chance(0, 0), 11);
     EXPECT_EQ(current_combat.panzer_battle_chance(0, 1), 25);
     EXPECT_EQ(current_combat.panzer_battle_chance(0, 2), -5);
+    EXPECT_EQ(current_combat.panzer_battle_chance(1, 0), -99);  // the ends of the field are taken
+    EXPECT_EQ(current_combat.panzer_battle_chance(1, 1), 99);
     EXPECT_EQ(current_combat.combat_result(1, 0), 0);
     EXPECT_EQ(current_combat.combat_result(1, 1), 0);  // "110"
     EXPECT_EQ(current_combat.combat_result(1, 2), 0);  // "10" from the middle of "110"

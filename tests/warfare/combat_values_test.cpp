@@ -169,7 +169,7 @@ const value_case values[] = {
          CombatValues::researched(tank_development, GERMANY, 1);
          CombatValues::researched(tank_development, BRITAIN, 1);
      },
-     {}, 7.0f, {}, "U1 starting attack value: 7.0"},
+     {1}, 7.0f, {}, "U1 starting attack value: 7.0"},  // not even a die of 1
     {"a panzer battle two developments ahead", false, 1, false,
      [](CombatValues&, unit&, unit&) { CombatValues::researched(tank_development, GERMANY, 2); }, {35}, 9.8f,
      {SPECIAL_PANZER_BATTLE}, "PzB:U1 Mod: 0.4 str now 9.8"},
@@ -195,6 +195,12 @@ const value_case values[] = {
      [](CombatValues& t, unit&, unit& d) { t.computer_in_fort(d, 50); }, {}, 11.9f, {SPECIAL_FORT}, "DEF:U2 AI def. in Fort add 70%. str now:11.9"},
     {"the fort bonus counts whole points only", true, 1, false,
      [](CombatValues& t, unit&, unit& d) { t.computer_in_fort(d, 55); }, {}, 12.4f, {SPECIAL_FORT}, "DEF:U2 AI def. in Fort add 70%. str now:12.4"},
+    {"the computer's defender outside a fort", true, 1, false,
+     [](CombatValues&, unit&, unit& d) {
+         d.set_strength_tenths(50);
+         options.set_allied_computer(true);
+     },
+     {}, 5.0f, {}, "DEF:U2 final def val:5.0 (Mod by 100% morale)"},
     {"a defender at 50 % morale", true, 1, false, [](CombatValues&, unit&, unit& d) { d.set_morale(50); }, {}, 5.0f,
      {}, "DEF:U2 final def val:5.0 (Mod by  50% morale)"},
     {"an air defender", true, 1, false,
@@ -305,6 +311,31 @@ TEST_F(CombatValues, TheParatroopsDiceCountTheirLimits) {
         float attack = 0, defence = 0, ratio = 0;
         current_combat.compute_odds(*defender, 2, false, attack, defence, ratio);
         EXPECT_FLOAT_EQ(defence, c.defence);
+    }
+}
+
+// The anti-tank barrier's and the panzer battle's dice count their chances
+// (33 and 35 in the fixture): a die of the chance works, one above it not.
+TEST_F(CombatValues, TheArmourDiceCountTheirLimits) {
+    struct armour_case {
+        const char* name;
+        bool afv;  // else two tank developments ahead
+        int roll;
+        float attack;
+    };
+    for (const armour_case& c : {armour_case{"barrier at its chance", true, 33, 3.5f},
+                                 armour_case{"barrier one above", true, 34, 7.0f},
+                                 armour_case{"panzer battle at its chance", false, 35, 9.8f},
+                                 armour_case{"panzer battle one above", false, 36, 7.0f}}) {
+        SCOPED_TRACE(c.name);
+        clear_techs();
+        attacker->set_type(c.afv ? AFV : CORPS);
+        if (c.afv)
+            researched(anti_tank_guns, BRITAIN, 1);
+        else
+            researched(tank_development, GERMANY, 2);
+        ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, c.roll));
+        EXPECT_FLOAT_EQ(current_combat.unit_attack_value(*attacker, *defender, 1, false), c.attack);
     }
 }
 

@@ -248,6 +248,8 @@ TEST_F(Losses, TheHexesARetreatAccepts) {
     hex_grid.set_controller(19, 19, RUMANIA);
     EXPECT_FALSE(combat::retreat_hex_ok(19, 19, AXIS));  // AXIS_FRIENDLY is not AXIS
     EXPECT_FALSE(combat::retreat_hex_ok(19, 20, AXIS));  // sea
+    hex_grid.set_controller(19, 20, GERMANY);
+    EXPECT_FALSE(combat::retreat_hex_ok(19, 20, AXIS));  // sea, even when the side holds it
     EXPECT_FALSE(combat::retreat_hex_ok(21, 20, AXIS));  // occupied
     EXPECT_FALSE(combat::retreat_hex_ok(-1, 20, AXIS));
     EXPECT_TRUE(combat::retreat_hex_ok(20, 19, AXIS));
@@ -280,6 +282,7 @@ TEST_F(Losses, TheNationThatTakesTheHex) {
     nation_of(USA, ALLIED);
     nation_of(ITALY, AXIS);
     nation_of(FRANCE, ALLIED);
+    nation_of(NORWAY, ALLIED_FRIENDLY);
     struct Case {
         const char* name;
         int side;
@@ -296,6 +299,7 @@ TEST_F(Losses, TheNationThatTakesTheHex) {
         {"no Axis attacker listed", AXIS, {}, BRITAIN, BRITAIN, GERMANY},
         {"France takes its land back", ALLIED, {USA}, FRANCE, GERMANY, FRANCE},
         {"a hex the side holds", ALLIED, {BRITAIN}, GERMANY, USA, USA},
+        {"a friend not at war does not take its land back", ALLIED, {BRITAIN}, NORWAY, GERMANY, BRITAIN},
     };
     for (const Case& c : cases) {
         game_data.set_side(c.side);

@@ -324,7 +324,10 @@ TEST_F(LogisticsTest, ShipsInAPortTheEnemyTookEscapeToItsZone) {
     unit& italian = add_ship(2, SUB, ITALY, PORT_KIEL, FIRST_FLEET);
     unit& british = add_ship(3, ESCORT, BRITAIN, PORT_KIEL, FIRST_FLEET);
     unit& held = add_ship(4, ESCORT, GERMANY, PORT_BORDEAUX, FIRST_FLEET);
+    unit& sunk = add_ship(5, ESCORT, GERMANY, PORT_KIEL, FIRST_FLEET);
+    sunk.set_status(ELIMINATED);  // a ship off the map has no port to flee
     escape_lost_ports(AXIS);
+    EXPECT_EQ(sunk.sea_zone(), PORT_KIEL);
     EXPECT_EQ(german.sea_zone(), BALTIC_SEA);
     EXPECT_EQ(italian.sea_zone(), BALTIC_SEA);
     EXPECT_EQ(british.sea_zone(), PORT_KIEL);

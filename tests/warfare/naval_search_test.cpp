@@ -319,4 +319,21 @@ TEST_F(NavalTest, AnInterceptionNeedsStrengthOnBothSidesAndFightsWithEveryGroup)
     EXPECT_EQ(battles[0].title, "ALLIED All Ships Naval Battle in the W.Mediterranean.");
 }
 
+// The die meets the invader when it rolls the chance itself, not one above it.
+TEST_F(NavalTest, AnInterceptionDieOfTheChanceStillMeetsTheInvader) {
+    game_data.set_side(ALLIED);
+    nation_of(ITALY, AXIS);
+    add_ship(1, ESCORT, BRITAIN, W_MEDITERRANEAN, FIRST_FLEET, 100);
+    add_ship(2, ESCORT, ITALY, W_MEDITERRANEAN, FIRST_FLEET, 150);
+    const int chance = intercept_chance(naval_strength_around(ALLIED, W_MEDITERRANEAN),
+                                        naval_strength_at(AXIS, W_MEDITERRANEAN));
+    ASSERT_EQ(chance, 60);
+    for (const int die : {chance, chance + 1}) {
+        battles.clear();
+        ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, die));
+        check_invasion_intercept(ALLIED, W_MEDITERRANEAN);
+        EXPECT_EQ(battles.size(), die == chance ? 1u : 0u) << die;
+    }
+}
+
 }  // namespace

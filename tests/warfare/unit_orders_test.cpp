@@ -75,12 +75,16 @@ TEST_F(UnitOrders, TheButtonsFollowTheUnitsKindAndState) {
         unit& u = add_unit(1, c.type, GERMANY);
         c.state(u);
         unit_orders o;
-        o.setup(&u);
+        const bool offered = o.setup(&u);
         std::vector<std::string> got;
         for (order_button b : {OPERAT_BUTTON, RESERVE_BUTTON, AMPHIB_BUTTON, REBASE_BUTTON, PREP_BUTTON, GUARD_BUTTON,
                                EVAC_BUTTON, FORTIFY_BUTTON})
             got.push_back(shown(o, b));
         EXPECT_EQ(got, c.expected) << c.name;
+        // setup says whether an order is open: a shown button that is not enabled is none.
+        bool any_enabled = false;
+        for (const std::string& g : got) any_enabled = any_enabled || g.rfind("e ", 0) == 0;
+        EXPECT_EQ(offered, any_enabled) << c.name;
         EXPECT_EQ(shown(o, OPERATIONAL_MOVE_BUTTON), "-") << c.name;
         EXPECT_EQ(shown(o, MOVE_PLANE_BUTTON), "-") << c.name;
     }
