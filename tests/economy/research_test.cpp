@@ -59,9 +59,11 @@ TEST_F(ResearchTest, BulbsMoveBetweenSpareAndAnAreaAndTheComputersMovesAreLogged
     EXPECT_EQ(research.bulbs(1, 2), 0);
     EXPECT_EQ(research.spare_bulbs(1), 55);
     // The Allies start with no spare bulb: nothing moves.
-    research.add_bulbs(2, 2, 1, true);
-    EXPECT_EQ(research.bulbs(2, 1), 0);
-    EXPECT_EQ(research.spare_bulbs(2), 0);
+    for (int n : {2, 1}) {
+        research.add_bulbs(n, 2, 1, true);
+        EXPECT_EQ(research.bulbs(2, 1), 0) << n;
+        EXPECT_EQ(research.spare_bulbs(2), 0) << n;
+    }
     EXPECT_EQ(ai_log_lines(), (std::vector<std::string>{"RESRCH: Adding 3 Bulbs to ANTI-TANK WEAPONS (Spares left:52)."}));
 }
 

@@ -121,6 +121,17 @@ TEST_F(OptionsFile, ReadValuesAreHeldToTheirRanges) {
     }
 }
 
+// A flag takes at most two characters: figures run together split into
+// flags of two, as a field of the line is two wide.
+TEST_F(OptionsFile, AFlagFieldIsTwoCharactersWide) {
+    game_options o;
+    const std::string text = "\r\nOPTIONS\r\n 0 0 0\r\n\r\nHANDICAP\r\n 100 1 1 1 1 1 1 1\r\n";
+    o.read_settings(file(text));
+    EXPECT_EQ(o.chaos_at_okw(), 1);
+    EXPECT_EQ(o.hold_stand_and_die(), 0);
+    EXPECT_EQ(o.partisans(), 1);
+}
+
 // The boxes of each section in their order; a line that ends early keeps
 // the fields it lacks.
 TEST_F(OptionsFile, EachNumberGoesToItsOptionAndAShortLineKeepsTheRest) {

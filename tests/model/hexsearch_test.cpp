@@ -635,6 +635,26 @@ TEST_F(HexSearch, LandingHexes) {
     EXPECT_EQ(hex_pos(x, y), (hex_pos{30, 30}));
 }
 
+// A few coastal hexes are closed to Allied landings only: the same hex takes
+// an Axis landing, and the hex beside the closed ones takes both.
+TEST_F(HexSearch, LandingHexesClosedToTheAlliesOnly) {
+    nation_of(GERMANY, AXIS);
+    nation_of(BRITAIN, ALLIED);
+    nation_of(FRANCE, CONQUERED);
+    test_map m;
+    for (int x = 0; x < map_columns; ++x) m.sea(x, 6, 1);
+    for (int x = 0; x < map_columns; ++x) m.at(x, 7) = hex_cell{FRANCE, FRANCE, 1, 2, 0};
+    load(m);
+    add_unit(16, 8, GERMANY);
+    add_unit(17, 8, BRITAIN);
+    for (int x : {15, 16}) {
+        EXPECT_FALSE(hex_grid.is_landing_hex(x, 7, ALLIED)) << x;
+        EXPECT_TRUE(hex_grid.is_landing_hex(x, 7, AXIS)) << x;
+    }
+    EXPECT_TRUE(hex_grid.is_landing_hex(17, 7, ALLIED));
+    EXPECT_TRUE(hex_grid.is_landing_hex(17, 7, AXIS));
+}
+
 TEST_F(HexSearch, CityCountsListWhatTheyCount) {
     nation_of(GERMANY, AXIS);
     nation_of(HUNGARY, AXIS);

@@ -253,6 +253,23 @@ TEST_F(UnitTest, StrengthCombatAndAttackValues) {
     EXPECT_DOUBLE_EQ(transport.strength(), 0.0);
 }
 
+// (0,0) stands for "no hex": placing there leaves the unit where it is, while
+// the hexes beside it on the first row and column are real places.
+TEST_F(UnitTest, PlacingOnTheNoHexLeavesTheUnitWhereItIs) {
+    unit& u = add_unit(1, CORPS, GERMANY);
+    u.place_at_hex(0, 0);
+    EXPECT_EQ(u.x(), 10);
+    EXPECT_EQ(u.y(), 10);
+    for (auto [x, y] : {std::pair{1, 0}, {0, 1}}) {
+        u.place_at_hex(x, y);
+        EXPECT_EQ(u.x(), x);
+        EXPECT_EQ(u.y(), y);
+    }
+    unit& held = add_unit(2, CORPS, GERMANY, BUILDABLE);
+    held.place_at_hex(3, 4);
+    EXPECT_EQ(held.x(), 10);
+}
+
 TEST_F(UnitTest, BritishHomeDefenderCountsDouble) {
     model_test::test_map m = unit_test::fixture_map();
     m.at(5, 10).owner = BRITAIN;   // British Isles, British
