@@ -332,6 +332,25 @@ TEST_F(InvasionWorld, TheLoadingAndTheHarbourFollowTheInvasionsSize) {
     }
 }
 
+// Army groups are brought to the source base first; once one is loaded the
+// heaviest unit comes next, not the next of the army groups' kind.
+TEST_F(InvasionWorld, AfterAnArmyGroupIsLoadedTheHeaviestUnitIsBroughtNext) {
+    transport(20);
+    transport(19);
+    unit_at(21, ARMY_GROUP, BRITAIN, 7, 14);
+    unit_at(22, LIMITED_AG, BRITAIN, 7, 16);
+    unit_at(23, AFV, BRITAIN, 6, 15);
+    unit_at(24, CORPS, BRITAIN, 6, 14);
+    computer_assault.invade(10, 15, BRITAIN, bases.find_at_hex(8, 15));
+    std::vector<std::string> brought;
+    for (const std::string& l : ai_lines())
+        if (l.rfind("AMPHIB:", 0) == 0 && l.find(" moved to London for loading.") != std::string::npos)
+            brought.push_back(l.substr(7, l.find(' ') - 7));
+    ASSERT_GE(brought.size(), 2u);
+    EXPECT_EQ(brought[0], "U21");
+    EXPECT_EQ(brought[1], "U23");
+}
+
 // Enemy warships in the target's zone call the fleet to support the landing.
 TEST_F(InvasionWorld, EnemyShipsInTheZoneCallTheFleetToSupportTheLanding) {
     transport(20);

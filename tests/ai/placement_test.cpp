@@ -115,6 +115,30 @@ TEST_F(Placement, PortPutsOneUnitOnAThreatenedEmptyPort) {
     EXPECT_EQ(bases.find_at_hex(5, 20)->priority(), 30 - int(value + 0.5));
 }
 
+// The port's round ends once its unit brings the priority to 0 or below:
+// one pick for a port whose threat the unit meets exactly, a second one
+// (that finds the port taken) while some threat is left.
+TEST_F(Placement, APortWhoseThreatIsMetTakesNoSecondPick) {
+    repaint({{4, 20, TERRAIN_SEA, 2}, {4, 21, TERRAIN_SEA, 2}});
+    for (const auto& [over, picks] : {std::pair{0, 1}, std::pair{1, 2}}) {
+        SCOPED_TRACE(over);
+        units.clear();
+        bases_here.clear();
+        ai_log.open_new(ai_log_name);
+        for (int id = 1; id <= 2; ++id) waiting(id, CORPS, GERMANY);
+        const int value = int(units.find_by_id(2)->combat_value() + 0.5);
+        base_with(5, 20, value + over);
+        computer_player.set_placing_type(CORPS);
+        place_at_port(bases.find_at_hex(5, 20)->partition(), 5, 20, AXIS);
+        EXPECT_EQ(placed(), (hexes{{5, 20}}));
+        EXPECT_EQ(bases.find_at_hex(5, 20)->priority(), over);
+        const std::vector<std::string> lines = log_lines(ai_log);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.rfind("Insert: Finding ", 0) == 0; }),
+                  picks);
+    }
+}
+
 // The port rounds go on while a unit waits: the last of two waiting units
 // goes to the second threatened port.
 TEST_F(Placement, PortRoundsGoOnWhileOneUnitWaits) {
@@ -238,6 +262,25 @@ TEST_F(Placement, CapPlacesOnTheFirstThreeCriticalBases) {
     EXPECT_EQ(filled, 3);
 }
 
+// CAP: with fewer than four Axis land units in Russia the Russian units go
+// to the fixed bases, the first of them (27,8) in place of Russia's own
+// critical base.
+TEST_F(Placement, CapPutsRussiaOnItsFixedBases) {
+    options.set_russia_computer(true);
+    game_data.set_side(ALLIED);
+    control(RUSSIA, 20, 0, 45, 35);
+    for (int x = 20; x <= 45; ++x)
+        for (int y = 0; y <= 35; ++y) hex_grid.set_owner(x, y, RUSSIA);
+    base_with(40, 30, 0).set_critical(true);
+    base_with(27, 8, 0);
+    waiting(1, CORPS, RUSSIA);
+    computer_player.set_placing_type(NOUNIT);
+    place_at_capital(RUSSIA);
+    EXPECT_EQ(placed(), (hexes{{27, 8}}));
+    game_data.set_side(AXIS);
+    options.set_russia_computer(false);
+}
+
 // CAP: before the new units go on a capital, as many of the nation's units
 // as wait to be placed step off its neighbours to a hex two or more from the
 // nearest friendly base: a unit on a hex its nation owns whose first
@@ -317,6 +360,7 @@ struct air_place_case {
     bool no_guard;
     bool placed;
     hex_pos hex;
+    int status = NEW;  // of the plane waiting
 };
 const air_place_case air_place_cases[] = {
     {"an enemy of 1 AP: the first hex 3 or 4 steps from it", false, 1, false, true, {12, 9}},
@@ -324,6 +368,7 @@ const air_place_case air_place_cases[] = {
     {"an enemy of 4 APs reaches every hex 3 or 4 steps from it", false, 4, false, false, {}},
     {"so it does from its base", true, 4, false, false, {}},
     {"in contact: the first hex the enemy of 1 AP could walk to", false, 1, true, true, {13, 10}},
+    {"a plane in reserve goes there as a new one does", false, 1, false, true, {12, 9}, IN_RESERVE},
 };
 
 TEST_F(Placement, APlaneGoesToTheFirstSafeHexNearTheEnemy) {
@@ -337,7 +382,9 @@ TEST_F(Placement, APlaneGoesToTheFirstSafeHexNearTheEnemy) {
         if (c.enemy_on_base) base_with(enemy.x, enemy.y, 0);
         base_with(home.x, home.y, 0);
         unit_at(50, ARMY, BRITAIN, enemy.x, enemy.y, 10.0, c.enemy_aps);
-        unit& plane = waiting(1, PLANE, GERMANY);
+        unit& plane = waiting(1, PLANE, GERMANY, c.status);
+        // A reserve unit enters the partition it was taken from.
+        if (c.status == IN_RESERVE) plane.set_countdown(bases.find_at_hex(home.x, home.y)->partition());
         place_on_base(home.x, home.y, AXIS, front_target_priority, true, false, c.no_guard);
         EXPECT_EQ(plane.is_on_map(), c.placed);
         if (!c.placed) continue;
@@ -466,16 +513,20 @@ TEST_F(Placement, NothingIsPlacedAfterTheSecondImpulse) {
 struct pick_case {
     const char* name;
     bool allied_computer, russia_computer;
-    int nation;        // whose base
-    int expected_id;   // 0 none
+    int nation;            // whose base
+    int expected_id;       // 0 none
+    int second = BRITAIN;  // the nation of unit 2 (unit 1 is Russian)
 };
 const pick_case pick_cases[] = {
     {"computer against computer: the British unit", true, true, BRITAIN, 2},
     {"Russia human-played: its unit stays", true, false, RUSSIA, 0},
     {"Russia human-played: Britain takes its own", true, false, BRITAIN, 2},
+    // None of Britain's own: an American unit comes through its base.
+    {"a British base with only an American unit: the American one", true, false, BRITAIN, 2, USA},
 };
 
 TEST_F(Placement, StrengthPickTakesUnitsOfComputerPlayedNations) {
+    nation_of(USA, ALLIED);
     base_with(20, 20, 0);
     for (const pick_case& c : pick_cases) {
         SCOPED_TRACE(c.name);
@@ -484,7 +535,7 @@ TEST_F(Placement, StrengthPickTakesUnitsOfComputerPlayedNations) {
         options.set_russia_computer(c.russia_computer);
         game_data.set_side(ALLIED);
         waiting(1, CORPS, RUSSIA);
-        waiting(2, CORPS, BRITAIN);
+        waiting(2, CORPS, c.second);
         hex_grid.set_owner(20, 20, c.nation);
         hex_grid.set_controller(20, 20, c.nation);
         unit* u = pick_unit_to_place(false, 5, true, 99, c.nation);

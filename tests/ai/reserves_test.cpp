@@ -371,6 +371,25 @@ TEST_F(Reserves, ABlockerThatFindsNoWayOffStillBlocks) {
     EXPECT_EQ(general_data::reserve_moves(GERMANY), 3);
 }
 
+// A blocker hemmed in by its own units goes into reserve to free the hex,
+// but only while units may still be inserted (impulses 1 and 2).
+TEST_F(Reserves, AHemmedInBlockerGoesIntoReserveOnlyUpToImpulseTwo) {
+    for (const auto& [impulse, freed] : {std::pair{2, true}, std::pair{3, false}}) {
+        SCOPED_TRACE(impulse);
+        units.clear();
+        general_data::reset_turn_allowances();
+        game_data.set_impulse(impulse);
+        unit& blocker = unit_at(1, ARMY, GERMANY, 12, 20);
+        for (int d = 0; d < 6; ++d) {
+            const hex_pos n = hex_grid.neighbour(d, 12, 20);
+            unit_at(10 + d, ARMY, GERMANY, n.x, n.y);
+        }
+        EXPECT_EQ(ai_clear_target_hex(GERMANY, 12, 20, "ENG:"), !freed);
+        EXPECT_EQ(blocker.is_on_map(), !freed);
+        EXPECT_EQ(general_data::reserve_moves(GERMANY), freed ? 2 : 3);
+    }
+}
+
 // A unit in reserve of another partition is not inserted at the base
 // nearest the target.
 TEST_F(Reserves, AReserveUnitComesBackOnlyInItsPartition) {
