@@ -941,3 +941,22 @@ TEST(GameTurnRules, TheTurnStartEndsRussiasFirstWarTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The impulse die: a face up to the impulse value brings one more impulse
+// (none after an impulse 0), and up to the initiative value the Axis wins it.
+TEST(ImpulseDie, AFaceUpToTheValueGoesOn) {
+    struct die_case {
+        int impulse, value, face, next;
+    };
+    for (const die_case& c : {die_case{1, 3, 3, 2}, {1, 3, 4, 0}, {2, 3, 1, 3}, {2, 1, 2, 0}, {0, 6, 1, 0}}) {
+        EXPECT_EQ(impulse_after_roll(c.impulse, c.value, c.face), c.next)
+            << "impulse " << c.impulse << ", value " << c.value << ", face " << c.face;
+    }
+    EXPECT_TRUE(axis_wins_initiative(3, 3));
+    EXPECT_TRUE(axis_wins_initiative(3, 1));
+    EXPECT_FALSE(axis_wins_initiative(3, 4));
+}
+
+}  // namespace
