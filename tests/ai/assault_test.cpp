@@ -70,19 +70,22 @@ TEST_F(AssaultWorld, ASurroundedTargetNeedsAnAttackerForEveryLandNeighbour) {
         int attackers;
         bool neutral_hex;
         bool picked;
+        double attacker_strength = 20.0, defender_strength = 1.0;
     };
+    // Surrounded, a target is taken at any odds but the lowest column.
     const surround_case cases[] = {
         {"3 attackers, 4 land neighbours", 3, false, false},
         {"4 attackers, 4 land neighbours", 4, false, true},
         {"1 attacker, hex of a nation not at war", 1, true, true},
+        {"4 attackers at the lowest odds", 4, false, false, 0.1, 50.0},
     };
     const hex_pos around[] = {{9, 10}, {10, 11}, {9, 11}, {9, 9}};
     for (const surround_case& c : cases) {
         units.clear();
-        unit& d = defender(1, 10, 10);
+        unit& d = defender(1, 10, 10, c.defender_strength);
         if (c.neutral_hex) hex_grid.set_controller(10, 10, SWEDEN);
         ASSERT_EQ(hex_grid.count_land_neighbours(10, 10), c.neutral_hex ? 0 : 4) << c.name;
-        for (int i = 0; i < c.attackers; ++i) attacker(10 + i, around[i].x, around[i].y, 20.0);
+        for (int i = 0; i < c.attackers; ++i) attacker(10 + i, around[i].x, around[i].y, c.attacker_strength);
         EXPECT_EQ(ai_find_surrounded_target(false) == &d, c.picked) << c.name;
     }
 }
@@ -367,6 +370,18 @@ TEST_F(InvasionWorld, WithoutAUnitLoadedTheInvasionIsAborted) {
     EXPECT_FALSE(computer_assault.invade(10, 15, BRITAIN, london));
     EXPECT_TRUE(logged("AMPHIB:Aborting - no units loaded."));
     EXPECT_TRUE(fleets_sent.empty());
+}
+
+// Every open sea carries an invasion, the Black Sea (the last of them) too.
+TEST_F(InvasionWorld, AnInvasionAcrossTheBlackSeaSendsItsTransports) {
+    std::vector<paint> sea;
+    for (int y = 5; y <= 25; ++y) sea.push_back({9, y, TERRAIN_SEA, BLACK_SEA});
+    repaint(sea);
+    transport(20, BRITAIN, BLACK_SEA);
+    for (int i = 0; i < 4; ++i) unit_at(21 + i, CORPS, BRITAIN, 7 - i % 2, 14 + i);
+    computer_assault.invade(10, 15, BRITAIN, bases.find_at_hex(8, 15));
+    EXPECT_FALSE(logged("AMPHIB:Aborting - no sea zone."));
+    EXPECT_EQ(transports_sent, (std::vector<hex_pos>{{BRITAIN, BLACK_SEA}}));
 }
 
 // A base that touches no sea has no zone: no transport is sent anywhere.
