@@ -73,9 +73,30 @@ TEST_F(Reserves, TheArmyGroupPassTakesOnlyFreeComputerArmyGroupsOfThePowerFarFro
              return u;
          },
          false},
+        // Finland's units wait for Russia's war.
+        {"a Finnish army group, Russia at war",
+         [](Reserves&) -> unit& {
+             nation_of(FINLAND, AXIS);
+             return unit_at(1, ARMY_GROUP, FINLAND, 10, 20);
+         },
+         true},
+        {"a Finnish army group, Russia not at war",
+         [](Reserves&) -> unit& {
+             nation_of(FINLAND, AXIS);
+             nation_of(RUSSIA, ALLIED_FRIENDLY);
+             return unit_at(1, ARMY_GROUP, FINLAND, 10, 20);
+         },
+         false},
+        {"a German army group, Russia not at war",
+         [](Reserves&) -> unit& {
+             nation_of(RUSSIA, ALLIED_FRIENDLY);
+             return unit_at(1, ARMY_GROUP, GERMANY, 10, 20);
+         },
+         true},
     };
     for (const candidate_case& c : cases) {
         units.clear();
+        nation_of(RUSSIA, ALLIED);
         control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
         general_data::reset_turn_allowances();
         unit& u = c.make(*this);
