@@ -275,6 +275,11 @@ protected:
 // Four corps can reach London; loading stops once fewer than three are
 // left to come and none off a base can come any more.
 TEST_F(InvasionWorld, AnOpenEnemyBaseIsInvadedFromTheSourceBase) {
+    // A bay at (11,13) puts (11,14), the landing hex's first neighbour, on
+    // the coast.
+    hex_grid.set_terrain(11, 13, TERRAIN_SEA);
+    hex_grid.set_owner(11, 13, first_sea_code + NORTH_SEA);
+    hex_grid.set_controller(11, 13, NO_NATION);
     transport(20);
     std::vector<unit*> corps;
     for (int i = 0; i < 4; ++i) corps.push_back(&unit_at(21 + i, CORPS, BRITAIN, 7 - i % 2, 14 + i));
@@ -282,9 +287,17 @@ TEST_F(InvasionWorld, AnOpenEnemyBaseIsInvadedFromTheSourceBase) {
     EXPECT_TRUE(logged("AMPHIB:Bremen open base found ."));
     EXPECT_EQ(transports_sent, (std::vector<hex_pos>{{BRITAIN, NORTH_SEA}}));
     EXPECT_TRUE(logged("AMPHIB:Combat Ships *not* required."));
-    int ashore = 0;
-    for (unit* u : corps) ashore += u->is_on_map() && u->x() >= 10 ? 1 : 0;
+    int ashore = 0, moved_inland = 0;
+    for (unit* u : corps) {
+        if (!u->is_on_map() || u->x() < 10) continue;
+        ++ashore;
+        // A unit that made room on the landing hex stepped inland, off the coast.
+        if (u->x() == 10 && u->y() == 15) continue;
+        EXPECT_EQ(hex_grid.coast_type(u->x(), u->y()), 0) << u->name();
+        ++moved_inland;
+    }
     EXPECT_GE(ashore, 2);
+    EXPECT_GE(moved_inland, 1);
     EXPECT_TRUE(logged(gamefile::format("AMPHIB:%i unit(s) unloaded.", ashore)));
     EXPECT_TRUE(units.find_at_hex(10, 15) && units.find_at_hex(10, 15)->nation() == BRITAIN);
     EXPECT_TRUE(logged("HARBOR:No Harbor unit found."));

@@ -66,6 +66,18 @@ TEST_F(MovementPass, AOneApStepFollowedByATraceOfTwoGoesOn) {
     EXPECT_EQ(u.aps(), 1);
 }
 
+// The pass by type moves armies before corps: of the two equally near the
+// one British hex, the army takes it.
+TEST_F(MovementPass, ThePassByTypeMovesArmiesBeforeCorps) {
+    control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+    control(BRITAIN, 16, 10, 16, 10);
+    unit& corps = unit_at(1, CORPS, GERMANY, 14, 9);
+    unit& army = unit_at(2, ARMY, GERMANY, 14, 11);
+    ai_move_units_by_type(GERMANY, false, true);
+    EXPECT_EQ((hex_pos{army.x(), army.y()}), (hex_pos{16, 10}));
+    EXPECT_NE((hex_pos{corps.x(), corps.y()}), (hex_pos{16, 10}));
+}
+
 // A unit on a fort with an enemy unit able to reach it stays there; an
 // engineer and a unit with no enemy near walk on toward Britain's hexes.
 TEST_F(MovementPass, AUnitOnAFortStaysWhileOneEnemyUnitCanReachIt) {

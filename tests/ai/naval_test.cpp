@@ -233,6 +233,20 @@ TEST_F(NavalMoves, UnescortedTransportsTakeCover) {
     }
 }
 
+// With no port of the zone in the side's hands, an unescorted transport
+// takes cover in the nation's first port it can sail to: Brest, on the
+// North Atlantic, for a British one in the North Sea.
+TEST_F(NavalMoves, WithNoHeldPortInTheZoneTransportsSailToAReachablePort) {
+    const int brest = 14;
+    repaint({{32, 4, TERRAIN_SEA, BALTIC_SEA}, {4, 5, TERRAIN_SEA, NORTH_SEA}, {3, 19, TERRAIN_SEA, NORTH_ATLANTIC}});
+    hex_grid.set_controller(4, 19, BRITAIN);
+    game_data.set_side(ALLIED);
+    unit& t = ship(1, TRANSPORT, BRITAIN, NORTH_SEA, TRANSPORTER);
+    ship(50, ESCORT, GERMANY, NORTH_SEA);
+    ai_hide_transports(BRITAIN);
+    EXPECT_EQ(t.sea_zone(), brest);
+}
+
 // Transports into a zone keep their APs and role.
 TEST_F(NavalMoves, TransportsMoveWithoutSpendingAps) {
     game_data.set_side(ALLIED);
