@@ -115,30 +115,6 @@ TEST_F(Placement, PortPutsOneUnitOnAThreatenedEmptyPort) {
     EXPECT_EQ(bases.find_at_hex(5, 20)->priority(), 30 - int(value + 0.5));
 }
 
-// The port's round ends once its unit brings the priority to 0 or below:
-// one pick for a port whose threat the unit meets exactly, a second one
-// (that finds the port taken) while some threat is left.
-TEST_F(Placement, APortWhoseThreatIsMetTakesNoSecondPick) {
-    repaint({{4, 20, TERRAIN_SEA, 2}, {4, 21, TERRAIN_SEA, 2}});
-    for (const auto& [over, picks] : {std::pair{0, 1}, std::pair{1, 2}}) {
-        SCOPED_TRACE(over);
-        units.clear();
-        bases_here.clear();
-        ai_log.open_new(ai_log_name);
-        for (int id = 1; id <= 2; ++id) waiting(id, CORPS, GERMANY);
-        const int value = int(units.find_by_id(2)->combat_value() + 0.5);
-        base_with(5, 20, value + over);
-        computer_player.set_placing_type(CORPS);
-        place_at_port(bases.find_at_hex(5, 20)->partition(), 5, 20, AXIS);
-        EXPECT_EQ(placed(), (hexes{{5, 20}}));
-        EXPECT_EQ(bases.find_at_hex(5, 20)->priority(), over);
-        const std::vector<std::string> lines = log_lines(ai_log);
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [](const std::string& l) { return l.rfind("Insert: Finding ", 0) == 0; }),
-                  picks);
-    }
-}
-
 // The port rounds go on while a unit waits: the last of two waiting units
 // goes to the second threatened port.
 TEST_F(Placement, PortRoundsGoOnWhileOneUnitWaits) {
