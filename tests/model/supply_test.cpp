@@ -257,6 +257,14 @@ TEST_F(Supply, TraceToTheNearestBase) {
     EXPECT_TRUE(supply_net.trace_to_nearest_base(x, y, AXIS));
     EXPECT_EQ(x, 5);
     EXPECT_EQ(y, row);
+    // The search ends after the first hex past a cost of 15: from (22,20)
+    // that hex, (6,20) at 16, still sees the base; from (23,20) it does not.
+    x = 22;
+    EXPECT_TRUE(supply_net.trace_to_nearest_base(x, y, AXIS));
+    EXPECT_EQ(x, 5);
+    x = 23;
+    EXPECT_FALSE(supply_net.trace_to_nearest_base(x, y, AXIS));
+    EXPECT_EQ(x, 23);
     x = 25;
     EXPECT_FALSE(supply_net.trace_to_nearest_base(x, y, AXIS));
     EXPECT_EQ(x, 25);
