@@ -370,6 +370,15 @@ TEST_F(UnitMods, BlitzkriegStrikesOnlyAlliedLandUnitsInTheBox) {
     EXPECT_GE(*morale.begin(), 10);
     EXPECT_LE(*morale.rbegin(), 35);
     EXPECT_EQ(supply, (std::set<int>{1, 2}));
+    // Without Benelux, Fr1's roll is the only one: 39 strikes, 40 does not.
+    for (const int roll : {39, 40}) {
+        french.set_morale(100);
+        french.set_supply(10);
+        ASSERT_TRUE(test_files::seed_for(&general_data::roll_d100, roll));
+        apply_blitzkrieg(25, false);
+        EXPECT_EQ(french.morale() != 100, roll < 40) << roll;
+        EXPECT_EQ(french.supply() != 10, roll < 40) << roll;
+    }
 }
 
 // --- Bombing damage ---------------------------------------------------------------------------------------
