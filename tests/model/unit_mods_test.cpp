@@ -255,6 +255,19 @@ TEST_F(UnitMods, AReorganizedPlaneCostsDoubleAndIsPaidOnce) {
     EXPECT_EQ(germany.purse, 12);
 }
 
+// A unit is paid for while the purse holds its cost and half a point more.
+TEST_F(UnitMods, APurseOfTheCostAndAHalfStillPays) {
+    supplied_everywhere(GERMANY);
+    nation& germany = power(GERMANY, AXIS, "German", "Germany", 1);
+    unit& corps = add_unit("Ge1", GERMANY, CORPS, 60);
+    corps.set_strength_tenths(55);  // half a point missing, a cost of 0.5
+    reorganize_units(GERMANY);
+    EXPECT_EQ(popup_lines(), (lines{"German Reorganization.  Upg. level is 0.", "Ge1             cost 0.5 (Germany)",
+                                    "                SUM: 0.5", " "}));
+    EXPECT_EQ(corps.strength_tenths(), 60);
+    EXPECT_EQ(germany.purse, 0);
+}
+
 TEST_F(UnitMods, ReorganizationStopsWhenTheMoneyRunsOutAndRoundsThePayment) {
     supplied_everywhere(BRITAIN);
     nation& britain = power(BRITAIN, ALLIED, "British", "Britain", 10);
