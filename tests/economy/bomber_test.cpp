@@ -267,6 +267,15 @@ TEST_F(Bombing, AFloodOfHitsKeepsItsListShort) {
     ASSERT_EQ(int(lines.size()), bomber_state::kept_damage_lines + 1);
     EXPECT_EQ(lines.front(), "U1 cost increase.");
     EXPECT_EQ(lines.back(), "1500 more hits not listed.");
+    // One hit more than the list keeps is counted; a full list has no count.
+    for (const auto& [hits, last] : {std::pair{1001, "1 more hits not listed."}, {1000, "U1 cost increase."}}) {
+        SCOPED_TRACE(hits);
+        corps.set_cost(10);
+        const std::vector<std::string> kept = bombers.apply_bomb_damage(hits);
+        EXPECT_EQ(corps.cost(), 10 + hits);
+        ASSERT_EQ(int(kept.size()), hits == 1000 ? 1000 : 1001);
+        EXPECT_EQ(kept.back(), last);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -20,13 +20,20 @@ protected:
     static int status_of(int id) { return units.find_by_id(id)->status(); }
     static int owner(int x, int y) { return hex_grid.owner(x, y); }
     static int controller(int x, int y) { return hex_grid.controller(x, y); }
-    // A critical base of the owner's, captured when the controller differs.
-    void cities(model_test::test_map& m, int owner, const std::vector<std::pair<hex_pos, bool>>& captured) {
+    // A critical base of the owner's, captured when the controller differs;
+    // and bases of the owner's that are not critical, all captured.
+    void cities(model_test::test_map& m, int owner, const std::vector<std::pair<hex_pos, bool>>& captured,
+                const std::vector<hex_pos>& lost_towns = {}) {
         std::vector<std::string> lines;
         for (auto [h, lost] : captured) {
             m.at(h.x, h.y).owner = static_cast<unsigned char>(owner);
             m.at(h.x, h.y).controller = static_cast<unsigned char>(lost ? GERMANY : owner);
             lines.push_back(base_at("C" + std::to_string(h.x) + "_" + std::to_string(h.y), h.x, h.y, true));
+        }
+        for (hex_pos h : lost_towns) {
+            m.at(h.x, h.y).owner = static_cast<unsigned char>(owner);
+            m.at(h.x, h.y).controller = GERMANY;
+            lines.push_back(base_at("T" + std::to_string(h.x) + "_" + std::to_string(h.y), h.x, h.y, false));
         }
         load_map(m);
         bases.clear();
@@ -105,8 +112,11 @@ TEST_F(PoliticsSurrender, FranceFallsByTheDieOverItsLostCitiesOnlyWhenTheyGrow) 
         politics.values().french_cities_lost = c.lost_before;
         model_test::test_map m;
         // Paris and two more; a fourth standing keeps all_critical_lost false.
-        cities(m, FRANCE, {{{10, 20}, c.paris_lost}, {{11, 21}, c.other_lost >= 1}, {{12, 21}, c.other_lost >= 2},
-                           {{13, 22}, false}});
+        // A captured base that is not critical counts for nothing.
+        cities(
+            m, FRANCE,
+            {{{10, 20}, c.paris_lost}, {{11, 21}, c.other_lost >= 1}, {{12, 21}, c.other_lost >= 2}, {{13, 22}, false}},
+            {{14, 22}});
         ASSERT_TRUE(test_files::seed_for(d100, c.roll));
         headless_message_window().answers = {false};
         EXPECT_EQ(politics.check_surrenders(AXIS), c.surrenders ? 1 : 0);

@@ -252,6 +252,11 @@ TEST_F(GeneralDataFile, AdvanceAtTurnEndMovesTheDateAndResetsTheTurn) {
         EXPECT_FALSE(game_data.invasion_flag(1, z));
     }
     EXPECT_TRUE(game_data.evacuation_flag(0, 2));
+    // Sep/Oct moves on to Nov/Dec of the same year.
+    ASSERT_TRUE(load(sections(" 0 4 1  0 1 0 2 1 1 0 5 6 50")));
+    game_data.advance();
+    EXPECT_EQ(general_data::date_name(game_data.date()), "Nov/Dec");
+    EXPECT_EQ(general_data::year_name(game_data.year()), "1940");
 }
 
 TEST_F(GeneralDataFile, AdvanceWithinTheTurnOnlyChangesTheSide) {

@@ -135,6 +135,10 @@ TEST_F(WindowViews, StripOfTwentyUnitsHintsSixteenNamesAndWrapsAtTheEighth) {
     EXPECT_EQ(hint.rfind("New: U20 U19 ", 0), 0u) << hint;
     EXPECT_EQ(hint, "New: U20 U19 U18 U17 U16 U15 U14 U13 U12 U11 U10 U9 U8 U7 U6 U5 ...");
     EXPECT_EQ(info_panel::strip_hint(3, info_panel::strip_units(3, AXIS)), "In Reserve: U31 ");
+    // The sea strip holds the units at sea and those being evacuated.
+    add_unit(32, CORPS, GERMANY, SEA_TRANS);
+    add_unit(33, CORPS, GERMANY, EVAC);
+    EXPECT_EQ(info_panel::strip_hint(2, info_panel::strip_units(2, AXIS)), "Sea Transport: U33 U32 ");
     using p = info_panel::point;
     EXPECT_EQ(info_panel::strip_icon_place(6, 183), (p{156, 0}));
     EXPECT_EQ(info_panel::strip_icon_place(7, 183), (p{13, 14}));
