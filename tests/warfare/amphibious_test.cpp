@@ -33,6 +33,9 @@ protected:
                                               "  0  0  0   0 40  0  0 0 0 0 0 0 0 0\r\n"
                                               "  0  0  0   0 60  0  0 0 0 0 0 0 0 0\r\n")));
         game_data.set_side(ALLIED);
+        // Reading the general data keeps the impulse's evacuations: a case
+        // starts with none.
+        game_data.clear_impulse_flags();
         nation_of(FRANCE, ALLIED);
         const hex_pos kiel = hex_grid.port_hex(PORT_KIEL);
         hx = kiel.x;
