@@ -407,6 +407,9 @@ TEST_F(InvasionTest, ADefenderWithNowhereToGoIsLostAndItsHexStillGoesToTheInvade
 
 TEST_F(InvasionTest, TheDefendersFleetInterceptsOncePerZoneAndTurn) {
     add_ship(10, ESCORT, GERMANY, BALTIC_SEA, FIRST_FLEET, 200);
+    // Two ships take four hits to sink, more than the British escort fires
+    // in a battle: the fleet is there to intercept again, whatever the dice.
+    add_ship(13, ESCORT, GERMANY, BALTIC_SEA, FIRST_FLEET, 100);
     add_ship(11, ESCORT, BRITAIN, BALTIC_SEA, FIRST_FLEET, 10);
     unit& t = add_transport(2, BRITAIN);
     aboard(3, t, BRITAIN);
