@@ -33,6 +33,9 @@ protected:
                                               "  0  0  0   0 40  0  0 0 0 0 0 0 0 0\r\n"
                                               "  0  0  0   0 60  0  0 0 0 0 0 0 0 0\r\n")));
         game_data.set_side(ALLIED);
+        // Reading the general data keeps the impulse's evacuations: a case
+        // starts with none.
+        game_data.clear_impulse_flags();
         nation_of(FRANCE, ALLIED);
         const hex_pos kiel = hex_grid.port_hex(PORT_KIEL);
         hx = kiel.x;
@@ -404,6 +407,9 @@ TEST_F(InvasionTest, ADefenderWithNowhereToGoIsLostAndItsHexStillGoesToTheInvade
 
 TEST_F(InvasionTest, TheDefendersFleetInterceptsOncePerZoneAndTurn) {
     add_ship(10, ESCORT, GERMANY, BALTIC_SEA, FIRST_FLEET, 200);
+    // Two ships take four hits to sink, more than the British escort fires
+    // in a battle: the fleet is there to intercept again, whatever the dice.
+    add_ship(13, ESCORT, GERMANY, BALTIC_SEA, FIRST_FLEET, 100);
     add_ship(11, ESCORT, BRITAIN, BALTIC_SEA, FIRST_FLEET, 10);
     unit& t = add_transport(2, BRITAIN);
     aboard(3, t, BRITAIN);

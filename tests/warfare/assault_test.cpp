@@ -339,6 +339,7 @@ TEST_F(AssaultTest, TheResultsWindowStaysForTheDelay) {
     const std::vector<Case> cases = {
         {false, 0, -1, {}, {}},
         {true, 0, -1, {}, {300}},
+        {false, 1, -1, {"results shown", "results closed"}, {1000}},
         {false, 3, -1, {"results shown", "results closed"}, {1000, 1000, 1000}},
         {true, 9, 2, {"results shown", "results closed"}, {1000, 1000}},
         {false, 10, -1, {"results modal"}, {}},

@@ -224,6 +224,8 @@ TEST_F(Losses, TheComputersHoldOnABase) {
                           Case{90, 3, 10, -49, true, "AI on base: retreat ignored."},
                           Case{89, 2, 10, -49, true, "AI on base: retreat ignored."},
                           Case{89, 2, 0, -49, false, "AI on base: Must Retreat-Out of supply!"},
+                          // Supply 1 is low, not out: the unit holds.
+                          Case{89, 2, 1, -49, true, "AI on base: retreat ignored."},
                           Case{89, 2, 0, 49, true, "AI on base: retreat ignored."}}) {
         defender->set_efficiency(c.efficiency);
         defender->set_morale(c.morale);

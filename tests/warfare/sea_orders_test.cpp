@@ -219,6 +219,22 @@ TEST_F(SeaOrders, EvacuationFromACoastalHexTakesTheUnitIntoTheZone) {
     EXPECT_EQ(landing.listed(), std::vector<unit*>{&u});
 }
 
+// A paratroop shows PREP where others show EVAC: an evacuation it could
+// make is no order offered, and with every shown button shut it has none.
+TEST_F(SeaOrders, AParatroopsHiddenEvacuationOffersNoOrder) {
+    read_bases({});
+    unit& u = add_unit(1, PARATROOP, GERMANY, ON_MAP, kiel.x, kiel.y);
+    u.set_ap(u.ap_max() - 1);  // PREP wants every AP
+    transport(9, GERMANY);
+    unit_orders o;
+    const bool offered = o.setup(&u);
+    ASSERT_TRUE(o.button(EVAC_BUTTON).enabled);
+    ASSERT_FALSE(o.button(EVAC_BUTTON).visible);
+    for (int b = 0; b < ORDER_BUTTON_COUNT; ++b)
+        if (o.button(order_button(b)).visible) ASSERT_FALSE(o.button(order_button(b)).enabled) << b;
+    EXPECT_FALSE(offered);
+}
+
 TEST_F(SeaOrders, EvacuationIsRefusedByAFullTransportAndTheUnitStays) {
     unit& u = corps_in_kiel();
     unit& t = transport(9, GERMANY);

@@ -113,6 +113,7 @@ TEST_F(UnitOrders, OperatAndRebaseWaitForTheirTarget) {
     EXPECT_EQ(plane.x(), 10);
     o.setup(&plane);
     EXPECT_FALSE(o.button(GUARD_BUTTON).enabled) << "no guard duty while a move waits";
+    EXPECT_EQ(shown(o, REBASE_BUTTON), "-") << "MOVE keeps REBASE's place";
     o.reset_move_buttons();
     EXPECT_EQ(shown(o, REBASE_BUTTON).substr(2), "REBASE");
     EXPECT_EQ(shown(o, MOVE_PLANE_BUTTON), "-");
@@ -329,6 +330,32 @@ TEST_F(UnitOrders, ARebasedPlaneFliesToTheHexWithNoAPsLeft) {
     EXPECT_EQ(shown(o, MOVE_PLANE_BUTTON), "-");
     EXPECT_EQ(shown(o, REBASE_BUTTON).substr(2), "REBASE");
     EXPECT_FALSE(o.rebase(22, 20));
+}
+
+// A plane on guard duty neither moves operationally nor rebases; while its
+// operational move waits for a hex, it does not rebase either.
+TEST_F(UnitOrders, APlaneOnGuardOrWaitingForItsOperationalMoveStays) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+    nation_of(RUSSIA, ALLIED_FRIENDLY);
+    game_data.set_side(AXIS);
+    unit& plane = add_unit(1, PLANE, GERMANY, ON_MAP, 20, 20);
+    unit_orders o;
+    o.setup(&plane);
+    ASSERT_EQ(shown(o, OPERAT_BUTTON), "e OPERAT");
+    ASSERT_EQ(shown(o, REBASE_BUTTON), "e REBASE");
+    o.toggle_guard();
+    ASSERT_TRUE(plane.is_on_guard());
+    ASSERT_EQ(plane.aps(), plane.ap_max());
+    o.setup(&plane);
+    EXPECT_EQ(shown(o, OPERAT_BUTTON), "v OPERAT");
+    EXPECT_EQ(shown(o, REBASE_BUTTON), "v REBASE");
+    EXPECT_EQ(shown(o, GUARD_BUTTON), "e UNGUARD");
+    o.toggle_guard();
+    o.setup(&plane);
+    o.start_operational_move();
+    o.setup(&plane);
+    EXPECT_EQ(shown(o, OPERATIONAL_MOVE_BUTTON), "v MOVE");
+    EXPECT_EQ(shown(o, REBASE_BUTTON), "v REBASE");
 }
 
 // RESERVE takes the unit off the map for a reserve move; an Allied unit on
