@@ -116,6 +116,18 @@ TEST_F(AirUnits, APlaneStrikesTheTracedTargetSevenHexesAwayButNotEight) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Striking U2 with U1."), lines.end());
 }
 
+// A unit of a nation not at war on an enemy hex is traced but not struck.
+TEST_F(AirUnits, NoStrikeOnAUnitOfANationNotAtWar) {
+    nation_of(USA, ALLIED_FRIENDLY);
+    control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+    unit& plane = unit_at(1, PLANE, GERMANY, plane_hex.x, plane_hex.y);
+    hex_grid.set_controller(15, 10, BRITAIN);
+    unit& american = unit_at(2, ARMY, USA, 15, 10);
+    EXPECT_EQ(ai_strike_targets(GERMANY), 0);
+    EXPECT_EQ(plane.aps(), 4);
+    EXPECT_EQ(american.strength_tenths(), 100);
+}
+
 // A plane that an enemy land unit can reach flies to a safe hex near the
 // enemy; one the computer had put on guard leaves guard duty first.
 TEST_F(AirUnits, AThreatenedPlaneIsRebased) {

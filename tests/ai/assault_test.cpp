@@ -453,6 +453,9 @@ TEST_F(AssaultWorld, TheComputerOverrunsTheEnemyPlanesItCanReach) {
         {"an American plane, the USA not at war", USA, PLANE, ON_MAP, ARMY, {15, 10}, false, false},
         {"a plane off the map", BRITAIN, PLANE, IN_RESERVE, ARMY, {15, 10}, false, false},
         {"out of reach", BRITAIN, PLANE, ON_MAP, ARMY, {22, 10}, false, false},
+        // The British Isles (x 9 and less, y 17 and less) are another landmass.
+        {"a walker in the British Isles", BRITAIN, PLANE, ON_MAP, ARMY, {9, 10}, false, false},
+        {"a walker next to them", BRITAIN, PLANE, ON_MAP, ARMY, {10, 10}, false, true},
         {"a fortifying engineer stays", BRITAIN, PLANE, ON_MAP, ENGINEER, {15, 10}, true, false},
         {"an engineer not fortifying goes", BRITAIN, PLANE, ON_MAP, ENGINEER, {15, 10}, false, true},
     };
