@@ -81,14 +81,20 @@ TEST_F(AirUnits, AnEnemyInContactWalksToTheHexInFewerThanEightSteps) {
     }
 }
 
-// No hex 1 or 2 steps from the enemy is taken, even the plane's nearest.
+// No hex 1 or 2 steps from the enemy is taken, even the plane's nearest,
+// nor the first one scanned when the enemy stands west of the plane.
 TEST_F(AirUnits, TheBoxSearchRefusesHexesNextToTheEnemy) {
-    enemy_at(2, ARMY, {12, 10}, 1);
-    int x = plane_hex.x, y = plane_hex.y;
-    ASSERT_TRUE(ai_find_air_hex(x, y, AXIS, false));
-    const int d = steps({x, y}, {12, 10});
-    EXPECT_GE(d, 3);
-    EXPECT_LE(d, 4);
+    for (hex_pos enemy : {hex_pos{12, 10}, hex_pos{8, 10}}) {
+        SCOPED_TRACE(enemy.x);
+        units.clear();
+        control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+        enemy_at(2, ARMY, enemy, 1);
+        int x = plane_hex.x, y = plane_hex.y;
+        ASSERT_TRUE(ai_find_air_hex(x, y, AXIS, false));
+        const int d = steps({x, y}, enemy);
+        EXPECT_GE(d, 3);
+        EXPECT_LE(d, 4);
+    }
 }
 
 struct strike_case {
@@ -108,6 +114,18 @@ TEST_F(AirUnits, APlaneStrikesTheTracedTargetSevenHexesAwayButNotEight) {
     }
     const std::vector<std::string> lines = log_lines(ai_log);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Striking U2 with U1."), lines.end());
+}
+
+// A unit of a nation not at war on an enemy hex is traced but not struck.
+TEST_F(AirUnits, NoStrikeOnAUnitOfANationNotAtWar) {
+    nation_of(USA, ALLIED_FRIENDLY);
+    control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+    unit& plane = unit_at(1, PLANE, GERMANY, plane_hex.x, plane_hex.y);
+    hex_grid.set_controller(15, 10, BRITAIN);
+    unit& american = unit_at(2, ARMY, USA, 15, 10);
+    EXPECT_EQ(ai_strike_targets(GERMANY), 0);
+    EXPECT_EQ(plane.aps(), 4);
+    EXPECT_EQ(american.strength_tenths(), 100);
 }
 
 // A plane that an enemy land unit can reach flies to a safe hex near the
@@ -276,6 +294,20 @@ TEST_F(AirUnits, GuardingPlanesOfEverySideAreFreedWhenNeeded) {
         EXPECT_EQ(ai_free_needed_guards(c.power), c.enemy_near ? 1 : 0) << c.name;
         EXPECT_EQ(plane.is_on_guard(), !c.enemy_near) << c.name;
     }
+}
+
+// Each power frees its own guards: Germany's call leaves an Italian plane on
+// guard with an enemy near.
+TEST_F(AirUnits, APowerFreesOnlyItsOwnGuards) {
+    nation_of(ITALY, AXIS);
+    control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+    unit& plane = unit_at(1, PLANE, ITALY, plane_hex.x, plane_hex.y);
+    plane.set_used(true);
+    enemy_at(2, ARMY, {15, 10}, 1);
+    EXPECT_EQ(ai_free_needed_guards(GERMANY), 0);
+    EXPECT_TRUE(plane.is_on_guard());
+    EXPECT_EQ(ai_free_needed_guards(ITALY), 1);
+    EXPECT_FALSE(plane.is_on_guard());
 }
 
 }  // namespace

@@ -445,12 +445,17 @@ struct plane_overrun_case {
 };
 
 TEST_F(AssaultWorld, TheComputerOverrunsTheEnemyPlanesItCanReach) {
+    nation_of(USA, ALLIED_FRIENDLY);
     const plane_overrun_case cases[] = {
         {"a British plane", BRITAIN, PLANE, ON_MAP, ARMY, {15, 10}, false, true},
         {"a British corps is no plane", BRITAIN, CORPS, ON_MAP, ARMY, {15, 10}, false, false},
         {"a German plane is no enemy", GERMANY, PLANE, ON_MAP, ARMY, {15, 10}, false, false},
+        {"an American plane, the USA not at war", USA, PLANE, ON_MAP, ARMY, {15, 10}, false, false},
         {"a plane off the map", BRITAIN, PLANE, IN_RESERVE, ARMY, {15, 10}, false, false},
         {"out of reach", BRITAIN, PLANE, ON_MAP, ARMY, {22, 10}, false, false},
+        // The British Isles (x 9 and less, y 17 and less) are another landmass.
+        {"a walker in the British Isles", BRITAIN, PLANE, ON_MAP, ARMY, {9, 10}, false, false},
+        {"a walker next to them", BRITAIN, PLANE, ON_MAP, ARMY, {10, 10}, false, true},
         {"a fortifying engineer stays", BRITAIN, PLANE, ON_MAP, ENGINEER, {15, 10}, true, false},
         {"an engineer not fortifying goes", BRITAIN, PLANE, ON_MAP, ENGINEER, {15, 10}, false, true},
     };
