@@ -619,6 +619,11 @@ TEST_F(InvasionTest, AnEvacuatedUnitLandsOncePerZoneAndImpulse) {
     }
     EXPECT_TRUE(can_land_evacuated_unit(hx, hy));
     EXPECT_FALSE(can_land_evacuated_unit(20, 20));
+    // A coast of a zone where nobody evacuated.
+    const hex_pos north_sea = hex_grid.port_hex(12);
+    hex_grid.set_controller(north_sea.x, north_sea.y, BRITAIN);
+    ASSERT_EQ(hex_grid.adjacent_sea_zone(north_sea.x, north_sea.y), NORTH_SEA);
+    EXPECT_FALSE(can_land_evacuated_unit(north_sea.x, north_sea.y));
     ASSERT_TRUE(land_evacuated_unit(hx, hy));
     EXPECT_EQ(offered.size(), 2u);
     unit& landed = first.is_on_map() ? first : second;
