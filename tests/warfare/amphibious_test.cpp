@@ -218,6 +218,26 @@ TEST_F(InvasionTest, AnUncontestedLandingAsksNothingAndNeverCostsLosses) {
     EXPECT_EQ(world.strips_refreshed, 1);
 }
 
+// A hex of the invader's side in an enemy's zone of control is contested:
+// the landing rolls against the chance.
+TEST_F(InvasionTest, AFriendlyHexInAnEnemyZoneOfControlIsContested) {
+    hex_grid.set_controller(hx, hy, BRITAIN);
+    for (int d = 0; d < 6; ++d) {
+        const hex_pos n = hex_grid.neighbour(d, hx, hy);
+        if (hex_grid.is_on_map(n.x, n.y) && !hex_grid.is_sea(n.x, n.y)) {
+            add_unit(4, CORPS, GERMANY, ON_MAP, n.x, n.y);
+            break;
+        }
+    }
+    ASSERT_NE(hex_grid.zoc_state(hx, hy, ALLIED), 2);
+    unit& t = add_transport(2, BRITAIN);
+    unit& u = aboard(3, t, BRITAIN);
+    d100s({-10, -60});  // no heavy losses, a landing roll above the chance
+    EXPECT_FALSE(current_combat.invade_hex(u, hx, hy, true));
+    EXPECT_EQ(u.status(), DISSOLVED);
+    EXPECT_TRUE(logged(game_log, "U3 conducts amphibious invasion!"));
+}
+
 TEST_F(InvasionTest, AContestedLandingAsksAndMayCostHeavyLosses) {
     unit& t = add_transport(2, BRITAIN);
     unit& u = aboard(3, t, BRITAIN);
@@ -619,6 +639,11 @@ TEST_F(InvasionTest, AnEvacuatedUnitLandsOncePerZoneAndImpulse) {
     }
     EXPECT_TRUE(can_land_evacuated_unit(hx, hy));
     EXPECT_FALSE(can_land_evacuated_unit(20, 20));
+    // A coast of a zone where nobody evacuated.
+    const hex_pos north_sea = hex_grid.port_hex(12);
+    hex_grid.set_controller(north_sea.x, north_sea.y, BRITAIN);
+    ASSERT_EQ(hex_grid.adjacent_sea_zone(north_sea.x, north_sea.y), NORTH_SEA);
+    EXPECT_FALSE(can_land_evacuated_unit(north_sea.x, north_sea.y));
     ASSERT_TRUE(land_evacuated_unit(hx, hy));
     EXPECT_EQ(offered.size(), 2u);
     unit& landed = first.is_on_map() ? first : second;
