@@ -286,6 +286,9 @@ std::string general_data::gdata_fault(const std::string& line) {
 
 bool general_data::read(const std::string& file_name) {
     seed_from_clock();
+    // The evacuations of an impulse are not saved: a game read has none, also
+    // when it follows a game closed in the middle of an impulse.
+    clear_impulse_flags();
     bool found = false;
     gamefile::LineReader in;
     if (open_section(in, file_name, "GDATA")) {

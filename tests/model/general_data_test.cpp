@@ -287,6 +287,18 @@ TEST_F(GeneralDataFile, FlagClearing) {
     EXPECT_FALSE(game_data.invasion_flag(0, 7));  // no such sea zone
 }
 
+// Evacuations are not saved: a game read after one closed in the middle of
+// an impulse starts without that game's evacuations.
+TEST_F(GeneralDataFile, AGameReadHasNoEvacuationsOfTheGameBefore) {
+    ASSERT_TRUE(load(sections()));
+    game_data.set_evacuation_flag(0, 2, true);
+    game_data.set_evacuation_flag(1, 6, true);
+    ASSERT_TRUE(load(sections()));
+    EXPECT_FALSE(game_data.evacuation_flag(0, 2));
+    EXPECT_FALSE(game_data.evacuation_flag(1, 6));
+    EXPECT_TRUE(game_data.invasion_flag(0, 0));  // the saved invasions are read
+}
+
 TEST(Calendar, NextDateAndJulAug1939) {
     EXPECT_EQ(general_data::next_date(5), 0);
     EXPECT_EQ(general_data::next_date(0), 1);
