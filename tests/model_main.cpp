@@ -3,6 +3,9 @@
 // each other directly, so there are no links to install.
 #include <gtest/gtest.h>
 
+#include "model/general_data.h"
+#include "tests/model/game_files.h"
+
 // The sanitizers' settings, also when a test program is run by hand
 // (gtest_discover_tests passes only the first variable of a list to CTest).
 extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
@@ -13,5 +16,6 @@ extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:ha
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    general_data::set_clock_seed(test_files::fixed_clock_seed);
     return RUN_ALL_TESTS();
 }

@@ -181,6 +181,10 @@ inline std::vector<std::string> text_lines(const std::string& text) {
     return lines;
 }
 
+// The test programs' clock for the reseed of every game read: one number, so
+// that no test's dice depend on the second it runs in.
+inline std::uint32_t fixed_clock_seed() { return 1939; }
+
 // Seeds the dice so that the next roll of `roll` gives `value`.
 inline bool seed_for(int (*roll)(), int value) {
     return seed_where([&] { return roll() == value; }, "a roll of " + std::to_string(value));

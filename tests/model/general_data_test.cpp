@@ -230,6 +230,7 @@ TEST_F(GeneralDataFile, ReseedTakesTheNumberGivenInPlaceOfTheClock) {
     general_data::set_clock_seed(nullptr);
     ASSERT_TRUE(load(sections()));
     EXPECT_NE(general_data::generator_state(), 4321u);
+    general_data::set_clock_seed(test_files::fixed_clock_seed);
 }
 
 // --- Calendar ------------------------------------------------------------------

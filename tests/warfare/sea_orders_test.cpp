@@ -230,8 +230,11 @@ TEST_F(SeaOrders, AParatroopsHiddenEvacuationOffersNoOrder) {
     const bool offered = o.setup(&u);
     ASSERT_TRUE(o.button(EVAC_BUTTON).enabled);
     ASSERT_FALSE(o.button(EVAC_BUTTON).visible);
-    for (int b = 0; b < ORDER_BUTTON_COUNT; ++b)
-        if (o.button(order_button(b)).visible) ASSERT_FALSE(o.button(order_button(b)).enabled) << b;
+    for (int b = 0; b < ORDER_BUTTON_COUNT; ++b) {
+        if (o.button(order_button(b)).visible) {
+            ASSERT_FALSE(o.button(order_button(b)).enabled) << b;
+        }
+    }
     EXPECT_FALSE(offered);
 }
 
