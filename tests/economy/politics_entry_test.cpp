@@ -84,12 +84,18 @@ TEST_F(PoliticsEntry, AFailedPressOnANationLeaningAwayMayBackfire) {
         headless_message_window().shown.clear();
     }
     EXPECT_EQ(times_shown("N13 reacts 5 points toward the ALLIES.(15)"), 0);  // cleared above
-    // A nation at attitude 0 leans against neither side: nothing backfires.
-    set_nation(SPAIN, NEUTRAL, 0, 40);
+    // At attitude 1 a nation already leans against the Axis; at 0 it leans
+    // against neither side and nothing backfires.
     politics.values().backfire_chance = 100;
-    ASSERT_TRUE(test_files::seed_for(d100, 30));
-    EXPECT_EQ(politics.press_nation(SPAIN, false), "Failed.   Break Val:40   Die:30");
-    EXPECT_EQ(nations.attitude(SPAIN), 0);
+    for (const auto& [attitude, backfires] : {std::pair{1, true}, std::pair{0, false}}) {
+        SCOPED_TRACE(attitude);
+        set_nation(SPAIN, NEUTRAL, attitude, 40);
+        ASSERT_TRUE(test_files::seed_where([] { return d100() == 30 && draw(10) >= 0 && d100() < 100; },
+                                           "a failed press, then a backfire roll"));
+        EXPECT_EQ(politics.press_nation(SPAIN, false),
+                  backfires ? "Attempt Backfired!" : "Failed.   Break Val:40   Die:30");
+        EXPECT_EQ(nations.attitude(SPAIN), backfires ? attitude + 5 : attitude);
+    }
 }
 
 TEST_F(PoliticsEntry, HungaryOrBulgariaMayJoinTheBalkanPactAfterAFailedPress) {

@@ -228,11 +228,13 @@ TEST_F(Purchase, PressingBuyBuysThenCancels) {
 
 // --- the Polish and French rule ---------------------------------------------------------
 
+enum { none_conquered, poland_conquered, france_conquered, both_conquered };
+
 struct pol_fra_case {
     const char* name;
     bool rule;
     int side;
-    bool conquered;           // Poland and France both CONQUERED
+    int conquered;            // none, Poland alone, France alone or both CONQUERED
     bool pole_bought;         // the listed Polish unit is bought
     bool british_bought;      // the other listed British unit is bought
     bool british_buy;         // "BUY" of an unbought British unit
@@ -259,7 +261,13 @@ TEST_P(PolFraRule, DecidesWhatBritainMayBuyAndCancel) {
         nation_record(FRANCE).alliance = AXIS;
         pole.set_nation(FRANCE);
     }
-    if (c.conquered) {
+    if (c.conquered == poland_conquered) {
+        // France still stands: its listed unit must be bought first.
+        nation_record(POLAND).alliance = CONQUERED;
+        pole.set_nation(FRANCE);
+    }
+    if (c.conquered == france_conquered) nation_record(FRANCE).alliance = CONQUERED;
+    if (c.conquered == both_conquered) {
         // Conquered countries' units are not listed; the rule asks nothing
         // more.
         nation_record(POLAND).alliance = CONQUERED;
@@ -284,7 +292,7 @@ TEST_P(PolFraRule, DecidesWhatBritainMayBuyAndCancel) {
     ASSERT_GE(row_of(british), 0);
     p.select(row_of(british));
     EXPECT_EQ(p.buy_enabled(), c.british_buy);
-    if (c.pole_bought && !c.conquered) {
+    if (c.pole_bought && c.conquered != both_conquered) {
         p.select(row_of(pole));
         EXPECT_EQ(p.buy_caption(), "CANX");
         EXPECT_EQ(p.buy_enabled(), c.pole_cancel);
@@ -293,15 +301,16 @@ TEST_P(PolFraRule, DecidesWhatBritainMayBuyAndCancel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PolFraRule,
-    ::testing::Values(pol_fra_case{"RuleOff", false, ALLIED, false, false, false, true, true},
-                      pol_fra_case{"PolishUnitUnbought", true, ALLIED, false, false, false, false, true},
-                      pol_fra_case{"PolishUnitBought", true, ALLIED, false, true, false, true, true},
-                      pol_fra_case{"PolishCancelWhileABritishUnitIsBought", true, ALLIED, false, true, true, true,
-                                   false},
-                      pol_fra_case{"RuleOffCancelWhileABritishUnitIsBought", false, ALLIED, false, true, true, true,
-                                   true},
-                      pol_fra_case{"BothConquered", true, ALLIED, true, false, false, true, true},
-                      pol_fra_case{"AxisSide", true, AXIS, false, false, false, true, true}),
+    ::testing::Values(
+        pol_fra_case{"RuleOff", false, ALLIED, none_conquered, false, false, true, true},
+        pol_fra_case{"PolishUnitUnbought", true, ALLIED, none_conquered, false, false, false, true},
+        pol_fra_case{"PolishUnitBought", true, ALLIED, none_conquered, true, false, true, true},
+        pol_fra_case{"PolishCancelWhileABritishUnitIsBought", true, ALLIED, none_conquered, true, true, true, false},
+        pol_fra_case{"RuleOffCancelWhileABritishUnitIsBought", false, ALLIED, none_conquered, true, true, true, true},
+        pol_fra_case{"BothConquered", true, ALLIED, both_conquered, false, false, true, true},
+        pol_fra_case{"PolandAloneConquered", true, ALLIED, poland_conquered, false, false, false, true},
+        pol_fra_case{"FranceAloneConquered", true, ALLIED, france_conquered, false, false, false, true},
+        pol_fra_case{"AxisSide", true, AXIS, none_conquered, false, false, true, true}),
     [](const ::testing::TestParamInfo<pol_fra_case>& info) { return std::string(info.param.name); });
 
 // --- the power buttons ---------------------------------------------------------------------

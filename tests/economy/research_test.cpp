@@ -111,6 +111,16 @@ TEST_F(ResearchTest, MoreAndLessFollowTheSpareBulbsTheAreaAndWhoPlaysTheSide) {
     EXPECT_FALSE(research.more_enabled());
     EXPECT_FALSE(research.more());
 
+    // A single bulb in an area enables Less.
+    research.add_spare_bulbs(1, 1);
+    research.add_bulbs(1, 1, 2, false);
+    research.select_area(2);
+    EXPECT_EQ(research.bulbs(1, 2), 1);
+    EXPECT_TRUE(research.less_enabled());
+    EXPECT_TRUE(research.less());
+    EXPECT_EQ(research.bulbs(1, 2), 0);
+    research.select_area(1);
+
     // The computer plays Germany: both buttons are off.
     research.add_spare_bulbs(1, 1);
     options.set_axis_computer(true);

@@ -345,6 +345,7 @@ TEST_F(Bases, MaltaInterdictsTheAxisCoastOfTheCentralMediterranean) {
     m.sea(21, 39, 3);
     m.sea(22, 39, 3);
     m.sea(26, 37, 5);
+    for (int x = 25; x <= 28; ++x) m.sea(x, 39, 5);
     m.at(20, 38).controller = SPAIN;
     load(m, {
                 "S0 11 38 0 0 0 1 0 0 0 0 0", "S1 12 38 0 0 0 1 0 1 0 0 0", "S2 13 38 0 0 0 1 0 2 0 0 0",
@@ -355,18 +356,21 @@ TEST_F(Bases, MaltaInterdictsTheAxisCoastOfTheCentralMediterranean) {
                 "Atlantic 22 38 0 0 0 1 0 0 0 0 0",  // next to sea zone 3
                 "Inland 25 41 0 0 0 1 0 0 0 0 0",    // not on the coast
                 "Northern 26 36 0 0 0 1 0 0 0 0 0",  // y below 38
+                "East 26 38 0 0 0 1 0 0 0 0 0",      // the eastern sea, the last column
+                "Beyond 27 38 0 0 0 1 0 0 0 0 0",    // x above 26
             });
     bases.apply_malta_interdiction();
-    const int expected[][2] = {{11, ISO_HOME_NOSEA}, {12, LIMITED_NOSEA},  {13, LIMITED_NOSEA}, {14, ISO_HOME_NOSEA},
-                               {15, ISO_NOHOME_NOSEA}, {16, ISOLATED},    {18, HOME_SUPPLY},   {9, HOME_SUPPLY},
-                               {20, HOME_SUPPLY},      {22, HOME_SUPPLY}};
-    for (const auto& [x, state] : expected) EXPECT_EQ(bases.find_at_hex(x, 38)->supply_state(), state) << x;
-    EXPECT_EQ(bases.find_at_hex(25, 41)->supply_state(), HOME_SUPPLY);
-    EXPECT_EQ(bases.find_at_hex(26, 36)->supply_state(), HOME_SUPPLY);
+    const int expected[][2] = {{11, ISO_HOME_NOSEA},   {12, LIMITED_NOSEA}, {13, LIMITED_NOSEA},  {14, ISO_HOME_NOSEA},
+                               {15, ISO_NOHOME_NOSEA}, {16, ISOLATED},      {18, HOME_SUPPLY},    {9, HOME_SUPPLY},
+                               {20, HOME_SUPPLY},      {22, HOME_SUPPLY},   {26, ISO_HOME_NOSEA}, {27, HOME_SUPPLY}};
+    for (const auto& [x, state] : expected) EXPECT_EQ(found(bases.find_at_hex(x, 38)).supply_state(), state) << x;
+    EXPECT_EQ(found(bases.find_at_hex(25, 41)).supply_state(), HOME_SUPPLY);
+    EXPECT_EQ(found(bases.find_at_hex(26, 36)).supply_state(), HOME_SUPPLY);
     EXPECT_EQ(messages().caption(), "Malta interdiction.");
-    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Malta interdicts S7 supply.", "Malta interdicts S5 supply.",
-                                                       "Malta interdicts S3 supply.", "Malta interdicts S2 supply.",
-                                                       "Malta interdicts S1 supply.", "Malta interdicts S0 supply."}));
+    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Malta interdicts East supply.", "Malta interdicts S7 supply.",
+                                                       "Malta interdicts S5 supply.", "Malta interdicts S3 supply.",
+                                                       "Malta interdicts S2 supply.", "Malta interdicts S1 supply.",
+                                                       "Malta interdicts S0 supply."}));
     EXPECT_EQ(shown(), 1);
 }
 

@@ -223,15 +223,24 @@ TEST_F(Capture, HexesThatChangeHandsWithoutCombat) {
         m.at(12, 10).owner = RUMANIA;
         m.at(13, 10).fort = 1;
         m.sea(15, 10, 1);
+        m.at(18, 10).owner = GREECE;
     });
+    nation_of(GREECE, ALLIED_FRIENDLY);
     read_bases({unit_test::base_line("Posen", 14, 10, 5)});
     add_unit(1, CORPS, GERMANY, ON_MAP, 16, 10);
     struct Case {
         int x;
         bool can;
     };
-    for (const Case c : {Case{10, true}, {11, false}, {12, false}, {13, false}, {14, false}, {15, false},
-                         {16, false}, {17, true}})
+    for (const Case c : {Case{10, true},
+                         {11, false},
+                         {12, false},
+                         {13, false},
+                         {14, false},
+                         {15, false},
+                         {16, false},
+                         {17, true},
+                         {18, false}})
         EXPECT_EQ(hex_grid.can_change_control(c.x, 10), c.can) << c.x;
 }
 

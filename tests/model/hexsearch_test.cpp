@@ -633,6 +633,18 @@ TEST_F(HexSearch, LandingHexes) {
     x = 30, y = 30;
     EXPECT_FALSE(hex_grid.find_nearest_landing_hex(BRITAIN, x, y, NORTH_SEA));
     EXPECT_EQ(hex_pos(x, y), (hex_pos{30, 30}));
+
+    // The search box takes the rows up to eight below the start: a coast on
+    // row 9 is found from row 1.
+    units.clear();
+    test_map south;
+    for (int c = 0; c < map_columns; ++c)
+        for (int r = 10; r < map_rows; ++r) south.sea(c, r, 1);
+    load(south);
+    for (int c : {2, 5, 8, 11, 14}) add_unit(c, 7, GERMANY);
+    x = 8, y = 1;
+    EXPECT_TRUE(hex_grid.find_nearest_landing_hex(BRITAIN, x, y, NORTH_SEA));
+    EXPECT_EQ(y, 9);
 }
 
 // A few coastal hexes are closed to Allied landings only: the same hex takes

@@ -52,9 +52,14 @@ TEST_F(Supply, AUnitTraceFollowsFriendlyHexesWithinTheLimit) {
         {"at the limit", 9, nullptr, nullptr, 6},
         {"beyond the limit", 10, nullptr, nullptr, 0},
         {"forest costs two", 8, [](test_map& m) { m.at(7, row).terrain = 2; }, nullptr, 6},
+        {"a source on a hex of no cost, entered from the second hex at the limit", 11,
+         [](test_map& m) {
+             m.terrain[10] = "Desert 0 0";
+             m.at(6, row).terrain = 10;
+         },
+         [] { add_unit(ARMY_GROUP, GERMANY, 6, row, 9, 1); }, 5},
         {"an enemy hex blocks", 8, [](test_map& m) { m.at(6, row).controller = RUSSIA; }, nullptr, 0},
-        {"an AXIS_FRIENDLY hex blocks the Axis", 8, [](test_map& m) { m.at(6, row).controller = SPAIN; }, nullptr,
-         0},
+        {"an AXIS_FRIENDLY hex blocks the Axis", 8, [](test_map& m) { m.at(6, row).controller = SPAIN; }, nullptr, 0},
         {"an AXIS ally's hex carries it", 8, [](test_map& m) { m.at(6, row).controller = ITALY; }, nullptr, 7},
         {"a sea hex blocks", 8, [](test_map& m) { m.sea(6, row, 1); }, nullptr, 0},
         {"an enemy next to the path blocks", 8, nullptr, [] { add_unit(CORPS, RUSSIA, 6, 19, 0, 1); }, 0},
@@ -257,6 +262,14 @@ TEST_F(Supply, TraceToTheNearestBase) {
     EXPECT_TRUE(supply_net.trace_to_nearest_base(x, y, AXIS));
     EXPECT_EQ(x, 5);
     EXPECT_EQ(y, row);
+    // The search ends after the first hex past a cost of 15: from (22,20)
+    // that hex, (6,20) at 16, still sees the base; from (23,20) it does not.
+    x = 22;
+    EXPECT_TRUE(supply_net.trace_to_nearest_base(x, y, AXIS));
+    EXPECT_EQ(x, 5);
+    x = 23;
+    EXPECT_FALSE(supply_net.trace_to_nearest_base(x, y, AXIS));
+    EXPECT_EQ(x, 23);
     x = 25;
     EXPECT_FALSE(supply_net.trace_to_nearest_base(x, y, AXIS));
     EXPECT_EQ(x, 25);

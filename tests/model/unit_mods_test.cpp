@@ -255,6 +255,19 @@ TEST_F(UnitMods, AReorganizedPlaneCostsDoubleAndIsPaidOnce) {
     EXPECT_EQ(germany.purse, 12);
 }
 
+// A unit is paid for while the purse holds its cost and half a point more.
+TEST_F(UnitMods, APurseOfTheCostAndAHalfStillPays) {
+    supplied_everywhere(GERMANY);
+    nation& germany = power(GERMANY, AXIS, "German", "Germany", 1);
+    unit& corps = add_unit("Ge1", GERMANY, CORPS, 60);
+    corps.set_strength_tenths(55);  // half a point missing, a cost of 0.5
+    reorganize_units(GERMANY);
+    EXPECT_EQ(popup_lines(), (lines{"German Reorganization.  Upg. level is 0.", "Ge1             cost 0.5 (Germany)",
+                                    "                SUM: 0.5", " "}));
+    EXPECT_EQ(corps.strength_tenths(), 60);
+    EXPECT_EQ(germany.purse, 0);
+}
+
 TEST_F(UnitMods, ReorganizationStopsWhenTheMoneyRunsOutAndRoundsThePayment) {
     supplied_everywhere(BRITAIN);
     nation& britain = power(BRITAIN, ALLIED, "British", "Britain", 10);
@@ -370,6 +383,15 @@ TEST_F(UnitMods, BlitzkriegStrikesOnlyAlliedLandUnitsInTheBox) {
     EXPECT_GE(*morale.begin(), 10);
     EXPECT_LE(*morale.rbegin(), 35);
     EXPECT_EQ(supply, (std::set<int>{1, 2}));
+    // Without Benelux, Fr1's roll is the only one: 39 strikes, 40 does not.
+    for (const int roll : {39, 40}) {
+        french.set_morale(100);
+        french.set_supply(10);
+        ASSERT_TRUE(test_files::seed_for(&general_data::roll_d100, roll));
+        apply_blitzkrieg(25, false);
+        EXPECT_EQ(french.morale() != 100, roll < 40) << roll;
+        EXPECT_EQ(french.supply() != 10, roll < 40) << roll;
+    }
 }
 
 // --- Bombing damage ---------------------------------------------------------------------------------------

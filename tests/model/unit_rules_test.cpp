@@ -417,6 +417,8 @@ TEST_F(UnitRules, PlacementHex) {
     EXPECT_TRUE(units.is_placement_hex(20, 20, 20, 20, GERMANY, true));   // the hex itself
     EXPECT_TRUE(units.is_placement_hex(20, 21, 20, 20, GERMANY, true));   // conquered
     EXPECT_FALSE(units.is_placement_hex(22, 20, 20, 20, GERMANY, true));  // two steps
+    EXPECT_TRUE(units.is_placement_hex(19, 20, 20, 20, GERMANY, true));   // own land one step away
+    EXPECT_FALSE(units.is_placement_hex(18, 20, 20, 20, GERMANY, true));  // own land two steps away
     EXPECT_FALSE(units.is_placement_hex(22, 20, 21, 20, GERMANY, true));  // neutral owner
     nation_of(SWEDEN, NEUTRAL);
     EXPECT_TRUE(units.is_placement_hex(22, 20, 21, 20, SWEDEN, true));   // a neutral on its own land

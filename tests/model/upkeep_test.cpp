@@ -412,6 +412,10 @@ TEST_F(Upkeep, HoldHandicapOnlyForAxisMovesWestInRussiaInTheWinter) {
     test_files::seed_where([] { return general_data::roll_d100() >= 33; }, "a roll of 33 or more");
     EXPECT_FALSE(apply_hold_handicap(u, 29, 20));
     EXPECT_EQ(u.aps(), 2);
+    test_files::seed_where([] { return general_data::roll_d100() == 33 && general_data::random(3) == 2; },
+                           "a roll of 33, then a loss die of 2");
+    EXPECT_FALSE(apply_hold_handicap(u, 29, 20));
+    EXPECT_EQ(u.aps(), 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -676,8 +680,8 @@ TEST_F(Upkeep, SiberianArmiesStayWithTheJapanHandicapAndAttritionGrowsEastward) 
     struct attrition_case {
         int column, least, most;
     };
-    const attrition_case cases[] = {{27, 0, 0}, {28, 0, 1}, {30, 0, 2}, {32, 1, 4},
-                                    {33, 1, 4}, {38, 2, 8}, {40, 2, 9}, {45, 2, 11}};
+    const attrition_case cases[] = {{27, 0, 0}, {28, 0, 1}, {30, 0, 2}, {32, 1, 4}, {33, 1, 4},
+                                    {36, 1, 6}, {38, 2, 8}, {40, 2, 9}, {45, 2, 11}};
     for (const attrition_case& c : cases) {
         int least = 99, most = -1;
         for (std::uint32_t s = 1; s <= 200; ++s) {
