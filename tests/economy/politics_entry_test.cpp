@@ -591,6 +591,11 @@ TEST_F(PoliticsEntry, TheNorwayCampaignEndsOnceNoAxisLandUnitStandsInAlliedNorwa
     u.set_position(16, 4);
     politics.side_turn_politics(AXIS);
     EXPECT_EQ(politics.norway_state(), NORWAY_CAMPAIGN_OVER);
+    // A conquered Norway ends no campaign.
+    politics.set_norway_state(NORWAY_INVASION_UNDER_WAY);
+    set_nation(NORWAY, CONQUERED);
+    politics.side_turn_politics(AXIS);
+    EXPECT_EQ(politics.norway_state(), NORWAY_INVASION_UNDER_WAY);
 }
 
 // ---------------------------------------------------------------------------
