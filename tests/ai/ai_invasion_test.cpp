@@ -557,6 +557,15 @@ TEST_F(NorthWorld, TheReservePassSavesOneArmyGroupForKonigsberg) {
     const int in_reserve = (near_enemy.status() == IN_RESERVE ? 1 : 0) + (second.status() == IN_RESERVE ? 1 : 0);
     EXPECT_EQ(in_reserve, 1);
     EXPECT_TRUE(logged_prefix("NOR:Saving reserve move for insert. Unit:"));
+    // The want is Germany's: an Italian army group near the enemy stays.
+    units.clear();
+    general_data::reset_turn_allowances();
+    nation_of(ITALY, AXIS);
+    unit_at(9, ARMY, BRITAIN, 36, 30);
+    unit& italian = unit_at(3, ARMY_GROUP, ITALY, 34, 30);
+    ASSERT_TRUE(ai_needs_konigsberg_army_group());
+    EXPECT_FALSE(ai_reserve_pass(ITALY, ARMY_GROUP));
+    EXPECT_NE(italian.status(), IN_RESERVE);
     // The window closed, no army group is saved.
     units.clear();
     general_data::reset_turn_allowances();

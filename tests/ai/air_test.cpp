@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "model/places.h"
 #include "model/supply.h"
 #include "tests/ai/ai_fixture.h"
 
@@ -210,6 +211,39 @@ TEST_F(AirUnits, APlaneWithAnEnemyUnitOneToThreeHexesAwayStays) {
             EXPECT_FALSE(plane.is_on_guard());
         }
     }
+}
+
+// A plane with no enemy unit within its trace looks for a hex near an enemy
+// around Berlin when it is Axis, around its own hex when it is Allied: a
+// British plane far east is not drawn to the Axis units by Berlin. The map
+// is the plane's power's, the side to move its side.
+TEST_F(AirUnits, OnlyAnAxisPlaneWithNoEnemyInTraceLooksAroundBerlin) {
+    struct far_case {
+        int power, enemy;
+        bool moves;
+    };
+    constexpr hex_pos far{45, 14}, by_berlin{16, 14};
+    for (const far_case& c : {far_case{GERMANY, BRITAIN, true}, far_case{BRITAIN, GERMANY, false}}) {
+        SCOPED_TRACE(c.power);
+        units.clear();
+        bases_here.clear();
+        for (int x = 0; x < map_columns; ++x)
+            for (int y = 0; y < map_rows; ++y) {
+                hex_grid.set_owner(x, y, c.power);
+                hex_grid.set_controller(x, y, c.power);
+            }
+        one_base(44, 12, "East");
+        one_base(places::berlin.x, places::berlin.y, "Berlin");
+        game_data.set_side(nations.alliance(c.power));
+        options.set_allied_computer(c.power == BRITAIN);
+        unit& plane = unit_at(1, PLANE, c.power, far.x, far.y);
+        hex_grid.set_controller(by_berlin.x, by_berlin.y, c.enemy);
+        unit_at(2, ARMY, c.enemy, by_berlin.x, by_berlin.y, 10.0, 1);
+        ai_rebase_unmoved_planes(c.power, true);
+        EXPECT_EQ((hex_pos{plane.x(), plane.y()}) != far, c.moves);
+    }
+    options.set_allied_computer(false);
+    game_data.set_side(AXIS);
 }
 
 struct release_case {

@@ -70,19 +70,22 @@ TEST_F(AssaultWorld, ASurroundedTargetNeedsAnAttackerForEveryLandNeighbour) {
         int attackers;
         bool neutral_hex;
         bool picked;
+        double attacker_strength = 20.0, defender_strength = 1.0;
     };
+    // Surrounded, a target is taken at any odds but the lowest column.
     const surround_case cases[] = {
         {"3 attackers, 4 land neighbours", 3, false, false},
         {"4 attackers, 4 land neighbours", 4, false, true},
         {"1 attacker, hex of a nation not at war", 1, true, true},
+        {"4 attackers at the lowest odds", 4, false, false, 0.1, 50.0},
     };
     const hex_pos around[] = {{9, 10}, {10, 11}, {9, 11}, {9, 9}};
     for (const surround_case& c : cases) {
         units.clear();
-        unit& d = defender(1, 10, 10);
+        unit& d = defender(1, 10, 10, c.defender_strength);
         if (c.neutral_hex) hex_grid.set_controller(10, 10, SWEDEN);
         ASSERT_EQ(hex_grid.count_land_neighbours(10, 10), c.neutral_hex ? 0 : 4) << c.name;
-        for (int i = 0; i < c.attackers; ++i) attacker(10 + i, around[i].x, around[i].y, 20.0);
+        for (int i = 0; i < c.attackers; ++i) attacker(10 + i, around[i].x, around[i].y, c.attacker_strength);
         EXPECT_EQ(ai_find_surrounded_target(false) == &d, c.picked) << c.name;
     }
 }
@@ -272,6 +275,11 @@ protected:
 // Four corps can reach London; loading stops once fewer than three are
 // left to come and none off a base can come any more.
 TEST_F(InvasionWorld, AnOpenEnemyBaseIsInvadedFromTheSourceBase) {
+    // A bay at (11,13) puts (11,14), the landing hex's first neighbour, on
+    // the coast.
+    hex_grid.set_terrain(11, 13, TERRAIN_SEA);
+    hex_grid.set_owner(11, 13, first_sea_code + NORTH_SEA);
+    hex_grid.set_controller(11, 13, NO_NATION);
     transport(20);
     std::vector<unit*> corps;
     for (int i = 0; i < 4; ++i) corps.push_back(&unit_at(21 + i, CORPS, BRITAIN, 7 - i % 2, 14 + i));
@@ -279,9 +287,17 @@ TEST_F(InvasionWorld, AnOpenEnemyBaseIsInvadedFromTheSourceBase) {
     EXPECT_TRUE(logged("AMPHIB:Bremen open base found ."));
     EXPECT_EQ(transports_sent, (std::vector<hex_pos>{{BRITAIN, NORTH_SEA}}));
     EXPECT_TRUE(logged("AMPHIB:Combat Ships *not* required."));
-    int ashore = 0;
-    for (unit* u : corps) ashore += u->is_on_map() && u->x() >= 10 ? 1 : 0;
+    int ashore = 0, moved_inland = 0;
+    for (unit* u : corps) {
+        if (!u->is_on_map() || u->x() < 10) continue;
+        ++ashore;
+        // A unit that made room on the landing hex stepped inland, off the coast.
+        if (u->x() == 10 && u->y() == 15) continue;
+        EXPECT_EQ(hex_grid.coast_type(u->x(), u->y()), 0) << u->name();
+        ++moved_inland;
+    }
     EXPECT_GE(ashore, 2);
+    EXPECT_GE(moved_inland, 1);
     EXPECT_TRUE(logged(gamefile::format("AMPHIB:%i unit(s) unloaded.", ashore)));
     EXPECT_TRUE(units.find_at_hex(10, 15) && units.find_at_hex(10, 15)->nation() == BRITAIN);
     EXPECT_TRUE(logged("HARBOR:No Harbor unit found."));
@@ -332,6 +348,25 @@ TEST_F(InvasionWorld, TheLoadingAndTheHarbourFollowTheInvasionsSize) {
     }
 }
 
+// Army groups are brought to the source base first; once one is loaded the
+// heaviest unit comes next, not the next of the army groups' kind.
+TEST_F(InvasionWorld, AfterAnArmyGroupIsLoadedTheHeaviestUnitIsBroughtNext) {
+    transport(20);
+    transport(19);
+    unit_at(21, ARMY_GROUP, BRITAIN, 7, 14);
+    unit_at(22, LIMITED_AG, BRITAIN, 7, 16);
+    unit_at(23, AFV, BRITAIN, 6, 15);
+    unit_at(24, CORPS, BRITAIN, 6, 14);
+    computer_assault.invade(10, 15, BRITAIN, bases.find_at_hex(8, 15));
+    std::vector<std::string> brought;
+    for (const std::string& l : ai_lines())
+        if (l.rfind("AMPHIB:", 0) == 0 && l.find(" moved to London for loading.") != std::string::npos)
+            brought.push_back(l.substr(7, l.find(' ') - 7));
+    ASSERT_GE(brought.size(), 2u);
+    EXPECT_EQ(brought[0], "U21");
+    EXPECT_EQ(brought[1], "U23");
+}
+
 // Enemy warships in the target's zone call the fleet to support the landing.
 TEST_F(InvasionWorld, EnemyShipsInTheZoneCallTheFleetToSupportTheLanding) {
     transport(20);
@@ -348,6 +383,18 @@ TEST_F(InvasionWorld, WithoutAUnitLoadedTheInvasionIsAborted) {
     EXPECT_FALSE(computer_assault.invade(10, 15, BRITAIN, london));
     EXPECT_TRUE(logged("AMPHIB:Aborting - no units loaded."));
     EXPECT_TRUE(fleets_sent.empty());
+}
+
+// Every open sea carries an invasion, the Black Sea (the last of them) too.
+TEST_F(InvasionWorld, AnInvasionAcrossTheBlackSeaSendsItsTransports) {
+    std::vector<paint> sea;
+    for (int y = 5; y <= 25; ++y) sea.push_back({9, y, TERRAIN_SEA, BLACK_SEA});
+    repaint(sea);
+    transport(20, BRITAIN, BLACK_SEA);
+    for (int i = 0; i < 4; ++i) unit_at(21 + i, CORPS, BRITAIN, 7 - i % 2, 14 + i);
+    computer_assault.invade(10, 15, BRITAIN, bases.find_at_hex(8, 15));
+    EXPECT_FALSE(logged("AMPHIB:Aborting - no sea zone."));
+    EXPECT_EQ(transports_sent, (std::vector<hex_pos>{{BRITAIN, BLACK_SEA}}));
 }
 
 // A base that touches no sea has no zone: no transport is sent anywhere.

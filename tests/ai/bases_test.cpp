@@ -74,6 +74,17 @@ const priority_case priority_cases[] = {
          bases.find_at_hex(20, 20)->set_critical(true);
      },
      7},
+    // Germany holds the base of a conquered Poland.
+    {"a critical base of a nation not at war keeps its threat", {20, 20}, AXIS,
+     [](AiWorld&) {
+         alliance(POLAND, CONQUERED);
+         own(POLAND, {{20, 20}});
+         hold(GERMANY, {{20, 20}});
+         unit_of(1, BRITAIN, {22, 20}, 4.0);
+         unit_of(2, GERMANY, {19, 20}, 2.0);
+         bases.find_at_hex(20, 20)->set_critical(true);
+     },
+     2},
     {"defence alone gives no threat", {20, 20}, AXIS, [](AiWorld&) { unit_of(2, GERMANY, {19, 20}, 2.0); },
      AI_NO_THREAT},
     // Threat 11 against defence 50 comes out at the landing marker.

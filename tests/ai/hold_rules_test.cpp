@@ -13,6 +13,7 @@
 #include "ai/ai_assault.h"
 #include "ai/ai_movement.h"
 #include "economy/politics.h"
+#include "model/messages.h"
 #include "tests/ai/ai_fixture.h"
 
 namespace {
@@ -161,7 +162,10 @@ TEST_F(BorderHold, AUnitInTheBoxIsHeldWhileTheBorderNeedsIt) {
         int id = 2;
         for (int points : c.others) unit_at(id, ARMY, GERMANY, 21 + id, 16, points), ++id;
         if (c.world) c.world();
+        messages().clear_lines();
         EXPECT_EQ(ai_free_from_ggr(u), c.free) << c.name;
+        // The question lists no lost city in the messages.
+        EXPECT_EQ(messages().line_count(), 0) << c.name;
         EXPECT_EQ(u.status(), ON_MAP) << c.name;
         EXPECT_TRUE(at(u, c.at)) << c.name;
     }

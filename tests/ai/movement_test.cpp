@@ -54,6 +54,30 @@ TEST_F(MovementPass, AUnitStopsWhenAOneApStepIsFollowedByAnotherTraceOfOne) {
     }
 }
 
+// A step of 1 AP followed by a trace of 2 goes on: British hexes at
+// (16,10) and (18,10) only.
+TEST_F(MovementPass, AOneApStepFollowedByATraceOfTwoGoesOn) {
+    control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+    control(BRITAIN, 16, 10, 16, 10);
+    control(BRITAIN, 18, 10, 18, 10);
+    unit& u = unit_at(1, ARMY, GERMANY, 15, 10, 10.0, 4);
+    ai_move_units_by_type(GERMANY, false, false);
+    EXPECT_EQ((hex_pos{u.x(), u.y()}), (hex_pos{18, 10}));
+    EXPECT_EQ(u.aps(), 1);
+}
+
+// The pass by type moves armies before corps: of the two equally near the
+// one British hex, the army takes it.
+TEST_F(MovementPass, ThePassByTypeMovesArmiesBeforeCorps) {
+    control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+    control(BRITAIN, 16, 10, 16, 10);
+    unit& corps = unit_at(1, CORPS, GERMANY, 14, 9);
+    unit& army = unit_at(2, ARMY, GERMANY, 14, 11);
+    ai_move_units_by_type(GERMANY, false, true);
+    EXPECT_EQ((hex_pos{army.x(), army.y()}), (hex_pos{16, 10}));
+    EXPECT_NE((hex_pos{corps.x(), corps.y()}), (hex_pos{16, 10}));
+}
+
 // A unit on a fort with an enemy unit able to reach it stays there; an
 // engineer and a unit with no enemy near walk on toward Britain's hexes.
 TEST_F(MovementPass, AUnitOnAFortStaysWhileOneEnemyUnitCanReachIt) {
@@ -188,12 +212,14 @@ TEST_F(MovementPass, AUnitNextToTheEnemyStepsAroundItWhenTheStepLeavesItAnAp) {
         int aps, terrain;
         hex_pos to;
         int aps_after;
+        bool first_taken = false;  // a German unit on (10,9)
     };
     const surround_case cases[] = {
         {"3 APs, into clear for 2", 3, clear, {10, 9}, 1},
         {"3 APs, into forest for 3", 3, forest, {10, 10}, 3},
         {"4 APs, into forest for 3", 4, forest, {10, 9}, 1},
         {"2 APs", 2, clear, {10, 10}, 2},
+        {"the first hex taken: the next one", 3, clear, {10, 11}, 1, true},
     };
     for (const surround_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,6 +228,7 @@ TEST_F(MovementPass, AUnitNextToTheEnemyStepsAroundItWhenTheStepLeavesItAnAp) {
         hex_grid.set_controller(11, 10, BRITAIN);
         unit& u = unit_at(1, ARMY, GERMANY, 10, 10, 10.0, c.aps);
         unit_at(2, ARMY, BRITAIN, 11, 10);
+        if (c.first_taken) unit_at(3, CORPS, GERMANY, 10, 9, 10.0, 0);
         ai_attempt_surround(u, AXIS);
         EXPECT_EQ((hex_pos{u.x(), u.y()}), c.to);
         EXPECT_EQ(u.aps(), c.aps_after);

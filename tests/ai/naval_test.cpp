@@ -70,6 +70,8 @@ const station_case station_cases[] = {
      [](unit& u) { u.set_fleet_role(SECOND_FLEET); }, GERMANY, NORTH_SEA, FIRST_FLEET, 3},
     {"an Italian escort keeps Italy's waters, not Germany's", AXIS, ITALY, ESCORT, W_MEDITERRANEAN, 2, nullptr, ITALY,
      E_MEDITERRANEAN, FIRST_FLEET, 3},
+    {"an Italian submarine raids in Italy's waters, not the Atlantic", AXIS, ITALY, SUB, W_MEDITERRANEAN, 2, nullptr,
+     ITALY, E_MEDITERRANEAN, RAIDER, 3},
     {"Germany's redeployment leaves the Italian ships alone", AXIS, ITALY, ESCORT, W_MEDITERRANEAN, 2, nullptr,
      GERMANY, W_MEDITERRANEAN, FIRST_FLEET, 4},
     {"a British escort goes to the North Atlantic", ALLIED, BRITAIN, ESCORT, NORTH_SEA, 0, nullptr, BRITAIN,
@@ -122,6 +124,25 @@ TEST_F(NavalMoves, TheLastGuardOfAnActiveConvoyZoneStays) {
     EXPECT_EQ(at(SOUTH_ATLANTIC), 1);
     EXPECT_EQ(at(NORTH_ATLANTIC), 1);
     EXPECT_NE(first.sea_zone(), second.sea_zone());
+}
+
+// A convoy that sails only at war, of a nation not at war, keeps no guard.
+TEST_F(NavalMoves, AnIdleConvoyKeepsNoGuard) {
+    nation_of(USA, ALLIED_FRIENDLY);
+    std::vector<std::string> convoys = model_test::quiet_convoys();
+    convoys[0] = model_test::convoy_line({SOUTH_ATLANTIC}, 5, 5, USA, 1, "Cape");
+    ASSERT_TRUE(supply_net.read_supply(file(model_test::supply_text(convoys))));
+    game_data.set_side(ALLIED);
+    unit& guard = ship(1, ESCORT, BRITAIN, SOUTH_ATLANTIC);
+    redeploy_computer_ships(BRITAIN);
+    EXPECT_EQ(guard.sea_zone(), NORTH_ATLANTIC);
+}
+
+// A transport in Gibraltar counts in both theatres.
+TEST_F(NavalMoves, ATransportInGibraltarCountsInBothTheatres) {
+    ship(1, TRANSPORT, BRITAIN, PORT_GIBRALTAR, TRANSPORTER);
+    EXPECT_EQ(count_transports_of_side(ALLIED, 0), 1);
+    EXPECT_EQ(count_transports_of_side(ALLIED, 1), 1);
 }
 
 // A zone of a closed convoy route draws the side's ships to escort it, but
@@ -210,6 +231,20 @@ TEST_F(NavalMoves, UnescortedTransportsTakeCover) {
         ai_hide_transports(BRITAIN);
         EXPECT_EQ(t.sea_zone(), c.expected);
     }
+}
+
+// With no port of the zone in the side's hands, an unescorted transport
+// takes cover in the nation's first port it can sail to: Brest, on the
+// North Atlantic, for a British one in the North Sea.
+TEST_F(NavalMoves, WithNoHeldPortInTheZoneTransportsSailToAReachablePort) {
+    const int brest = 14;
+    repaint({{32, 4, TERRAIN_SEA, BALTIC_SEA}, {4, 5, TERRAIN_SEA, NORTH_SEA}, {3, 19, TERRAIN_SEA, NORTH_ATLANTIC}});
+    hex_grid.set_controller(4, 19, BRITAIN);
+    game_data.set_side(ALLIED);
+    unit& t = ship(1, TRANSPORT, BRITAIN, NORTH_SEA, TRANSPORTER);
+    ship(50, ESCORT, GERMANY, NORTH_SEA);
+    ai_hide_transports(BRITAIN);
+    EXPECT_EQ(t.sea_zone(), brest);
 }
 
 // Transports into a zone keep their APs and role.

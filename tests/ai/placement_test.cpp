@@ -238,6 +238,25 @@ TEST_F(Placement, CapPlacesOnTheFirstThreeCriticalBases) {
     EXPECT_EQ(filled, 3);
 }
 
+// CAP: with fewer than four Axis land units in Russia the Russian units go
+// to the fixed bases, the first of them (27,8) in place of Russia's own
+// critical base.
+TEST_F(Placement, CapPutsRussiaOnItsFixedBases) {
+    options.set_russia_computer(true);
+    game_data.set_side(ALLIED);
+    control(RUSSIA, 20, 0, 45, 35);
+    for (int x = 20; x <= 45; ++x)
+        for (int y = 0; y <= 35; ++y) hex_grid.set_owner(x, y, RUSSIA);
+    base_with(40, 30, 0).set_critical(true);
+    base_with(27, 8, 0);
+    waiting(1, CORPS, RUSSIA);
+    computer_player.set_placing_type(NOUNIT);
+    place_at_capital(RUSSIA);
+    EXPECT_EQ(placed(), (hexes{{27, 8}}));
+    game_data.set_side(AXIS);
+    options.set_russia_computer(false);
+}
+
 // CAP: before the new units go on a capital, as many of the nation's units
 // as wait to be placed step off its neighbours to a hex two or more from the
 // nearest friendly base: a unit on a hex its nation owns whose first
@@ -317,6 +336,7 @@ struct air_place_case {
     bool no_guard;
     bool placed;
     hex_pos hex;
+    int status = NEW;  // of the plane waiting
 };
 const air_place_case air_place_cases[] = {
     {"an enemy of 1 AP: the first hex 3 or 4 steps from it", false, 1, false, true, {12, 9}},
@@ -324,6 +344,7 @@ const air_place_case air_place_cases[] = {
     {"an enemy of 4 APs reaches every hex 3 or 4 steps from it", false, 4, false, false, {}},
     {"so it does from its base", true, 4, false, false, {}},
     {"in contact: the first hex the enemy of 1 AP could walk to", false, 1, true, true, {13, 10}},
+    {"a plane in reserve goes there as a new one does", false, 1, false, true, {12, 9}, IN_RESERVE},
 };
 
 TEST_F(Placement, APlaneGoesToTheFirstSafeHexNearTheEnemy) {
@@ -337,7 +358,9 @@ TEST_F(Placement, APlaneGoesToTheFirstSafeHexNearTheEnemy) {
         if (c.enemy_on_base) base_with(enemy.x, enemy.y, 0);
         base_with(home.x, home.y, 0);
         unit_at(50, ARMY, BRITAIN, enemy.x, enemy.y, 10.0, c.enemy_aps);
-        unit& plane = waiting(1, PLANE, GERMANY);
+        unit& plane = waiting(1, PLANE, GERMANY, c.status);
+        // A reserve unit enters the partition it was taken from.
+        if (c.status == IN_RESERVE) plane.set_countdown(bases.find_at_hex(home.x, home.y)->partition());
         place_on_base(home.x, home.y, AXIS, front_target_priority, true, false, c.no_guard);
         EXPECT_EQ(plane.is_on_map(), c.placed);
         if (!c.placed) continue;
@@ -466,16 +489,20 @@ TEST_F(Placement, NothingIsPlacedAfterTheSecondImpulse) {
 struct pick_case {
     const char* name;
     bool allied_computer, russia_computer;
-    int nation;        // whose base
-    int expected_id;   // 0 none
+    int nation;            // whose base
+    int expected_id;       // 0 none
+    int second = BRITAIN;  // the nation of unit 2 (unit 1 is Russian)
 };
 const pick_case pick_cases[] = {
     {"computer against computer: the British unit", true, true, BRITAIN, 2},
     {"Russia human-played: its unit stays", true, false, RUSSIA, 0},
     {"Russia human-played: Britain takes its own", true, false, BRITAIN, 2},
+    // None of Britain's own: an American unit comes through its base.
+    {"a British base with only an American unit: the American one", true, false, BRITAIN, 2, USA},
 };
 
 TEST_F(Placement, StrengthPickTakesUnitsOfComputerPlayedNations) {
+    nation_of(USA, ALLIED);
     base_with(20, 20, 0);
     for (const pick_case& c : pick_cases) {
         SCOPED_TRACE(c.name);
@@ -484,7 +511,7 @@ TEST_F(Placement, StrengthPickTakesUnitsOfComputerPlayedNations) {
         options.set_russia_computer(c.russia_computer);
         game_data.set_side(ALLIED);
         waiting(1, CORPS, RUSSIA);
-        waiting(2, CORPS, BRITAIN);
+        waiting(2, CORPS, c.second);
         hex_grid.set_owner(20, 20, c.nation);
         hex_grid.set_controller(20, 20, c.nation);
         unit* u = pick_unit_to_place(false, 5, true, 99, c.nation);

@@ -333,6 +333,34 @@ TEST_F(AxisSpain, NoWarWhenThePressBringsSpainIn) {
     EXPECT_EQ(logged("AI PRESS:N13 joins the AXIS."), 1);
 }
 
+// Spain is pressed only up to 1941, with Russia neither preparing nor at
+// war and France conquered.
+TEST_F(AxisSpain, SpainIsPressedOnlyWhileEveryConditionHolds) {
+    const condition_case cases[] = {
+        {"every condition", [] {}},
+        {"in 1942", [this] { calendar(1, 3, 1); }},
+        {"with Russia preparing", [] { politics.set_russia_preparing(true); }},
+        {"with Russia at war", [] { set_nation(RUSSIA, ALLIED); }},
+        {"with France fighting", [] { set_nation(FRANCE, ALLIED); }},
+    };
+    for (const condition_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ai_log.open_new(ai_log_name);
+        calendar(1, 2, 1);
+        set_nation(RUSSIA, ALLIED_FRIENDLY);
+        set_nation(FRANCE, CONQUERED);
+        set_nation(SPAIN, NEUTRAL, -99);
+        politics.set_russia_preparing(false);
+        points(AXIS, 10);
+        c.change();
+        const bool all = std::string(c.what) == "every condition";
+        ai_politics_for_nation(GERMANY);
+        EXPECT_EQ(logged("PRESS:AXIS AI pressing N13 "), all ? 1 : 0);
+        EXPECT_EQ(nations.alliance(SPAIN), all ? AXIS : NEUTRAL);
+    }
+    politics.set_russia_preparing(false);
+}
+
 // Spain resists both presses (each costs 5 of the 10 points); then war
 // follows on a chance of 40: a third d100 of 39 or less.
 TEST_F(AxisSpain, WarAfterThePressOnTheChance) {
@@ -359,16 +387,24 @@ TEST_F(AxisSpain, WarAfterThePressOnTheChance) {
 // Every press fails and costs 5: the loop ends when the points run out,
 // spending the points of the side pressing whatever side the politics
 // rules acted for, which is given back afterwards.
+// A single point left still pays for one more press.
 TEST_F(ComputerPolitics, PressLoopEndsWhenThePointsRunOut) {
-    set_nation(SPAIN, NEUTRAL, 0, 100);
-    points(AXIS, 23);
-    politics.set_acting_side(ALLIED);
-    const int caps = tripped_loop_caps();
-    ai_press(SPAIN, AXIS);
-    EXPECT_EQ(politics.political_points(AXIS), -2);
-    EXPECT_EQ(logged("Failed."), 5);
-    EXPECT_EQ(politics.acting_side(), ALLIED);
-    EXPECT_EQ(tripped_loop_caps(), caps);
+    struct run_case {
+        int points, left, failures;
+    };
+    for (const run_case& c : {run_case{23, -2, 5}, run_case{21, -4, 5}, run_case{20, 0, 4}}) {
+        SCOPED_TRACE(c.points);
+        ai_log.open_new(ai_log_name);
+        set_nation(SPAIN, NEUTRAL, 0, 100);
+        points(AXIS, c.points);
+        politics.set_acting_side(ALLIED);
+        const int caps = tripped_loop_caps();
+        ai_press(SPAIN, AXIS);
+        EXPECT_EQ(politics.political_points(AXIS), c.left);
+        EXPECT_EQ(logged("Failed."), c.failures);
+        EXPECT_EQ(politics.acting_side(), ALLIED);
+        EXPECT_EQ(tripped_loop_caps(), caps);
+    }
 }
 
 TEST_F(ComputerPolitics, PressWithoutPointsPressesNothing) {

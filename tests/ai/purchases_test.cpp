@@ -191,6 +191,21 @@ TEST_F(ComputerPurchases, GermanyBuysItsCheapestHarborOnTheAxisCallOnly) {
     EXPECT_FALSE(dear.is_bought());
 }
 
+// The Allies' harbour is Britain's: an American one is left alone even with
+// the money to pay for it.
+TEST_F(ComputerPurchases, BritainBuysTheHarborOnTheAlliedCall) {
+    year(2);
+    set_nation(FRANCE, CONQUERED);
+    set_purse(BRITAIN, 40);
+    set_purse(USA, 200);
+    for (int i = 0; i < 5; ++i) unit_at(next_id++, CORPS, BRITAIN, 5, 5);
+    unit& british = add(HARBOR, BRITAIN, BUILDABLE, 20);
+    unit& american = add(HARBOR, USA, BUILDABLE, 20);
+    computer_player.buy_harbor(ALLIED);
+    EXPECT_TRUE(british.is_bought());
+    EXPECT_FALSE(american.is_bought());
+}
+
 struct army_group_case {
     const char* what;
     int year;
@@ -357,6 +372,7 @@ TEST_F(ComputerPurchases, BomberTargetByYear) {
         {AXIS, 1, ALLIED, ALLIED, RUSSIA, BOMB_HARBORS, RUSSIA},
         {AXIS, 1, ALLIED, ALLIED, FRANCE, BOMB_HARBORS, BRITAIN},
         {AXIS, 2, ALLIED, ALLIED_FRIENDLY, BRITAIN, BOMB_FACTORIES, BRITAIN},
+        {AXIS, 4, ALLIED, ALLIED, RUSSIA, BOMB_FACTORIES, BRITAIN},
         {AXIS, 4, CONQUERED, ALLIED, BRITAIN, BOMB_FACTORIES, RUSSIA},
         {AXIS, 5, ALLIED, ALLIED, BRITAIN, BOMB_FACTORIES, RUSSIA},
         {AXIS, 6, ALLIED, CONQUERED, RUSSIA, BOMB_FACTORIES, BRITAIN},

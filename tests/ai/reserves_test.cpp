@@ -73,9 +73,30 @@ TEST_F(Reserves, TheArmyGroupPassTakesOnlyFreeComputerArmyGroupsOfThePowerFarFro
              return u;
          },
          false},
+        // Finland's units wait for Russia's war.
+        {"a Finnish army group, Russia at war",
+         [](Reserves&) -> unit& {
+             nation_of(FINLAND, AXIS);
+             return unit_at(1, ARMY_GROUP, FINLAND, 10, 20);
+         },
+         true},
+        {"a Finnish army group, Russia not at war",
+         [](Reserves&) -> unit& {
+             nation_of(FINLAND, AXIS);
+             nation_of(RUSSIA, ALLIED_FRIENDLY);
+             return unit_at(1, ARMY_GROUP, FINLAND, 10, 20);
+         },
+         false},
+        {"a German army group, Russia not at war",
+         [](Reserves&) -> unit& {
+             nation_of(RUSSIA, ALLIED_FRIENDLY);
+             return unit_at(1, ARMY_GROUP, GERMANY, 10, 20);
+         },
+         true},
     };
     for (const candidate_case& c : cases) {
         units.clear();
+        nation_of(RUSSIA, ALLIED);
         control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
         general_data::reset_turn_allowances();
         unit& u = c.make(*this);
@@ -108,20 +129,24 @@ TEST_F(Reserves, TheEnemyIsInRangeWithinSixHexesOfArmyGroupsAndEightOfOthers) {
 
 // A corps on a base under a landing threat stays out of the reserve even
 // where the base would let it go: the far north base without a German
-// transport frees its defender.
+// transport frees its defender. Another type goes.
 TEST_F(Reserves, ACorpsOnABaseUnderALandingThreatStaysOutOfTheReserve) {
-    for (const auto& [priority, goes] : {std::pair{AI_AMPHIB_THREAT, false}, std::pair{10, true},
-                                         std::pair{AI_NO_THREAT, true}}) {
-        SCOPED_TRACE(priority);
+    struct held_case {
+        int type, priority;
+        bool goes;
+    };
+    for (const held_case& c : {held_case{CORPS, AI_AMPHIB_THREAT, false}, held_case{CORPS, 10, true},
+                               held_case{CORPS, AI_NO_THREAT, true}, held_case{ARMY, AI_AMPHIB_THREAT, true}}) {
+        SCOPED_TRACE(c.type * 1000 + c.priority);
         units.clear();
         bases_here.clear();
         one_base(4, 20, "Home");
-        one_base(33, 4, "North").set_priority(priority);
+        one_base(33, 4, "North").set_priority(c.priority);
         general_data::reset_turn_allowances();
-        unit& corps = unit_at(1, CORPS, GERMANY, 33, 4);
-        ASSERT_TRUE(ai_unit_free_to_move(corps));
-        ai_reserve_pass(GERMANY, CORPS);
-        EXPECT_EQ(corps.status() == IN_RESERVE, goes);
+        unit& u = unit_at(1, c.type, GERMANY, 33, 4);
+        ASSERT_TRUE(ai_unit_free_to_move(u));
+        ai_reserve_pass(GERMANY, c.type);
+        EXPECT_EQ(u.status() == IN_RESERVE, c.goes);
     }
 }
 
@@ -369,6 +394,25 @@ TEST_F(Reserves, ABlockerThatFindsNoWayOffStillBlocks) {
     EXPECT_TRUE(ai_clear_target_hex(GERMANY, 12, 20, "ENG:"));
     EXPECT_TRUE(blocker.is_on_map());
     EXPECT_EQ(general_data::reserve_moves(GERMANY), 3);
+}
+
+// A blocker hemmed in by its own units goes into reserve to free the hex,
+// but only while units may still be inserted (impulses 1 and 2).
+TEST_F(Reserves, AHemmedInBlockerGoesIntoReserveOnlyUpToImpulseTwo) {
+    for (const auto& [impulse, freed] : {std::pair{2, true}, std::pair{3, false}}) {
+        SCOPED_TRACE(impulse);
+        units.clear();
+        general_data::reset_turn_allowances();
+        game_data.set_impulse(impulse);
+        unit& blocker = unit_at(1, ARMY, GERMANY, 12, 20);
+        for (int d = 0; d < 6; ++d) {
+            const hex_pos n = hex_grid.neighbour(d, 12, 20);
+            unit_at(10 + d, ARMY, GERMANY, n.x, n.y);
+        }
+        EXPECT_EQ(ai_clear_target_hex(GERMANY, 12, 20, "ENG:"), !freed);
+        EXPECT_EQ(blocker.is_on_map(), !freed);
+        EXPECT_EQ(general_data::reserve_moves(GERMANY), freed ? 2 : 3);
+    }
 }
 
 // A unit in reserve of another partition is not inserted at the base

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/politics.h"
+#include "model/general_data.h"
 #include "model/hooks.h"
 #include "play/startup.h"
 #include "sequence/turns.h"
@@ -45,6 +47,17 @@ TEST(StartUp, EveryHookFilledLaterExistsAndIsEmpty) {
     std::set<std::string> unset;
     for (const std::string& name : unset_hooks()) unset.insert(name);
     for (const std::string& name : filled_later) EXPECT_TRUE(unset.count(name)) << name;
+}
+
+// The politics ask the computer each question through its own answer: on a
+// roll of 80 the computer refuses Vichy (below 76) and accepts Russia's
+// preparation (below 91).
+TEST(StartUp, ThePoliticsAskTheComputerTheirOwnQuestions) {
+    politics_links& p = links_of_politics();
+    ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, 80));
+    EXPECT_FALSE(p.ai_accepts_vichy());
+    ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, 80));
+    EXPECT_TRUE(p.ai_accepts_russian_preparation());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "model/general_data.h"
 #include "model/log_file.h"
 #include "model/nations.h"
+#include "model/politics_flags.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "sequence/game_road.h"
@@ -918,6 +919,44 @@ TEST(TurnSequenceOnTheScenario, PolandPlaysItsFirstTurn) {
     options.set_axis_computer(false);
     options.set_allied_computer(false);
     options.set_russia_computer(false);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own table hands the turn start's flag to the politics: the start
+// of a turn (flag 0) ends Russia's first war turn, and only a set flag begins it.
+TEST(GameTurnRules, TheTurnStartEndsRussiasFirstWarTurn) {
+    const bool kept = politics_flags.first_russian_war_turn;
+    turn_rules r = game_turn_rules();
+    for (const bool before : {false, true}) {
+        for (const int flag : {0, 1, 2}) {
+            politics_flags.first_russian_war_turn = before;
+            r.set_first_russian_war_turn(flag);
+            EXPECT_EQ(flag != 0, politics_flags.first_russian_war_turn) << "before " << before << ", flag " << flag;
+        }
+    }
+    politics_flags.first_russian_war_turn = kept;
+}
+
+}  // namespace
+
+namespace {
+
+// The impulse die: a face up to the impulse value brings one more impulse
+// (none after an impulse 0), and up to the initiative value the Axis wins it.
+TEST(ImpulseDie, AFaceUpToTheValueGoesOn) {
+    struct die_case {
+        int impulse, value, face, next;
+    };
+    for (const die_case& c : {die_case{1, 3, 3, 2}, {1, 3, 4, 0}, {2, 3, 1, 3}, {2, 1, 2, 0}, {0, 6, 1, 0}}) {
+        EXPECT_EQ(impulse_after_roll(c.impulse, c.value, c.face), c.next)
+            << "impulse " << c.impulse << ", value " << c.value << ", face " << c.face;
+    }
+    EXPECT_TRUE(axis_wins_initiative(3, 3));
+    EXPECT_TRUE(axis_wins_initiative(3, 1));
+    EXPECT_FALSE(axis_wins_initiative(3, 4));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "warfare/combat_report.h"
 #include "warfare/movement.h"
 #include "warfare/naval_logistics.h"
+#include "warfare/naval_search.h"
 #include "warfare/unit_insert_list.h"
 
 namespace {
@@ -413,7 +414,16 @@ TEST_F(InvasionTest, TheDefendersFleetInterceptsOncePerZoneAndTurn) {
     EXPECT_TRUE(battles[0].interception);
     EXPECT_EQ(battles[0].zone, BALTIC_SEA);
     EXPECT_TRUE(game_data.invasion_flag(ALLIED, BALTIC_SEA));
+    // A second loaded transport bound for the zone and a fresh escort,
+    // which the first battle never saw, whatever it sank: the transport is
+    // brought in, but the fleet that already intercepted this turn stays put.
+    add_ship(12, ESCORT, BRITAIN, BALTIC_SEA, FIRST_FLEET, 10);
+    unit& late = add_transport(5, BRITAIN);
+    aboard(6, late, BRITAIN);
+    ASSERT_GT(intercept_chance(naval_strength_around(ALLIED, BALTIC_SEA), naval_strength_at(AXIS, BALTIC_SEA)), 0);
+    headless_message_window().answers = {false, false};
     current_combat.amphibious_invasion(hx, hy, false);
+    EXPECT_EQ(late.sea_zone(), BALTIC_SEA);
     EXPECT_EQ(battles.size(), 1u);
 }
 

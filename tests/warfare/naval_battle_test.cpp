@@ -85,6 +85,16 @@ TEST_F(NavalTest, AnInterceptionBringsInEveryGroupOfTheZoneAndIsFoughtSeaToSea) 
     add_ship(4, ESCORT, GERMANY, NORTH_SEA, SECOND_FLEET, 10);
     add_ship(5, SUB, GERMANY, NORTH_SEA, RAIDER, 60);
     add_coastal_plane(6, GERMANY, 12, 10);
+    {
+        // Not even on a d100 that would make a search Air to Sea.
+        ASSERT_TRUE(test_files::seed_where(
+            [] { return general_data::random(2) == NAVAL_AFTERNOON && general_data::roll_d100() <= 10; },
+            "a d100 of 10 or less"));
+        naval_battle low;
+        set_up(low, NORTH_SEA, ANY_ROLE, ANY_ROLE, ALLIED);
+        ASSERT_EQ(low.attacker_air(), 1);
+        EXPECT_EQ(low.battle_type(), SEA_TO_SEA);
+    }
     ASSERT_TRUE(seed_time(NAVAL_AFTERNOON));
     naval_battle b;
     set_up(b, NORTH_SEA, ANY_ROLE, ANY_ROLE, ALLIED);
@@ -388,6 +398,25 @@ TEST_F(NavalTest, AGroupThatLostItsShipsShowsSunkOnItsDisabledButton) {
     p.start_orders_phase();
     EXPECT_EQ(p.row(0).button_caption, "Sunk!");
     EXPECT_FALSE(p.row(0).button_enabled);
+    // So does one that the computer sent fleeing with the rest of its groups.
+    p.set_order(NAVAL_FLEE, 0);
+    p.start_orders_phase();
+    EXPECT_EQ(p.row(0).button_caption, "Sunk!");
+    EXPECT_FALSE(p.row(0).button_enabled);
+}
+
+// A group brings twelve ships into a battle at the most.
+TEST_F(NavalTest, AGroupOfThirteenShipsFightsWithTwelve) {
+    for (int id = 1; id <= 13; ++id) add_ship(id, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET);
+    add_ship(20, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET);
+    naval_battle b;
+    set_up(b, NORTH_SEA, FIRST_FLEET, FIRST_FLEET);
+    const naval_join_panel& p = b.attacker_panel();
+    ASSERT_EQ(rows_of(p), (std::vector<row_view>{{NORTH_SEA, FIRST_FLEET, false, NAVAL_BATTLE}}));
+    const std::vector<unit*> group = p.units_of(0);
+    ASSERT_EQ(group.size(), 12u);
+    EXPECT_EQ(p.row(0).ships, 12);
+    EXPECT_EQ(b.attacker_count(), 12);
 }
 
 TEST_F(NavalTest, ClosingAPanelMarksTheRaidersOfItsRaiderGroupsInBattle) {
@@ -474,6 +503,12 @@ TEST_F(NavalTest, AFleeSucceedsOnHalfTheRollsAndNeedsNoRollWhenBothSidesFlee) {
             EXPECT_EQ(b.results().back(), "Flee success for ALLIED in North Sea.");
             EXPECT_EQ(p.row(0).order, NAVAL_FLEE);
             EXPECT_FALSE(p.row(0).button_enabled);
+            // A group that got away is not rolled for again.
+            const auto dice = general_data::generator_state();
+            const std::size_t shown = b.results().size();
+            b.resolve_flee_orders(p, true, ALLIED);
+            EXPECT_EQ(general_data::generator_state(), dice);
+            EXPECT_EQ(b.results().size(), shown);
         } else {
             ASSERT_FALSE(b.results().empty());
             EXPECT_EQ(b.results().back(), "Flee failed for ALLIED in North Sea.");

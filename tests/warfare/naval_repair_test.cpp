@@ -76,6 +76,10 @@ TEST_F(NavalTest, ShipsFarFromAFriendlyHarbourAreDamagedOnAQuarterOfTheRolls) {
         units.clear();
     };
     for (const row& r : rows) check(r);
+    // One port of its side in the zone is enough.
+    hold_port(13, BRITAIN);
+    ASSERT_EQ(count_held_ports_in_zone(NORTH_SEA, AXIS), 1);
+    check(row{"a ship where its side holds one port", ESCORT, ITALY, NORTH_SEA, 0, false});
     // With the North Sea's ports lost as well, the German ships keep that sea
     // and the Italian ones do not; beyond the Atlantic no German ship does.
     for (int port : {12, 13, 17, 18, 25, 26, 27}) hold_port(port, BRITAIN);
@@ -115,6 +119,12 @@ TEST_F(NavalTest, DamagedShipsGoToAHeldPortOfTheirZoneElseToOneTheyCanReach) {
     stranded.set_damage(2);
     move_damaged_ships(GERMANY);
     EXPECT_EQ(stranded.sea_zone(), NORTH_ATLANTIC);
+    // The Black Sea's ships go to its ports as well.
+    hold_port(21, GERMANY);
+    unit& black_sea = add_ship(6, ESCORT, GERMANY, BLACK_SEA, FIRST_FLEET);
+    black_sea.set_damage(2);
+    move_damaged_ships(GERMANY);
+    EXPECT_EQ(black_sea.sea_zone(), 21);
 }
 
 }  // namespace
