@@ -86,8 +86,9 @@ TEST_F(PoliticsDisplay, TheWarAndPressButtonsFollowTheirRules) {
         {SPAIN, NEUTRAL, 100, 40, 1, false, false},
         {SPAIN, NEUTRAL, -35, 100, 1, true, false},
         {SPAIN, NEUTRAL, -35, 40, 0, true, false},
-        {SPAIN, AXIS_FRIENDLY, -60, 40, 1, false, true},  // on the side to move
-        {SPAIN, ALLIED, 99, 40, 1, true, false},          // at war: no press
+        {SPAIN, AXIS_FRIENDLY, -60, 40, 1, false, true},   // on the side to move
+        {SPAIN, ALLIED, 99, 40, 1, true, false},           // at war: no press
+        {BALTIC_STATES, NEUTRAL, -35, 40, 1, true, true},  // the last nation of the politics
         {NO_NATION, NEUTRAL, 0, 0, 1, false, false},
     };
     for (const button_case& c : cases) {

@@ -564,6 +564,18 @@ TEST_F(PoliticsEntry, TheBalticStatesAtWarMayStartRussiasPreparation) {
     EXPECT_EQ(captions().back(), "Russia reacts to the Baltic war.");
     EXPECT_EQ(politics.russian_entry_date(), 3);
     EXPECT_EQ(politics.russian_entry_year(), 1);
+    // A Russia preparing already keeps its planned date.
+    politics.set_russian_entry(5, 3);
+    ASSERT_TRUE(test_files::seed_where(
+        [] {
+            for (int k = 0; k < 8; ++k)
+                if (d100() > 80) return false;
+            return true;
+        },
+        "eight rolls of at most 80"));
+    allied_turn();
+    EXPECT_EQ(politics.russian_entry_date(), 5);
+    EXPECT_EQ(politics.russian_entry_year(), 3);
 }
 
 TEST_F(PoliticsEntry, TheNorwayCampaignEndsOnceNoAxisLandUnitStandsInAlliedNorway) {
@@ -579,6 +591,11 @@ TEST_F(PoliticsEntry, TheNorwayCampaignEndsOnceNoAxisLandUnitStandsInAlliedNorwa
     u.set_position(16, 4);
     politics.side_turn_politics(AXIS);
     EXPECT_EQ(politics.norway_state(), NORWAY_CAMPAIGN_OVER);
+    // A conquered Norway ends no campaign.
+    politics.set_norway_state(NORWAY_INVASION_UNDER_WAY);
+    set_nation(NORWAY, CONQUERED);
+    politics.side_turn_politics(AXIS);
+    EXPECT_EQ(politics.norway_state(), NORWAY_INVASION_UNDER_WAY);
 }
 
 // ---------------------------------------------------------------------------
@@ -700,10 +717,15 @@ TEST_F(PoliticsEntry, TheBorderIsShortOfItsGarrisonFrom1940WhileGermanyHoldsItsC
     calendar(0, 1, 1);
     politics.values().russia_prep[1].required_strength = 16;
     EXPECT_TRUE(politics.border_strength_below_required());
+    politics.values().russia_prep[1].required_strength = 15;  // just met
+    EXPECT_FALSE(politics.border_strength_below_required());
     politics.values().russia_prep[1].required_strength = 10;
     EXPECT_FALSE(politics.border_strength_below_required());
     politics.set_russia_preparing(true);  // doubled: 20
     EXPECT_TRUE(politics.border_strength_below_required());
+    politics.values().russia_prep[1].required_strength = 7;  // doubled: 14
+    EXPECT_FALSE(politics.border_strength_below_required());
+    politics.values().russia_prep[1].required_strength = 10;
     model_test::test_map m;
     m.at(18, 14).controller = POLAND;
     load_map(m);
