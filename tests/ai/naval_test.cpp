@@ -36,6 +36,12 @@ protected:
         game_data.set_side(AXIS);
         AiWorld::TearDown();
     }
+    // The supply section with the convoy line as its first convoy, the others quiet.
+    bool read_first_convoy(const std::string& line) {
+        std::vector<std::string> convoys = model_test::quiet_convoys();
+        convoys[0] = line;
+        return supply_net.read_supply(file(model_test::supply_text(convoys)));
+    }
     static unit& ship(int id, int type, int nation, int location, int role = FIRST_FLEET) {
         unit& u = add_unit(id, type, nation, ON_MAP, location, role);
         u.set_damage(0);
@@ -112,9 +118,7 @@ TEST_F(NavalMoves, EveryWarshipGoesToItsStationOrStays) {
 // The last of the side's ships on the route of an active convoy stays; a
 // second one there may leave.
 TEST_F(NavalMoves, TheLastGuardOfAnActiveConvoyZoneStays) {
-    std::vector<std::string> convoys = model_test::quiet_convoys();
-    convoys[0] = model_test::convoy_line({SOUTH_ATLANTIC}, 5, 5, BRITAIN, 0, "Cape");
-    ASSERT_TRUE(supply_net.read_supply(file(model_test::supply_text(convoys))));
+    ASSERT_TRUE(read_first_convoy(model_test::convoy_line({SOUTH_ATLANTIC}, 5, 5, BRITAIN, 0, "Cape")));
     game_data.set_side(ALLIED);
     unit& first = ship(1, ESCORT, BRITAIN, SOUTH_ATLANTIC);
     redeploy_computer_ships(BRITAIN);
@@ -129,9 +133,7 @@ TEST_F(NavalMoves, TheLastGuardOfAnActiveConvoyZoneStays) {
 // A convoy that sails only at war, of a nation not at war, keeps no guard.
 TEST_F(NavalMoves, AnIdleConvoyKeepsNoGuard) {
     nation_of(USA, ALLIED_FRIENDLY);
-    std::vector<std::string> convoys = model_test::quiet_convoys();
-    convoys[0] = model_test::convoy_line({SOUTH_ATLANTIC}, 5, 5, USA, 1, "Cape");
-    ASSERT_TRUE(supply_net.read_supply(file(model_test::supply_text(convoys))));
+    ASSERT_TRUE(read_first_convoy(model_test::convoy_line({SOUTH_ATLANTIC}, 5, 5, USA, 1, "Cape")));
     game_data.set_side(ALLIED);
     unit& guard = ship(1, ESCORT, BRITAIN, SOUTH_ATLANTIC);
     redeploy_computer_ships(BRITAIN);
@@ -148,9 +150,7 @@ TEST_F(NavalMoves, ATransportInGibraltarCountsInBothTheatres) {
 // A zone of a closed convoy route draws the side's ships to escort it, but
 // not Russia's: a Russian ship that cannot reach home stays.
 TEST_F(NavalMoves, RussianShipsEscortNoConvoy) {
-    std::vector<std::string> convoys = model_test::quiet_convoys();
-    convoys[0] = model_test::convoy_line({SOUTH_ATLANTIC}, 5, 5, BRITAIN, 0, "Cape");
-    ASSERT_TRUE(supply_net.read_supply(file(model_test::supply_text(convoys))));
+    ASSERT_TRUE(read_first_convoy(model_test::convoy_line({SOUTH_ATLANTIC}, 5, 5, BRITAIN, 0, "Cape")));
     game_data.set_side(ALLIED);
     unit& russian = ship(1, ESCORT, RUSSIA, NORTH_SEA);
     unit& british = ship(2, ESCORT, BRITAIN, NORTH_SEA);
@@ -196,9 +196,7 @@ TEST_F(NavalMoves, AFleetMovesInUntilItOutnumbersTheEnemyThreeToOne) {
 // The submarines sent last leave convoy routes unguarded: the convoy ships
 // have already been called.
 TEST_F(NavalMoves, SubmarinesSentLastLeaveTheConvoyRoutes) {
-    std::vector<std::string> convoys = model_test::quiet_convoys();
-    convoys[0] = model_test::convoy_line({NORTH_ATLANTIC}, 5, 5, BRITAIN, 0, "Cape");
-    ASSERT_TRUE(supply_net.read_supply(file(model_test::supply_text(convoys))));
+    ASSERT_TRUE(read_first_convoy(model_test::convoy_line({NORTH_ATLANTIC}, 5, 5, BRITAIN, 0, "Cape")));
     game_data.set_side(ALLIED);
     unit& sub = ship(1, SUB, BRITAIN, NORTH_ATLANTIC);
     ship(50, ESCORT, GERMANY, NORTH_SEA);

@@ -29,6 +29,14 @@ protected:
         game_data.set_impulse(0);
         UnitTest::TearDown();
     }
+    // A German unit of the type on (20,20) beside the base of Posen, Russia
+    // friendly to the Allies, the Axis to move.
+    unit& german_beside_posen(int type) {
+        read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+        nation_of(RUSSIA, ALLIED_FRIENDLY);
+        game_data.set_side(AXIS);
+        return add_unit(1, type, GERMANY, ON_MAP, 20, 20);
+    }
     // "v" shown, "e" enabled, then the caption; "-" hidden.
     static std::string shown(const unit_orders& o, order_button b) {
         const order_button_state& s = o.button(b);
@@ -283,10 +291,7 @@ TEST_F(UnitOrders, ThePickedUnitIsPlacedWithoutAPs) {
 // power's operational move is spent; a hex it may not go to leaves all as
 // it was and MOVE waiting.
 TEST_F(UnitOrders, AnOperationalMoveTakesTheUnitToTheHexAndSpendsTheMove) {
-    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
-    nation_of(RUSSIA, ALLIED_FRIENDLY);
-    game_data.set_side(AXIS);
-    unit& corps = add_unit(1, CORPS, GERMANY, ON_MAP, 20, 20);
+    unit& corps = german_beside_posen(CORPS);
     add_unit(2, CORPS, GERMANY, ON_MAP, 24, 20);
     unit_orders o;
     o.setup(&corps);
@@ -313,10 +318,7 @@ TEST_F(UnitOrders, AnOperationalMoveTakesTheUnitToTheHexAndSpendsTheMove) {
 
 // REBASE, then MOVE on a free friendly hex one to four hexes off.
 TEST_F(UnitOrders, ARebasedPlaneFliesToTheHexWithNoAPsLeft) {
-    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
-    nation_of(RUSSIA, ALLIED_FRIENDLY);
-    game_data.set_side(AXIS);
-    unit& plane = add_unit(1, PLANE, GERMANY, ON_MAP, 20, 20);
+    unit& plane = german_beside_posen(PLANE);
     unit_orders o;
     o.setup(&plane);
     EXPECT_EQ(shown(o, REBASE_BUTTON), "e REBASE");
@@ -335,10 +337,7 @@ TEST_F(UnitOrders, ARebasedPlaneFliesToTheHexWithNoAPsLeft) {
 // A plane on guard duty neither moves operationally nor rebases; while its
 // operational move waits for a hex, it does not rebase either.
 TEST_F(UnitOrders, APlaneOnGuardOrWaitingForItsOperationalMoveStays) {
-    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
-    nation_of(RUSSIA, ALLIED_FRIENDLY);
-    game_data.set_side(AXIS);
-    unit& plane = add_unit(1, PLANE, GERMANY, ON_MAP, 20, 20);
+    unit& plane = german_beside_posen(PLANE);
     unit_orders o;
     o.setup(&plane);
     ASSERT_EQ(shown(o, OPERAT_BUTTON), "e OPERAT");
