@@ -39,6 +39,23 @@ TEST_F(GeneralDataFile, SepOct1939IsDryEverywhereWhateverTheDie) {
     }
 }
 
+// Only Sep/Oct of 1939 is dry whatever the table says: Sep/Oct of a later
+// year and Nov/Dec 1939 take the table's weather (the Arctic Circle's MUD on
+// a 1 in Sep/Oct, its SNOW on a 6 in Nov/Dec).
+TEST_F(GeneralDataFile, OnlySepOct1939IsDryWhateverTheTable) {
+    struct dry_case {
+        const char* gdata;
+        int die, arctic_circle;
+    };
+    for (const dry_case& c : {dry_case{" 0 4 1  1 0 0 0 0 0 0 5 6 50", 1, 1}, {" 0 5 0  1 0 0 0 0 0 0 5 6 50", 6, 2}}) {
+        SCOPED_TRACE(c.gdata);
+        ASSERT_TRUE(load(sections(c.gdata)));
+        ASSERT_TRUE(seed_for(general_data::roll_d6, c.die));
+        EXPECT_TRUE(game_data.roll_weather(game_data.date()));
+        EXPECT_EQ(general_data::zone_weather(0), c.arctic_circle);
+    }
+}
+
 TEST_F(GeneralDataFile, WeatherRollListsEveryZoneThatIsNotDry) {
     // Nov/Dec 1940: die 6 gives SNOW, SNOW, SNOW, MUD.
     ASSERT_TRUE(load(sections(" 0 5 1  1 0 0 0 0 0 0 5 6 50")));
