@@ -102,63 +102,75 @@ std::string save_folder() {
 
 namespace {
 
-const std::vector<std::string> combat_keywords = {"PANZERBATTLE", "ATBARRIER", "COMBATDATA",
+const std::vector<std::string> combat_keywords = {"PANZERBATTLE", "ATBARRIER",   "COMBATDATA",
                                                   "STRIKEDATA",   "AMORALEDATA", "SMORALEDATA"};
 const std::vector<std::string> bomber_keywords = {"BOMBER"};
 const std::vector<std::string> politics_keywords = {"POLITICS", "MOREPOLITICS", "RUSSIA_PREP"};
 
+// The rows, in load order: the owner, its keywords, its place in the save
+// order (0 writes nothing), its reader and writer, and for a list its place in
+// the close order and its clearing.
 std::vector<road_section> make_road() {
+    // clang-format off
     return {
-        {"game menu", {"OPTIONS", "HANDICAP", "BALANCE", "GAMESETTINGS", "DEBUG"}, 1, 11,
-         [](const std::string& path) {
-             options.read_settings(path);
-             call_hook(road_links.show_computer_players);
-         },
+        {"game menu", {"OPTIONS", "HANDICAP", "BALANCE", "GAMESETTINGS", "DEBUG"}, 11,
+         [](const std::string& path) { options.read_settings(path); call_hook(road_links.show_computer_players); },
          [](std::ostream& out) { options.write_settings(out); }},
-        {"nations", {"NATIONS"}, 2, 1, [](const std::string& path) { nations.read(path); },
+        {"nations", {"NATIONS"}, 1,
+         [](const std::string& path) { nations.read(path); },
          [](std::ostream& out) { nations.write(out); }, 2, clear_nations},
-        {"hex map",
-         {"TERRAIN", "RIVER", "AXISFORTS", "RUSSFORTS", "HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE", "HEXFORTS"},
-         3, 15, [](const std::string& path) { hex_grid.read_map(path); },
+        {"hex map", {"TERRAIN", "RIVER", "AXISFORTS", "RUSSFORTS", "HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE",
+                     "HEXFORTS"}, 15,
+         [](const std::string& path) { hex_grid.read_map(path); },
          [](std::ostream& out) { hex_grid.write_map(out); }},
         // After the map: reading a base makes its hex a city hex.
-        {"bases", {"BASES"}, 4, 2, [](const std::string& path) { bases.read(path); },
+        {"bases", {"BASES"}, 2,
+         [](const std::string& path) { bases.read(path); },
          [](std::ostream& out) { bases.write(out); }, 1, clear_bases},
         // Reseeds the dice.
-        {"general data",
-         {"GDATA", "ADATA", "ORDATA", "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE", "MED", "IMPULSE",
-          "INITIATIVE"},
-         5, 8, [](const std::string& path) { game_data.read(path); },
+        {"general data", {"GDATA", "ADATA", "ORDATA", "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE",
+                          "MED", "IMPULSE", "INITIATIVE"}, 8,
+         [](const std::string& path) { game_data.read(path); },
          [](std::ostream& out) { game_data.write(out); }},
-        {"information panel", {}, 6, 0, [](const std::string&) { call_hook(road_links.panel_setup); }, nullptr},
-        {"map picture", {}, 7, 0, [](const std::string&) { redraw_map(false); }, nullptr},
-        {"units", {"UNITS"}, 8, 3, [](const std::string& path) { units.read(path); },
+        {"information panel", {}, 0, [](const std::string&) { call_hook(road_links.panel_setup); }, nullptr},
+        {"map picture",       {}, 0, [](const std::string&) { redraw_map(false); }, nullptr},
+        {"units", {"UNITS"}, 3,
+         [](const std::string& path) { units.read(path); },
          [](std::ostream& out) { units.write(out); }, 3, clear_units_and_icons},
-        {"unit counters", {}, 9, 0, [](const std::string&) { units.make_counters(); }, nullptr},
-        {"minimap", {}, 10, 0, [](const std::string&) { call_hook(road_links.draw_minimap); }, nullptr},
-        {"combat tables", combat_keywords, 11, 10, [](const std::string& path) { current_combat.read_tables(path); },
+        {"unit counters",     {}, 0, [](const std::string&) { units.make_counters(); }, nullptr},
+        {"minimap",           {}, 0, [](const std::string&) { call_hook(road_links.draw_minimap); }, nullptr},
+        {"combat tables", combat_keywords, 10,
+         [](const std::string& path) { current_combat.read_tables(path); },
          [](std::ostream& out) { current_combat.write_tables(out); }},
-        {"supply", {"SUPPLY"}, 12, 9, [](const std::string& path) { supply_net.read_supply(path); },
+        {"supply", {"SUPPLY"}, 9,
+         [](const std::string& path) { supply_net.read_supply(path); },
          [](std::ostream& out) { supply_net.write_supply(out); }},
-        {"techs", {"TECHS"}, 13, 4, [](const std::string& path) { techs.read(path); },
+        {"techs", {"TECHS"}, 4,
+         [](const std::string& path) { techs.read(path); },
          [](std::ostream& out) { techs.write(out); }, 4, clear_techs},
-        {"effects", {"EFFECTS"}, 14, 5, [](const std::string& path) { effects.read(path); },
+        {"effects", {"EFFECTS"}, 5,
+         [](const std::string& path) { effects.read(path); },
          [](std::ostream& out) { effects.write(out); }, 5, clear_effects},
-        {"skills", {"SKILLS"}, 15, 6, [](const std::string& path) { skills.read(path); },
+        {"skills", {"SKILLS"}, 6,
+         [](const std::string& path) { skills.read(path); },
          [](std::ostream& out) { skills.write(out); }, 7, clear_skills},
-        {"research", {"RESEARCH", "RESEARCHMISC"}, 16, 12,
+        {"research", {"RESEARCH", "RESEARCHMISC"}, 12,
          [](const std::string& path) { research.read_research(path); },
          [](std::ostream& out) { research.write_research(out); }},
-        {"events", {"EVENTS"}, 17, 7, [](const std::string& path) { events.read(path); },
+        {"events", {"EVENTS"}, 7,
+         [](const std::string& path) { events.read(path); },
          [](std::ostream& out) { events.write(out); }, 6, clear_events},
-        {"bombers", bomber_keywords, 18, 13, [](const std::string& path) { bombers.read_bomber(path); },
+        {"bombers", bomber_keywords, 13,
+         [](const std::string& path) { bombers.read_bomber(path); },
          [](std::ostream& out) { bombers.write_bomber(out); }},
-        {"politics", politics_keywords, 19, 14, [](const std::string& path) { politics.read_politics(path); },
+        {"politics", politics_keywords, 14,
+         [](const std::string& path) { politics.read_politics(path); },
          [](std::ostream& out) { politics.write_politics(out); }},
-        {"window layout", {}, 20, 0, [](const std::string&) { call_hook(road_links.arrange_windows); }, nullptr},
-        {"message colour", {}, 21, 0, [](const std::string&) { messages().set_list_colour(standard_list_colour); },
+        {"window layout",     {}, 0, [](const std::string&) { call_hook(road_links.arrange_windows); }, nullptr},
+        {"message colour",    {}, 0, [](const std::string&) { messages().set_list_colour(standard_list_colour); },
          nullptr},
     };
+    // clang-format on
 }
 
 }  // namespace

@@ -51,12 +51,11 @@ void update_map_caption();
 
 // One owner of game-file sections on the roads: its keywords, its reader and
 // writer, the emptying of its list when a game closes, and its places in the
-// load, the save and the close order. A step of the load road that reads no
-// section (a window's) has no keywords and no writer.
+// save and the close order; the rows stand in the load order. A step of the
+// load road that reads no section (a window's) has no keywords and no writer.
 struct road_section {
     const char* owner;
     std::vector<std::string> keywords;
-    int load_order;  // 1.. the load road's steps
     int save_order;  // 1.. the save road's writers; 0 writes nothing
     std::function<void(const std::string& path)> read;
     std::function<void(std::ostream& out)> write;

@@ -106,10 +106,7 @@ TEST_F(GameRoad, EverySectionOfTheScenarioTravelsWithASave) {
 TEST(GameRoadTable, HoldsEveryOwnerInItsPlaces) {
     const std::vector<road_section>& road = road_sections();
     std::vector<std::string> loads, saves(16), closes(8);
-    int last = 0;
     for (const road_section& row : road) {
-        EXPECT_EQ(row.load_order, last + 1) << row.owner;
-        last = row.load_order;
         loads.push_back(row.owner);
         EXPECT_EQ(row.keywords.empty(), row.write == nullptr) << row.owner;
         if (row.write) {
