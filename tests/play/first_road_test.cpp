@@ -105,11 +105,43 @@ TEST_F(NewPoland, HexControlEndsTheSelectionAndItsMarksAreGoneAfterTheNextImpuls
     ASSERT_GE(mc, 0);
     EXPECT_EQ(probe(map, mc, mr).window, ui::clWhite);
 
+    // A counter of the side's own alliance is hidden by the view.
+    const unit* hidden = nullptr;
+    for (const unit& u : units)
+        if (u.is_on_map() && !u.is_naval() && u.alliance() == side && u.counter().made) {
+            hidden = &u;
+            break;
+        }
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_FALSE(hidden->counter().shown);
+
     ui::test::set_modal_handler(play_test::play_on);
     ui::test::click(Form1->EndBtn);
     ASSERT_EQ(game_data.side(), side) << "the other side is played by the computer";
     const MarkProbe after = probe(map, mc, mr);
     EXPECT_EQ(after.window, after.picture);
+    // The view ended with its marks: the button offers it again and the
+    // counters it hid are back.
+    EXPECT_EQ(Form1->ControlBtn.caption(), "Hex Control");
+    EXPECT_TRUE(hidden->counter().shown);
+    ui::test::click(Form1->ControlBtn);
+    EXPECT_EQ(Form1->ControlBtn.caption(), "Units");
+    EXPECT_EQ(probe(map, mc, mr).window, ui::clWhite);
+}
+
+TEST_F(NewPoland, ANewGameStartsWithTheHexControlAndClearUnitsViewsOff) {
+    start(1920, 1200);
+    ui::test::click(Form1->ControlBtn);
+    ui::test::click(Form1->ClearBtn);
+    ASSERT_EQ(Form1->ControlBtn.caption(), "Units");
+    ASSERT_EQ(Form1->ClearBtn.caption(), "Show");
+    ASSERT_TRUE(Form1->New1->click());
+    process_pending();
+    EXPECT_EQ(Form1->ControlBtn.caption(), "Hex Control");
+    EXPECT_EQ(Form1->ClearBtn.caption(), "Clear Units");
+    int shown = 0;
+    for (const unit& u : units) shown += u.is_on_map() && u.counter().shown ? 1 : 0;
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(NewPoland, ScreenshotOfTheImpulseDialogAfterItsRoll) {
