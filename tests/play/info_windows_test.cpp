@@ -148,6 +148,7 @@ TEST_F(InfoWindows, PanelPursesMinimapAndTheWindowsPictures) {
     }
     panel.show_info(unit_info_lines(*u, true, false));
     EXPECT_EQ(panel.UnitInfoListBox.font().color, ui::clWhite);
+    panel.show_hex_info(u->x(), u->y());
     ui::process_messages();
     save_picture(panel, "info-panel.png");
 
