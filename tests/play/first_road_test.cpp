@@ -129,6 +129,25 @@ TEST_F(NewPoland, HexControlEndsTheSelectionAndItsMarksAreGoneAfterTheNextImpuls
     EXPECT_EQ(probe(map, mc, mr).window, ui::clWhite);
 }
 
+// The repaint of the map picture that starts an impulse ends the view by
+// itself: the counters it hid are shown again, whoever's turn it is now.
+TEST_F(NewPoland, TheMapPicturesRepaintEndsTheHexControlView) {
+    start(1920, 1200);
+    // The Allies' view, then the Axis to move.
+    const int side = general_data::allied_side;
+    game_data.set_side(side);
+    ui::test::click(Form1->ControlBtn);
+    std::vector<const unit*> hidden;
+    for (const unit& u : units)
+        if (u.is_on_map() && !u.is_naval() && u.alliance() == side && u.counter().made && !u.counter().shown)
+            hidden.push_back(&u);
+    ASSERT_FALSE(hidden.empty());
+    game_data.set_side(general_data::axis_side);
+    repaint_map_picture();
+    EXPECT_EQ(Form1->ControlBtn.caption(), "Hex Control");
+    for (const unit* u : hidden) EXPECT_TRUE(u->counter().shown) << u->name();
+}
+
 TEST_F(NewPoland, ANewGameStartsWithTheHexControlAndClearUnitsViewsOff) {
     start(1920, 1200);
     ui::test::click(Form1->ControlBtn);
