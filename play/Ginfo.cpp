@@ -29,6 +29,9 @@ constexpr int power_width = 91, power_height = 25, small_width = 23;
 constexpr int allied_left = 8, allied_small_left = 98, axis_left = 122, axis_small_left = 212;
 constexpr int first_top = 24, row_step = 25;
 constexpr int list_left = 242, minimap_left = 462, strips_left = 624;
+// The description's text colours (a nation's map colour, most of them) on the
+// grey list: bold text, so 3:1 of contrast reads.
+constexpr double list_text_contrast = 3.0;
 
 // The flag and research glyphs: one strip of five pictures each, by power.
 ui::Bitmap glyph(const char* file, int power) {
@@ -246,19 +249,19 @@ void TGinfoForm::erase_unit_mark(const unit& u) {
 
 void TGinfoForm::show_hex_info(int x, int y) {
     const hex_info info = hex_info_lines(x, y);
-    UnitInfoListBox.clear();
-    ui::Font f = UnitInfoListBox.font();
-    f.color = ui::TColor(info.colour);
-    UnitInfoListBox.set_font(f);
-    for (const std::string& line : info.lines) UnitInfoListBox.add(line);
+    show_lines(info.lines, ui::TColor(info.colour));
 }
 
-void TGinfoForm::show_info(const unit_info& info) {
+void TGinfoForm::show_info(const unit_info& info) { show_lines(info.lines, info.colour); }
+
+void TGinfoForm::show_lines(const std::vector<std::string>& lines, ui::TColor colour) {
     UnitInfoListBox.clear();
     ui::Font f = UnitInfoListBox.font();
-    f.color = info.colour;
+    // The colour keeps its meaning (the controlling nation's, the unit's
+    // state) in a shade that reads on the list.
+    f.color = ui::legible_shade(colour, UnitInfoListBox.color(), list_text_contrast);
     UnitInfoListBox.set_font(f);
-    for (const std::string& line : info.lines) UnitInfoListBox.add(line);
+    for (const std::string& line : lines) UnitInfoListBox.add(line);
 }
 
 void TGinfoForm::FormPaint() {

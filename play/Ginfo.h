@@ -7,6 +7,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "ui/controls.h"
 
@@ -56,6 +58,8 @@ public:
     ui::PaintBox& strip(int tag);
 
 private:
+    // The description list's lines in the colour, in a shade legible on it.
+    void show_lines(const std::vector<std::string>& lines, ui::TColor colour);
     void paint_strip(int tag);
     void paint_cell(int column, int row, unsigned colour);
     std::array<ui::BitButton*, 5> power_buttons() { return {&RussianBtn, &GermanBtn, &UKBtn, &USABtn, &ItalyBtn}; }

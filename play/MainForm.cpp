@@ -232,6 +232,10 @@ void TForm1::disable_commands() {
     Show1->set_enabled(false);
     ShowSeaZones1->set_enabled(false);
     if (GinfoForm) GinfoForm->disable_buttons();
+    // The views of the closed game end with it: the next game's counters are
+    // all shown.
+    ControlBtn.set_caption("Hex Control");
+    ClearBtn.set_caption("Clear Units");
 }
 
 void TForm1::enable_commands() {
@@ -362,11 +366,18 @@ void TForm1::ControlBtnClick() {
         units.show_counters(side, false);
         map.mark_side_hexes(side);
         ControlBtn.set_caption("Units");
+        hex_control_side_ = side;
     } else {
         map.repaint_picture();
         units.show_counters(side, true);
         ControlBtn.set_caption("Hex Control");
     }
+}
+
+void TForm1::end_hex_control_view() {
+    if (ControlBtn.caption() == "Hex Control") return;
+    units.show_counters(hex_control_side_, true);
+    ControlBtn.set_caption("Hex Control");
 }
 
 // "Production": the units in production by the turn they will be ready.

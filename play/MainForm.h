@@ -41,6 +41,10 @@ public:
     void update_amphib_button(int x, int y);
     // "OOPS" enabled by `enable`, then disabled again by `force_off`.
     void set_oops_enabled(bool enable, bool force_off);
+    // The Hex Control view ends (its marks are gone with a repaint of the map
+    // picture): the counters it hid come back and the button reads "Hex
+    // Control" again. Nothing when the view is not on.
+    void end_hex_control_view();
 
     // --- the message window's services -------------------------------------------
     void show_message(const std::string& text);
@@ -88,6 +92,9 @@ public:
 
 private:
     void show_attack_values(int strike, int bombard);
+
+    // The side whose counters the Hex Control view hid.
+    int hex_control_side_ = 0;
 };
 
 extern TForm1* Form1;

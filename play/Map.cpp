@@ -13,6 +13,7 @@
 #include "model/hexmap.h"
 #include "model/log_file.h"
 #include "model/nations.h"
+#include "play/MainForm.h"
 #include "play/Menu.h"
 #include "play/counters.h"
 #include "play/mousemap.h"
@@ -356,6 +357,8 @@ void TMapForm::repaint_picture() {
 
 void repaint_map_picture() {
     if (MapForm) MapForm->repaint_picture();
+    // The Hex Control view lived in the marks just removed.
+    if (Form1) Form1->end_hex_control_view();
 }
 
 const ui::Bitmap& TMapForm::background() {

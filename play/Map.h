@@ -146,7 +146,8 @@ private:
 extern TMapForm* MapForm;
 
 // The map window's picture repainted, when the window exists: its temporary
-// marks are gone, as at any repaint on a desktop.
+// marks are gone, as at any repaint on a desktop, and the Hex Control view
+// they made has ended.
 void repaint_map_picture();
 
 // The map window made at start-up.

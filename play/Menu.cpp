@@ -34,9 +34,18 @@ TMenuForm::TMenuForm()
     AxisBtn.on_click = [this] { options.set_axis_computer(!options.axis_computer()); show_computer_players(); };
     AlliedBtn.on_click = [this] { options.set_allied_computer(!options.allied_computer()); show_computer_players(); };
     RussiaBtn.on_click = [this] { options.set_russia_computer(!options.russia_computer()); show_computer_players(); };
-    AxisChk.on_click = [this] { options.set_axis_computer(AxisChk.checked()); };
-    AlliedChk.on_click = [this] { options.set_allied_computer(AlliedChk.checked()); };
-    RussiaChk.on_click = [this] { options.set_russia_computer(RussiaChk.checked()); };
+    AxisChk.on_click = [this] {
+        options.set_axis_computer(AxisChk.checked());
+        show_computer_players();
+    };
+    AlliedChk.on_click = [this] {
+        options.set_allied_computer(AlliedChk.checked());
+        show_computer_players();
+    };
+    RussiaChk.on_click = [this] {
+        options.set_russia_computer(RussiaChk.checked());
+        show_computer_players();
+    };
     HandicapBtn.on_click = [this] { if (open_handicap_dialog) open_handicap_dialog(); };
     BalanceBtn.on_click = [this] { if (open_balance_dialog) open_balance_dialog(); };
     EditBtn.on_click = [this] { if (open_settings_dialog) open_settings_dialog(); };
@@ -209,7 +218,12 @@ void TMenuForm::show_game_name(const std::string& name) {
 }
 
 void TMenuForm::show_computer_players() {
-    AxisChk.set_checked(options.axis_computer());
-    AlliedChk.set_checked(options.allied_computer());
-    RussiaChk.set_checked(options.russia_computer());
+    const bool computer[] = {options.axis_computer(), options.allied_computer(), options.russia_computer()};
+    ui::CheckBox* boxes[] = {&AxisChk, &AlliedChk, &RussiaChk};
+    for (int i = 0; i < 3; ++i) {
+        boxes[i]->set_checked(computer[i]);
+        // Painted at once, not at the window system's next chance: the box
+        // shows the option the moment it changed.
+        if (visible()) boxes[i]->repaint();
+    }
 }

@@ -29,7 +29,7 @@ public:
     // what was read.
     bool read_settings(const std::string& file_name);
     void write_settings(std::ostream* out);
-    // The computer-player check boxes show the options.
+    // The computer-player check boxes show the options, painted at once.
     void show_computer_players();
     // The label beside SCEN names the game; a name wider than the label shows
     // its end, led by "...", and the whole name is the label's hint.

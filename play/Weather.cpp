@@ -3,6 +3,15 @@
 #include "model/general_data.h"
 #include "model/info_panel.h"
 
+namespace {
+
+// Where the information panel's other windows open, clear of the main
+// window's title and menus.
+constexpr int report_left = 160;
+constexpr int report_top = 100;
+
+}  // namespace
+
 TWeatherForm::TWeatherForm(ui::Form* owner) : ui::Form("WeatherForm", owner), WeatherList(this) {
     set_caption("WeatherForm");
     set_color(ui::clNavy);
@@ -27,6 +36,8 @@ void TWeatherForm::fill() {
 
 void show_weather_report(ui::Form* owner) {
     TWeatherForm form(owner);
+    form.set_left(report_left);
+    form.set_top(report_top);
     form.fill();
     form.show_modal();
 }

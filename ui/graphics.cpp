@@ -585,4 +585,25 @@ Bitmap ImageList::image(int i) const {
     return Bitmap(new_surface(images_->plain[size_t(i)]));
 }
 
+// ================================================================ legible colours
+
+double contrast_ratio(TColor a, TColor b) { return contrast_ratio(qcolor(a), qcolor(b)); }
+
+TColor legible_shade(TColor text, TColor background, double ratio) {
+    if (contrast_ratio(text, background) >= ratio) return text;
+    // The least mix with black, and with white, that reaches the ratio.
+    auto mixed = [text](int end, int step) {
+        auto channel = [step, end](int v) { return (v * (255 - step) + end * step + 127) / 255; };
+        return rgb(channel(red_of(text)), channel(green_of(text)), channel(blue_of(text)));
+    };
+    std::optional<int> darker, lighter;
+    for (int step = 1; step <= 255 && !(darker && lighter); ++step) {
+        if (!darker && contrast_ratio(mixed(0, step), background) >= ratio) darker = step;
+        if (!lighter && contrast_ratio(mixed(255, step), background) >= ratio) lighter = step;
+    }
+    if (darker && (!lighter || *darker <= *lighter)) return mixed(0, *darker);
+    if (lighter) return mixed(255, *lighter);
+    return contrast_ratio(clBlack, background) >= contrast_ratio(clWhite, background) ? clBlack : clWhite;
+}
+
 }  // namespace ui

@@ -159,4 +159,12 @@ private:
     std::unique_ptr<Images> images_;
 };
 
+// The contrast ratio of two colours (1 to 21), by their relative luminance.
+double contrast_ratio(TColor a, TColor b);
+// A text colour that keeps at least `ratio` of contrast with the background:
+// the colour itself when it does, else the nearest shade of it, mixed with
+// black or with white, whichever asks the smaller mix, so that its hue still
+// shows; black or white when no shade does.
+TColor legible_shade(TColor text, TColor background, double ratio);
+
 }  // namespace ui

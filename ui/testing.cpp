@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 
 #include "ui/dialogs.h"
 #include "ui/forms_internal.h"
@@ -152,6 +154,15 @@ double caption_contrast(const Form& form, const Control& c) {
             best = std::max(best, (std::max(l, background) + 0.05) / (std::min(l, background) + 0.05));
         }
     return best;
+}
+
+Bitmap screen_picture(const Form& f) {
+    auto s = std::make_shared<SurfaceImpl>();
+    QWidget* w = form_impl(&f)->fw;
+    QScreen* screen = w->screen();
+    if (screen && w->windowHandle())
+        s->image = screen->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return Bitmap(s);
 }
 
 bool drawn_on_screen(const Form& f) { return f.visible() && form_impl(&f)->drawn; }

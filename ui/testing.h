@@ -124,6 +124,9 @@ int stacking_place(const Form& f);
 // pixel of the control's caption, as its window shows it, and the pixel just
 // right of the caption; 0 when the control shows no caption.
 double caption_contrast(const Form& form, const Control& c);
+// What the window system shows of the window now: the pixels it was last
+// painted with, not a fresh drawing of its controls.
+Bitmap screen_picture(const Form& f);
 // Whether the window has been drawn on the screen since it was last shown.
 bool drawn_on_screen(const Form& f);
 // A user's press and release at (x, y) of the control, delivered by the

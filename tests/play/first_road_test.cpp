@@ -105,11 +105,62 @@ TEST_F(NewPoland, HexControlEndsTheSelectionAndItsMarksAreGoneAfterTheNextImpuls
     ASSERT_GE(mc, 0);
     EXPECT_EQ(probe(map, mc, mr).window, ui::clWhite);
 
+    // A counter of the side's own alliance is hidden by the view.
+    const unit* hidden = nullptr;
+    for (const unit& u : units)
+        if (u.is_on_map() && !u.is_naval() && u.alliance() == side && u.counter().made) {
+            hidden = &u;
+            break;
+        }
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_FALSE(hidden->counter().shown);
+
     ui::test::set_modal_handler(play_test::play_on);
     ui::test::click(Form1->EndBtn);
     ASSERT_EQ(game_data.side(), side) << "the other side is played by the computer";
     const MarkProbe after = probe(map, mc, mr);
     EXPECT_EQ(after.window, after.picture);
+    // The view ended with its marks: the button offers it again and the
+    // counters it hid are back.
+    EXPECT_EQ(Form1->ControlBtn.caption(), "Hex Control");
+    EXPECT_TRUE(hidden->counter().shown);
+    ui::test::click(Form1->ControlBtn);
+    EXPECT_EQ(Form1->ControlBtn.caption(), "Units");
+    EXPECT_EQ(probe(map, mc, mr).window, ui::clWhite);
+}
+
+// The repaint of the map picture that starts an impulse ends the view by
+// itself: the counters it hid are shown again, whoever's turn it is now.
+TEST_F(NewPoland, TheMapPicturesRepaintEndsTheHexControlView) {
+    start(1920, 1200);
+    // The Allies' view, then the Axis to move.
+    const int side = general_data::allied_side;
+    game_data.set_side(side);
+    ui::test::click(Form1->ControlBtn);
+    std::vector<const unit*> hidden;
+    for (const unit& u : units)
+        if (u.is_on_map() && !u.is_naval() && u.alliance() == side && u.counter().made && !u.counter().shown)
+            hidden.push_back(&u);
+    ASSERT_FALSE(hidden.empty());
+    game_data.set_side(general_data::axis_side);
+    repaint_map_picture();
+    EXPECT_EQ(Form1->ControlBtn.caption(), "Hex Control");
+    for (const unit* u : hidden) EXPECT_TRUE(u->counter().shown) << u->name();
+}
+
+TEST_F(NewPoland, ANewGameStartsWithTheHexControlAndClearUnitsViewsOff) {
+    start(1920, 1200);
+    ui::test::click(Form1->ControlBtn);
+    ui::test::click(Form1->ClearBtn);
+    ASSERT_EQ(Form1->ControlBtn.caption(), "Units");
+    ASSERT_EQ(Form1->ClearBtn.caption(), "Show");
+    ASSERT_TRUE(Form1->New1->click());
+    process_pending();
+    EXPECT_EQ(Form1->ControlBtn.caption(), "Hex Control");
+    EXPECT_EQ(Form1->ClearBtn.caption(), "Clear Units");
+    int shown = 0;
+    for (const unit& u : units) shown += u.is_on_map() && u.counter().shown ? 1 : 0;
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(NewPoland, ScreenshotOfTheImpulseDialogAfterItsRoll) {

@@ -24,6 +24,7 @@
 #include "play/StratMap.h"
 #include "play/UeditFrm.h"
 #include "play/UnitList.h"
+#include "play/counters.h"
 #include "play/Weather.h"
 #include "play/info.h"
 #include "tests/play/layout_check.h"
@@ -129,6 +130,25 @@ TEST_F(InfoWindows, PanelPursesMinimapAndTheWindowsPictures) {
     EXPECT_EQ(panel.MiniImage.picture().pixel(cell.x, cell.y), info_panel::unit_mark(*u).colour);
     panel.show_hex_info(u->x(), u->y());
     EXPECT_GT(panel.UnitInfoListBox.count(), 0);
+    // A hex of France and one of Russia are described in a shade of their
+    // nation's colour that reads on the grey list; a unit's white lines stay
+    // white.
+    for (int nation : {FRANCE, RUSSIA}) {
+        int hx = -1, hy = -1;
+        for (int r = 0; r < map_rows && hx < 0; ++r)
+            for (int c = 0; c < map_columns && hx < 0; ++c)
+                if (hex_grid.is_on_map(c, r) && hex_grid.controller(c, r) == nation) hx = c, hy = r;
+        ASSERT_GE(hx, 0) << nation;
+        panel.show_hex_info(hx, hy);
+        const ui::TColor shown = panel.UnitInfoListBox.font().color;
+        const ui::TColor colour = ui::TColor(nations.colour(nation));
+        EXPECT_LT(ui::contrast_ratio(colour, panel.UnitInfoListBox.color()), 2.0) << nation;
+        EXPECT_GE(ui::contrast_ratio(shown, panel.UnitInfoListBox.color()), 3.0) << nation;
+        EXPECT_EQ(shown, ui::legible_shade(colour, panel.UnitInfoListBox.color(), 3.0));
+    }
+    panel.show_info(unit_info_lines(*u, true, false));
+    EXPECT_EQ(panel.UnitInfoListBox.font().color, ui::clWhite);
+    panel.show_hex_info(u->x(), u->y());
     ui::process_messages();
     save_picture(panel, "info-panel.png");
 
@@ -152,6 +172,11 @@ TEST_F(InfoWindows, PanelPursesMinimapAndTheWindowsPictures) {
     });
     run<TWeatherForm>("WeatherForm", [&] { show_weather_report(Form1); }, [](TWeatherForm& f) {
         EXPECT_EQ(f.WeatherList.count(), 8);
+        EXPECT_EQ(f.caption(), "WeatherForm");
+        // Where the information panel opens its other windows, clear of the
+        // main window's title and menus.
+        EXPECT_EQ(f.left(), 160);
+        EXPECT_EQ(f.top(), 100);
         save_picture(f, "weather-report.png");
     });
     run<TConvoyForm>("ConvoyForm", [&] { Form1->Convoys1Click(); }, [](TConvoyForm& f) {

@@ -13,6 +13,7 @@
 #include "sequence/game_road.h"
 #include "tests/model/game_files.h"
 #include "tests/model/model_fixture.h"
+#include "ui/application.h"
 #include "ui/testing.h"
 
 namespace {
@@ -274,6 +275,57 @@ TEST_F(GameMenu, SideButtonsToggleTheirBoxes) {
     EXPECT_TRUE(m.axis_computer());
     EXPECT_TRUE(m.allied_computer());
     EXPECT_FALSE(m.russia_computer());
+}
+
+// The dark pixels of a check box's box as the window system shows the form
+// now (a check mark is dark on the box's light ground).
+int marked_pixels(const ui::Form& f, const ui::CheckBox& box) {
+    const ui::Bitmap shot = ui::test::screen_picture(f);
+    const ui::Rect r = ui::test::shown_texts(box).front().drawn;
+    const ui::Point at = box.client_to_screen({0, 0}), origin = f.client_to_screen({0, 0});
+    int dark = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const ui::TColor c = shot.pixel(at.x - origin.x + x, at.y - origin.y + y) & 0xFFFFFF;
+            if (ui::red_of(c) + ui::green_of(c) + ui::blue_of(c) < 200) ++dark;
+        }
+    return dark;
+}
+
+// A click on a side's button or on its box shows the side's state in every
+// box the moment it returns, before the window system has a chance to paint.
+TEST_F(GameMenu, TheComputerPlayerBoxesShowAClickAtOnce) {
+    m.enable_game_buttons();
+    bool checked = false;
+    ui::test::push_answer([&](ui::test::ModalRun&) {
+        ui::process_messages();
+        ui::CheckBox* boxes[] = {&m.AxisChk, &m.AlliedChk, &m.RussiaChk};
+        ui::Button* buttons[] = {&m.AxisBtn, &m.AlliedBtn, &m.RussiaBtn};
+        auto shown = [&] {
+            std::vector<bool> out;
+            for (ui::CheckBox* b : boxes) out.push_back(marked_pixels(m, *b) > 0);
+            return out;
+        };
+        auto truth = [&] {
+            return std::vector<bool>{m.axis_computer(), m.allied_computer(), m.russia_computer()};
+        };
+        ASSERT_EQ(shown(), truth());
+        for (int i = 0; i < 3; ++i) {
+            ui::test::click(*buttons[i]);
+            EXPECT_EQ(shown(), truth()) << "button " << i;
+            const ui::Rect r = ui::test::shown_texts(*boxes[i]).front().drawn;
+            ui::test::user_click(*boxes[i], (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            EXPECT_EQ(shown(), truth()) << "box " << i;
+            ui::test::click(*buttons[i]);
+            EXPECT_EQ(shown(), truth()) << "button " << i << " again";
+        }
+        EXPECT_EQ(truth(), (std::vector<bool>{true, true, true}));
+        checked = true;
+        m.GameBtn.set_enabled(true);
+        m.GameBtn.click();
+    });
+    m.show_modal();
+    EXPECT_TRUE(checked);
 }
 
 // The grid setting changed while the menu was shown: one full recomposition

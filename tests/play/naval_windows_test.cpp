@@ -272,6 +272,80 @@ TEST_F(NavalBattleWindows, TheOrderPanelShowsEveryGroupInItsColours) {
     allied.hide();
 }
 
+// The names the window shows on a fleet's panel, and how many of its places
+// show a picture as the window system shows the window now.
+struct FleetShown {
+    std::vector<std::string> names;
+    int pictures = 0;
+};
+FleetShown attacker_fleet_shown(TNavalCombatForm& form) {
+    FleetShown out;
+    for (const auto& label : form.AShipLabel)
+        if (label->visible()) out.names.push_back(label->caption());
+    const ui::Bitmap shot = ui::test::screen_picture(form);
+    const ui::Point panel = form.AttackerPanel.client_to_screen({0, 0}), origin = form.client_to_screen({0, 0});
+    for (int n = 0; n < TNavalCombatForm::places; ++n) {
+        const ui::Point p = naval_ship_place(n);
+        bool lit = false;
+        for (int y = 0; y < TNavalCombatForm::ship_height && !lit; y += 3)
+            for (int x = 0; x < TNavalCombatForm::ship_width && !lit; x += 3)
+                lit = (shot.pixel(panel.x - origin.x + p.x + x, panel.y - origin.y + p.y + y) & 0xFFFFFF) != 0;
+        out.pictures += lit ? 1 : 0;
+    }
+    return out;
+}
+
+// An attacker sunk by the defenders' fire keeps its place, with the sunk bar,
+// until the round ends (the battle's losses are settled then); from then on
+// the window draws it no more, neither its picture nor its name.
+TEST_F(NavalBattleWindows, ASunkAttackerIsGoneFromTheWindowWhenItsRoundEnds) {
+    start(1920, 1200);
+    for (unit& u : units)
+        if (u.is_naval() && u.sea_zone() == NORTH_ATLANTIC) u.set_sea_zone(11);
+    const std::vector<std::string> axis = {"Scharnhorst", "Gneisenau", "Bismarck"};
+    const std::vector<std::string> allied = {"Battlecr.Sq.", "Valiant", "Courageous", "Glorious"};
+    bool seen = false;
+    for (int seed = 1; seed <= 40 && !seen; ++seed) {
+        for (const std::string& name : axis) ship(name, NORTH_ATLANTIC, FIRST_FLEET).set_damage(0);
+        for (const std::string& name : allied) ship(name, NORTH_ATLANTIC, FIRST_FLEET).set_damage(0);
+        general_data::seed(unsigned(seed));
+        std::string sunk;        // the attacker sunk in the round being fought
+        bool shown_sunk = false;  // drawn with its sunk bar while the round went on
+        ui::test::on_sleep([&](int) {
+            TNavalCombatForm* form = open_naval_battle();
+            if (!form || !sunk.empty()) return;
+            for (unit* u : form->battle().drawn_units(AXIS))
+                if (u->is_sunk()) {
+                    sunk = u->name();
+                    const FleetShown now = attacker_fleet_shown(*form);
+                    shown_sunk = std::find(now.names.begin(), now.names.end(), sunk) != now.names.end();
+                }
+        });
+        ui::test::set_modal_handler([&](ui::test::ModalRun& run) {
+            if (run.form_name == "NavalJoinForm") {
+                ui::test::click(static_cast<TNavalJoinForm&>(*run.form).CloseBtn);
+                return;
+            }
+            auto& form = static_cast<TNavalCombatForm&>(*run.form);
+            while (form.BattleButton.visible() && !seen) {
+                ASSERT_TRUE(form.BattleButton.click());
+                if (sunk.empty()) continue;
+                seen = true;
+                EXPECT_TRUE(shown_sunk) << sunk;
+                const FleetShown after = attacker_fleet_shown(form);
+                EXPECT_EQ(std::find(after.names.begin(), after.names.end(), sunk), after.names.end()) << sunk;
+                EXPECT_EQ(after.pictures, int(form.battle().drawn_units(AXIS).size())) << sunk;
+                EXPECT_EQ(after.pictures, int(after.names.size()));
+            }
+            while (form.BattleButton.visible()) ASSERT_TRUE(form.BattleButton.click());
+            ui::test::click(form.EndButton);
+        });
+        resolve_naval_battle(NORTH_ATLANTIC, FIRST_FLEET, FIRST_FLEET, AXIS, 45, 0, 33);
+        ui::test::on_sleep(nullptr);
+    }
+    EXPECT_TRUE(seen) << "no seed sank an attacker";
+}
+
 TEST_F(NavalBattleWindows, ScreenshotOfANavalBattle) {
     start(1920, 1200);
     for (const char* name : {"Scharnhorst", "Gneisenau", "Bismarck"}) ship(name, NORTH_ATLANTIC, FIRST_FLEET);

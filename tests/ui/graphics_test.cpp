@@ -300,3 +300,40 @@ TEST_F(GraphicsTest, ScrollBoxSurfaceIsInWindowCoordinates) {
     EXPECT_EQ(sb->scroll_x(), 2040 - sb->view_width());
     EXPECT_EQ(sb->scroll_y(), 0);
 }
+
+// A text colour on a background it does not read on takes the nearest shade
+// of itself that does; a colour that reads stays as it is.
+TEST_F(GraphicsTest, ALegibleShadeKeepsTheHueAndReachesTheContrast) {
+    struct row {
+        TColor text, background;
+        bool kept;  // legible already
+    };
+    const row rows[] = {
+        {ui::clWhite, ui::clGray, true},      // 3.95:1
+        {0x800000, ui::clGray, true},         // navy, 4.05:1
+        {0xD08040, ui::clGray, false},        // France's blue, 1.0:1
+        {0x3030B8, ui::clGray, false},        // Russia's red, 1.5:1
+        {ui::clRed, ui::clGray, false},       // 1.1:1
+        {0xF0E0B0, ui::clGray, false},        // a pale colour, 2.8:1: lighter
+        {ui::clGray, ui::clGray, false},      // no hue at all
+        {ui::clYellow, ui::clWhite, false},   // on white: darker
+        {ui::clNavy, ui::clBlack, false},     // on black: lighter
+    };
+    for (const row& r : rows) {
+        const TColor shown = ui::legible_shade(r.text, r.background, 3.0);
+        EXPECT_GE(ui::contrast_ratio(shown, r.background), 3.0) << std::hex << r.text << " on " << r.background;
+        EXPECT_EQ(shown == r.text, r.kept) << std::hex << r.text;
+        // The strongest channel of the colour stays the strongest one.
+        const int channels[3] = {ui::red_of(r.text), ui::green_of(r.text), ui::blue_of(r.text)};
+        const int after[3] = {ui::red_of(shown), ui::green_of(shown), ui::blue_of(shown)};
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b)
+                if (channels[a] > channels[b]) EXPECT_GE(after[a], after[b]) << std::hex << r.text;
+    }
+    // The smaller of the two mixes: a pale colour gets paler, a mid one darker.
+    const TColor pale = ui::legible_shade(0xF0E0B0, ui::clGray, 3.0);
+    EXPECT_GT(ui::red_of(pale), 0xB0);
+    const TColor blue = ui::legible_shade(0xD08040, ui::clGray, 3.0);
+    EXPECT_LT(ui::blue_of(blue), 0xD0);
+    EXPECT_GT(ui::blue_of(blue), ui::red_of(blue));
+}
