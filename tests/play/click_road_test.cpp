@@ -503,6 +503,14 @@ TEST_F(SavedGameClicks, TheReminderTellsWhyNewIsOff) {
     left_click(9, 20);
     EXPECT_TRUE(Form1->NewBtn.enabled());
     EXPECT_EQ(reminder_lines(), (std::vector<std::string>{question, cities[0], cities[1]}));
+    // An enemy unit selected: the next click on the map ends its selection.
+    unit* enemy = nullptr;
+    for (unit& u : units)
+        if (u.nation() == GERMANY && u.is_on_map() && u.is_land()) enemy = &u;
+    ASSERT_NE(enemy, nullptr);
+    select(*enemy);
+    EXPECT_EQ(reminder_lines(), (std::vector<std::string>{question, cities[0], cities[1]}));
+    right_click(9, 20);
     // Reserve units of a partition that is gone fit no hex.
     for (unit& u : units)
         if (u.status() == NEW) {

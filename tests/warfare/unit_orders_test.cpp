@@ -348,7 +348,9 @@ TEST_F(UnitOrders, TheCitiesTakingNewUnitsAreThoseWithAHexThatListsOne) {
     add_unit(1, CORPS, GERMANY, NEW, 0, 0);
     // German cities in the list's order, then the Polish one.
     EXPECT_EQ(cities(), std::vector<std::string>{german + ": Lodz Posen Breslau"});
-    add_unit(2, CORPS, ITALY, NEW, 0, 0);
+    add_unit(2, ESCORT, ITALY, NEW, 0, 0);  // ships are not placed with "New"
+    EXPECT_EQ(cities(), std::vector<std::string>{german + ": Lodz Posen Breslau"});
+    add_unit(3, CORPS, ITALY, NEW, 0, 0);
     EXPECT_EQ(cities(), (std::vector<std::string>{german + ": Lodz Posen Breslau", italian + ":"}));
     game_data.set_impulse(3);
     EXPECT_EQ(cities(), std::vector<std::string>{});
