@@ -1,5 +1,4 @@
 // The main window's commands that place a new unit and take a move back.
-#include "model/bases.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/nations.h"
@@ -21,17 +20,7 @@ std::vector<std::string> TForm1::placement_notes() const {
     if (u && u->is_on_side(game_data.side()) && !is_computer_nation(u->nation()))
         notes.push_back(
             gamefile::format("New is off while %s is selected; a right click on the map ends it.", u->name().c_str()));
-    for (const cities_for_nation& c : cities_taking_new_units()) {
-        const std::string units_of = nations.adjective(c.nation) + " units: ";
-        if (c.cities.empty()) {
-            notes.push_back(units_of + "no free hex takes them now.");
-            continue;
-        }
-        // The first city named, the others counted: a line of the message window.
-        std::string names = c.cities.front()->name();
-        if (c.cities.size() > 1) names += gamefile::format(" and %i more", int(c.cities.size() - 1));
-        notes.push_back(units_of + "next to " + names + ".");
-    }
+    for (const cities_for_nation& c : cities_taking_new_units()) notes.push_back(waiting_units_line(c));
     return notes;
 }
 

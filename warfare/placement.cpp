@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "model/bases.h"
+#include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/nations.h"
@@ -104,4 +105,13 @@ std::vector<cities_for_nation> cities_taking_new_units() {
         by_nation.push_back(std::move(c));
     }
     return by_nation;
+}
+
+std::string waiting_units_line(const cities_for_nation& c) {
+    const std::string units_of = nations.adjective(c.nation) + " units: ";
+    if (c.cities.empty()) return units_of + "no free hex takes them now.";
+    // The first city named, the others counted: a line of the message window.
+    std::string names = c.cities.front()->name();
+    if (c.cities.size() > 1) names += gamefile::format(" and %i more", int(c.cities.size() - 1));
+    return units_of + "next to " + names + ".";
 }

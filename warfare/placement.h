@@ -3,6 +3,7 @@
 // picks from, and the placing itself.
 #pragma once
 
+#include <string>
 #include <vector>
 
 class base;
@@ -40,3 +41,8 @@ struct cities_for_nation {
 // (in nation order), the cities taking them; none when no hex takes one.
 // Nothing after impulse 2.
 std::vector<cities_for_nation> cities_taking_new_units();
+// The line that tells the player where the nation's units may be placed:
+// "%s units: next to %s and %i more." (adjective, the first city, how many
+// more), "%s units: next to %s." with one city, "%s units: no free hex takes
+// them now." with none.
+std::string waiting_units_line(const cities_for_nation& c);

@@ -2,6 +2,7 @@
 // modes; the picks of the placement list.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -369,6 +370,31 @@ TEST_F(UnitOrders, TheCitiesTakingNewUnitsAreThoseWithAHexThatListsOne) {
         add_unit(id++, CORPS, GERMANY, ON_MAP, n.x, n.y);
     }
     EXPECT_EQ(cities(), std::vector<std::string>{german + ": Breslau"});
+}
+
+// The player's line for a nation's waiting units names the first city and
+// counts the others.
+TEST_F(UnitOrders, TheLineOfWaitingUnitsNamesTheFirstCityAndCountsTheOthers) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5), unit_test::base_line("Lodz", 30, 30, 6),
+                unit_test::base_line("Breslau", 25, 26, 5)});
+    std::vector<const base*> list;
+    for (const base& b : bases) list.push_back(&b);  // Breslau, Lodz, Posen
+    const std::string german = nations.adjective(GERMANY);
+    struct Case {
+        std::size_t cities;
+        std::string line;
+    };
+    const Case cases[] = {
+        {0, german + " units: no free hex takes them now."},
+        {1, german + " units: next to Breslau."},
+        {2, german + " units: next to Breslau and 1 more."},
+        {3, german + " units: next to Breslau and 2 more."},
+    };
+    for (const Case& c : cases) {
+        const cities_for_nation n{GERMANY,
+                                  std::vector<const base*>(list.begin(), list.begin() + std::ptrdiff_t(c.cities))};
+        EXPECT_EQ(waiting_units_line(n), c.line) << c.cities;
+    }
 }
 
 // OPERAT, then MOVE on a hex: the unit goes there with no APs left and its
