@@ -83,10 +83,15 @@ void show_message(const std::string& text) {
     window.show_modal();
 }
 
-unsigned char confirm_continue(const std::string& text) {
+unsigned char confirm_continue(const std::string& text) { return confirm_continue(text, {}); }
+
+unsigned char confirm_continue(const std::string& text, const std::vector<std::string>& notes) {
     message_window& window = messages();
     window.set_question_buttons("Continue", "Stop");
     window.show_question_buttons(true);
-    show_message(text);
+    window.clear_lines();
+    window.add_line(text);
+    for (const std::string& note : notes) window.add_line(note);
+    window.show_modal();
     return window.answer();
 }

@@ -117,3 +117,5 @@ void set_message_watch(std::function<void(const message_window& window, bool mod
 void show_message(const std::string& text);
 // Asks "Continue" or "Stop" with the text; 1 = Continue, 0 = Stop.
 unsigned char confirm_continue(const std::string& text);
+// The same question with lines below it that tell more.
+unsigned char confirm_continue(const std::string& text, const std::vector<std::string>& notes);

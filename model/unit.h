@@ -259,6 +259,9 @@ public:
     bool move_to_reserve();
     void send_around_cape();
     void place_on_map(int x, int y, int aps, bool morale_flag, bool log_flag);
+    // The morale a unit placed with the morale flag starts with: 60 % of its
+    // efficiency, truncated.
+    int placement_morale() const { return efficiency_ * 6 / 10; }
 
     // --- the map counter (plain state) --------------------------------------
     const unit_counter& counter() const { return counter_; }

@@ -191,7 +191,7 @@ void unit::place_on_map(int x, int y, int aps, bool morale_flag, bool log_flag) 
     set_status(ON_MAP);
     set_ap(aps);
     supply_ = supply_net.fixed_supply(0);
-    if (morale_flag) morale_ = efficiency_ * 6 / 10;
+    if (morale_flag) morale_ = placement_morale();
     used_ = false;
     place_at_hex(x, y);
     refresh_counter();

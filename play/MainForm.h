@@ -39,6 +39,9 @@ public:
     void update_new_button(int x, int y);
     void update_evac_button(int x, int y);
     void update_amphib_button(int x, int y);
+    // Below the question about units to place: that a selected unit keeps
+    // "New" off, and the cities next to which the units may be placed.
+    std::vector<std::string> placement_notes() const;
     // "OOPS" enabled by `enable`, then disabled again by `force_off`.
     void set_oops_enabled(bool enable, bool force_off);
     // The Hex Control view ends (its marks are gone with a repaint of the map

@@ -1,4 +1,7 @@
 // The main window's commands that place a new unit and take a move back.
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/nations.h"
 #include "model/unit.h"
 #include "play/MainForm.h"
 #include "play/Map.h"
@@ -8,6 +11,17 @@
 
 void TForm1::update_new_button(int x, int y) {
     enable_wired(NewBtn, new_unit_offered(x, y, map_window().selected_unit() != nullptr, NewBtn.enabled()));
+}
+
+std::vector<std::string> TForm1::placement_notes() const {
+    std::vector<std::string> notes;
+    // A click on the map moves the selected unit instead of choosing the hex.
+    const unit* u = map_window().selected_unit();
+    if (u && u->is_on_side(game_data.side()) && !is_computer_nation(u->nation()))
+        notes.push_back(
+            gamefile::format("New is off while %s is selected; a right click on the map ends it.", u->name().c_str()));
+    for (const cities_for_nation& c : cities_taking_new_units()) notes.push_back(waiting_units_line(c));
+    return notes;
 }
 
 // "New": the unit the player picks is placed on the clicked hex.

@@ -138,6 +138,7 @@ void install_turn_links() {
     t.finish_unit_action = [] {
         if (MapForm && MapForm->selected_unit()) end_selection(*MapForm->selected_unit());
     };
+    t.placement_notes = [] { return Form1 ? Form1->placement_notes() : std::vector<std::string>{}; };
     t.update_title_and_purses = [] { GinfoForm->update_title_and_purses(); };
     t.update_research_buttons = [] { GinfoForm->update_research_buttons(); };
     t.repaint_map_picture = repaint_map_picture;

@@ -70,10 +70,11 @@ bool end_of_impulse_checks() {
     messages().set_caption("Performing End of Impulse checks.");
     // The checks stop at the first "Stop": what the player wants to see to
     // stands, whatever a later question would have been answered.
-    if (!go_on_after(units.count_side_new_reserve_domain(side, LAND_DOMAIN) > 0 ||
-                         units.count_side_new_reserve_domain(side, AIR_DOMAIN) > 0,
-                     "You have new LAND/AIR units to place."))
-        return false;
+    if (units.count_side_new_reserve_domain(side, LAND_DOMAIN) > 0 ||
+        units.count_side_new_reserve_domain(side, AIR_DOMAIN) > 0) {
+        const std::vector<std::string> notes = links.placement_notes.call_or(std::vector<std::string>{});
+        if (confirm_continue("You have new LAND/AIR units to place.", notes) == 0) return false;
+    }
     if (!go_on_after(units.count_side_new_reserve_domain(side, NAVAL_DOMAIN) > 0, "You have new SHIPS to place."))
         return false;
     if (side == general_data::axis_side) {

@@ -15,6 +15,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "model/hooks.h"
 
@@ -76,6 +78,9 @@ struct turn_links {
     // --- the main window, the map window's selection, the information panel
     hook<void()> disable_amph_evac{"turn.disable_amph_evac"};       // "Amph" and "Evac" disabled
     hook<void()> finish_unit_action{"turn.finish_unit_action"};      // the selected unit's selection ends
+    // The lines below the question about units to place: why "New" is off
+    // and where they may be placed. Empty: the question alone.
+    hook<std::vector<std::string>()> placement_notes{"turn.placement_notes"};
     hook<void()> focus_impulse_button{"turn.focus_impulse_button"};    // keyboard focus to "Impulse"
     hook<void()> update_title_and_purses{"turn.update_title_and_purses"};
     hook<void()> update_research_buttons{"turn.update_research_buttons"};

@@ -1,6 +1,12 @@
 #include "warfare/placement.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
 #include "model/bases.h"
+#include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/nations.h"
@@ -13,13 +19,18 @@ namespace {
 constexpr int base_search_limit = 4;
 constexpr int last_new_unit_impulse = 2;
 
+// A unit may come onto the hex at all: an impulse of placement, a free hex
+// of the side to move.
+bool open_for_new_units(int x, int y) {
+    return game_data.impulse() <= last_new_unit_impulse && units.is_free_friendly_hex(x, y, game_data.side(), true);
+}
+
 }  // namespace
 
 bool new_unit_offered(int x, int y, bool unit_selected, bool current) {
     if (is_computer_nation(hex_grid.controller(x, y))) return false;
     if (unit_selected) return current;
-    const int side = game_data.side();
-    if (game_data.impulse() > last_new_unit_impulse || !units.is_free_friendly_hex(x, y, side, true)) return false;
+    if (!open_for_new_units(x, y)) return false;
     int distance = 0;
     const base* b = hex_grid.nearest_friendly_base(x, y, base_search_limit, distance);
     if (!b) return true;
@@ -45,7 +56,62 @@ unit* place_new_unit(int x, int y) {
     list.setup(new_unit_request(x, y));
     unit* u = player_choice(list);
     if (!u || u->is_naval()) return nullptr;
+    if (u->status() == NEW) u->set_morale(std::max(u->morale(), u->placement_morale()));
     // As the computer's, a placed unit moves from the next impulse on.
     u->place_on_map(x, y, 0, false, false);
     return u;
+}
+
+std::vector<cities_for_nation> cities_taking_new_units() {
+    const int side = game_data.side();
+    if (game_data.impulse() > last_new_unit_impulse) return {};
+    std::map<int, std::set<const base*>> taking;
+    for (const unit& u : units)
+        if (u.is_on_side(side) && u.is_new_or_reserve() && !u.is_naval()) taking[u.nation()];
+    if (taking.empty()) return {};
+    // The nations listed are worked out once for each alliance, partition and
+    // distance; a hex is looked at only for a nation whose list lacks its
+    // base. The lists are asked, not `new_unit_offered`, which logs every
+    // unit refused.
+    std::map<std::tuple<int, int, int>, std::set<int>> listed_nations;
+    for (int x = 0; x < map_columns; ++x)
+        for (int y = 0; y < map_rows; ++y) {
+            if (hex_grid.is_sea(x, y) || is_computer_nation(hex_grid.controller(x, y))) continue;
+            int distance = 0;
+            const base* b = hex_grid.nearest_friendly_base(x, y, base_search_limit, distance);
+            if (!b) continue;
+            const insert_request r = new_unit_request(x, y);
+            const auto key = std::make_tuple(r.side, r.partition, r.distance_to_base);
+            auto known = listed_nations.find(key);
+            if (known == listed_nations.end()) {
+                unit_insert_list list;
+                list.setup(r);
+                std::set<int> nations_listed;
+                for (const unit* u : list.listed()) nations_listed.insert(u->nation());
+                known = listed_nations.emplace(key, std::move(nations_listed)).first;
+            }
+            const bool wanted =
+                std::any_of(known->second.begin(), known->second.end(), [&](int n) { return !taking[n].count(b); });
+            if (!wanted || !open_for_new_units(x, y)) continue;
+            for (int n : known->second) taking[n].insert(b);
+        }
+    std::vector<cities_for_nation> by_nation;
+    for (const auto& [nation, cities] : taking) {
+        cities_for_nation c{nation, {}};
+        const int behind = nations.controlling_nation(nation);
+        for (bool own : {true, false})
+            for (const base& b : bases)
+                if (cities.count(&b) && (hex_grid.owner(b.x(), b.y()) == behind) == own) c.cities.push_back(&b);
+        by_nation.push_back(std::move(c));
+    }
+    return by_nation;
+}
+
+std::string waiting_units_line(const cities_for_nation& c) {
+    const std::string units_of = nations.adjective(c.nation) + " units: ";
+    if (c.cities.empty()) return units_of + "no free hex takes them now.";
+    // The first city named, the others counted: a line of the message window.
+    std::string names = c.cities.front()->name();
+    if (c.cities.size() > 1) names += gamefile::format(" and %i more", int(c.cities.size() - 1));
+    return units_of + "next to " + names + ".";
 }

@@ -403,4 +403,122 @@ TEST_F(ClickRoad, TheTransportTargetClosedWithoutAZoneGivesNone) {
     EXPECT_EQ(choose_transport_target(BALTIC_SEA), NO_ZONE);
 }
 
+// A saved Allied game of Jan/Feb 1940 (impulse 2) with French and British
+// units waiting, loaded through File > Load.
+class SavedGameClicks : public ClickRoad {
+protected:
+    void SetUp() override {
+        ClickRoad::SetUp();
+        std::filesystem::create_directories(dir.file("save"));
+        const std::string save = dir.file("save/new-refused-janfeb1940.vhx");
+        std::filesystem::copy_file(VARNHOLT_SOURCE_DIR "/tests/play/data/new-refused-janfeb1940.vhx", save);
+        ui::test::push_answer([save](ui::test::ModalRun& run) {
+            ASSERT_EQ(run.kind, ui::test::ModalKind::FileDialog);
+            run.file = save;
+        });
+        ASSERT_TRUE(Form1->Load1->click());
+        process_pending();
+        ASSERT_EQ(game_data.side(), ALLIED);
+        ASSERT_EQ(game_data.impulse(), 2);
+    }
+    static unit& unit_named(const std::string& name) {
+        for (unit& u : units)
+            if (u.name() == name) return u;
+        ADD_FAILURE() << name;
+        return *units.begin();
+    }
+    // Presses "Impulse" and answers the first question "Stop"; its lines.
+    std::vector<std::string> reminder_lines() {
+        std::vector<std::string> lines;
+        ui::test::push_answer([&](ui::test::ModalRun& run) {
+            ASSERT_EQ(run.form_name, "PopupForm");
+            for (int i = 0; i < popup().line_count(); ++i) lines.push_back(popup().line(i));
+            ui::test::click(popup().NoButton);
+        });
+        ui::test::click(Form1->EndBtn);
+        EXPECT_EQ(game_data.side(), ALLIED) << "Stop leaves the impulse running";
+        return lines;
+    }
+};
+
+// "New" is offered on the free hexes next to Paris, Cherbourg and London;
+// next to Paris the French units are listed, and the rebuilt army placed
+// comes with the placement morale, not the 2 % it was destroyed with.
+TEST_F(SavedGameClicks, NewIsOfferedNextToParisCherbourgAndLondon) {
+    struct Case {
+        const char* city;
+        hex_pos hex;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"Paris", {9, 21}, true},      {"Paris, a hex with a unit", {10, 19}, false},
+        {"Cherbourg", {6, 19}, true},  {"London", {9, 14}, true},
+        {"Brest, two hexes off", {6, 20}, false},
+    };
+    for (const Case& c : cases) {
+        left_click(c.hex.x, c.hex.y);
+        EXPECT_EQ(Form1->NewBtn.enabled(), c.offered) << c.city;
+    }
+    unit& army = unit_named("4e Armee");
+    ASSERT_EQ(army.morale(), 2);
+    left_click(9, 20);
+    ASSERT_TRUE(Form1->NewBtn.enabled());
+    ui::test::push_answer([&](ui::test::ModalRun& run) {
+        ASSERT_EQ(run.form_name, "UnitInsertForm");
+        auto& form = static_cast<TUnitInsertForm&>(*run.form);
+        std::vector<std::string> names;
+        for (const unit* u : form.list().listed()) names.push_back(u->name());
+        EXPECT_EQ(names, (std::vector<std::string>{"1re DCR", "2e DCR", "15e Region", "Maginot Nord", "4e Armee",
+                                                   "5e Armee", "8e Armee"}));
+        const auto at = std::find(form.list().listed().begin(), form.list().listed().end(), &army);
+        ASSERT_NE(at, form.list().listed().end());
+        form.UnitBox.click_item(int(at - form.list().listed().begin()));
+        ui::test::click(form.InsertBtn);
+    });
+    ui::test::click(Form1->NewBtn);
+    EXPECT_EQ(army.status(), ON_MAP);
+    EXPECT_EQ((hex_pos{army.x(), army.y()}), (hex_pos{9, 20}));
+    EXPECT_EQ(army.morale(), army.placement_morale());
+    EXPECT_EQ(army.morale(), 37);
+}
+
+// A selected unit keeps "New" off wherever the player clicks; the reminder
+// says so and names the cities the units may be placed by. After a right
+// click "New" is offered again.
+TEST_F(SavedGameClicks, TheReminderTellsWhyNewIsOff) {
+    const std::vector<std::string> cities = {"British units: next to London and 18 more.",
+                                             "French units: next to Paris and 25 more."};
+    const std::string question = "You have new LAND/AIR units to place.";
+    unit& moved = *units.find_at_hex(9, 19);
+    moved.set_ap(0);  // it has moved: a click walks it nowhere
+    select(moved);
+    left_click(9, 20);
+    EXPECT_EQ(map.selected_unit(), &moved);
+    EXPECT_FALSE(Form1->NewBtn.enabled());
+    EXPECT_EQ(reminder_lines(),
+              (std::vector<std::string>{question,
+                                        "New is off while " + moved.name() + " is selected; a right click on the map ends it.",
+                                        cities[0], cities[1]}));
+    right_click(9, 20);
+    left_click(9, 20);
+    EXPECT_TRUE(Form1->NewBtn.enabled());
+    EXPECT_EQ(reminder_lines(), (std::vector<std::string>{question, cities[0], cities[1]}));
+    // An enemy unit selected: the next click on the map ends its selection.
+    unit* enemy = nullptr;
+    for (unit& u : units)
+        if (u.nation() == GERMANY && u.is_on_map() && u.is_land()) enemy = &u;
+    ASSERT_NE(enemy, nullptr);
+    select(*enemy);
+    EXPECT_EQ(reminder_lines(), (std::vector<std::string>{question, cities[0], cities[1]}));
+    right_click(9, 20);
+    // Reserve units of a partition that is gone fit no hex.
+    for (unit& u : units)
+        if (u.status() == NEW) {
+            u.set_status(IN_RESERVE);
+            u.set_countdown(99);
+        }
+    EXPECT_EQ(reminder_lines(), (std::vector<std::string>{question, "British units: no free hex takes them now.",
+                                                          "French units: no free hex takes them now."}));
+}
+
 }  // namespace

@@ -251,7 +251,8 @@ protected:
         TPopupForm& window = popup();
         const std::string last = window.line_count() > 0 ? window.line(window.line_count() - 1) : "";
         if (window.YesButton.visible()) {
-            asked.push_back(last);
+            // A question is its first line; lines that tell more may follow.
+            asked.push_back(window.line_count() > 0 ? window.line(0) : "");
             if (answers.empty()) {
                 ADD_FAILURE() << "unanswered question " << last;
                 return;

@@ -2,10 +2,12 @@
 // modes; the picks of the placement list.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "model/bases.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/messages.h"
@@ -285,6 +287,114 @@ TEST_F(UnitOrders, ThePickedUnitIsPlacedWithoutAPs) {
     EXPECT_EQ(corps.aps(), 0);
     EXPECT_EQ(corps.morale(), 70);
     links_of_unit_insert() = {};
+}
+
+// A new unit placed by the player keeps its morale but never starts below
+// the computer's placement morale (60 % of its efficiency): a rebuilt unit
+// still holds the few percent it was destroyed with. A reserve unit keeps
+// what it had when it left the map.
+TEST_F(UnitOrders, ANewUnitStartsWithAtLeastThePlacementMorale) {
+    struct Case {
+        const char* name;
+        int status, efficiency, morale, placed_morale;
+    };
+    const Case cases[] = {
+        {"rebuilt army", NEW, 62, 2, 37},
+        {"fresh army", NEW, 62, 62, 62},
+        {"between the two", NEW, 62, 40, 40},
+        {"at the placement morale", NEW, 75, 45, 45},
+        {"reserve unit", IN_RESERVE, 62, 30, 30},
+    };
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+    game_data.set_side(AXIS);
+    unit_insert_links links;
+    links.choose_unit = [](unit_insert_list& list) -> unit* {
+        return list.listed().empty() ? nullptr : list.listed().front();
+    };
+    links_of_unit_insert() = std::move(links);
+    for (const Case& c : cases) {
+        units.clear();
+        unit& corps = add_unit(1, CORPS, GERMANY, c.status, 0, 0);
+        corps.set_countdown(5);  // a reserve unit's partition
+        corps.set_efficiency(c.efficiency);
+        corps.set_morale(c.morale);
+        ASSERT_EQ(place_new_unit(20, 20), &corps) << c.name;
+        EXPECT_EQ(corps.morale(), c.placed_morale) << c.name;
+    }
+    links_of_unit_insert() = {};
+}
+
+// The cities named to the player for a nation are those next to which a
+// hex offers "New" with one of its units listed, its own cities first:
+// none in impulse 3, none for a base in a partition without a city of the
+// nation, none for a base whose every neighbour is taken; a nation whose
+// units fit nowhere is named with no city.
+TEST_F(UnitOrders, TheCitiesTakingNewUnitsAreThoseWithAHexThatListsOne) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5), unit_test::base_line("Lodz", 30, 30, 6),
+                unit_test::base_line("Breslau", 25, 26, 5)});
+    hex_grid.set_owner(25, 26, POLAND);  // a Polish city in Posen's partition
+    game_data.set_side(AXIS);
+    nation_of(ITALY, AXIS);
+    const auto cities = [] {
+        std::vector<std::string> got;
+        for (const cities_for_nation& c : cities_taking_new_units()) {
+            std::string line = nations.adjective(c.nation) + ":";
+            for (const base* b : c.cities) line += " " + b->name();
+            got.push_back(line);
+        }
+        return got;
+    };
+    const std::string german = nations.adjective(GERMANY), italian = nations.adjective(ITALY);
+    EXPECT_EQ(cities(), std::vector<std::string>{});
+    add_unit(1, CORPS, GERMANY, NEW, 0, 0);
+    // German cities in the list's order, then the Polish one.
+    EXPECT_EQ(cities(), std::vector<std::string>{german + ": Lodz Posen Breslau"});
+    add_unit(2, ESCORT, ITALY, NEW, 0, 0);  // ships are not placed with "New"
+    EXPECT_EQ(cities(), std::vector<std::string>{german + ": Lodz Posen Breslau"});
+    add_unit(3, CORPS, ITALY, NEW, 0, 0);
+    EXPECT_EQ(cities(), (std::vector<std::string>{german + ": Lodz Posen Breslau", italian + ":"}));
+    game_data.set_impulse(3);
+    EXPECT_EQ(cities(), std::vector<std::string>{});
+    game_data.set_impulse(2);
+    units.clear();
+    add_unit(1, CORPS, GERMANY, NEW, 0, 0);
+    // Lodz's partition has no German city: nobody may come from it.
+    for (const base& b : bases)
+        if (b.name() == "Lodz") hex_grid.set_owner(b.x(), b.y(), POLAND);
+    EXPECT_EQ(cities(), std::vector<std::string>{german + ": Posen Breslau"});
+    // Posen and every hex next to it taken.
+    int id = 10;
+    add_unit(id++, CORPS, GERMANY, ON_MAP, 21, 20);
+    for (int d = 0; d < 6; ++d) {
+        const hex_pos n = hex_grid.neighbour(d, 21, 20);
+        add_unit(id++, CORPS, GERMANY, ON_MAP, n.x, n.y);
+    }
+    EXPECT_EQ(cities(), std::vector<std::string>{german + ": Breslau"});
+}
+
+// The player's line for a nation's waiting units names the first city and
+// counts the others.
+TEST_F(UnitOrders, TheLineOfWaitingUnitsNamesTheFirstCityAndCountsTheOthers) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5), unit_test::base_line("Lodz", 30, 30, 6),
+                unit_test::base_line("Breslau", 25, 26, 5)});
+    std::vector<const base*> list;
+    for (const base& b : bases) list.push_back(&b);  // Breslau, Lodz, Posen
+    const std::string german = nations.adjective(GERMANY);
+    struct Case {
+        std::size_t cities;
+        std::string line;
+    };
+    const Case cases[] = {
+        {0, german + " units: no free hex takes them now."},
+        {1, german + " units: next to Breslau."},
+        {2, german + " units: next to Breslau and 1 more."},
+        {3, german + " units: next to Breslau and 2 more."},
+    };
+    for (const Case& c : cases) {
+        const cities_for_nation n{GERMANY,
+                                  std::vector<const base*>(list.begin(), list.begin() + std::ptrdiff_t(c.cities))};
+        EXPECT_EQ(waiting_units_line(n), c.line) << c.cities;
+    }
 }
 
 // OPERAT, then MOVE on a hex: the unit goes there with no APs left and its
