@@ -51,8 +51,6 @@ void debug(const std::string& text) {
 }
 const char* name_of(const base& b) { return b.name().c_str(); }
 
-void centre_on(int x, int y) { call_hook(links_of_movement().scroll_to_hex, x, y); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------

@@ -33,8 +33,6 @@ constexpr int russian_research = 0;
 constexpr int axis_research = 1;
 constexpr int allied_research = 2;
 
-int other_side(int side) { return side == general_data::axis_side ? general_data::allied_side : general_data::axis_side; }
-
 // The information panel's title and purses and the map window's caption.
 void refresh_title_and_caption() {
     call_hook(links.update_title_and_purses);
@@ -150,7 +148,7 @@ bool end_impulse_phase() {
         rules().check_bomber_target_change(side);
     }
     if (game_data.impulse() > 2) eliminate_reserve_units();
-    rules().escape_lost_ports(other_side(side));
+    rules().escape_lost_ports(general_data::other_side(side));
     naval_phase();
     impulse_end_dialog();
     game_data.advance();
@@ -334,7 +332,7 @@ void start_of_impulse() {
     bases.compute_supply_partitions();
     malta_check();
     call_hook(windows.refresh_unit_strips);
-    if (impulse == 1) refresh_friendly_units(other_side(side));
+    if (impulse == 1) refresh_friendly_units(general_data::other_side(side));
     refresh_friendly_units(side);
     russian_partisans();
     russian_dissolution();

@@ -320,7 +320,6 @@ TEST_F(NavalBattleWindows, ScreenshotOfANavalBattle) {
 #include "model/log_file.h"
 #include "play/startup.h"
 #include "sequence/turns.h"
-#include "sequence/wiring.h"
 #include "tests/play/answers.h"
 
 namespace {
@@ -367,7 +366,7 @@ TEST_F(NavalBattleWindows, TheNavalPhaseOfAnImpulseFightsItsBattleInTheWindow) {
 TEST_F(NavalBattleWindows, WithoutItsWindowsABattleIsFoughtAtOnce) {
     start(1920, 1200);
     two_ships_in_the_baltic();
-    install_rule_hooks();  // as the game without a screen has them
+    links_of_naval_battle() = {};  // no battle window hooked in, as in the game without windows
     ui::test::clear_modal_log();
     ASSERT_TRUE(seed_time(NAVAL_MORNING));
     resolve_naval_battle(BALTIC_SEA, FIRST_FLEET, FIRST_FLEET, AXIS, 35, 0, 1);

@@ -226,6 +226,20 @@ TEST_F(NavalTest, TheFleetsMeetOnADieOfAtMostTheChance) {
     }
 }
 
+// With no battle window hooked in, the naval phase fights the battle all the
+// same, every round at once: the game without windows.
+TEST_F(NavalTest, WithoutABattleWindowTheNavalPhaseFightsTheBattleAtOnce) {
+    links_of_naval_battle() = naval_battle_links{};
+    set_navy_search(100);
+    add_ship(1, ESCORT, GERMANY, NORTH_ATLANTIC, FIRST_FLEET, 60);  // always hits
+    unit& transport = add_ship(2, TRANSPORT, BRITAIN, NORTH_ATLANTIC, TRANSPORTER, 40);
+    naval_combat_phase(AXIS);
+    const std::string log = log_text(game_log);
+    ASSERT_NE(log.find("Naval Battle chance:100  die:"), std::string::npos);
+    EXPECT_NE(log.find("U1 scores a hit("), std::string::npos);
+    EXPECT_TRUE(transport.damage() > 0 || transport.status() == ELIMINATED);
+}
+
 TEST_F(NavalTest, ARaiderDrawnToFightCarriesTheBattleMarkOnlyDuringTheBattle) {
     set_navy_search(100);
     set_aws(ALLIED, 50);
