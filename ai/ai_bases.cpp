@@ -26,10 +26,11 @@ ai_bases computer_bases;
 
 namespace {
 
-constexpr hex_pos middle_east_hexes[] = {{49, 31}, {45, 29}, {44, 26}};
-constexpr hex_pos british_hexes[] = {{8, 15}, {6, 12}, {5, 5}};
+constexpr hex_pos middle_east_hexes[] = {places::baku, places::tiflis, places::grozny};
+constexpr hex_pos british_hexes[] = {places::london, places::liverpool, places::scapa_flow};
 constexpr hex_pos no_hex{-1, -1};
-constexpr hex_pos russian_override_hexes[] = {{27, 8}, {30, 11}, {33, 17}, {33, 22}, {34, 10}, {39, 9}};
+constexpr hex_pos russian_override_hexes[] = {places::riga,   places::minsk,    places::kiev,
+                                              places::odessa, places::smolensk, places::moscow};
 constexpr int enemy_count_distance = 10;
 // A swap is made only at bases at most this threatened.
 constexpr int swap_priority_limit = 2;
@@ -173,12 +174,12 @@ void ai_bases::source_hex(int power, int& x, int& y) {
     hex_pos p = no_hex;
     switch (power) {
     case GERMANY:
-        p = game_data.year() < 2 ? places::konigsberg : !russia_busy ? hex_pos{15, 12} : places::berlin;
+        p = game_data.year() < 2 ? places::konigsberg : !russia_busy ? places::kiel : places::berlin;
         break;
-    case BRITAIN: p = {8, 15}; break;
-    case USA: p = {6, 12}; break;
+    case BRITAIN: p = places::london; break;
+    case USA: p = places::liverpool; break;
     case ITALY:
-        if (!russia_busy) p = {17, 35};
+        if (!russia_busy) p = places::palermo;
         break;
     default: break;
     }

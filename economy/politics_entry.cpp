@@ -30,7 +30,6 @@ constexpr int norway_supply_years = 2; // the Norway supply rule is told before 
 constexpr int max_axis_units_in_norway = 5;
 constexpr int last_norway_invasion_year = 1;
 constexpr int computer_russia_accepts_below = 91;
-constexpr hex_pos maginot_hexes[] = {{13, 18}, {13, 19}, {13, 20}, {13, 21}};
 constexpr int conflict_pairs[CONFLICT_COUNT][2] = {{RUSSIA, RUMANIA}, {BULGARIA, YUGOSLAVIA}, {BULGARIA, RUMANIA}};
 
 void refresh_window() { call_hook(links_of_politics().refresh_window); }
@@ -375,7 +374,7 @@ void politic_state::check_italy_entry() {
     if (!can_enter_war(ITALY)) return;
     const char* caption = nullptr;
     int maginot = 0;
-    for (hex_pos h : maginot_hexes)
+    for (hex_pos h : places::maginot_line)
         if (hex_controlled_by_axis(h)) ++maginot;
     if (maginot >= 2) caption = "2 Maginot hexes Axis controlled.";
     if (hex_controlled_by_axis(places::paris)) caption = "Paris Axis Controlled.";

@@ -12,6 +12,7 @@
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/platform.h"
 #include "model/supply.h"
 #include "model/unit.h"
@@ -363,7 +364,7 @@ void ai_impulse() {
 
 void malta_check() {
     if (game_data.side() != general_data::axis_side || !nations.is_at_war(ITALY) ||
-        hex_grid.controller_alliance(malta_hex.x, malta_hex.y) != ALLIED)
+        hex_grid.controller_alliance(places::malta.x, places::malta.y) != ALLIED)
         return;
     if (general_data::roll_d100() < 33) bases.apply_malta_interdiction();
 }
