@@ -80,13 +80,13 @@ void ai_bases::set_base_priority(base& b, int side) {
     }
     int priority = threat - defence;
     debug(gamefile::format("%s defense str val: (-)%i\n", name_of(b), defence));
-    debug(gamefile::format(priority >= 1 ? "*** %s priority is: %i***\n" : "%s priority is: %i\n", name_of(b),
-                           priority));
+    debug(
+        gamefile::format(priority >= 1 ? "*** %s priority is: %i***\n" : "%s priority is: %i\n", name_of(b), priority));
     if (threat == 0) {
         priority = amphib ? AI_AMPHIB_THREAT : AI_NO_THREAT;
-        debug(gamefile::format(amphib ? "%s priority set to AMPHIB_ONLY_THREAT_VALUE.\n"
-                                      : "%s priority set to NO_ENEMY_THREAT_VALUE.\n",
-                               name_of(b)));
+        debug(gamefile::format(
+            amphib ? "%s priority set to AMPHIB_ONLY_THREAT_VALUE.\n" : "%s priority set to NO_ENEMY_THREAT_VALUE.\n",
+            name_of(b)));
     } else if (priority == AI_NO_THREAT || priority == AI_AMPHIB_THREAT) {
         // A threat that happens to come out at a marker would read as no
         // threat or as a landing only: it stays one below.
@@ -116,7 +116,8 @@ int ai_bases::priority_bump(int x, int y, int side, bool& amphib) {
         const int owner = hex_grid.owner(x, y);
         const int source = owner == GERMANY && nations.is_at_war(RUSSIA) ? 1 : 5;
         bump += source;
-        debug(gamefile::format("Base is %s AI amphib source, bumped by %i.\n", nations.adjective(owner).c_str(), source));
+        debug(
+            gamefile::format("Base is %s AI amphib source, bumped by %i.\n", nations.adjective(owner).c_str(), source));
         if (amphib) {
             bump += 2;
             debug(gamefile::format("Amphib source and amphib threat, bumped by %i.\n", 2));
@@ -173,9 +174,7 @@ void ai_bases::source_hex(int power, int& x, int& y) {
     const bool russia_busy = nations.is_at_war(RUSSIA) || politics.is_russia_preparing();
     hex_pos p = no_hex;
     switch (power) {
-    case GERMANY:
-        p = game_data.year() < 2 ? places::konigsberg : !russia_busy ? places::kiel : places::berlin;
-        break;
+    case GERMANY: p = game_data.year() < 2 ? places::konigsberg : !russia_busy ? places::kiel : places::berlin; break;
     case BRITAIN: p = places::london; break;
     case USA: p = places::liverpool; break;
     case ITALY:
@@ -281,7 +280,8 @@ base* ai_bases::most_threatened_base(int power) {
 base* ai_bases::home_port_base(int nation) {
     for (base& b : bases)
         if (is_computer_controlled(b) && hex_grid.owner(b.x(), b.y()) == nation &&
-            nations.can_cooperate(nation, hex_grid.controller(b.x(), b.y())) && hex_grid.port_at_hex(b.x(), b.y()) != NO_LOC)
+            nations.can_cooperate(nation, hex_grid.controller(b.x(), b.y())) &&
+            hex_grid.port_at_hex(b.x(), b.y()) != NO_LOC)
             return &b;
     return nullptr;
 }

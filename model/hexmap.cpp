@@ -77,11 +77,13 @@ bool valid_controller(int v) { return (v >= 0 && v < NATION_COUNT) || v == NO_NA
 bool valid_zone(int v) { return v >= 0 && v < general_data::weather_zones; }
 bool valid_any(int) { return true; }
 
+// clang-format off
 const grid_section grids[] = {
     {"HEXTERRAIN", &hex_cell::terrain, valid_terrain},   {"HEXOWNER", &hex_cell::owner, valid_owner},
     {"HEXOCC", &hex_cell::controller, valid_controller}, {"HEXWZONE", &hex_cell::weather_zone, valid_zone},
     {"HEXFORTS", &hex_cell::fort, valid_any},
 };
+// clang-format on
 
 // Passes the data lines after a list keyword to `record` with their index,
 // up to the closing line, the end of the file or `max` records; `record`

@@ -79,8 +79,7 @@ bool end_of_impulse_checks() {
         if (!go_on_after(has_spare_bulbs(axis_research), "You have unused Research bulbs.")) return false;
         if (!go_on_after(nations.can_upgrade(GERMANY), "You have enough $$ left to upgrade GERMAN units."))
             return false;
-        if (!go_on_after(nations.can_upgrade(ITALY), "You have enough $$ left to upgrade ITALIAN units."))
-            return false;
+        if (!go_on_after(nations.can_upgrade(ITALY), "You have enough $$ left to upgrade ITALIAN units.")) return false;
         rules().check_bomber_target_change(AXIS);
         return true;
     }
@@ -206,6 +205,7 @@ bool check_game_over() {
 }
 
 void game_over(int code) {
+    // clang-format off
     static const char* const texts[] = {
         "The AXIS powers have won!",
         "The AXIS dictates the new world order!",
@@ -213,6 +213,7 @@ void game_over(int code) {
         "The ALLIED powers have won!",
         "The ALLIED powers dictate peace terms.",
     };
+    // clang-format on
     message_window& window = messages();
     window.set_list_colour(game_over_colour);
     window.set_caption("The War is Over!");
@@ -379,10 +380,9 @@ void russian_partisans() {
     const int die = general_data::random(game_data.partisan_range(general_data::allied_side));
     if (value <= die) return;
     messages().set_caption(options.debug_russian_winter()
-                            ? gamefile::format("Partisan effects. Die:%i open cities:%i val:%i year:%s", die,
-                                               open_cities, value,
-                                               general_data::year_name(game_data.year()).c_str())
-                            : std::string("Russain Partisan effects:"));
+                               ? gamefile::format("Partisan effects. Die:%i open cities:%i val:%i year:%s", die,
+                                                  open_cities, value, general_data::year_name(game_data.year()).c_str())
+                               : std::string("Russain Partisan effects:"));
     apply_partisan_effects();
 }
 

@@ -18,14 +18,10 @@ namespace {
 
 std::string describe(const test::ModalRun& run) {
     switch (run.kind) {
-    case test::ModalKind::Form:
-        return "the modal form " + run.form_name + " \"" + run.caption + "\"";
-    case test::ModalKind::FileDialog:
-        return "the file dialog \"" + run.caption + "\"";
-    case test::ModalKind::PopupMenu:
-        return "a pop-up menu";
-    case test::ModalKind::MessageBox:
-        return "the message box \"" + run.caption + "\": " + run.text;
+    case test::ModalKind::Form: return "the modal form " + run.form_name + " \"" + run.caption + "\"";
+    case test::ModalKind::FileDialog: return "the file dialog \"" + run.caption + "\"";
+    case test::ModalKind::PopupMenu: return "a pop-up menu";
+    case test::ModalKind::MessageBox: return "the message box \"" + run.caption + "\": " + run.text;
     }
     return "a modal run";
 }
@@ -152,8 +148,7 @@ void user_click(Control& c, int x, int y) {
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     if (alive) {
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &release);
     }
     detail::rethrow_pending();

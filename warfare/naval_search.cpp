@@ -195,8 +195,7 @@ void naval_combat_phase(int side) {
     window.show_if_not_empty();
 }
 
-void resolve_naval_battle(int zone, int attacker_role, int defender_role, int side, int chance, int invasion,
-                          int die) {
+void resolve_naval_battle(int zone, int attacker_role, int defender_role, int side, int chance, int invasion, int die) {
     game_log.log_line(gamefile::format("Resolving Naval combat in %s.\n", sea_zone_name(zone).c_str()));
     naval_battle battle;
     battle.setup(zone, attacker_role, defender_role, side, chance, invasion, die);

@@ -277,11 +277,13 @@ struct release_case {
 TEST_F(AirUnits, GuardingPlanesOfEverySideAreFreedWhenNeeded) {
     options.set_allied_computer(true);
     options.set_russia_computer(true);
+    // clang-format off
     const release_case cases[] = {
         {"German, enemy near", GERMANY, BRITAIN, true},   {"German, none near", GERMANY, BRITAIN, false},
         {"British, enemy near", BRITAIN, GERMANY, true},  {"British, none near", BRITAIN, GERMANY, false},
         {"Russian, enemy near", RUSSIA, GERMANY, true},
     };
+    // clang-format on
     for (const release_case& c : cases) {
         units.clear();
         control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);

@@ -149,6 +149,7 @@ TEST_F(PoliticsEntry, TheUsaReactsToEveryDeclarationButRussiasAndThoseOfThePolit
         std::function<void()> declare;
         int us_attitude;
     };
+    // clang-format off
     const reaction_case cases[] = {
         {"the Axis gains Rumania", [] { politics.nation_joins_war(RUMANIA, AXIS, true, true, "Popup War Delcaration!"); },
          -5},
@@ -160,6 +161,7 @@ TEST_F(PoliticsEntry, TheUsaReactsToEveryDeclarationButRussiasAndThoseOfThePolit
          },
          0},
     };
+    // clang-format on
     for (const reaction_case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int n : {RUMANIA, RUSSIA, USA}) set_nation(n, NEUTRAL);
@@ -401,6 +403,7 @@ TEST_F(PoliticsEntry, RussiasPreparationChanceFollowsTheGarrisonAndTriplesWithTu
         int turkey;
         int chance;
     };
+    // clang-format off
     for (chance_case c : {chance_case{100, NEUTRAL, 5}, {90, NEUTRAL, 20}, {90, AXIS, 60}, {100, AXIS, 15},
                           {90, AXIS_FRIENDLY, 20}}) {
         SCOPED_TRACE(testing::Message() << c.strength_tenths << " " << c.turkey);
@@ -408,12 +411,14 @@ TEST_F(PoliticsEntry, RussiasPreparationChanceFollowsTheGarrisonAndTriplesWithTu
         set_nation(TURKEY, c.turkey);
         EXPECT_EQ(politics.preparation_chance(), c.chance);
     }
+    // clang-format on
 }
 
 TEST_F(PoliticsEntry, ThePlannedEntryIsTheDelayLaterAndNeverPastTheCalendar) {
     struct date_case {
         int date, year, delay, entry_date, entry_year;
     };
+    // clang-format off
     for (date_case c : {date_case{4, 1, 3, 1, 2}, {5, 0, 1, 0, 1}, {2, 3, 0, 2, 3}, {3, 7, 3, 5, 7}, {5, 7, 3, 5, 7},
                         {0, 6, 999, 5, 7}}) {
         SCOPED_TRACE(testing::Message() << c.date << "/" << c.year << " +" << c.delay);
@@ -424,6 +429,7 @@ TEST_F(PoliticsEntry, ThePlannedEntryIsTheDelayLaterAndNeverPastTheCalendar) {
         EXPECT_EQ(date, c.entry_date);
         EXPECT_EQ(year, c.entry_year);
     }
+    // clang-format on
 }
 
 TEST_F(PoliticsEntry, RussiaStartsItsPreparationByTheComputersAnswerOrThePlayers) {

@@ -222,11 +222,13 @@ TEST_F(NavalBattleWindows, TheOrderPanelShowsEveryGroupInItsColours) {
         const char* name;
         int zone, role;
     };
+    // clang-format off
     const place places[] = {{"Scharnhorst", NORTH_ATLANTIC, FIRST_FLEET}, {"Gneisenau", NORTH_ATLANTIC, SECOND_FLEET},
                             {"Littorio", NORTH_ATLANTIC, TRANSPORTER},    {"Deutschland", NORTH_ATLANTIC, RAIDER},
                             {"Bismarck", NORTH_SEA, FIRST_FLEET},         {"Tirpitz", NORTH_SEA, SECOND_FLEET},
                             {"Roma", NORTH_SEA, TRANSPORTER},             {"Duilio-Doria", NORTH_SEA, RAIDER},
                             {"Incrociatori", SOUTH_ATLANTIC, FIRST_FLEET}, {"Aquila", SOUTH_ATLANTIC, SECOND_FLEET}};
+    // clang-format on
     for (const place& p : places) ship(p.name, p.zone, p.role);
     ship("Battlecr.Sq.", NORTH_ATLANTIC, FIRST_FLEET);
     naval_battle battle;

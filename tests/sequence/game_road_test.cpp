@@ -119,6 +119,7 @@ TEST(GameRoadTable, HoldsEveryOwnerInItsPlaces) {
             closes[std::size_t(row.close_order)] = row.owner;
         }
     }
+    // clang-format off
     EXPECT_EQ(loads, (std::vector<std::string>{"game menu", "nations", "hex map", "bases", "general data",
                                                "information panel", "map picture", "units", "unit counters", "minimap",
                                                "combat tables", "supply", "techs", "effects", "skills", "research",
@@ -128,6 +129,7 @@ TEST(GameRoadTable, HoldsEveryOwnerInItsPlaces) {
                                                "research", "bombers", "politics", "hex map"}));
     EXPECT_EQ(closes, (std::vector<std::string>{"", "bases", "nations", "units", "techs", "effects", "events",
                                                 "skills"}));
+    // clang-format on
     std::vector<std::string> owned = all_section_keywords(), expected = all_keywords;
     std::sort(owned.begin(), owned.end());
     std::sort(expected.begin(), expected.end());
@@ -501,7 +503,6 @@ TEST(CopyTextFile, CopiesBytesAndLeavesTheSameFileAlone) {
     EXPECT_EQ(dir.read("b.log"), "");
 }
 
-
 // --- Damaged files: refused with the reason, or read on and said -------------
 
 namespace damaged {
@@ -589,12 +590,11 @@ std::string gdata_of_three(const std::string& t) {
 }
 std::string no_terrain_grid(const std::string& t) { return damaged::without(t, "HEXTERRAIN"); }
 std::string garbage_base(const std::string& t) { return damaged::inserted_after(t, "BASES", "}{ garbage"); }
-std::string huge_line(const std::string& t) {
-    return damaged::inserted_after(t, "BASES", std::string(100000, 'x'));
-}
+std::string huge_line(const std::string& t) { return damaged::inserted_after(t, "BASES", std::string(100000, 'x')); }
 std::string no_endtechs(const std::string& t) { return damaged::without(t, "ENDTECHS"); }
 std::string garbage_unit(const std::string& t) { return damaged::inserted_after(t, "UNITS", "}{ garbage, no unit"); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedGameFile,
     ::testing::Values(
@@ -609,6 +609,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"AHugeLine", false, huge_line, false, "Information: BASES"},
         DamagedFile{"NoClosingLineOfTechs", false, no_endtechs, false, "Information: TECHS"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Every file the game writes loads without a word: the scenario's first
 // save, and a save of that.

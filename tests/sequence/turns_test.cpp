@@ -143,8 +143,12 @@ strings impulse_start(int side, int impulse, bool computer = false) {
     strings out;
     if (impulse == 2) out.push_back("convoy_window 0");
     if (impulse % 2 == 1) out.push_back("draw_minimap");
-    out = out + strings{"check_italy_entry",     "refresh_unit_strips", with_side("reset_transports", side),
-                        with_side("update_blitzkrieg", side), "check_russian_winter", "update_map_caption",
+    out = out + strings{"check_italy_entry",
+                        "refresh_unit_strips",
+                        with_side("reset_transports", side),
+                        with_side("update_blitzkrieg", side),
+                        "check_russian_winter",
+                        "update_map_caption",
                         "update_panel"};
     if (computer) out = out + strings{with_side("computer_impulse", side), "focus_impulse_button"};
     return out + strings{"refresh_unit_strips", "update_research_buttons"};
@@ -159,14 +163,14 @@ strings production(int side) {
 }
 
 strings turn_start() {
-    strings out = {"check_russian_collapse", "side_turn_politics 0", "side_turn_politics 1",
-                   "set_first_russian_war_turn 0", "strategic_bombing 0", "strategic_bombing 1", "convoy_window 1"};
+    strings out = {
+        "check_russian_collapse", "side_turn_politics 0", "side_turn_politics 1", "set_first_russian_war_turn 0",
+        "strategic_bombing 0",    "strategic_bombing 1",  "convoy_window 1"};
     for (int power = 0; power < 5; ++power) out.push_back(with_side("modified_production", power));
     for (int refresh = 0; refresh < 3; ++refresh) out = out + strings{"update_title_and_purses", "update_map_caption"};
     out = out + strings{"research_phase 0", "research_phase 1", "check_artificial_harbors"};
     out = out + production(0) + production(1);
-    return out + strings{"ai_allocate_research 0", "ai_allocate_research 1", "free_idle_transports",
-                         impulse_die(0, 0)};
+    return out + strings{"ai_allocate_research 0", "ai_allocate_research 1", "free_idle_transports", impulse_die(0, 0)};
 }
 
 class TurnSequence : public ::testing::Test {
@@ -210,9 +214,11 @@ protected:
     // and a British corps on the map; the game log open.
     void build_game(const std::string& calendar, const model_test::test_map& map = {}) {
         close_game();
+        // clang-format off
         for (auto [id, alliance] : {std::pair{RUSSIA, ALLIED}, {GERMANY, AXIS}, {BRITAIN, ALLIED}, {USA, NEUTRAL},
                                     {ITALY, AXIS}})
             model_test::add_nation(id, alliance);
+        // clang-format on
         ASSERT_TRUE(hex_grid.read_map(dir.write("map.sce", map.text())));
         ASSERT_TRUE(game_data.read(dir.write("game.sce", game_text(calendar))));
         general_data::seed(7);
@@ -634,6 +640,7 @@ TEST_F(TurnSequence, AStopAnswerStopsTheImpulseWhateverTheLaterAnswers) {
         nations.set_alliance(USA, ALLIED);
     };
     const std::string land = "You have new LAND/AIR units to place.";
+    // clang-format off
     const question_case cases[] = {
         {"Stop on the first question", 0, 1, [] { add_unit("G9", PLANE, GERMANY, IN_RESERVE, 0, 0); }, {false, true},
          {land}, false},
@@ -677,6 +684,7 @@ TEST_F(TurnSequence, AStopAnswerStopsTheImpulseWhateverTheLaterAnswers) {
          },
          {}, {}, true},
     };
+    // clang-format on
     for (const question_case& c : cases) {
         SCOPED_TRACE(c.what);
         build_game(gdata(c.side, 4, 0, c.impulse));
@@ -720,9 +728,11 @@ TEST_F(TurnSequence, GermanDissolutionRollsAgainstTheLostCriticalCities) {
     map.at(10, 10).controller = BRITAIN;
     map.at(12, 10).controller = BRITAIN;
     build_game(gdata(0, 4, 1, 0), map);
+    // clang-format off
     ASSERT_TRUE(bases.read(dir.write("bases.sce", bases_section({"Berlin 10 10 0 0 1 0 0 8 0 0 0",
                                                                   "Hamburg 12 10 0 0 0 0 0 8 0 0 0",
                                                                   "Munich 14 10 0 0 1 0 0 8 0 0 0"}))));
+    // clang-format on
     options.set_debug_dissolution(1);
     // One critical city lost: a chance of 30; a die of 29 dissolves.
     test_files::seed_for(general_data::roll_d100, 29);
@@ -834,9 +844,11 @@ TEST_F(TurnSequence, MaltaCutsOffTheAxisCoastAfterThePartitionsOfTheImpulseStart
     // Sep/Oct 1940, the Axis to move in impulse 2: no weather roll, so the
     // Malta check rolls the first die of the impulse.
     build_game(gdata(0, 4, 1, 2), map);
+    // clang-format off
     ASSERT_TRUE(bases.read(dir.write("bases.sce", bases_section({"Tobruk 12 38 0 0 0 1 0 8 0 0 0",
                                                                   "Derna 14 38 0 0 0 1 0 8 0 0 0",
                                                                   "Bardia 30 38 0 0 0 1 0 8 0 0 0"}))));
+    // clang-format on
     struct roll_case {
         int die;
         int coast_state;  // of Tobruk and Derna; Bardia lies east of the reach of Malta
@@ -865,10 +877,12 @@ TEST_F(TurnSequence, RussianPartisansStrikeWhenOpenCitiesTimesTheYearBeatTheDie)
     model_test::test_map map;
     for (int x = 26; x <= 45; ++x) map.at(x, 12).owner = RUSSIA;
     build_game(gdata(0, 4, 5, 1), map);
+    // clang-format off
     ASSERT_TRUE(bases.read(dir.write("bases.sce", bases_section({"Kiev 30 12 0 0 0 0 0 8 0 0 0",
                                                                   "Minsk 32 12 0 0 0 0 0 8 0 0 0",
                                                                   "Orel 34 12 0 0 0 0 0 8 0 0 0",
                                                                   "Tula 36 12 0 0 0 0 0 8 0 0 0"}))));
+    // clang-format on
     add_unit("R2", CORPS, RUSSIA, ON_MAP, 36, 12);
     unit& deep = add_unit("G5", CORPS, GERMANY, ON_MAP, 44, 12);
     bool& winter = politics_flags.russian_winter;
