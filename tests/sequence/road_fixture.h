@@ -31,22 +31,22 @@ inline const std::string poland = VARNHOLT_SOURCE_DIR "/data/Poland.sce";
 // Every keyword a game file can hold, and the list sections among them
 // (records between the keyword and the closing line; a load and a save
 // reverse their order).
+// clang-format off
 inline const std::vector<std::string> all_keywords = {
-    "GDATA",      "ADATA",        "ORDATA",       "NAVYSEARCH",  "PRODUCTION",   "ACIRCLE",      "ARCTIC",
-    "TEMPERATE",  "MED",          "IMPULSE",      "INITIATIVE",  "NATIONS",      "BASES",        "SUPPLY",
-    "TECHS",      "EFFECTS",      "SKILLS",       "EVENTS",      "UNITS",        "TERRAIN",      "RIVER",
-    "AXISFORTS",  "RUSSFORTS",    "HEXTERRAIN",   "HEXOWNER",    "HEXOCC",       "HEXWZONE",     "HEXFORTS",
-    "COMBATDATA", "STRIKEDATA",   "AMORALEDATA",  "SMORALEDATA", "PANZERBATTLE", "ATBARRIER",    "OPTIONS",
-    "HANDICAP",   "BALANCE",      "GAMESETTINGS", "DEBUG",       "RESEARCH",     "RESEARCHMISC", "BOMBER",
-    "POLITICS",   "MOREPOLITICS", "RUSSIA_PREP"};
+    "GDATA", "ADATA", "ORDATA", "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE", "MED", "IMPULSE",
+    "INITIATIVE", "NATIONS", "BASES", "SUPPLY", "TECHS", "EFFECTS", "SKILLS", "EVENTS", "UNITS", "TERRAIN",
+    "RIVER", "AXISFORTS", "RUSSFORTS", "HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE", "HEXFORTS", "COMBATDATA",
+    "STRIKEDATA", "AMORALEDATA", "SMORALEDATA", "PANZERBATTLE", "ATBARRIER", "OPTIONS", "HANDICAP", "BALANCE",
+    "GAMESETTINGS", "DEBUG", "RESEARCH", "RESEARCHMISC", "BOMBER", "POLITICS", "MOREPOLITICS", "RUSSIA_PREP"};
 // The sections the load road reads now.
 inline const std::vector<std::string> read_keywords = {
-    "OPTIONS",      "HANDICAP",  "BALANCE",    "GAMESETTINGS", "DEBUG",       "NATIONS",      "TERRAIN",
-    "RIVER",        "AXISFORTS", "RUSSFORTS",  "HEXTERRAIN",   "HEXOWNER",    "HEXOCC",       "HEXWZONE",
-    "HEXFORTS",     "GDATA",     "ADATA",      "ORDATA",       "NAVYSEARCH",  "PRODUCTION",   "ACIRCLE",
-    "ARCTIC",       "TEMPERATE", "MED",        "IMPULSE",      "INITIATIVE",  "BASES",        "UNITS",
-    "PANZERBATTLE", "ATBARRIER", "COMBATDATA", "STRIKEDATA",   "AMORALEDATA", "SMORALEDATA",  "SUPPLY",
-    "TECHS",        "EFFECTS",   "SKILLS",     "EVENTS",       "POLITICS",    "MOREPOLITICS", "RUSSIA_PREP"};
+    "OPTIONS", "HANDICAP", "BALANCE", "GAMESETTINGS", "DEBUG", "NATIONS", "TERRAIN", "RIVER", "AXISFORTS",
+    "RUSSFORTS", "HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE", "HEXFORTS", "GDATA", "ADATA", "ORDATA",
+    "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE", "MED", "IMPULSE", "INITIATIVE", "BASES", "UNITS",
+    "PANZERBATTLE", "ATBARRIER", "COMBATDATA", "STRIKEDATA", "AMORALEDATA", "SMORALEDATA",
+    "SUPPLY", "TECHS", "EFFECTS", "SKILLS", "EVENTS",
+    "POLITICS", "MOREPOLITICS", "RUSSIA_PREP"};
+// clang-format on
 inline bool is_reversed_list(const std::string& keyword) {
     return keyword == "NATIONS" || keyword == "BASES" || keyword == "UNITS" || keyword == "TECHS" ||
            keyword == "EFFECTS" || keyword == "EVENTS";
