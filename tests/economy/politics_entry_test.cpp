@@ -610,14 +610,17 @@ TEST_F(PoliticsEntry, TheNorwayCampaignEndsOnceNoAxisLandUnitStandsInAlliedNorwa
 TEST_F(PoliticsEntry, ItalyEntersForTheLastReasonThatHolds) {
     struct italy_case {
         const char* name;
-        int maginot;  // of (13,18)..(13,21) controlled by the Axis
+        int maginot;  // of (13,18)..(13,21) controlled by the Axis, from the north
         bool paris;
         int russian_bases_lost, threshold;
         const char* caption;  // null: no entry
+        int first_row = 18;   // of the Maginot hexes held
     };
     const italy_case cases[] = {
         {"one Maginot hex", 1, false, 0, 2, nullptr},
         {"two Maginot hexes", 2, false, 0, 2, "2 Maginot hexes Axis controlled."},
+        {"the two southern Maginot hexes", 2, false, 0, 2, "2 Maginot hexes Axis controlled.", 20},
+        {"one Maginot hex and the hex south of the line", 2, false, 0, 2, nullptr, 21},
         {"Paris", 0, true, 0, 2, "Paris Axis Controlled."},
         {"Maginot and Paris", 4, true, 0, 2, "Paris Axis Controlled."},
         {"Russian cities", 0, false, 2, 2, "Russian cities lost."},
@@ -630,7 +633,7 @@ TEST_F(PoliticsEntry, ItalyEntersForTheLastReasonThatHolds) {
         headless_message_window().reset();
         model_test::test_map m;
         m.controlled_by(FRANCE);
-        for (int i = 0; i < c.maginot; ++i) m.at(13, 18 + i).controller = GERMANY;
+        for (int i = 0; i < c.maginot; ++i) m.at(13, c.first_row + i).controller = GERMANY;
         if (c.paris) m.at(10, 20).controller = GERMANY;
         std::vector<std::string> lines;
         for (int i = 0; i < 2; ++i) {
