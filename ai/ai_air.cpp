@@ -37,8 +37,6 @@ constexpr int step_aps = 4;
 
 void log(const std::string& text) { ai_log.write(text); }
 
-void centre_on(int x, int y) { call_hook(links_of_movement().scroll_to_hex, x, y); }
-
 void pause() { sleep_ms(options.comp_move_delay()); }
 
 // The hexes from (x, y) to the nearest enemy unit of the alliance, counted

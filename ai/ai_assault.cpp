@@ -47,7 +47,6 @@ constexpr const char* fleet_label = "AMPHIxxx";
 
 void log(const std::string& text) { ai_log.write(text); }
 
-void centre_on(int x, int y) { call_hook(links_of_movement().scroll_to_hex, x, y); }
 void pause() { sleep_ms(options.comp_move_delay()); }
 
 int side_to_move() { return game_data.side(); }

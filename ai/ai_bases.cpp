@@ -26,10 +26,11 @@ ai_bases computer_bases;
 
 namespace {
 
-constexpr hex_pos middle_east_hexes[] = {{49, 31}, {45, 29}, {44, 26}};
-constexpr hex_pos british_hexes[] = {{8, 15}, {6, 12}, {5, 5}};
+constexpr hex_pos middle_east_hexes[] = {places::baku, places::tiflis, places::grozny};
+constexpr hex_pos british_hexes[] = {places::london, places::liverpool, places::scapa_flow};
 constexpr hex_pos no_hex{-1, -1};
-constexpr hex_pos russian_override_hexes[] = {{27, 8}, {30, 11}, {33, 17}, {33, 22}, {34, 10}, {39, 9}};
+constexpr hex_pos russian_override_hexes[] = {places::riga,   places::minsk,    places::kiev,
+                                              places::odessa, places::smolensk, places::moscow};
 constexpr int enemy_count_distance = 10;
 // A swap is made only at bases at most this threatened.
 constexpr int swap_priority_limit = 2;
@@ -50,8 +51,6 @@ void debug(const std::string& text) {
     if (options.debug_base_threat()) ai_log.write(text);
 }
 const char* name_of(const base& b) { return b.name().c_str(); }
-
-void centre_on(int x, int y) { call_hook(links_of_movement().scroll_to_hex, x, y); }
 
 }  // namespace
 
@@ -81,13 +80,13 @@ void ai_bases::set_base_priority(base& b, int side) {
     }
     int priority = threat - defence;
     debug(gamefile::format("%s defense str val: (-)%i\n", name_of(b), defence));
-    debug(gamefile::format(priority >= 1 ? "*** %s priority is: %i***\n" : "%s priority is: %i\n", name_of(b),
-                           priority));
+    debug(
+        gamefile::format(priority >= 1 ? "*** %s priority is: %i***\n" : "%s priority is: %i\n", name_of(b), priority));
     if (threat == 0) {
         priority = amphib ? AI_AMPHIB_THREAT : AI_NO_THREAT;
-        debug(gamefile::format(amphib ? "%s priority set to AMPHIB_ONLY_THREAT_VALUE.\n"
-                                      : "%s priority set to NO_ENEMY_THREAT_VALUE.\n",
-                               name_of(b)));
+        debug(gamefile::format(
+            amphib ? "%s priority set to AMPHIB_ONLY_THREAT_VALUE.\n" : "%s priority set to NO_ENEMY_THREAT_VALUE.\n",
+            name_of(b)));
     } else if (priority == AI_NO_THREAT || priority == AI_AMPHIB_THREAT) {
         // A threat that happens to come out at a marker would read as no
         // threat or as a landing only: it stays one below.
@@ -117,7 +116,8 @@ int ai_bases::priority_bump(int x, int y, int side, bool& amphib) {
         const int owner = hex_grid.owner(x, y);
         const int source = owner == GERMANY && nations.is_at_war(RUSSIA) ? 1 : 5;
         bump += source;
-        debug(gamefile::format("Base is %s AI amphib source, bumped by %i.\n", nations.adjective(owner).c_str(), source));
+        debug(
+            gamefile::format("Base is %s AI amphib source, bumped by %i.\n", nations.adjective(owner).c_str(), source));
         if (amphib) {
             bump += 2;
             debug(gamefile::format("Amphib source and amphib threat, bumped by %i.\n", 2));
@@ -174,13 +174,11 @@ void ai_bases::source_hex(int power, int& x, int& y) {
     const bool russia_busy = nations.is_at_war(RUSSIA) || politics.is_russia_preparing();
     hex_pos p = no_hex;
     switch (power) {
-    case GERMANY:
-        p = game_data.year() < 2 ? places::konigsberg : !russia_busy ? hex_pos{15, 12} : places::berlin;
-        break;
-    case BRITAIN: p = {8, 15}; break;
-    case USA: p = {6, 12}; break;
+    case GERMANY: p = game_data.year() < 2 ? places::konigsberg : !russia_busy ? places::kiel : places::berlin; break;
+    case BRITAIN: p = places::london; break;
+    case USA: p = places::liverpool; break;
     case ITALY:
-        if (!russia_busy) p = {17, 35};
+        if (!russia_busy) p = places::palermo;
         break;
     default: break;
     }
@@ -282,7 +280,8 @@ base* ai_bases::most_threatened_base(int power) {
 base* ai_bases::home_port_base(int nation) {
     for (base& b : bases)
         if (is_computer_controlled(b) && hex_grid.owner(b.x(), b.y()) == nation &&
-            nations.can_cooperate(nation, hex_grid.controller(b.x(), b.y())) && hex_grid.port_at_hex(b.x(), b.y()) != NO_LOC)
+            nations.can_cooperate(nation, hex_grid.controller(b.x(), b.y())) &&
+            hex_grid.port_at_hex(b.x(), b.y()) != NO_LOC)
             return &b;
     return nullptr;
 }

@@ -42,8 +42,6 @@ ai_phase_rules& current_rules() {
 
 void log(const std::string& text) { ai_log.write(text); }
 
-int other_side(int side) { return side == general_data::axis_side ? general_data::allied_side : general_data::axis_side; }
-
 bool impulse_one_or_two() { return game_data.impulse() <= 2; }
 
 // Calls `act` for every power 0..4 the computer plays on the side, and with
@@ -194,7 +192,7 @@ void ai_player::swap_defenders(int side) {
 void ai_player::take_empty_bases(int side) {
     if (is_human_side(side)) return;
     // The enemy's empty bases are taken first, then the own ones covered.
-    for (int which : {other_side(side), side}) {
+    for (int which : {general_data::other_side(side), side}) {
         log(gamefile::format("Taking empty %s bases.\n", general_data::alliance_name(which).c_str()));
         rules_of_ai().take_open_bases(which);
     }

@@ -30,7 +30,6 @@ constexpr int reserve_types[] = {LIMITED_AG, PLANE, AFV, PARATROOP, ARMY, CORPS}
 constexpr int ops_types[] = {ARMY, PARATROOP, PLANE, AFV, CORPS};
 
 void log(const std::string& text) { ai_log.write(text); }
-void centre_on(int x, int y) { call_hook(links_of_movement().scroll_to_hex, x, y); }
 void pause() { sleep_ms(options.comp_move_delay()); }
 
 bool may_insert_now() { return game_data.impulse() <= last_insert_impulse; }

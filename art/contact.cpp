@@ -138,8 +138,10 @@ SampleMap sample_layout() {
     }
     m.at(m.river, 4, 2) |= 1 << 0;
     m.at(m.river, 4, 2) |= 1 << 1;
+    // clang-format off
     m.bases = {{7, 1, 1, true, 0}, {3, 3, 1, false, 2}, {10, 5, 0, true, 2}, {12, 7, 5, false, 0},
                {6, 8, 9, true, 0}};
+    // clang-format on
     return m;
 }
 
@@ -349,11 +351,13 @@ void place_counters(const Output& out, QImage& map) {
     const Picture* fran = find(out, "unitFran.bmp");
     if (!germ || !russ || !fran) return;
     struct Placed { const Picture* strip; int type, c, r; QColor panel, label; };
+    // clang-format off
     const Placed placed[] = {
         {germ, 1, 8, 2, Qt::black, Qt::white},          {germ, 2, 7, 4, QColor(0x808080), Qt::white},
         {germ, 0, 5, 3, QColor(0x808080), Qt::white},    {russ, 3, 12, 3, QColor(0xB02020), QColor(0xFFFF00)},
         {russ, 8, 13, 5, QColor(0xB02020), QColor(0xFFFF00)}, {fran, 2, 9, 8, QColor(0x2050D0), Qt::white},
     };
+    // clang-format on
     QPainter p(&map);
     for (const Placed& k : placed)
         p.drawImage(hex_pixel_x(k.c, k.r) + 6, hex_pixel_y(k.r) + 12,

@@ -111,6 +111,7 @@ int Dice::below(int n) { return std::min(n - 1, int(unit() * n)); }
 
 // 5 x 7 glyphs, one string of 35 dots per character ('#' set).
 static const std::map<char, const char*>& glyphs() {
+    // clang-format off
     static const std::map<char, const char*> g = {
         {'A', " ### #   ##   #######   ##   ##   #"},
         {'B', "#### #   ##   ##### #   ##   ##### "},
@@ -159,6 +160,7 @@ static const std::map<char, const char*>& glyphs() {
         {'%', "##   ##  #   #   #   #   #  ##   ##"},
         {'&', " ##  #  # # #   #   # # ##  #  ## #"},
     };
+    // clang-format on
     return g;
 }
 

@@ -368,11 +368,13 @@ void draw_mountains(QImage& img, Weather w) {
                  51);
     Pen p(&img);
     struct Peak { QPointF top; double half, height; bool cap; };
+    // clang-format off
     const Peak peaks[] = {
         {{20, 2.5}, 9, 15, true}, {{9, 16}, 7, 12, true},   {{31, 16}, 7, 12, true},
         {{20, 24}, 9, 14, true},  {{8, 33}, 6.5, 11, false}, {{32, 33}, 6.5, 11, false},
         {{20, 40}, 7.5, 12, true}, {{12, 45}, 5.5, 8, false}, {{28, 45}, 5.5, 8, false},
     };
+    // clang-format on
     // Snow covers every peak; in the wet season only the highest keeps a cap.
     for (const Peak& k : peaks)
         draw_peak(p, k.top, k.half, k.height, w,

@@ -80,7 +80,7 @@ BENCHMARK(BM_ComputerMovementPhases)
 }  // namespace
 
 int main(int argc, char** argv) {
-    start_headless();
+    install_rule_hooks();
     bench::temporary_program_folder();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -22,8 +22,6 @@ bomber_fleet ignored_fleet;
 
 bool valid_side(int side) { return side == general_data::axis_side || side == general_data::allied_side; }
 
-int other_side(int side) { return side == general_data::axis_side ? general_data::allied_side : general_data::axis_side; }
-
 constexpr int interceptor_step = 10;
 constexpr int interception_cap = 50;
 constexpr int factory_base = 15;
@@ -95,7 +93,7 @@ void bomber_state::fly(bomber_raid& raid) const {
                 ++raid.turned_back;
         }
     }
-    const int c = hit_chance(raid.target_type, game_data.aa_radar_level(other_side(raid.side)));
+    const int c = hit_chance(raid.target_type, game_data.aa_radar_level(general_data::other_side(raid.side)));
     for (int i = 0; i < raid.cleared; ++i) {
         if (raid.target_type == BOMB_OIL)
             raid.hits += general_data::roll_d100() <= c ? 1 : 0;

@@ -15,6 +15,7 @@ struct paying_power {
     int side;
     const char* label;
 };
+// clang-format off
 constexpr paying_power paying[] = {
     {GERMANY, general_data::axis_side, "Pay %i Axis PP?"},
     {ITALY, general_data::axis_side, "Pay %i Italian PP?"},
@@ -22,6 +23,7 @@ constexpr paying_power paying[] = {
     {USA, general_data::allied_side, "Pay %i US PP?"},
     {RUSSIA, general_data::allied_side, "Pay %i Russian PP?"},
 };
+// clang-format on
 
 // What a power needs beside the price in its purse.
 bool may_pay(int power) {

@@ -25,12 +25,11 @@ constexpr int press_bonus = 5;         // added to every press gain, backfire an
 constexpr int points_drift_turn = 21;  // points below it drift up, from it down
 constexpr int turkey_factor = 3;
 constexpr int blitzkrieg_morale_range = 25;
-constexpr int blitzkrieg_year = 1;     // 1940
-constexpr int norway_supply_years = 2; // the Norway supply rule is told before 1941
+constexpr int blitzkrieg_year = 1;      // 1940
+constexpr int norway_supply_years = 2;  // the Norway supply rule is told before 1941
 constexpr int max_axis_units_in_norway = 5;
 constexpr int last_norway_invasion_year = 1;
 constexpr int computer_russia_accepts_below = 91;
-constexpr hex_pos maginot_hexes[] = {{13, 18}, {13, 19}, {13, 20}, {13, 21}};
 constexpr int conflict_pairs[CONFLICT_COUNT][2] = {{RUSSIA, RUMANIA}, {BULGARIA, YUGOSLAVIA}, {BULGARIA, RUMANIA}};
 
 void refresh_window() { call_hook(links_of_politics().refresh_window); }
@@ -375,12 +374,11 @@ void politic_state::check_italy_entry() {
     if (!can_enter_war(ITALY)) return;
     const char* caption = nullptr;
     int maginot = 0;
-    for (hex_pos h : maginot_hexes)
+    for (hex_pos h : places::maginot_line)
         if (hex_controlled_by_axis(h)) ++maginot;
     if (maginot >= 2) caption = "2 Maginot hexes Axis controlled.";
     if (hex_controlled_by_axis(places::paris)) caption = "Paris Axis Controlled.";
-    if (bases.count_lost_bases(RUSSIA, false) >= v_.italy_russian_bases)
-        caption = "Russian cities lost.";
+    if (bases.count_lost_bases(RUSSIA, false) >= v_.italy_russian_bases) caption = "Russian cities lost.";
     if (caption) enter_war(ITALY, AXIS, false, true, caption);
 }
 
@@ -400,7 +398,8 @@ void politic_state::update_blitzkrieg(int side) {
 bool politic_state::can_invade_norway(int n) const {
     return n == GERMANY && nations.alliance(hex_grid.controller(places::norway.x, places::norway.y)) != AXIS &&
            nations.alliance(POLAND) == CONQUERED && game_data.year() <= last_norway_invasion_year &&
-           nations.alliance(RUSSIA) != ALLIED && units.count_land_units_in_nation(NORWAY, AXIS) <= max_axis_units_in_norway;
+           nations.alliance(RUSSIA) != ALLIED &&
+           units.count_land_units_in_nation(NORWAY, AXIS) <= max_axis_units_in_norway;
 }
 
 bool politic_state::border_strength_below_required() const {

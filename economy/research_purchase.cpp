@@ -16,6 +16,7 @@ struct paying_power {
     int research_side;
     const char* label;
 };
+// clang-format off
 constexpr paying_power paying[] = {
     {RUSSIA, RUSSIAN_RESEARCH, "Pay %i Russian PP for R&D?"},
     {GERMANY, AXIS_RESEARCH, "Pay %i Axis PP for R&D?"},
@@ -23,6 +24,7 @@ constexpr paying_power paying[] = {
     {USA, ALLIED_RESEARCH, "Pay %i US PP for R&D?"},
     {ITALY, AXIS_RESEARCH, "Pay %i Italian PP for R&D?"},
 };
+// clang-format on
 
 // The leading power whose computer control locks a research side's buttons.
 int leader_of(int research_side) { return research_side; }

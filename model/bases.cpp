@@ -1,8 +1,12 @@
 #include "model/bases.h"
 
+#include <iterator>
+
 #include "model/gamefile.h"
+#include "model/hexmap.h"
 #include "model/list_section.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/supply.h"
 #include "model/unit_list.h"
 #include "model/game_options.h"
@@ -14,14 +18,10 @@ namespace {
 
 base_links the_links;
 
-// The capitals, seeded in this order with the partition ids 1..4: Russia,
-// Germany, Britain, Italy.
-struct capital_seed {
-    hex_pos hex;
-    int id;
-};
-constexpr capital_seed capital_seeds[] = {{{39, 9}, 1}, {{19, 14}, 2}, {{8, 15}, 3}, {{17, 29}, 4}};
-constexpr int first_free_partition = 5;
+// The powers whose capitals are seeded, in this order, with the partition
+// ids 1..4.
+constexpr int seeded_capitals[] = {RUSSIA, GERMANY, BRITAIN, ITALY};
+constexpr int first_free_partition = int(std::size(seeded_capitals)) + 1;
 
 bool debug_base_supply() { return options.debug_supply_messages() != 0; }
 
@@ -269,9 +269,10 @@ void b_list::compute_supply_partitions() {
     supply_pass pass;
     reset_base_supply();
     // A missing or captured capital leaves its id without bases.
-    for (const capital_seed& seed : capital_seeds) {
-        base* b = find_at_hex(seed.hex.x, seed.hex.y);
-        if (b && !base::is_captured(b)) do_1_partition(b, seed.id);
+    for (int i = 0; i < int(std::size(seeded_capitals)); ++i) {
+        const hex_pos capital = power_capital_hex(seeded_capitals[i]);
+        base* b = find_at_hex(capital.x, capital.y);
+        if (b && !base::is_captured(b)) do_1_partition(b, i + 1);
     }
     int id = first_free_partition;
     for (base& b : *this)
@@ -318,7 +319,7 @@ void b_list::apply_malta_interdiction() {
     for (base& b : *this) {
         const int x = b.x(), y = b.y();
         if (hex_grid.coast_type(x, y) != 2 || hex_grid.controller_alliance(x, y) != AXIS) continue;
-        if (hex_pos{x, y} == malta_hex || x < 10 || x > 26 || y < 38) continue;
+        if (hex_pos{x, y} == places::malta || x < 10 || x > 26 || y < 38) continue;
         int zone = hex_grid.adjacent_sea_zone(x, y);
         if (zone != W_MEDITERRANEAN && zone != E_MEDITERRANEAN) continue;
         switch (b.supply_state()) {

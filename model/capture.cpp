@@ -11,6 +11,7 @@
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/platform.h"
 #include "model/supply.h"
 #include "model/unit.h"
@@ -60,16 +61,16 @@ void hex_map::capture_hex(int x, int y, int n) {
     if (b && base::is_captured(b)) b->set_supply_state(ISOLATED);
     const int code = nations.alliance(n);
     bool malta_told = false;
-    if (x == gibraltar_x && y == gibraltar_y && code != ALLIED && has_fort(malta_hex.x, malta_hex.y)) {
-        remove_fort(malta_hex.x, malta_hex.y);
+    if (hex_pos{x, y} == places::gibraltar && code != ALLIED && has_fort(places::malta.x, places::malta.y)) {
+        remove_fort(places::malta.x, places::malta.y);
         message_window& m = messages();
         m.clear_lines();
         m.add_line("Malta can't maintain fort");
         m.add_line("after fall of Gibraltar.");
         malta_told = true;
     }
-    if (code == AXIS && x == tunis_x && y == tunis_y) set_controller_rect(n, 1, 40, 15, 45);
-    if (code == AXIS && x == alexandria_x && y == alexandria_y) set_controller_rect(n, 27, 44, 38, 45);
+    if (code == AXIS && hex_pos{x, y} == places::tunis) set_controller_rect(n, 1, 40, 15, 45);
+    if (code == AXIS && hex_pos{x, y} == places::alexandria) set_controller_rect(n, 27, 44, 38, 45);
     if (b) call_hook(links_of_bases().draw_base, *b);
     process_messages();
     if (b) game_log.log_line(gamefile::format("%s now occupied by %s.\n", b->name().c_str(), nations.name(n).c_str()));

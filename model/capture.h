@@ -12,11 +12,6 @@
 
 #include "model/hooks.h"
 
-// Hexes the capture rules name.
-constexpr int gibraltar_x = 3, gibraltar_y = 37;
-constexpr int tunis_x = 14, tunis_y = 38;
-constexpr int alexandria_x = 32, alexandria_y = 44;
-
 // What a change of control asks of the map window; an empty member draws
 // nothing.
 struct capture_links {

@@ -272,12 +272,14 @@ std::string general_data::gdata_fault(const std::string& line) {
         const char* name;
         int value, low, high;
     };
+    // clang-format off
     const range ranges[] = {
         {"side to move", v[0], 0, 1},        {"date", v[1], 0, dates - 1},         {"year", v[2], 0, years},
         {"impulse", v[3], 0, 999},           {"weather", v[4], 0, weather_codes - 1},
         {"weather", v[5], 0, weather_codes - 1}, {"weather", v[6], 0, weather_codes - 1},
         {"weather", v[7], 0, weather_codes - 1}, {"end date", v[10], 0, dates - 1},
         {"end year", v[11], 0, years - 1}};
+    // clang-format on
     for (const range& r : ranges)
         if (!in_range(r.value, r.low, r.high))
             return gamefile::format("the %s %i is outside %i..%i", r.name, r.value, r.low, r.high);

@@ -12,6 +12,7 @@
 #include "model/list_section.h"
 #include "model/nations.h"
 #include "model/messages.h"
+#include "model/places.h"
 
 hex_map hex_grid;
 
@@ -22,19 +23,44 @@ struct location_entry {
     hex_pos hex;
 };
 
+// The locations by id: the seven sea zones, the ports with their hexes, and
+// the locations of no hex ("nowhere", 0,0).
+// clang-format off
 const location_entry location_table[MAX_SHIP_LOC + 1] = {
-    {"Baltic Sea", {0, 0}},       {"North Sea", {0, 0}},        {"North Atlantic", {0, 0}},
-    {"South Atlantic", {0, 0}},   {"W.Mediterranean", {0, 0}},  {"E.Mediterranean", {0, 0}},
-    {"Black Sea", {0, 0}},        {"Lenningrad Port", {33, 4}}, {"Riga Port", {27, 8}},
-    {"Königsburg Port", {24, 10}}, {"Kiel Port", {15, 12}},     {"Liverpool Port", {6, 12}},
-    {"ScapaFlow Port", {5, 5}},   {"London Port", {8, 15}},     {"Brest Port", {4, 19}},
-    {"Bordeaux Port", {7, 24}},   {"Port Gibraltar", {3, 37}},  {"Marselle Port", {12, 26}},
-    {"Palermo Port", {17, 35}},   {"Triesta Port", {19, 24}},   {"Istanbul Port", {30, 30}},
-    {"Sevestapol Port", {36, 25}}, {"Rostove Port", {41, 22}},  {"Alexandria Port", {32, 44}},
-    {"Tobruk Port", {26, 44}},    {"Tripoli Port", {17, 42}},   {"Malta Port", {18, 38}},
-    {"Tunis Port", {14, 38}},     {"MOVE STACK", {0, 0}},       {"SARATOV", {45, 15}},
-    {"NO LOC", {0, 0}},           {"MAX Ship Loc", {0, 0}},
+    {"Baltic Sea",       {0, 0}},                  // 0
+    {"North Sea",        {0, 0}},                  // 1
+    {"North Atlantic",   {0, 0}},                  // 2
+    {"South Atlantic",   {0, 0}},                  // 3
+    {"W.Mediterranean",  {0, 0}},                  // 4
+    {"E.Mediterranean",  {0, 0}},                  // 5
+    {"Black Sea",        {0, 0}},                  // 6
+    {"Lenningrad Port",  places::leningrad_port},  // 7
+    {"Riga Port",        places::riga},            // 8
+    {"Königsburg Port",  places::konigsberg},      // 9
+    {"Kiel Port",        places::kiel},            // 10
+    {"Liverpool Port",   places::liverpool},       // 11
+    {"ScapaFlow Port",   places::scapa_flow},      // 12
+    {"London Port",      places::london},          // 13
+    {"Brest Port",       places::brest},           // 14
+    {"Bordeaux Port",    places::bordeaux},        // 15
+    {"Port Gibraltar",   places::gibraltar},       // 16
+    {"Marselle Port",    places::marseille},       // 17
+    {"Palermo Port",     places::palermo},         // 18
+    {"Triesta Port",     places::trieste},         // 19
+    {"Istanbul Port",    places::istanbul},        // 20
+    {"Sevestapol Port",  places::sevastopol},      // 21
+    {"Rostove Port",     places::rostov},          // 22
+    {"Alexandria Port",  places::alexandria},      // 23
+    {"Tobruk Port",      places::tobruk},          // 24
+    {"Tripoli Port",     places::tripoli},         // 25
+    {"Malta Port",       places::malta},           // 26
+    {"Tunis Port",       places::tunis},           // 27
+    {"MOVE STACK",       {0, 0}},                  // 28
+    {"SARATOV",          places::saratov},         // 29
+    {"NO LOC",           {0, 0}},                  // 30
+    {"MAX Ship Loc",     {0, 0}},                  // 31
 };
+// clang-format on
 
 const terrain_record no_terrain{};
 
@@ -51,11 +77,13 @@ bool valid_controller(int v) { return (v >= 0 && v < NATION_COUNT) || v == NO_NA
 bool valid_zone(int v) { return v >= 0 && v < general_data::weather_zones; }
 bool valid_any(int) { return true; }
 
+// clang-format off
 const grid_section grids[] = {
     {"HEXTERRAIN", &hex_cell::terrain, valid_terrain},   {"HEXOWNER", &hex_cell::owner, valid_owner},
     {"HEXOCC", &hex_cell::controller, valid_controller}, {"HEXWZONE", &hex_cell::weather_zone, valid_zone},
     {"HEXFORTS", &hex_cell::fort, valid_any},
 };
+// clang-format on
 
 // Passes the data lines after a list keyword to `record` with their index,
 // up to the closing line, the end of the file or `max` records; `record`
@@ -190,13 +218,13 @@ int hex_map::weather_at_hex(int x, int y) const { return general_data::zone_weat
 
 bool hex_map::is_in_british_isles(int x, int y) const { return x <= 9 && y <= 17 && !is_sea(x, y); }
 
-bool hex_map::is_in_africa(int x, int y) const { return y >= 38 && !(hex_pos{x, y} == malta_hex) && !is_sea(x, y); }
+bool hex_map::is_in_africa(int x, int y) const { return y >= 38 && !(hex_pos{x, y} == places::malta) && !is_sea(x, y); }
 
 bool hex_map::is_in_ggr_area(int x, int y) const { return x >= 21 && x <= 26 && y >= 10 && y <= 18; }
 
 bool hex_map::is_same_landmass(int x1, int y1, int x2, int y2) const {
     if (is_in_british_isles(x1, y1) != is_in_british_isles(x2, y2)) return false;
-    return !(hex_pos{x2, y2} == malta_hex);
+    return !(hex_pos{x2, y2} == places::malta);
 }
 
 // ---------------------------------------------------------------------------
@@ -302,16 +330,18 @@ bool is_sea_passage_blocked(int a, int b) {
     return false;
 }
 
-hex_pos capital_hex(int nation) {
-    switch (nations.major_power(nation)) {
-    case RUSSIA: return {39, 9};
-    case GERMANY: return {19, 14};
+hex_pos power_capital_hex(int power) {
+    switch (power) {
+    case RUSSIA: return places::moscow;
+    case GERMANY: return places::berlin;
     case BRITAIN:
-    case USA: return {8, 15};
-    case ITALY: return {17, 29};
+    case USA: return places::london;
+    case ITALY: return places::rome;
     default: return {0, 0};
     }
 }
+
+hex_pos capital_hex(int nation) { return power_capital_hex(nations.major_power(nation)); }
 
 int home_sea_zone(int nation) {
     switch (nation) {

@@ -73,10 +73,6 @@ inline constexpr hex_pos neighbour_offsets[2][6] = {
     {{1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}, {0, -1}},
 };
 
-// The island of Malta, which the rules set apart from Africa and the Axis
-// supply.
-constexpr hex_pos malta_hex{18, 38};
-
 struct hex_cell {
     unsigned char owner = 0;
     unsigned char controller = 0;
@@ -251,7 +247,9 @@ bool is_med_side(int location);
 bool is_adjacent_sea_zone(int a, int b);
 bool is_sea_passage_blocked(int from_location, int to_location);
 
-// Capitals and home waters.
+// Capitals and home waters: the capital of a power (0..4; the USA's is
+// London; none "nowhere", 0,0), and of a nation's major power.
+hex_pos power_capital_hex(int power);
 hex_pos capital_hex(int nation);
 int home_sea_zone(int nation);
 

@@ -63,8 +63,3 @@ void read_checked_list(gamefile::LineReader& in, std::string_view keyword, std::
                                    std::string(closing).c_str()));
     notes.show();
 }
-
-void read_closed_list(gamefile::LineReader& in, std::string_view keyword, std::string_view closing,
-                      const std::function<void(const std::string& line)>& record) {
-    read_checked_list(in, keyword, closing, [&](const std::string& line, std::vector<std::string>&) { record(line); });
-}

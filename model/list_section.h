@@ -49,10 +49,6 @@ private:
 // short) become the section's notes; the records read stand.
 void read_checked_list(gamefile::LineReader& in, std::string_view keyword, std::string_view closing,
                        const std::function<void(const std::string& line, std::vector<std::string>& problems)>& record);
-// Reads a list section of records that cannot be refused; a list without its
-// closing line is reported as above.
-void read_closed_list(gamefile::LineReader& in, std::string_view keyword, std::string_view closing,
-                      const std::function<void(const std::string& line)>& record);
 
 // Opens the file for a reader that searches its keyword itself. A file that
 // cannot be opened is reported in the message window, which is shown ("could

@@ -109,8 +109,6 @@ void u_list::clear() {
     }
 }
 
-unit* first_unit() { return units.first(); }
-
 void clear_units_and_icons() {
     units.clear();
     if (links_of_units().free_unit_icons) links_of_units().free_unit_icons();

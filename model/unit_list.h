@@ -133,7 +133,6 @@ private:
 
 extern u_list units;
 
-unit* first_unit();
 // Empties the unit list and frees the unit icons: part of closing a game.
 void clear_units_and_icons();
 

@@ -47,6 +47,7 @@ TBombResultsForm::TBombResultsForm(ui::Form* owner)
         const char* name;
         const char* file;
     };
+    // clang-format off
     for (const Target& t : {Target{&FactoryImage, "FactoryImage", "factory.bmp"},
                             Target{&HarborImage, "HarborImage", "harbor.bmp"},
                             Target{&OilImage, "OilImage", "oil.bmp"}}) {
@@ -57,6 +58,7 @@ TBombResultsForm::TBombResultsForm(ui::Form* owner)
             t.image->set_picture(ui::Bitmap(target_width, target_height, TBomberForm::sky));
         t.image->hide();
     }
+    // clang-format on
     fixed_label(HitCountLbl, "HitCountLbl", 120, 36, 120, 30);
     HitCountLbl.set_font(bold_font(24));
     fixed_label(HitsLbl, "HitsLbl", 120, 74, 328, 18);

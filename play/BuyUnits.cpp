@@ -107,6 +107,7 @@ TUnitBuyForm::TUnitBuyForm(ui::Form* owner)
     ui::Font info_font = mono(13, true);
     info_font.color = ui::clWhite;
     int line = 0;
+    // clang-format off
     for (auto [label, name] : {std::pair{&InfoLabel, "InfoLabel"}, {&OwnerLabel, "OwnerLabel"}, {&LocLabel, "LocLabel"},
                                {&StrLabel, "StrLabel"}, {&APLabel, "APLabel"}, {&EffLabel, "EffLabel"},
                                {&CostLabel, "CostLabel"}}) {
@@ -115,6 +116,7 @@ TUnitBuyForm::TUnitBuyForm(ui::Form* owner)
         label->set_auto_size(false);
         label->set_bounds(10, 10 + 20 * line++, list_width - 20, 16);
     }
+    // clang-format on
     CloseBtn.set_name("CloseBtn");
     CloseBtn.set_caption("Close");
     CloseBtn.set_bounds(list_width - command_width - 10, list_height - 34, command_width, 24);

@@ -76,6 +76,7 @@ TMenuDebugForm::TMenuDebugForm(ui::Form* owner)
         const char* caption;
         const char* hint;
     };
+    // clang-format off
     const Row rows[] = {
         {&UnitLbl, "UnitLbl", "Logging Unit", "Unit Supply to Log in HexUlist"},
         {&BaseLbl, "BaseLbl", "Logging Base", "Base Supply to Log in HexBList"},
@@ -85,6 +86,7 @@ TMenuDebugForm::TMenuDebugForm(ui::Form* owner)
         {&AIUnitLbl, "AIUnitLbl", "AI Unit to log",
          "Trace from ai unit to nearest enemy controlled hex. In HexAList.txt."},
     };
+    // clang-format on
     int top = row_top;
     for (const Row& r : rows) {
         r.label->set_name(r.name);

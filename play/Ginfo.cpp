@@ -82,6 +82,7 @@ TGinfoForm::TGinfoForm()
         const char* caption;
         int left, small_left, top, power;
     };
+    // clang-format off
     const Power powers[] = {
         {&UKBtn, &BritishBitBtn, "UKBtn", "BritishBitBtn", "UK", allied_left, allied_small_left, first_top, BRITAIN},
         {&RussianBtn, &RussiaBitBtn, "RussianBtn", "RussiaBitBtn", "Russia", allied_left, allied_small_left,
@@ -93,6 +94,7 @@ TGinfoForm::TGinfoForm()
         {&ItalyBtn, &ItalyBitBtn, "ItalyBtn", "ItalyBitBtn", "Italy", axis_left, axis_small_left,
          first_top + row_step, ITALY},
     };
+    // clang-format on
     for (const Power& p : powers) {
         p.button->set_name(p.name);
         p.button->set_caption(p.caption);

@@ -11,6 +11,7 @@ TMenuHandicapForm::TMenuHandicapForm(ui::Form* owner)
     set_client_size(198, 333);
     using o = game_options;
     make_heading(AxisLbl, "HandiCap Rules For Axis", 8, 8, 182);
+    // clang-format off
     auto axis = make_option_boxes(
         this,
         {{"ChaosChk", "Chaos at OKW", "50% AG gets 1AP", &o::chaos_at_okw, &o::set_chaos_at_okw},
@@ -22,6 +23,7 @@ TMenuHandicapForm::TMenuHandicapForm(ui::Form* owner)
           "Planes in England always guard against strategic bombers", &o::auto_defend_england_air,
           &o::set_auto_defend_england_air}},
         8, 30, 26, 182, true);
+    // clang-format on
     make_heading(AlliedLbl, "HandiCap Rules For Allies", 8, 166, 182);
     auto allied = make_option_boxes(
         this,

@@ -68,12 +68,14 @@ TUnitInsertForm::TUnitInsertForm(ui::Form* owner)
     UnitBox.on_click = [this] { UnitBoxClick(); };
 
     int row = 0;
+    // clang-format off
     for (auto [button, name, caption] : {std::tuple{&UpBtn, "UpBtn", "Up"}, std::tuple{&DownBtn, "DownBtn", "Down"},
                                          std::tuple{&InsertBtn, "InsertBtn", "Insert"},
                                          std::tuple{&CloseBtn, "CloseBtn", "Close"}}) {
         place(*button, name, commands_left, UnitBox.top() + command_step * row++, command_width, 25, caption);
         button->set_enabled(false);
     }
+    // clang-format on
     // Close stays disabled: the frame's close box cancels.
     CloseBtn.set_cancel(true);
     set_cancel_button(&CloseBtn);

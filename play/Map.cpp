@@ -298,6 +298,10 @@ void TMapForm::redraw_map(bool keep_background) {
     draw_city_marks_of_every_base();
     draw_rivers_and_coasts();
     draw_all_borders();
+    save_for_strategic_map();
+}
+
+void TMapForm::save_for_strategic_map() {
     // The strategic map reads the saved picture; a failed save only warns.
     const std::string stratmap = general_data::stratmap_path();
     general_data::make_runtime_dir();

@@ -85,6 +85,9 @@ public:
     void repaint_picture();
 
     bool save_picture(const std::string& file_name);
+    // Saves the picture for the strategic map (general_data::stratmap_path)
+    // unless the file holds it already; a failed save warns once.
+    void save_for_strategic_map();
     void update_caption();
 
     // What a file was when the window last read or wrote it: a file of the

@@ -35,6 +35,7 @@ struct box_place {
     const char* name;
     int left, top;
 };
+// clang-format off
 const box_place places[TNavyForm::locations] = {
     {"BalticPanel", 232, 38},   {"NorthSPanel", 112, 52},   {"NorthAPanel", 2, 64},     {"SouthAPanel", 2, 236},
     {"WMedPanel", 96, 268},     {"EMedPanel", 276, 330},    {"BlackSPanel", 404, 246},  {"LenPortPanel", 392, 28},
@@ -45,6 +46,7 @@ const box_place places[TNavyForm::locations] = {
     {"Panel13", 306, 388},      {"Panel14", 194, 370},      {"Panel15", 208, 334},      {"Panel16", 158, 334},
     {"MovePanel", 4, 20},       {"Panel19", 540, 127},
 };
+// clang-format on
 
 // The moving stack lies on the teal panel at the top right.
 constexpr int top_panel_left = 440, top_panel_top = 2, top_panel_width = 186, top_panel_height = 122;

@@ -25,10 +25,12 @@ constexpr int label_height = 13;
 
 // The hex each nation's label stands on: a hex inside its country (the USA's
 // out in the Atlantic).
+// clang-format off
 constexpr ui::Point label_hexes[TPoliticForm::nations_shown] = {
     {40, 12}, {18, 16}, {8, 14},  {1, 20},  {19, 28}, {10, 21}, {25, 14}, {30, 2},  {26, 33}, {29, 23}, {12, 16}, {15, 4},
     {47, 39}, {4, 32},  {20, 4},  {28, 28}, {14, 22}, {24, 21}, {36, 33}, {23, 26}, {1, 13},  {12, 25}, {28, 7},
 };
+// clang-format on
 
 const char* const conflict_names[CONFLICT_COUNT] = {"Bessarabia", "Macedonia", "Dobrucha"};
 const char* const conflict_pairs[CONFLICT_COUNT] = {"Russia - Rumania", "Bulgaria - Yugoslavia", "Rumania - Bulgaria"};

@@ -41,6 +41,7 @@ TProductionForm::TProductionForm(ui::Form* owner)
         const char* caption;
         int power;
     };
+    // clang-format off
     for (const power_button& b : {power_button{&AxisBtn, "AxisBtn", "Axis", 1},
                                   power_button{&ItalyBtn, "ItalyBtn", "Italy", 4},
                                   power_button{&AlliedBtn, "AlliedBtn", "Allied", 2},
@@ -52,6 +53,7 @@ TProductionForm::TProductionForm(ui::Form* owner)
         const int power = b.power;
         b.button->on_click = [this, power] { AxisBtnClick(power); };
     }
+    // clang-format on
     // The losses are not counted yet: the button stays without an action.
     LossesBtn.set_name("LossesBtn");
     LossesBtn.set_caption("Losses");

@@ -17,12 +17,14 @@ public:
     static int slot_of(int power);
 
     explicit TProductionForm(ui::Form* owner = nullptr);
+    ~TProductionForm() override { FormDestroy(); }
 
     // The statistics of the power modally, then the charts again.
     void AxisBtnClick(int power);
     void create_mini_charts();
     // The charts show the figures of now.
     void FormPaint();
+    // The charts deleted, as the window goes.
     void FormDestroy();
     TMiniProdForm* chart_of(int power) const { return charts_[std::size_t(slot_of(power))].get(); }
 

@@ -87,6 +87,7 @@ TShipFormationForm::TShipFormationForm(ui::Form* owner)
         label->set_transparent(true);
     }
     int column = 0;
+    // clang-format off
     for (auto [button, name, caption] : {std::tuple{&MoveToBtn, "MoveToBtn", "MOVE TO"},
                                          std::tuple{&BitBtn1, "BitBtn1", "SELECT"},
                                          std::tuple{&CloseBtn, "CloseBtn", "Close"}}) {
@@ -94,6 +95,7 @@ TShipFormationForm::TShipFormationForm(ui::Form* owner)
         button->set_caption(caption);
         button->set_bounds(200 + 88 * column++, bottom + 6, 80, 26);
     }
+    // clang-format on
     MoveToBtn.set_enabled(false);
     // SELECT answers no click: a ship is selected by its own button.
     BitBtn1.set_enabled(false);

@@ -43,6 +43,7 @@ TShipMoveForm::TShipMoveForm(ui::Form* owner)
     UnitInfoPanel.set_color(ui::clTeal);
     UnitInfoPanel.set_caption("");
     int line = 0;
+    // clang-format off
     for (auto [label, name] : {std::pair{&InfoLabel, "InfoLabel"}, std::pair{&LocLabel, "LocLabel"},
                                std::pair{&StrLabel, "StrLabel"}, std::pair{&CostLabel, "CostLabel"},
                                std::pair{&APLabel, "APLabel"}, std::pair{&SpeedLabel, "SpeedLabel"},
@@ -53,6 +54,7 @@ TShipMoveForm::TShipMoveForm(ui::Form* owner)
         label->set_font(ship_info_font());
         label->set_transparent(true);
     }
+    // clang-format on
     TransDestLabel.hide();
     CloseBtn.set_name("CloseBtn");
     CloseBtn.set_caption("Close");

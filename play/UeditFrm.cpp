@@ -43,12 +43,15 @@ TUnitEditForm::TUnitEditForm()
     UnitEditPanel.set_bounds(0, 0, 420, 300);
     UnitEditPanel.set_color(ui::clBtnFace);
     // The name box holds no more than the "UNITS" reader reads as the name.
+    // clang-format off
     const Field left[] = {
         {&NameLbl, &NameEdit, "Name", "Name", unit_name_limit}, {&IDLbl, &IDEdit, "ID", "ID#", 3},
         {&UTypeLbl, &UTypeEdit, "UType", "Type", 20},           {&OwnerLbl, &OwnerEdit, "Owner", "Owner", 20},
         {&LocLbl, &LocEdit, "Loc", "Location", 20},             {&XLbl, &XEdit, "X", "X", 2},
         {&YLbl, &YEdit, "Y", "Y", 2},                           {&CarrierLbl, &CarrierEdit, "Carrier", "Carrier", 3},
     };
+    // clang-format on
+    // clang-format off
     const Field right[] = {
         {&StrLbl, &StrEdit, "Str", "Strength", 5},           {&APLbl, &APEdit, "AP", "AP", 2},
         {&CostLbl, &CostEdit, "Cost", "Cost", 2},            {&TurnsLbl, &TurnsEdit, "Turns", "Build Turns", 2},
@@ -56,6 +59,7 @@ TUnitEditForm::TUnitEditForm()
         {&MoralLbl, &MoralEdit, "Moral", "Moral", 3},        {&SupplyLbl, &SupplyEdit, "Supply", "Supply", 2},
         {&AmphibDestLbl, &AmphibDestEdit, "AmphibDest", "Amphib Dest.", 2},
     };
+    // clang-format on
     auto place = [](const Field* fields, std::size_t n, int left) {
         int top = 10;
         for (std::size_t i = 0; i < n; ++i) {
@@ -98,11 +102,13 @@ TUnitEditForm::TUnitEditForm()
     SeaLocPopupMenu = std::make_unique<ui::PopupMenu>(this);
     AmphibDestPopupMenu = std::make_unique<ui::PopupMenu>(this);
     OwnerPopupMenu = std::make_unique<ui::PopupMenu>(this);
+    // clang-format off
     const std::pair<ui::Label*, ui::PopupMenu*> menus[] = {{&LocLbl, LocPopupMenu.get()},
                                                           {&UTypeLbl, UTypePopupMenu.get()},
                                                           {&SeaLocLbl, SeaLocPopupMenu.get()},
                                                           {&AmphibDestLbl, AmphibDestPopupMenu.get()},
                                                           {&OwnerLbl, OwnerPopupMenu.get()}};
+    // clang-format on
     for (auto [label, menu] : menus) {
         menu->set_auto_popup(true);
         label->set_popup_menu(menu);

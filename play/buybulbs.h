@@ -18,11 +18,6 @@ public:
 
     // A power's button: one research point for it.
     void buy(int power);
-    void GermanyBtnClick() { buy(1); }
-    void ItalyBtnClick() { buy(4); }
-    void BritainBtnClick() { buy(2); }
-    void USBtnClick() { buy(3); }
-    void RussiaBtnClick() { buy(0); }
 
     ui::Button GermanyBtn, ItalyBtn, BritainBtn, USBtn, RussiaBtn;
     ui::Label GermanyLbl, ItalyLbl, BritainLbl, USLbl, RussiaLbl;

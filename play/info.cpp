@@ -40,6 +40,7 @@ TInfoForm::TInfoForm(ui::Form* owner)
         int left;
         int row;
     };
+    // clang-format off
     const Place places[] = {
         {&StatusBtn, "StatusBtn", "Status", left_column, 0},   {&SeaZoneBtn, "SeaZoneBtn", "SeaZone", left_column, 1},
         {&HistoryBtn, "HistoryBtn", "History", left_column, 2}, {&OBBtn, "OBBtn", "OB", left_column, 3},
@@ -48,6 +49,7 @@ TInfoForm::TInfoForm(ui::Form* owner)
         {&WeatherBtn, "WeatherBtn", "Weather", right_column, 2},
         {&ResearchBtn, "ResearchBtn", "Research", right_column, 3},
     };
+    // clang-format on
     for (const Place& p : places) {
         p.button->set_name(p.name);
         p.button->set_caption(p.caption);

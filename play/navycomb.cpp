@@ -262,6 +262,7 @@ void TNavalCombatForm::redraw() {
     apply_layout();
     for (auto* labels : {&AShipLabel, &DShipLabel})
         for (auto& label : *labels) label->set_visible(false);
+    // clang-format off
     for (auto [side, labels] : {std::pair{battle_.attacker_side(), &AShipLabel},
                                 std::pair{battle_.defender_side(), &DShipLabel}}) {
         const std::vector<unit*> shown = battle_.drawn_units(side);
@@ -274,6 +275,7 @@ void TNavalCombatForm::redraw() {
             label.set_visible(true);
         }
     }
+    // clang-format on
     AttackerBox.repaint();
     DefenderBox.repaint();
 }

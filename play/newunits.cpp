@@ -16,8 +16,10 @@ constexpr int row_step = 46;
 constexpr ui::TColor cell_colour = ui::clSilver;
 
 // The panels' names by row and column, as the window was designed.
+// clang-format off
 constexpr int panel_number[TNewUnitsForm::rows][2] = {{0, 15}, {1, 2},  {3, 9},  {4, 10},
                                                        {5, 11}, {6, 12}, {7, 13}, {8, 14}};
+// clang-format on
 
 }  // namespace
 

@@ -45,12 +45,14 @@ TResultsForm::TResultsForm()
         const char* caption;
         int left, top;
     };
+    // clang-format off
     const Row rows[] = {
         {&AttackLbl, "AttackLbl", "Assault!", 8, 6},   {&UNameLbl, "UNameLbl", "Unit Name", 8, 24},
         {&OddsLbl, "OddsLbl", "AtkOdds/DefOdds", 8, 42}, {&DieTypeLbl, "DieTypeLbl", "D10:", 8, 62},
         {&DieLbl, "DieLbl", "99", 44, 62},             {&ColLbl, "ColLbl", "col:", 76, 62},
         {&ResultsLbl, "ResultsLbl", "10:1", 108, 62},
     };
+    // clang-format on
     for (const Row& r : rows) {
         r.label->set_name(r.name);
         r.label->set_caption(r.caption);

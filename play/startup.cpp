@@ -250,9 +250,7 @@ void install_economy_links() {
     p.redraw_borders = [] {
         if (!MapForm) return;
         MapForm->draw_all_borders();
-        // The strategic map reads the picture; a failed save leaves it the last one.
-        general_data::make_runtime_dir();
-        MapForm->save_picture(general_data::stratmap_path());
+        MapForm->save_for_strategic_map();
     };
     p.scroll_to_hex = [](int x, int y) {
         if (MapForm) MapForm->scroll_to_hex(x, y, true);

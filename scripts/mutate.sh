@@ -13,8 +13,9 @@
 # deletes the text, and "{nl}" in either stands for a line end (a fault that
 # swaps two lines). Without test programs a fault runs the tests of its
 # file's layer and of the rule layers above it: model/ tests_model
-# tests_warfare tests_economy tests_ai, warfare/ tests_warfare tests_ai,
-# economy/ tests_economy tests_ai, ai/ tests_ai (sequence/ and play/
+# tests_warfare tests_economy tests_ai tests_sequence, warfare/ tests_warfare
+# tests_ai tests_sequence, economy/ tests_economy tests_ai tests_sequence,
+# ai/ tests_ai tests_sequence (sequence/ tests_sequence tests_play, play/
 # tests_play, ui/ tests_ui). An entry "re:REGEX" among the programs
 # narrows their tests to those CTest's -R selects.
 #
@@ -153,11 +154,12 @@ trim() {
 
 layer_tests() {
   case "$1" in
-  model/*) echo "tests_model tests_warfare tests_economy tests_ai" ;;
-  warfare/*) echo "tests_warfare tests_ai" ;;
-  economy/*) echo "tests_economy tests_ai" ;;
-  ai/*) echo "tests_ai" ;;
-  sequence/* | play/*) echo "tests_play" ;;
+  model/*) echo "tests_model tests_warfare tests_economy tests_ai tests_sequence" ;;
+  warfare/*) echo "tests_warfare tests_ai tests_sequence" ;;
+  economy/*) echo "tests_economy tests_ai tests_sequence" ;;
+  ai/*) echo "tests_ai tests_sequence" ;;
+  sequence/*) echo "tests_sequence tests_play" ;;
+  play/*) echo "tests_play" ;;
   ui/*) echo "tests_ui" ;;
   *) echo "" ;;
   esac

@@ -12,6 +12,7 @@
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/platform.h"
 #include "model/supply.h"
 #include "model/unit.h"
@@ -32,8 +33,6 @@ constexpr int game_goes_on = 5;
 constexpr int russian_research = 0;
 constexpr int axis_research = 1;
 constexpr int allied_research = 2;
-
-int other_side(int side) { return side == general_data::axis_side ? general_data::allied_side : general_data::axis_side; }
 
 // The information panel's title and purses and the map window's caption.
 void refresh_title_and_caption() {
@@ -81,8 +80,7 @@ bool end_of_impulse_checks() {
         if (!go_on_after(has_spare_bulbs(axis_research), "You have unused Research bulbs.")) return false;
         if (!go_on_after(nations.can_upgrade(GERMANY), "You have enough $$ left to upgrade GERMAN units."))
             return false;
-        if (!go_on_after(nations.can_upgrade(ITALY), "You have enough $$ left to upgrade ITALIAN units."))
-            return false;
+        if (!go_on_after(nations.can_upgrade(ITALY), "You have enough $$ left to upgrade ITALIAN units.")) return false;
         rules().check_bomber_target_change(AXIS);
         return true;
     }
@@ -151,7 +149,7 @@ bool end_impulse_phase() {
         rules().check_bomber_target_change(side);
     }
     if (game_data.impulse() > 2) eliminate_reserve_units();
-    rules().escape_lost_ports(other_side(side));
+    rules().escape_lost_ports(general_data::other_side(side));
     naval_phase();
     impulse_end_dialog();
     game_data.advance();
@@ -208,6 +206,7 @@ bool check_game_over() {
 }
 
 void game_over(int code) {
+    // clang-format off
     static const char* const texts[] = {
         "The AXIS powers have won!",
         "The AXIS dictates the new world order!",
@@ -215,6 +214,7 @@ void game_over(int code) {
         "The ALLIED powers have won!",
         "The ALLIED powers dictate peace terms.",
     };
+    // clang-format on
     message_window& window = messages();
     window.set_list_colour(game_over_colour);
     window.set_caption("The War is Over!");
@@ -335,7 +335,7 @@ void start_of_impulse() {
     bases.compute_supply_partitions();
     malta_check();
     call_hook(windows.refresh_unit_strips);
-    if (impulse == 1) refresh_friendly_units(other_side(side));
+    if (impulse == 1) refresh_friendly_units(general_data::other_side(side));
     refresh_friendly_units(side);
     russian_partisans();
     russian_dissolution();
@@ -366,7 +366,7 @@ void ai_impulse() {
 
 void malta_check() {
     if (game_data.side() != general_data::axis_side || !nations.is_at_war(ITALY) ||
-        hex_grid.controller_alliance(malta_hex.x, malta_hex.y) != ALLIED)
+        hex_grid.controller_alliance(places::malta.x, places::malta.y) != ALLIED)
         return;
     if (general_data::roll_d100() < 33) bases.apply_malta_interdiction();
 }
@@ -381,10 +381,9 @@ void russian_partisans() {
     const int die = general_data::random(game_data.partisan_range(general_data::allied_side));
     if (value <= die) return;
     messages().set_caption(options.debug_russian_winter()
-                            ? gamefile::format("Partisan effects. Die:%i open cities:%i val:%i year:%s", die,
-                                               open_cities, value,
-                                               general_data::year_name(game_data.year()).c_str())
-                            : std::string("Russain Partisan effects:"));
+                               ? gamefile::format("Partisan effects. Die:%i open cities:%i val:%i year:%s", die,
+                                                  open_cities, value, general_data::year_name(game_data.year()).c_str())
+                               : std::string("Russain Partisan effects:"));
     apply_partisan_effects();
 }
 

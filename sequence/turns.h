@@ -26,8 +26,8 @@
 // research, the production, the navy and the computer opponent directly.
 struct turn_rules {
     // --- politics (economy/politics.h)
-    rule<int(int side)> check_surrenders{"turn.check_surrenders"};  // the number of surrenders
-    rule<bool()> check_russian_collapse{"turn.check_russian_collapse"};   // true when Russia collapsed
+    rule<int(int side)> check_surrenders{"turn.check_surrenders"};       // the number of surrenders
+    rule<bool()> check_russian_collapse{"turn.check_russian_collapse"};  // true when Russia collapsed
     rule<void(int side)> side_turn_politics{"turn.side_turn_politics"};
     rule<void(int flag)> set_first_russian_war_turn{"turn.set_first_russian_war_turn"};
     rule<void()> check_italy_entry{"turn.check_italy_entry"};
@@ -76,12 +76,12 @@ turn_rules& rules_of_turns();
 // come through the game road's links (sequence/game_road.h).
 struct turn_links {
     // --- the main window, the map window's selection, the information panel
-    hook<void()> disable_amph_evac{"turn.disable_amph_evac"};       // "Amph" and "Evac" disabled
+    hook<void()> disable_amph_evac{"turn.disable_amph_evac"};        // "Amph" and "Evac" disabled
     hook<void()> finish_unit_action{"turn.finish_unit_action"};      // the selected unit's selection ends
     // The lines below the question about units to place: why "New" is off
     // and where they may be placed. Empty: the question alone.
     hook<std::vector<std::string>()> placement_notes{"turn.placement_notes"};
-    hook<void()> focus_impulse_button{"turn.focus_impulse_button"};    // keyboard focus to "Impulse"
+    hook<void()> focus_impulse_button{"turn.focus_impulse_button"};  // keyboard focus to "Impulse"
     hook<void()> update_title_and_purses{"turn.update_title_and_purses"};
     hook<void()> update_research_buttons{"turn.update_research_buttons"};
     // The map picture repainted (the marks of the last impulse's views go).

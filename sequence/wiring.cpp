@@ -6,7 +6,6 @@
 #include "economy/politics.h"
 #include "model/events.h"
 #include "model/supply.h"
-#include "warfare/naval_battle.h"
 #include "warfare/naval_logistics.h"
 
 namespace {
@@ -35,21 +34,9 @@ void install_computer_answers() {
     p.ai_accepts_russian_preparation = ai_accepts_russian_preparation;
 }
 
-// A naval battle without its windows: each round fought at once, every human
-// order panel closed unchanged. The windows' links replace these.
-void install_naval_battle() {
-    naval_battle_links& h = links_of_naval_battle();
-    h.show_battle = fight_without_window;
-    h.show_orders = [](naval_battle&, int) {};
-    h.battle_changed = [](naval_battle&) {};
-}
-
 }  // namespace
 
-void start_headless() { install_rule_hooks(); }
-
 void install_rule_hooks() {
-    install_naval_battle();
     install_computer_answers();
     install_event_actions();
     install_supply_links();

@@ -1,12 +1,11 @@
 // The hooks between the layers of the rules, which need no window: the
-// model's links to the naval rules and to the politics, the politics' links
-// to the computer opponent, and the naval battle fought without a window.
-// The windows' own hooks are installed on top of these (play/startup.h).
+// model's links to the naval rules and to the politics, and the politics'
+// links to the computer opponent. The game without windows (the tools, the
+// headless game) runs on these alone: the windows' hooks stay empty, which
+// is the game without them. The start-up installs the windows' own on top
+// of these (play/startup.h).
 #pragma once
 
-// The game without windows (the tools, the headless game): the hooks between
-// the rules installed; the messages go to the headless message window, and
-// the windows' steps of the roads and of the turn sequence do nothing.
-void start_headless();
-// The hooks between the layers of the rules.
+// The hooks between the layers of the rules; also the start of the game
+// without windows.
 void install_rule_hooks();

@@ -7,20 +7,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/sanitizer_options.h"
 #include "ui/application.h"
 #include "ui/testing.h"
 #ifdef VARNHOLT_START_GAME
 #include "play/startup.h"
 #include "tests/model/game_files.h"
 #endif
-
-// The sanitizers' settings, also when a test program is run by hand
-// (gtest_discover_tests passes only the first variable of a list to CTest).
-extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
-extern "C" const char* __lsan_default_options() {
-    return "suppressions=" VARNHOLT_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0";
-}
-extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -1,6 +1,5 @@
 // The test seams: answers to modal runs, the virtual clock, synthetic input.
 #include <algorithm>
-#include <cmath>
 
 #include <QApplication>
 #include <QImage>
@@ -21,14 +20,10 @@ namespace {
 
 std::string describe(const test::ModalRun& run) {
     switch (run.kind) {
-    case test::ModalKind::Form:
-        return "the modal form " + run.form_name + " \"" + run.caption + "\"";
-    case test::ModalKind::FileDialog:
-        return "the file dialog \"" + run.caption + "\"";
-    case test::ModalKind::PopupMenu:
-        return "a pop-up menu";
-    case test::ModalKind::MessageBox:
-        return "the message box \"" + run.caption + "\": " + run.text;
+    case test::ModalKind::Form: return "the modal form " + run.form_name + " \"" + run.caption + "\"";
+    case test::ModalKind::FileDialog: return "the file dialog \"" + run.caption + "\"";
+    case test::ModalKind::PopupMenu: return "a pop-up menu";
+    case test::ModalKind::MessageBox: return "the message box \"" + run.caption + "\": " + run.text;
     }
     return "a modal run";
 }
@@ -126,18 +121,6 @@ int stacking_place(const Form& f) {
     return it == order.end() ? -1 : int(it - order.begin());
 }
 
-namespace {
-
-double luminance(TColor c) {
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(red_of(c)) + 0.7152 * channel(green_of(c)) + 0.0722 * channel(blue_of(c));
-}
-
-}  // namespace
-
 double caption_contrast(const Form& form, const Control& c) {
     const Bitmap shot = form.grab();
     const Point origin = c.client_to_screen({0, 0}), form_origin = form.client_to_screen({0, 0});
@@ -146,13 +129,11 @@ double caption_contrast(const Form& form, const Control& c) {
     auto caption = std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text != "[check]"; });
     if (caption == texts.end()) return 0;
     const Rect r = caption->drawn;
-    const double background = luminance(shot.pixel(dx + r.right + 2, dy + (r.top + r.bottom) / 2) & 0xFFFFFF);
+    const QColor background = qcolor(shot.pixel(dx + r.right + 2, dy + (r.top + r.bottom) / 2) & 0xFFFFFF);
     double best = 1;
     for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) {
-            const double l = luminance(shot.pixel(dx + x, dy + y) & 0xFFFFFF);
-            best = std::max(best, (std::max(l, background) + 0.05) / (std::min(l, background) + 0.05));
-        }
+        for (int x = r.left; x < r.right; ++x)
+            best = std::max(best, contrast_ratio(qcolor(shot.pixel(dx + x, dy + y) & 0xFFFFFF), background));
     return best;
 }
 
@@ -178,8 +159,7 @@ void user_click(Control& c, int x, int y) {
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     if (alive) {
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &release);
     }
     detail::rethrow_pending();

@@ -31,6 +31,8 @@ void move_unit_to_hex(unit& u, int x, int y) {
 
 movement_links& links_of_movement() { return the_links; }
 
+void centre_on(int x, int y) { call_hook(the_links.scroll_to_hex, x, y); }
+
 bool move_unit_or_overrun(int target_x, int target_y, unit& u, bool by_computer, bool ignore_zoc) {
     unit* defender = units.find_at_hex(target_x, target_y);
     if (!u.is_on_side(game_data.side()) || the_links.operational_move_pending.call_or(false) || !u.is_land())

@@ -32,6 +32,9 @@ struct movement_links {
     hook<void()> close_unit_orders{"moves.close_unit_orders"};
 };
 movement_links& links_of_movement();
+// Centres the map window on the hex, so that the player sees where the
+// computer acts (nothing without a window).
+void centre_on(int x, int y);
 
 // The walking-distance limit of the step choice.
 constexpr int step_search_limit = 20;

@@ -226,11 +226,12 @@ void settle_battle_damage();
 bool flee_roll_succeeds(int die);
 
 // What the battle needs of its windows. The start-up installs the windows'
-// own; without a screen (sequence/wiring.cpp) the battle is fought as if
-// every "Battle" click came at once and every human order panel were closed
-// unchanged.
+// own; an empty member does nothing, but for the battle window: without it
+// the battle is fought as if every "Battle" click came at once and every
+// human order panel were closed unchanged (`fight_without_window`).
 struct naval_battle_links {
     // Shows the battle window modally until the battle is over and closed.
+    // Empty: the battle is fought at once, without a window.
     hook<void(naval_battle& battle)> show_battle{"naval.show_battle"};
     // Shows a human side's order panel modally until the player closes it.
     hook<void(naval_battle& battle, int side)> show_orders{"naval.show_orders"};

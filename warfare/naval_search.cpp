@@ -195,8 +195,7 @@ void naval_combat_phase(int side) {
     window.show_if_not_empty();
 }
 
-void resolve_naval_battle(int zone, int attacker_role, int defender_role, int side, int chance, int invasion,
-                          int die) {
+void resolve_naval_battle(int zone, int attacker_role, int defender_role, int side, int chance, int invasion, int die) {
     game_log.log_line(gamefile::format("Resolving Naval combat in %s.\n", sea_zone_name(zone).c_str()));
     naval_battle battle;
     battle.setup(zone, attacker_role, defender_role, side, chance, invasion, die);
@@ -207,7 +206,13 @@ void resolve_naval_battle(int zone, int attacker_role, int defender_role, int si
     battle.set_title(without_line_end(title));
     if (debug_odds()) messages().add_line(without_line_end(title));
     game_log.log_line(gamefile::format("Naval Battle chance:%i  die:%i.\n", chance, die));
-    call_hook(links_of_naval_battle().show_battle, battle);
+    // The window fights the battle round by round as the player clicks;
+    // without one, the rules fight it at once.
+    const naval_battle_links& windows = links_of_naval_battle();
+    if (windows.show_battle)
+        windows.show_battle(battle);
+    else
+        fight_without_window(battle);
     process_messages();
 }
 

@@ -57,9 +57,9 @@ void mark_raider_group(int side, int zone, bool set);
 // The search of the naval phase for the side that has just moved; nothing
 // after impulse 2.
 void naval_combat_phase(int side);
-// Logs the battle and fights it in the battle window (links_of_naval_battle()).
-void resolve_naval_battle(int zone, int attacker_role, int defender_role, int side, int chance, int invasion,
-                          int die);
+// Logs the battle and fights it in the battle window (links_of_naval_battle()),
+// or at once when no window is hooked in.
+void resolve_naval_battle(int zone, int attacker_role, int defender_role, int side, int chance, int invasion, int die);
 
 // --- interception of an amphibious invasion --------------------------------------
 

@@ -11,6 +11,7 @@
 #include "model/places.h"
 #include "model/supply.h"
 #include "tests/ai/ai_fixture.h"
+#include "warfare/movement.h"
 
 namespace {
 
@@ -114,6 +115,19 @@ TEST_F(AirUnits, APlaneStrikesTheTracedTargetSevenHexesAwayButNotEight) {
     }
     const std::vector<std::string> lines = log_lines(ai_log);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Striking U2 with U1."), lines.end());
+}
+
+// The map follows the computer's strike: it is centred on the target first.
+TEST_F(AirUnits, TheMapIsCentredOnTheTargetOfAStrike) {
+    std::vector<hex_pos> centred;
+    links_of_movement().scroll_to_hex = [&centred](int x, int y) { centred.push_back({x, y}); };
+    control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+    unit_at(1, PLANE, GERMANY, plane_hex.x, plane_hex.y);
+    enemy_at(2, ARMY, {17, 10}, 4);
+    EXPECT_EQ(ai_strike_targets(GERMANY), 1);
+    links_of_movement().scroll_to_hex = nullptr;
+    ASSERT_FALSE(centred.empty());
+    EXPECT_TRUE(centred.front() == (hex_pos{17, 10})) << centred.front().x << "," << centred.front().y;
 }
 
 // A unit of a nation not at war on an enemy hex is traced but not struck.
@@ -277,11 +291,13 @@ struct release_case {
 TEST_F(AirUnits, GuardingPlanesOfEverySideAreFreedWhenNeeded) {
     options.set_allied_computer(true);
     options.set_russia_computer(true);
+    // clang-format off
     const release_case cases[] = {
         {"German, enemy near", GERMANY, BRITAIN, true},   {"German, none near", GERMANY, BRITAIN, false},
         {"British, enemy near", BRITAIN, GERMANY, true},  {"British, none near", BRITAIN, GERMANY, false},
         {"Russian, enemy near", RUSSIA, GERMANY, true},
     };
+    // clang-format on
     for (const release_case& c : cases) {
         units.clear();
         control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);

@@ -316,6 +316,7 @@ TEST_F(InvasionWorld, TheLoadingAndTheHarbourFollowTheInvasionsSize) {
         int loaded;
         const char* line;
     };
+    // clang-format off
     const size_case cases[] = {
         {"one corps: it is brought but not loaded", {{7, 14}}, {}, 0, "AMPHIB:Aborting - no units loaded."},
         {"two corps: one loaded, too few for a harbour", {{7, 14}, {6, 15}}, {}, 1,
@@ -327,6 +328,7 @@ TEST_F(InvasionWorld, TheLoadingAndTheHarbourFollowTheInvasionsSize) {
         {"three corps on bases", {{8, 15}, {7, 15}, {7, 16}}, {{7, 15}, {7, 16}}, 1,
          "AMPHIB:Not enough units unloaded for Harbor. Unloaded:1"},
     };
+    // clang-format on
     for (const size_case& c : cases) {
         SCOPED_TRACE(c.name);
         units.clear();

@@ -58,6 +58,7 @@ void unit_of(int id, int nation, hex_pos p, double strength) {
     u.set_strength_tenths(static_cast<int>(strength * 10 + 0.5));
 }
 
+// clang-format off
 const priority_case priority_cases[] = {
     {"no enemy and no bump: no threat", {20, 20}, AXIS, [](AiWorld&) {}, AI_NO_THREAT},
     // 0.5 + 4.5 against 0.5 + 2.5.
@@ -276,6 +277,7 @@ const priority_case priority_cases[] = {
      },
      AI_NO_THREAT},
 };
+// clang-format on
 
 TEST_F(BasePriorities, EachCaseGetsItsPriority) {
     for (const priority_case& c : priority_cases) {
@@ -458,6 +460,7 @@ TEST_F(BasePriorities, AThreatenedPortIsAnEmptyPortAtPriorityZeroOrMore) {
         bool occupied;
         bool picked;
     };
+    // clang-format off
     for (const port_case& c : {port_case{1, false, true}, port_case{0, false, true}, port_case{-1, false, false},
                                port_case{AI_NO_THREAT, false, false}, port_case{AI_AMPHIB_THREAT, false, true},
                                port_case{1, true, false}}) {
@@ -467,6 +470,7 @@ TEST_F(BasePriorities, AThreatenedPortIsAnEmptyPortAtPriorityZeroOrMore) {
         port.set_priority(c.priority);
         EXPECT_EQ(computer_bases.threatened_port_base(AXIS) == &port, c.picked);
     }
+    // clang-format on
 }
 
 class OpenBases : public AiWorld {};

@@ -23,9 +23,11 @@ class ComputerTest : public politics_test::PoliticsTest {
 protected:
     void SetUp() override {
         PoliticsTest::SetUp();
+        // clang-format off
         for (auto [id, code] : {std::pair{RUSSIA, ALLIED}, {GERMANY, AXIS}, {BRITAIN, ALLIED}, {USA, ALLIED},
                                 {ITALY, AXIS}, {FRANCE, ALLIED}})
             set_nation(id, code);
+        // clang-format on
         const char* adjectives[] = {"Russian", "German", "British", "American", "Italian"};
         for (int power = 0; power < 5; ++power) nation_record(power).adjective = adjectives[power];
         computer(true, true, true);

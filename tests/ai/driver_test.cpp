@@ -290,6 +290,7 @@ TEST_F(ComputerImpulse, HandsEachRuleThePowersItsFilterLetsThrough) {
         strings expected;
     };
     const int A = general_data::axis_side, L = general_data::allied_side;
+    // clang-format off
     const Case cases[] = {
         {"Axis impulse 1, Russia at war", true, false, false, A, 1, ALLIED, NEUTRAL, AXIS,
          {"> unguard_axis_planes", "> ai_reserve_moves 1", "> ai_reserve_moves 4", "> ai_rebase_threatened_planes 1", "> ai_rebase_threatened_planes 4", "> ai_overrun_enemy_planes 1", "> ai_overrun_enemy_planes 4", "> plan_invasion 1",
@@ -329,6 +330,7 @@ TEST_F(ComputerImpulse, HandsEachRuleThePowersItsFilterLetsThrough) {
         {"Allied side wholly human-played", true, false, false, L, 1, ALLIED, NEUTRAL, AXIS, {}},
         {"Axis side wholly human-played", false, true, true, A, 1, ALLIED, NEUTRAL, AXIS, {}},
     };
+    // clang-format on
     const strings kept = {"> unguard_axis_planes",  "> ai_reserve_moves", "> ai_rebase_threatened_planes",
                           "> ai_overrun_enemy_planes", "> plan_invasion",
                           "> ai_move_units_by_type", "> ai_strike_targets", "Setting b-priority2.",
@@ -402,6 +404,7 @@ TEST_F(ComputerImpulse, RepeatLoopEndsAfterThePassesThatChangedUnits) {
         int passes;
         bool moves_uncounted = false;
     };
+    // clang-format off
     for (const Case& c : {Case{"no move", 0, 0, false, 1}, Case{"one move", 1, 0, false, 2},
                           Case{"three moves", 3, 0, false, 4}, Case{"two overruns", 0, 2, false, 2},
                           Case{"moves that change nothing", 5, 0, true, 1},
@@ -431,6 +434,7 @@ TEST_F(ComputerImpulse, RepeatLoopEndsAfterThePassesThatChangedUnits) {
         EXPECT_EQ(count(lines, "Doing OverrunsX."), c.passes);
         EXPECT_EQ(tripped_loop_caps(), caps);
     }
+    // clang-format on
 }
 
 // Passes that keep changing units stop at the cap, with the log line, and
@@ -531,6 +535,7 @@ TEST_F(ComputerImpulse, NationIsAiOnItsSideWhenItsBoxIsOn) {
         bool is_ai;
     };
     const int A = general_data::axis_side, L = general_data::allied_side;
+    // clang-format off
     for (const Case& c : {Case{GERMANY, AXIS, true, false, false, A, true},
                           Case{GERMANY, AXIS, false, true, true, A, false},
                           Case{GERMANY, AXIS, true, true, true, L, false},
@@ -546,6 +551,7 @@ TEST_F(ComputerImpulse, NationIsAiOnItsSideWhenItsBoxIsOn) {
         EXPECT_EQ(ai_player::nation_is_ai(c.nation, c.side), c.is_ai)
             << "nation " << c.nation << " code " << c.alliance << " side " << c.side;
     }
+    // clang-format on
 }
 
 }  // namespace

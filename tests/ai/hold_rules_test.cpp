@@ -90,6 +90,7 @@ struct border_case {
 };
 
 TEST_F(BorderHold, AUnitInTheBoxIsHeldWhileTheBorderNeedsIt) {
+    // clang-format off
     const border_case cases[] = {
         {"the border short even with the unit", ARMY, {23, 12}, {5}, nullptr, false},
         {"the border met only with the unit", ARMY, {23, 12}, {10}, nullptr, false},
@@ -148,6 +149,7 @@ TEST_F(BorderHold, AUnitInTheBoxIsHeldWhileTheBorderNeedsIt) {
         {"a paratroop, Spain on the Allied side", PARATROOP, {23, 12}, {},
          [] { nations.set_alliance(SPAIN, ALLIED); }, false},
     };
+    // clang-format on
     for (const border_case& c : cases) {
         units.clear();
         bases_here.clear();
@@ -258,6 +260,7 @@ struct prep_case {
 };
 
 TEST_F(NorwayPrep, GermanUnitsArePulledToKonigsbergWhileTheWindowIsOpen) {
+    // clang-format off
     const prep_case cases[] = {
         {"a corps three hexes off", CORPS, GERMANY, {27, 10}, false, nullptr, false, true},
         {"a corps on Konigsberg", CORPS, GERMANY, konigsberg, false, nullptr, false, false},
@@ -284,6 +287,7 @@ TEST_F(NorwayPrep, GermanUnitsArePulledToKonigsbergWhileTheWindowIsOpen) {
         {"Konigsberg overrun", CORPS, GERMANY, {27, 10}, false,
          [] { hex_grid.set_controller(konigsberg.x, konigsberg.y, BRITAIN); }, false, false},
     };
+    // clang-format on
     nation_of(ITALY, AXIS);
     for (const prep_case& c : cases) {
         units.clear();
@@ -346,6 +350,7 @@ TEST_F(NorwayEvacuation, TheUnitsInNorwayWalkToTheEmbarkationHex) {
         int impulse;
         bool free;
     };
+    // clang-format off
     const evac_case cases[] = {
         {"an army in Norway", {13, 1}, 1, false},
         {"impulse 2", {13, 1}, 2, false},
@@ -353,6 +358,7 @@ TEST_F(NorwayEvacuation, TheUnitsInNorwayWalkToTheEmbarkationHex) {
         {"impulse 3: not due", {13, 1}, 3, true},
         {"an army in Germany", {25, 20}, 1, true},
     };
+    // clang-format on
     for (const evac_case& c : cases) {
         units.clear();
         game_data.set_impulse(c.impulse);

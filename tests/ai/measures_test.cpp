@@ -58,6 +58,7 @@ struct strength_case {
 };
 
 TEST_F(Measures, StrengthNearAHexCountsTheUnitsOfItsLandMassThatCanReachIt) {
+    // clang-format off
     const strength_case cases[] = {
         {"no unit", [] {}, {12, 10}, 0, 0},
         {"one unit of 3.0", [] { unit_at(1, ARMY, BRITAIN, 10, 10, 3.0); }, {12, 10}, 4, 1},
@@ -79,6 +80,7 @@ TEST_F(Measures, StrengthNearAHexCountsTheUnitsOfItsLandMassThatCanReachIt) {
         {"not even for Malta", [] { unit_at(1, ARMY, BRITAIN, 18, 38, 3.0); }, {18, 38}, 0, 0},
         {"a unit next to Malta counts for Malta", [] { unit_at(1, ARMY, BRITAIN, 19, 38, 3.0); }, {18, 38}, 4, 1},
     };
+    // clang-format on
     for (const strength_case& c : cases) {
         units.clear();
         c.units_of_the_case();

@@ -65,6 +65,7 @@ struct station_case {
     int to, role, aps;
 };
 
+// clang-format off
 const station_case station_cases[] = {
     {"a German submarine raids in the North Atlantic", AXIS, GERMANY, SUB, BALTIC_SEA, 0, nullptr, GERMANY,
      NORTH_ATLANTIC, RAIDER, 3},
@@ -98,6 +99,7 @@ const station_case station_cases[] = {
     {"a ship of a human-played nation stays", ALLIED, BRITAIN, ESCORT, NORTH_SEA, 0,
      [](unit&) { options.set_allied_computer(false); }, RUSSIA, NORTH_SEA, FIRST_FLEET, 4},
 };
+// clang-format on
 
 TEST_F(NavalMoves, EveryWarshipGoesToItsStationOrStays) {
     for (const station_case& c : station_cases) {
@@ -217,6 +219,7 @@ TEST_F(NavalMoves, UnescortedTransportsTakeCover) {
         int escort;  // its type, NOUNIT for none
         int expected;
     };
+    // clang-format off
     for (const cover_case& c : {cover_case{"alone", 1, NOUNIT, port}, {"escorted", 1, ESCORT, zone},
                                 {"by a submarine", 1, SUB, zone}, {"third impulse", 3, NOUNIT, zone}}) {
         SCOPED_TRACE(c.name);
@@ -229,6 +232,7 @@ TEST_F(NavalMoves, UnescortedTransportsTakeCover) {
         ai_hide_transports(BRITAIN);
         EXPECT_EQ(t.sea_zone(), c.expected);
     }
+    // clang-format on
 }
 
 // With no port of the zone in the side's hands, an unescorted transport
@@ -263,11 +267,13 @@ TEST_F(NavalMoves, ARedeployedShipTakesTheRoleOfItsType) {
     struct role_case {
         int nation, type, role;
     };
+    // clang-format off
     const role_case cases[] = {
         {GERMANY, ESCORT, FIRST_FLEET}, {BRITAIN, CARRIER, FIRST_FLEET}, {GERMANY, TRANSPORT, TRANSPORTER},
         {GERMANY, SUB, RAIDER},         {ITALY, SUB, RAIDER},            {BRITAIN, SUB, FIRST_FLEET},
         {RUSSIA, SUB, FIRST_FLEET},     {USA, SUB, FIRST_FLEET},         {GERMANY, CORPS, SECOND_FLEET},
     };
+    // clang-format on
     for (const role_case& c : cases)
         EXPECT_EQ(redeploy_role(c.nation, c.type), c.role) << c.nation << " " << c.type;
 }

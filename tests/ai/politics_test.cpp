@@ -58,6 +58,7 @@ struct condition_case {
 };
 
 TEST_F(ComputerPolitics, BeneluxNeedsEveryCondition) {
+    // clang-format off
     const condition_case cases[] = {
         {"in Jan/Feb", [this] { calendar(0, 1, 1); }},
         {"in 1939", [this] { calendar(1, 0, 1); }},
@@ -66,6 +67,7 @@ TEST_F(ComputerPolitics, BeneluxNeedsEveryCondition) {
         {"with Benelux conquered", [] { set_nation(BENELUX, CONQUERED); }},
         {"with a human Germany", [] { computer(false, true, true); }},
     };
+    // clang-format on
     for (const condition_case& c : cases) {
         SCOPED_TRACE(c.what);
         headless_message_window().reset();
@@ -166,6 +168,7 @@ TEST_F(ComputerPolitics, VichyNeedsEveryCondition) {
 // and the gate hex held by the Axis.
 TEST_F(ComputerPolitics, PersiaNeedsEveryCondition) {
     const std::string announcement = "The AXIS declare war on Persia!";
+    // clang-format off
     const condition_case cases[] = {
         {"every condition", [] {}},
         {"in 1943", [this] { calendar(1, 4, 1); }},
@@ -183,6 +186,7 @@ TEST_F(ComputerPolitics, PersiaNeedsEveryCondition) {
              hex_grid.set_controller(30, 40, BRITAIN);
          }},
     };
+    // clang-format on
     for (const condition_case& c : cases) {
         SCOPED_TRACE(c.what);
         headless_message_window().reset();
@@ -210,6 +214,7 @@ TEST_F(ComputerPolitics, PersiaNeedsEveryCondition) {
 // in dry weather, and no Axis foothold in a fighting Britain.
 TEST_F(ComputerPolitics, RussiaNeedsEveryCondition) {
     const std::string announcement = "The AXIS declare war on Russia!";
+    // clang-format off
     const condition_case cases[] = {
         {"every condition", [] {}},
         {"in 1940", [this] { calendar(1, 1, 1); }},
@@ -220,6 +225,7 @@ TEST_F(ComputerPolitics, RussiaNeedsEveryCondition) {
         {"with the Axis in a fighting Britain", [this] { place(1, GERMANY, 5, 5); }},
         {"with a human Germany", [] { computer(false, true, true); }},
     };
+    // clang-format on
     for (const condition_case& c : cases) {
         SCOPED_TRACE(c.what);
         headless_message_window().reset();

@@ -217,9 +217,11 @@ HexMapSections read_sections(const std::string& text) {
             }
         }
     }
+    // clang-format off
     const std::pair<const char*, Grid*> grids[] = {{"HEXTERRAIN", &m.terrain}, {"HEXOWNER", &m.owner},
                                                    {"HEXOCC", &m.controller}, {"HEXWZONE", &m.weather_zone},
                                                    {"HEXFORTS", &m.fort}};
+    // clang-format on
     for (auto [key, grid] : grids) {
         const int i = find(key);
         if (i < 0) continue;
@@ -259,9 +261,11 @@ std::string write_sections(const HexMapSections& m) {
         line("ENDFORTS");
         line("");
     }
+    // clang-format off
     const std::pair<const char*, const Grid*> grids[] = {{"HEXTERRAIN", &m.terrain}, {"HEXOWNER", &m.owner},
                                                          {"HEXOCC", &m.controller}, {"HEXWZONE", &m.weather_zone},
                                                          {"HEXFORTS", &m.fort}};
+    // clang-format on
     for (auto [key, grid] : grids) {
         line(key);
         for (int y = 0; y < kHeight; ++y) {
@@ -304,6 +308,7 @@ struct Port {
 };
 
 const std::vector<Port>& ports() {
+    // clang-format off
     static const std::vector<Port> list = {
         {7, "Lenningrad Port", {33, 4}, {0}, kRussia},   {8, "Riga Port", {27, 8}, {0}, kBalticStates},
         {9, "Konigsburg Port", {24, 10}, {0}, kGermany}, {10, "Kiel Port", {15, 12}, {0}, kGermany},
@@ -317,6 +322,7 @@ const std::vector<Port>& ports() {
         {25, "Tripoli Port", {17, 42}, {4, 5}, kItaly},  {26, "Malta Port", {18, 38}, {4, 5}, kBritain},
         {27, "Tunis Port", {14, 38}, {4}, kFrance},
     };
+    // clang-format on
     return list;
 }
 
@@ -327,6 +333,7 @@ struct NamedHex {
 };
 
 const std::vector<NamedHex>& named_hexes() {
+    // clang-format off
     static const std::vector<NamedHex> list = {
         {{39, 9}, kRussia, "Moscow"},        {{19, 14}, kGermany, "Berlin"},    {{8, 15}, kBritain, "London"},
         {{17, 29}, kItaly, "Rome"},          {{10, 20}, kFrance, "Paris"},      {{33, 3}, kRussia, "Leningrad"},
@@ -340,6 +347,7 @@ const std::vector<NamedHex>& named_hexes() {
         {{36, 40}, kFrance, "the Levant"},   {{13, 18}, kFrance, "Maginot"},    {{13, 19}, kFrance, "Maginot"},
         {{13, 20}, kFrance, "Maginot"},      {{13, 21}, kFrance, "Maginot"},
     };
+    // clang-format on
     return list;
 }
 
@@ -360,6 +368,7 @@ struct Rectangle {
 };
 
 const std::vector<Rectangle>& handed_over_rectangles() {
+    // clang-format off
     static const std::vector<Rectangle> list = {
         {"Poland to Russia", 29, 9, 29, 10, {kPoland, kRussia}},  {"Poland to Russia", 30, 9, 30, 9, {kPoland, kRussia}},
         {"Poland to Russia", 27, 11, 29, 19, {kPoland, kRussia}}, {"Poland to Germany", 21, 11, 26, 18, {kPoland, kGermany}},
@@ -368,6 +377,7 @@ const std::vector<Rectangle>& handed_over_rectangles() {
         {"Vichy", 10, 24, 13, 24, {kFrance}},                     {"Vichy", 9, 25, 12, 25, {kFrance}},
         {"Vichy", 10, 26, 13, 26, {kFrance}},
     };
+    // clang-format on
     return list;
 }
 
@@ -509,9 +519,11 @@ Faults north_africa_faults(const HexMapSections& m) {
 Faults landmass_faults(const HexMapSections& m) {
     Faults f;
     const auto main = landmass(m, {19, 14});
+    // clang-format off
     for (Hex h : {Hex{39, 9}, Hex{10, 20}, Hex{17, 29}, Hex{14, 38}, Hex{32, 44}, Hex{30, 30}, Hex{49, 31},
                   Hex{4, 39}, Hex{17, 42}, Hex{36, 40}})
         if (!main.count(h)) f.push_back(hex_text(h.first, h.second) + " is not on the mainland");
+    // clang-format on
     const std::pair<Hex, const char*> islands[] = {
         {{8, 15}, "Great Britain"}, {{2, 13}, "Ireland"}, {{18, 38}, "Malta"}, {{17, 35}, "Sicily"}};
     std::vector<std::set<Hex>> seen;
@@ -671,6 +683,7 @@ TEST_P(ShippedMap, Honours) {
     EXPECT_EQ(joined(GetParam().check(scenario_map())), "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Geography, ShippedMap,
     ::testing::Values(GeographyRule{"HexValuesAreInRangeAndSeaHexesCarryTheirZone", value_faults},
@@ -683,6 +696,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GeographyRule{"SeaZonesServeTheInvasionSearches", sea_zone_faults},
                       GeographyRule{"RiversAndFortSitesLieOnLand", river_and_site_faults}),
     [](const ::testing::TestParamInfo<GeographyRule>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // The checks themselves: a map broken in one place fails exactly there.
 struct Breakage {
@@ -701,6 +715,7 @@ TEST(ScenarioMap, ChecksFindABrokenMap) {
         m.owner[y][x] = kSeaCode0 + zone;
         m.controller[y][x] = kNoNation;
     };
+    // clang-format off
     const std::vector<Breakage> cases = {
         {"Calais in the British Isles box", [&](HexMapSections& m) { set_land(m, 9, 17, kFrance); }, british_isles_faults},
         {"Kent joined to Calais", [&](HexMapSections& m) { set_land(m, 9, 16, kBritain); set_land(m, 10, 16, kFrance); },
@@ -720,6 +735,7 @@ TEST(ScenarioMap, ChecksFindABrokenMap) {
          rectangle_faults},
         {"a resource off the map", [](HexMapSections& m) { m.terrain[5][50] = kResource; }, value_faults},
     };
+    // clang-format on
     for (const auto& c : cases) {
         HexMapSections broken = scenario_map();
         ASSERT_EQ(joined(c.check(broken)), "") << c.what << ": the shipped map already fails";

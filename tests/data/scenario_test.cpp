@@ -305,10 +305,12 @@ TEST_F(ScenarioFile, AllFortyFiveKeywordsStandOnceOnTheirOwnLine) {
         EXPECT_EQ(count, 1) << k;
     }
     // Each list section is closed before the next keyword.
+    // clang-format off
     const std::vector<std::pair<std::string, std::string>> lists = {
         {"NATIONS", "ENDNATIONS"}, {"BASES", "ENDBASES"},   {"UNITS", "ENDUNITS"},   {"TECHS", "ENDTECHS"},
         {"EFFECTS", "ENDEFFECTS"}, {"SKILLS", "ENDSKILLS"}, {"EVENTS", "ENDEVENTS"}, {"TERRAIN", "ENDTERRAIN"},
         {"RIVER", "ENDRIVER"},     {"AXISFORTS", "ENDFORTS"}, {"RUSSFORTS", "ENDFORTS"}};
+    // clang-format on
     std::set<std::string> keywords(kKeywords.begin(), kKeywords.end());
     for (const auto& [key, closing] : lists) {
         int k = s.find(key);
@@ -410,9 +412,11 @@ TEST_F(ScenarioFile, RuleTablesFitTheirColumns) {
         EXPECT_EQ(re + " ", l);
     }
     // Weather (6 x 6), impulse (3 x 10) and initiative (6 x 8): one digit per column.
+    // clang-format off
     const std::vector<std::tuple<std::string, int, int, int>> tables = {
         {"ACIRCLE", 6, 6, 2}, {"ARCTIC", 6, 6, 2},  {"TEMPERATE", 6, 6, 2},
         {"MED", 6, 6, 2},     {"IMPULSE", 3, 10, 9}, {"INITIATIVE", 6, 8, 6}};
+    // clang-format on
     for (const auto& [key, rows, cols, max] : tables) {
         auto b = s.block(key, rows + 1);
         ASSERT_EQ(static_cast<int>(b.size()), rows + 1) << key;
@@ -559,12 +563,14 @@ TEST_F(ScenarioFile, BasesStandOnLandOfTheirNation) {
 TEST_F(ScenarioFile, BasesStandWhereTheRulesLookForThem) {
     // Capitals, collapse cities, Vichy, North Africa, amphibious sources, the
     // Russian override bases and the bump hexes of the computer opponent.
+    // clang-format off
     const std::vector<std::tuple<int, int, int>> fixed = {
         {39, 9, 0},  {19, 14, 1}, {8, 15, 2},  {17, 29, 4}, {33, 3, 0},  {36, 25, 0}, {49, 31, 0}, {43, 9, 0},
         {45, 15, 0}, {10, 20, 5}, {26, 44, 4}, {32, 44, 2}, {12, 26, 5}, {14, 38, 5}, {36, 40, 5}, {33, 4, 0},
         {24, 10, 1}, {15, 12, 1}, {6, 12, 2},  {17, 35, 4}, {17, 4, 11}, {27, 8, 22}, {30, 11, 0}, {33, 17, 0},
         {33, 22, 0}, {34, 10, 0}, {45, 29, 0}, {44, 26, 0}, {5, 5, 2},   {4, 39, -1}, {29, 3, 7},  {3, 37, 2},
         {18, 38, 2}, {44, 19, 0}};
+    // clang-format on
     for (const auto& [x, y, nation] : fixed) {
         const Base* b = s.base_at(x, y);
         ASSERT_NE(b, nullptr) << "no base on " << x << "," << y;
@@ -811,6 +817,7 @@ TEST_F(ScenarioFile, UnitsOutOfPlayWaitForTheirRule) {
 // by nation). Neither a name nor a command may stand twice in the order of
 // battle: no unit can leave play at a date, so a renamed command keeps one of
 // its names for the whole game.
+// clang-format off
 const std::vector<std::tuple<int, std::string, std::string>> kRenamedCommands = {
     {1, "HGr Nord", "HGr B"},        {1, "HGr Nord", "HGr Mitte"},   {1, "HGr Sud", "HGr A"},
     {1, "3.Armee", "16.Armee"},      {1, "8.Armee", "2.Armee"},      {1, "10.Armee", "6.Armee"},
@@ -819,6 +826,7 @@ const std::vector<std::tuple<int, std::string, std::string>> kRenamedCommands = 
     {2, "BEF I Corps", "I Corps"},   {2, "BEF II Corps", "II Corps"}, {2, "W.Desert F.", "XIII Corps"},
     {2, "Palestine", "Br. 9th Army"}, {4, "CSIR", "XXXV Corpo"},     {0, "Ukrainian Fr", "Don Front"},
     {0, "1st Tank A.", "1st Gds Tank"}, {0, "2nd Tank A.", "2nd Gds Tank"}, {0, "62nd Army", "8th Gds Army"}};
+// clang-format on
 
 TEST_F(ScenarioFile, EveryCommandIsOneUnit) {
     std::map<std::pair<int, std::string>, int> count;

@@ -111,10 +111,12 @@ TEST_F(Bombing, InterceptionThresholdsAndHitChances) {
     struct Chance {
         int type, aa_radar, chance;
     };
+    // clang-format off
     for (Chance c : {Chance{BOMB_FACTORIES, 100, 15}, {BOMB_HARBORS, 100, 15}, {BOMB_OIL, 100, 50},
                      {BOMB_FACTORIES, 90, 13}, {BOMB_OIL, 90, 45}, {BOMB_FACTORIES, 70, 10}, {BOMB_OIL, 0, 0},
                      {BOMB_FACTORIES, 200, 30}})
         EXPECT_EQ(bomber_state::hit_chance(c.type, c.aa_radar), c.chance) << c.type << " at " << c.aa_radar;
+    // clang-format on
 }
 
 // The thresholds are "at least": with 3 interceptors a d100 of 30 gets

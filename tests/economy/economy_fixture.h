@@ -50,9 +50,11 @@ protected:
     // Russia and the USA neutral.
     static void add_nations_of_1940() {
         using model_test::add_nation;
+        // clang-format off
         for (auto [id, code] : {std::pair{RUSSIA, NEUTRAL}, {GERMANY, AXIS}, {BRITAIN, ALLIED}, {USA, NEUTRAL},
                                 {ITALY, AXIS}, {FRANCE, ALLIED}, {POLAND, ALLIED}, {HUNGARY, AXIS}})
             add_nation(id, code);
+        // clang-format on
     }
     static nation& nation_record(int id) { return *nations.find_by_id(id); }
     static void set_purse(int id, int purse) { nation_record(id).purse = purse; }

@@ -149,6 +149,7 @@ TEST_F(PoliticsEntry, TheUsaReactsToEveryDeclarationButRussiasAndThoseOfThePolit
         std::function<void()> declare;
         int us_attitude;
     };
+    // clang-format off
     const reaction_case cases[] = {
         {"the Axis gains Rumania", [] { politics.nation_joins_war(RUMANIA, AXIS, true, true, "Popup War Delcaration!"); },
          -5},
@@ -160,6 +161,7 @@ TEST_F(PoliticsEntry, TheUsaReactsToEveryDeclarationButRussiasAndThoseOfThePolit
          },
          0},
     };
+    // clang-format on
     for (const reaction_case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int n : {RUMANIA, RUSSIA, USA}) set_nation(n, NEUTRAL);
@@ -401,6 +403,7 @@ TEST_F(PoliticsEntry, RussiasPreparationChanceFollowsTheGarrisonAndTriplesWithTu
         int turkey;
         int chance;
     };
+    // clang-format off
     for (chance_case c : {chance_case{100, NEUTRAL, 5}, {90, NEUTRAL, 20}, {90, AXIS, 60}, {100, AXIS, 15},
                           {90, AXIS_FRIENDLY, 20}}) {
         SCOPED_TRACE(testing::Message() << c.strength_tenths << " " << c.turkey);
@@ -408,12 +411,14 @@ TEST_F(PoliticsEntry, RussiasPreparationChanceFollowsTheGarrisonAndTriplesWithTu
         set_nation(TURKEY, c.turkey);
         EXPECT_EQ(politics.preparation_chance(), c.chance);
     }
+    // clang-format on
 }
 
 TEST_F(PoliticsEntry, ThePlannedEntryIsTheDelayLaterAndNeverPastTheCalendar) {
     struct date_case {
         int date, year, delay, entry_date, entry_year;
     };
+    // clang-format off
     for (date_case c : {date_case{4, 1, 3, 1, 2}, {5, 0, 1, 0, 1}, {2, 3, 0, 2, 3}, {3, 7, 3, 5, 7}, {5, 7, 3, 5, 7},
                         {0, 6, 999, 5, 7}}) {
         SCOPED_TRACE(testing::Message() << c.date << "/" << c.year << " +" << c.delay);
@@ -424,6 +429,7 @@ TEST_F(PoliticsEntry, ThePlannedEntryIsTheDelayLaterAndNeverPastTheCalendar) {
         EXPECT_EQ(date, c.entry_date);
         EXPECT_EQ(year, c.entry_year);
     }
+    // clang-format on
 }
 
 TEST_F(PoliticsEntry, RussiaStartsItsPreparationByTheComputersAnswerOrThePlayers) {
@@ -604,14 +610,17 @@ TEST_F(PoliticsEntry, TheNorwayCampaignEndsOnceNoAxisLandUnitStandsInAlliedNorwa
 TEST_F(PoliticsEntry, ItalyEntersForTheLastReasonThatHolds) {
     struct italy_case {
         const char* name;
-        int maginot;  // of (13,18)..(13,21) controlled by the Axis
+        int maginot;  // of (13,18)..(13,21) controlled by the Axis, from the north
         bool paris;
         int russian_bases_lost, threshold;
         const char* caption;  // null: no entry
+        int first_row = 18;   // of the Maginot hexes held
     };
     const italy_case cases[] = {
         {"one Maginot hex", 1, false, 0, 2, nullptr},
         {"two Maginot hexes", 2, false, 0, 2, "2 Maginot hexes Axis controlled."},
+        {"the two southern Maginot hexes", 2, false, 0, 2, "2 Maginot hexes Axis controlled.", 20},
+        {"one Maginot hex and the hex south of the line", 2, false, 0, 2, nullptr, 21},
         {"Paris", 0, true, 0, 2, "Paris Axis Controlled."},
         {"Maginot and Paris", 4, true, 0, 2, "Paris Axis Controlled."},
         {"Russian cities", 0, false, 2, 2, "Russian cities lost."},
@@ -624,7 +633,7 @@ TEST_F(PoliticsEntry, ItalyEntersForTheLastReasonThatHolds) {
         headless_message_window().reset();
         model_test::test_map m;
         m.controlled_by(FRANCE);
-        for (int i = 0; i < c.maginot; ++i) m.at(13, 18 + i).controller = GERMANY;
+        for (int i = 0; i < c.maginot; ++i) m.at(13, c.first_row + i).controller = GERMANY;
         if (c.paris) m.at(10, 20).controller = GERMANY;
         std::vector<std::string> lines;
         for (int i = 0; i < 2; ++i) {

@@ -17,11 +17,13 @@ TEST_F(PoliticsEvents, AnEventsActionFiresOnceThroughThePoliticsRules) {
         int owner_after;  // of the nation's hex
         const char* caption;  // of the first showing
     };
+    // clang-format off
     const action_case cases[] = {
         {"go to war", ACTION_GO_TO_WAR, SPAIN, AXIS, 0, AXIS, -100, NORWAY, "WAR (SIDE) Event Triggered(12)."},
         {"surrender", ACTION_SURRENDER, NORWAY, GERMANY, 1, CONQUERED, -100, GERMANY, "WAR (SIDE) Event Triggered(12)."},
         {"react", ACTION_REACTS, SWEDEN, -20, 0, NEUTRAL, -30, NORWAY, "WAR (SIDE) Event Triggered(12)."},
     };
+    // clang-format on
     for (const action_case& c : cases) {
         SCOPED_TRACE(c.name);
         clear_events();

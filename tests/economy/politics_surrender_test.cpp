@@ -145,6 +145,7 @@ TEST_F(PoliticsSurrender, ASurrenderTakesItsFollowersWithIt) {
         std::vector<int> fallen;                  // in the order their messages come
         strings lines;
     };
+    // clang-format off
     const follower_case cases[] = {
         {"Britain takes the nations behind it",
          BRITAIN,
@@ -173,6 +174,7 @@ TEST_F(PoliticsSurrender, ASurrenderTakesItsFollowersWithIt) {
          {"N0 surrenders to the AXIS"}},
         {"a nation of the winner's code does not surrender", POLAND, BRITAIN, {}, {}, {}},
     };
+    // clang-format on
     for (const follower_case& c : cases) {
         SCOPED_TRACE(c.name);
         headless_message_window().reset();
@@ -229,6 +231,7 @@ TEST_F(PoliticsSurrender, PolandIsDividedBetweenGermanyAndRussia) {
     struct hex_case {
         int x, y, owner, controller;
     };
+    // clang-format off
     for (hex_case h : {hex_case{21, 11, GERMANY, GERMANY}, {26, 18, GERMANY, GERMANY}, {27, 11, RUSSIA, RUSSIA},
                        {29, 19, RUSSIA, RUSSIA}, {29, 9, RUSSIA, RUSSIA}, {30, 9, RUSSIA, RUSSIA},
                        {20, 12, POLAND, GERMANY}, {28, 15, 23, 30}}) {
@@ -236,6 +239,7 @@ TEST_F(PoliticsSurrender, PolandIsDividedBetweenGermanyAndRussia) {
         EXPECT_EQ(owner(h.x, h.y), h.owner);
         EXPECT_EQ(controller(h.x, h.y), h.controller);
     }
+    // clang-format on
     struct unit_case {
         int id, status;
     };
@@ -398,11 +402,13 @@ TEST_F(PoliticsSurrender, RussiasCollapseAccumulatesWhileItsCriticalCitiesStayLo
         lines.push_back(base_at("Crit", h.x, h.y, true));
     }
     // Leningrad, Baku and Saratov overrun: 1 + 2 + 4.
+    // clang-format off
     for (auto [h, lost] : {std::pair{hex_pos{33, 3}, true}, {{36, 25}, false}, {{49, 31}, true}, {{43, 9}, false},
                            {{45, 15}, true}}) {
         m.at(h.x, h.y) = hex_cell{RUSSIA, static_cast<unsigned char>(lost ? GERMANY : RUSSIA), 1, 1, 0};
         lines.push_back(base_at("City", h.x, h.y, false));
     }
+    // clang-format on
     load_map(m);
     read_bases(lines);
 

@@ -108,6 +108,7 @@ TEST_P(IncomeTable, FromCitiesResourcesLentResourcesConvoysAndTheMultiplier) {
 // = 23, x 1.2 = 27 (the remainder dropped). The USA's war-only convoy stays
 // idle while it is neutral. Italy: 7 x 1.5 = 10. Russia: 20, divided by 4
 // while it is neither at war nor preparing.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EachPower, IncomeTable,
     ::testing::Values(income_case{"Germany", GERMANY, 0, 4, 3, 1, 2, 0, 14, 21},
@@ -119,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       income_case{"RussiaPreparing", RUSSIA, 1, 6, 7, 0, 0, 0, 20, 20},
                       income_case{"RussiaAtWar", RUSSIA, 2, 6, 7, 0, 0, 0, 20, 20}),
     [](const ::testing::TestParamInfo<income_case>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Russia's peace divisor divides the multiplied base: 22 x 2.0 / 4 = 11
 // (22 / 4 x 2.0 would give 10).
@@ -216,6 +218,7 @@ TEST_P(UpgradeButton, IsEnabledByTheRulesOfTheUpgrade) {
     EXPECT_EQ(status_of_power(c.power).upgrade_enabled, c.enabled);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rules, UpgradeButton,
     ::testing::Values(upgrade_case{"BelowTheLimitAndPaid", GERMANY, 0, 1, 2, 30, 30, false, true},
@@ -227,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       upgrade_case{"RussiaAtWar", RUSSIA, 1, 0, 1, 30, 30, false, true},
                       upgrade_case{"RussiaComputerPlayed", RUSSIA, 1, 0, 1, 30, 30, true, false}),
     [](const ::testing::TestParamInfo<upgrade_case>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(Income, RussiaOutsideTheWarUpgradesOnlyFrom1943) {
     nation_record(RUSSIA).alliance = ALLIED_FRIENDLY;

@@ -46,6 +46,7 @@ TEST_P(UnitCost, ByPlayerOptionAndStatus) {
     EXPECT_EQ(unit_cost(u), c.price);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, UnitCost,
     ::testing::Values(cost_case{"HumanNew", false, true, BUILDABLE, 10, 10},
@@ -61,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       cost_case{"FavouredOddRebuild", true, true, DISSOLVED, 7, 2},
                       cost_case{"FavouredRebuildOf15", true, true, DISSOLVED, 15, 6}),
     [](const ::testing::TestParamInfo<cost_case>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(Purchase, EachUnitIsPaidByItsPower) {
     struct row {
@@ -352,6 +354,7 @@ TEST_P(PowerButtons, FollowTheSideTheAlliancesAndThePlayers) {
 }
 
 // Powers in the order Russia, Germany, Britain, USA, Italy.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, PowerButtons,
     ::testing::Values(button_case{"AxisHuman", AXIS, NEUTRAL, false, false, false, "-v--v", "eee-e", true, GERMANY},
@@ -368,6 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                       button_case{"AxisWithAnAxisUsa", AXIS, AXIS, false, false, false, "-v-vv", "eeeee", true,
                                   GERMANY}),
     [](const ::testing::TestParamInfo<button_case>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(Purchase, ThePursesShownAreThoseOfThePowersOnTheSide) {
     nation_record(RUSSIA).alliance = ALLIED_FRIENDLY;

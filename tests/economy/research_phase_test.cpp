@@ -108,6 +108,7 @@ TEST_F(ResearchPhase, TheAlliedPhaseRollsForBritainAtWarAndForRussiaUnlessConque
         int side, britain, russia;
         bool axis_rolls, allies_roll, russia_rolls;
     };
+    // clang-format off
     for (Row r : {Row{1, ALLIED, NEUTRAL, false, true, true}, {1, NEUTRAL, NEUTRAL, false, false, true},
                   {1, CONQUERED, ALLIED, false, false, true}, {1, ALLIED, CONQUERED, false, true, false},
                   {1, AXIS, ALLIED, false, true, true}, {0, ALLIED, ALLIED, true, false, false}}) {
@@ -128,6 +129,7 @@ TEST_F(ResearchPhase, TheAlliedPhaseRollsForBritainAtWarAndForRussiaUnlessConque
         EXPECT_EQ(research.last_roll(2, 1) > 0, r.allies_roll);
         EXPECT_EQ(research.last_roll(0, 2) > 0, r.russia_rolls);
     }
+    // clang-format on
 }
 
 // --- The dated skills ------------------------------------------------------------------

@@ -40,12 +40,14 @@ TEST(ResearchGroups, CompleteGroupsGiveTheChanceAndTheNextGroupEnd) {
     struct Row {
         int bulbs, groups, chance, to_next;
     };
+    // clang-format off
     for (Row r : {Row{0, 0, 0, 1}, {1, 1, 7, 2}, {2, 1, 7, 1}, {3, 2, 14, 3}, {5, 2, 14, 1}, {6, 3, 21, 4},
                   {9, 3, 21, 1}, {10, 4, 28, 0}, {14, 4, 28, 0}}) {
         EXPECT_EQ(research_state::complete_groups(r.bulbs), r.groups) << r.bulbs;
         EXPECT_EQ(research_state::breakthrough_chance(r.bulbs), r.chance) << r.bulbs;
         EXPECT_EQ(research_state::bulbs_to_next_group(r.bulbs), r.to_next) << r.bulbs;
     }
+    // clang-format on
 }
 
 TEST_F(ResearchTest, BulbsMoveBetweenSpareAndAnAreaAndTheComputersMovesAreLogged) {

@@ -291,11 +291,13 @@ TEST_F(Bases, CapitalsTakeIdsOneToFourAndTheRestFollowTheListOrder) {
         const char* name;
         int partition, state, supply;
     };
+    // clang-format off
     const expect table[] = {{"Moscow", 1, HOME_SUPPLY, 10}, {"Kiev", 1, HOME_SUPPLY, 10},
                             {"Berlin", 2, HOME_SUPPLY, 10}, {"Hamburg", 2, HOME_SUPPLY, 10},
                             {"London", 3, HOME_SUPPLY, 10}, {"Dover", 3, HOME_SUPPLY, 10},
                             {"Rome", 4, HOME_SUPPLY, 10},   {"Naples", 4, HOME_SUPPLY, 10},
                             {"Pocket", 5, ISO_NOHOME_NOSEA, 3}, {"Island", 6, ISO_NOHOME_NOSEA, 3}};
+    // clang-format on
     for (const expect& e : table) {
         const base* b = nullptr;
         for (const base& c : bases)

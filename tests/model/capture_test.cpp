@@ -9,6 +9,7 @@
 
 #include "model/capture.h"
 #include "model/game_options.h"
+#include "model/places.h"
 #include "tests/model/unit_fixture.h"
 
 namespace {
@@ -106,14 +107,14 @@ TEST_F(Capture, GibraltarLostToTheAxisCostsMaltaItsFort) {
     };
     for (const Case c : {Case{ITALY, true}, Case{SWEDEN, true}, Case{POLAND, false}}) {
         paint([](model_test::test_map& m) {
-            m.at(malta_hex.x, malta_hex.y).fort = 1;
-            m.at(gibraltar_x, gibraltar_y).controller = BRITAIN;
-            m.at(gibraltar_x, gibraltar_y).owner = BRITAIN;
+            m.at(places::malta.x, places::malta.y).fort = 1;
+            m.at(places::gibraltar.x, places::gibraltar.y).controller = BRITAIN;
+            m.at(places::gibraltar.x, places::gibraltar.y).owner = BRITAIN;
         });
         popups.shown.clear();
         messages().clear_lines();
-        hex_grid.capture_hex(gibraltar_x, gibraltar_y, c.taker);
-        EXPECT_EQ(hex_grid.has_fort(malta_hex.x, malta_hex.y), !c.fort_lost) << c.taker;
+        hex_grid.capture_hex(places::gibraltar.x, places::gibraltar.y, c.taker);
+        EXPECT_EQ(hex_grid.has_fort(places::malta.x, places::malta.y), !c.fort_lost) << c.taker;
         if (c.fort_lost) {
             EXPECT_EQ(model_test::popup_lines(),
                       (std::vector<std::string>{"Malta can't maintain fort", "after fall of Gibraltar."}));
@@ -134,9 +135,9 @@ TEST_F(Capture, TunisAndAlexandriaBringTheirRectangles) {
         bool rectangle;
     };
     const std::vector<Case> cases = {
-        {tunis_x, tunis_y, ITALY, 1, 40, 15, 45, true},
-        {alexandria_x, alexandria_y, GERMANY, 27, 44, 38, 45, true},
-        {tunis_x, tunis_y, RUMANIA, 1, 40, 15, 45, false},
+        {places::tunis.x, places::tunis.y, ITALY, 1, 40, 15, 45, true},
+        {places::alexandria.x, places::alexandria.y, GERMANY, 27, 44, 38, 45, true},
+        {places::tunis.x, places::tunis.y, RUMANIA, 1, 40, 15, 45, false},
     };
     for (const Case& c : cases) {
         paint([](model_test::test_map& m) {

@@ -48,6 +48,7 @@ std::string units_twice_reason(const std::string& poland) {
            " both hold the unit id " + std::to_string(std::stoi(first_record.substr(12)));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Poland, DamagedFile,
     ::testing::Values(
@@ -92,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                },
                units_twice_reason}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(ModelTest, TheScenarioAndAFileWithoutSectionsTheReadersReportAreNotDamaged) {
     const std::string poland = read_text(poland_scenario);

@@ -95,6 +95,7 @@ TEST_F(Effects, TypeModeSelectsUnitTypes) {
         int type, mode, unit_type;
         bool passes;
     };
+    // clang-format off
     const Case cases[] = {
         {AFV, ALL_BUT_TYPE, AFV, false},  {AFV, ALL_BUT_TYPE, CORPS, true}, {AFV, ONLY_TYPE, AFV, true},
         {AFV, ONLY_TYPE, CORPS, false},   {AFV, ANY_TYPE, CORPS, true},     {AFV, 7, CORPS, true},
@@ -102,6 +103,7 @@ TEST_F(Effects, TypeModeSelectsUnitTypes) {
         {effect_any_unit_type, ONLY_TYPE, CORPS, true},
         {effect_any_unit_type, ALL_BUT_TYPE, NOUNIT, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         effect_filter f(0, effect_all_nations, 0, c.type, c.mode, true);
         EXPECT_EQ(f.passes_type(c.unit_type), c.passes) << c.type << " " << c.mode << " " << c.unit_type;

@@ -198,6 +198,7 @@ TEST_F(Events, TriggersAtAnImpulseStart) {
         int trigger, nation, a, b;
         bool holds;
     };
+    // clang-format off
     const Case cases[] = {
         {TRIGGER_AT_WAR, GERMANY, 0, 0, false},     // only by id
         {TRIGGER_DATE, 0, 0, 0, false},             // only by id
@@ -213,6 +214,7 @@ TEST_F(Events, TriggersAtAnImpulseStart) {
         {TRIGGER_WAR_DATE, GERMANY, 99, 0, true},      // above 2: any year
         {TRIGGER_WAR_DATE, GERMANY, -1, 0, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         event e;
         e.trigger_type = static_cast<unsigned char>(c.trigger);

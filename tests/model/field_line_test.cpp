@@ -40,7 +40,9 @@ TEST(FieldLine, HeldInFieldKeepsAValueWithinItsWidth) {
         int width;
         int held;
     };
+    // clang-format off
     for (Case c : {Case{5, 1, 5}, {-3, 1, 0}, {12, 1, 9}, {99, 2, 99}, {100, 2, 99}, {-9, 2, -9}, {-10, 2, -9},
                    {1000, 3, 999}, {-100, 3, -99}, {12345, 4, 9999}, {1LL << 40, 3, 999}})
         EXPECT_EQ(gamefile::held_in_field(c.value, c.width), c.held) << c.value << " in " << c.width;
+    // clang-format on
 }

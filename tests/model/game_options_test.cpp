@@ -187,11 +187,13 @@ TEST_F(OptionsFile, AMissingSectionEndsTheChain) {
         const char* missing;
         bool options, handicap, balance, settings, debug;
     };
+    // clang-format off
     const chain_case cases[] = {
         {"OPTIONS", false, false, false, false, false},   {"HANDICAP", true, false, false, false, false},
         {"BALANCE", true, true, false, false, false},     {"GAMESETTINGS", true, true, true, false, false},
         {"DEBUG", true, true, true, true, false},
     };
+    // clang-format on
     const game_options wanted = all_set();
     for (const chain_case& c : cases) {
         SCOPED_TRACE(c.missing);

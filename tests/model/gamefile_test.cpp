@@ -97,12 +97,14 @@ TEST_P(KeywordMatch, OnlyTheWholeLineMatches) {
     EXPECT_EQ(r.find_keyword("MED"), GetParam().found) << GetParam().text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Frame, KeywordMatch,
                          ::testing::Values(KeywordCase{"MED\n", true}, KeywordCase{"MEDITERRANEAN\n", false},
                                            KeywordCase{"MED \n", false}, KeywordCase{" MED\n", false},
                                            KeywordCase{"MED\t\n", false}, KeywordCase{"med\n", false},
                                            KeywordCase{"MEDITERRANEAN\nMED\r\n", true},
                                            KeywordCase{"MED", true}));
+// clang-format on
 
 TEST(LineReader, FirstOfTwoCopiesWins) {
     auto r = LineReader::from_text("GDATA\n1\nGDATA\n2\n");
@@ -149,6 +151,7 @@ TEST(Fields, BaseDetection) {
         const char* text;
         int value;
     };
+    // clang-format off
     for (auto c : {Case{"42", 42}, Case{"-42", -42}, Case{"+7", 7}, Case{"010", 8}, Case{"0x1F", 31},
                    Case{"0X10", 16}, Case{"0", 0}, Case{"09", 0}, Case{"0x", 0}}) {
         int v = -99;
@@ -156,6 +159,7 @@ TEST(Fields, BaseDetection) {
         EXPECT_TRUE(f.integer(v)) << c.text;
         EXPECT_EQ(v, c.value) << c.text;
     }
+    // clang-format on
 }
 
 TEST(Fields, HugeNumbersAreClamped) {

@@ -410,10 +410,12 @@ TEST(Arithmetic, HalfPercentAndNumbers) {
         const char* text;
         int value;
     };
+    // clang-format off
     for (Case c : {Case{"42", 42}, Case{"  -17x", -17}, Case{"+8", 8}, Case{"abc", 0}, Case{"", 0},
                    Case{"012", 12}, Case{"99999999999", 2147483647}}) {
         EXPECT_EQ(str_to_int(c.text), c.value) << c.text;
     }
+    // clang-format on
 }
 
 // --- Undo ------------------------------------------------------------------------------

@@ -239,6 +239,7 @@ TEST_F(HexMap, Regions) {
         int x, y;
         bool isles, africa, ggr;
     };
+    // clang-format off
     for (Case c : {Case{9, 17, false, false, false}, Case{8, 17, true, false, false}, Case{9, 18, false, false, false},
                    Case{10, 5, false, false, false}, Case{18, 38, false, false, false},
                    Case{17, 38, false, true, false}, Case{20, 40, false, false, false},
@@ -248,6 +249,7 @@ TEST_F(HexMap, Regions) {
         EXPECT_EQ(hex_grid.is_in_africa(c.x, c.y), c.africa) << c.x << "," << c.y;
         EXPECT_EQ(hex_grid.is_in_ggr_area(c.x, c.y), c.ggr) << c.x << "," << c.y;
     }
+    // clang-format on
     EXPECT_TRUE(hex_grid.is_same_landmass(20, 20, 30, 30));
     EXPECT_TRUE(hex_grid.is_same_landmass(3, 3, 5, 5));
     EXPECT_FALSE(hex_grid.is_same_landmass(3, 3, 20, 20));

@@ -102,6 +102,7 @@ TEST_F(HexSearch, NeighboursAtTheEdges) {
         hex_pos n;
         bool on_map;
     };
+    // clang-format off
     for (Case c : {Case{0, 1, 0, {1, 0}, true}, Case{0, 0, 5, {-1, -1}, false}, Case{0, 0, 0, {0, -1}, false},
                    Case{0, 0, 3, {-1, 1}, false}, Case{0, 1, 4, {-1, 1}, false}, Case{0, 1, 5, {0, 0}, true},
                    Case{50, 0, 1, {51, 0}, false}, Case{50, 0, 2, {50, 1}, false}, Case{50, 0, 3, {49, 1}, true},
@@ -113,6 +114,7 @@ TEST_F(HexSearch, NeighboursAtTheEdges) {
         EXPECT_EQ(n, c.n) << c.x << "," << c.y << " d" << c.d;
         EXPECT_EQ(hex_grid.is_on_map(n.x, n.y), c.on_map) << c.x << "," << c.y << " d" << c.d;
     }
+    // clang-format on
 }
 
 TEST_F(HexSearch, EveryStepHasItsWayBackAndItsDirection) {
@@ -131,10 +133,12 @@ TEST_F(HexSearch, OnMapAndColumnFifty) {
         int x, y;
         bool on;
     };
+    // clang-format off
     for (Case c : {Case{50, 0, true}, Case{50, 1, false}, Case{50, 2, true}, Case{50, 45, false},
                    Case{50, 44, true}, Case{49, 1, true}, Case{0, 0, true}, Case{-1, 0, false},
                    Case{0, -1, false}, Case{0, 46, false}, Case{51, 0, false}, Case{0, 45, true}})
         EXPECT_EQ(hex_grid.is_on_map(c.x, c.y), c.on) << c.x << "," << c.y;
+    // clang-format on
     int x = 60, y = 50;
     hex_grid.clamp_to_map(x, y);
     EXPECT_EQ(hex_pos(x, y), (hex_pos{49, 45}));

@@ -202,10 +202,12 @@ TEST_F(Nations, SideTests) {
         int a, b;
         bool same;
     };
+    // clang-format off
     for (Case c : {Case{AXIS, AXIS_FRIENDLY, true}, Case{AXIS_FRIENDLY, AXIS, true}, Case{ALLIED_FRIENDLY, ALLIED, true},
                    Case{AXIS, ALLIED, false}, Case{NEUTRAL, NEUTRAL, true}, Case{CONQUERED, CONQUERED, true},
                    Case{AXIS_FRIENDLY, ALLIED_FRIENDLY, false}, Case{NEUTRAL, AXIS_FRIENDLY, false}})
         EXPECT_EQ(same_side(c.a, c.b), c.same) << c.a << "," << c.b;
+    // clang-format on
     EXPECT_EQ(alliance_side(AXIS_FRIENDLY), 0);
     EXPECT_EQ(alliance_side(ALLIED_FRIENDLY), 1);
     EXPECT_EQ(alliance_side(CONQUERED), 2);

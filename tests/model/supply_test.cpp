@@ -101,6 +101,7 @@ TEST_F(Supply, SupplyUnitsAndHarbors) {
         int base_value;
         int expected;
     };
+    // clang-format off
     const source_case cases[] = {
         {"an army group next to the unit gives its supply less the cost", [] { add_unit(ARMY_GROUP, GERMANY, 7, row, 9, 1); },
          10, 8},
@@ -114,6 +115,7 @@ TEST_F(Supply, SupplyUnitsAndHarbors) {
          10, 8},
         {"a supply unit does not supply itself", [] { add_unit(ARMY_GROUP, GERMANY, 8, row, 9, 1); }, 10, 7},
     };
+    // clang-format on
     for (const source_case& c : cases) {
         SCOPED_TRACE(c.what);
         units.clear();
@@ -286,11 +288,13 @@ TEST_F(Supply, PartitionSupplyValues) {
         bool port, captured;
         int expected;
     };
+    // clang-format off
     const value_case cases[] = {{HOME_SUPPLY, false, false, 10}, {HOME_SUPPLY, true, true, 6},
                                 {LIMITED_SEA, true, false, 10},  {LIMITED_NOSEA, true, false, 8},
                                 {LIMITED_NOSEA, false, true, 6}, {ISO_HOME_SEA, true, false, 7},
                                 {ISO_NOHOME_NOSEA, false, false, 3}, {ISOLATED, false, false, 0},
                                 {-1, false, false, 0}};
+    // clang-format on
     for (const value_case& c : cases)
         EXPECT_EQ(supply_net.partition_supply_value(c.type, c.port, c.captured), c.expected) << c.type;
 }
@@ -346,6 +350,7 @@ TEST_F(Supply, APartitionsTypeFollowsTheWeightOfItsHomeAndTakenBases) {
     const auto at = [](const char* name, int x, int weight) {
         return gamefile::format("%s %i 20 10 0 0 %i 0 0 1 0 0", name, x, weight);
     };
+    // clang-format off
     const partition_case cases[] = {
         {"one home base of weight 1", {at("A", 20, 1)}, {}, ISO_HOME_NOSEA},
         {"one home base of weight 2", {at("A", 20, 2)}, {}, HOME_SUPPLY},
@@ -358,6 +363,7 @@ TEST_F(Supply, APartitionsTypeFollowsTheWeightOfItsHomeAndTakenBases) {
         {"a home base of weight 0 beside a taken one", {at("A", 20, 0), at("B", 24, 1)}, {{24, 20}},
          ISO_NOHOME_NOSEA},
     };
+    // clang-format on
     for (const partition_case& c : cases) {
         SCOPED_TRACE(c.what);
         test_map m;
@@ -459,8 +465,10 @@ TEST_F(Convoys, ActiveAndOpenByTheirRules) {
 }
 
 TEST_F(Convoys, RaidingNeverDrivesPointsBelowZero) {
+    // clang-format off
     std::map<std::pair<int, int>, int> raids = {{{NORTH_ATLANTIC, 0}, 15}, {{SOUTH_ATLANTIC, 0}, 30},
                                                 {{W_MEDITERRANEAN, 1}, 3}};
+    // clang-format on
     supply_links raiders;
     raiders.total_raid_points = [&](int zone, int side) {
         auto it = raids.find({zone, side});

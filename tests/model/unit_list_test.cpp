@@ -77,10 +77,12 @@ TEST_F(UnitTest, FindFreeEngineerAndHarbor) {
         int status, aps;
         bool fortifying;
         bool found;
+    // clang-format off
     } cases[] = {
         {ON_MAP, 1, false, true},    {IN_RESERVE, 1, false, true}, {NEW, 2, false, true},
         {BUILDABLE, 1, false, false}, {ON_MAP, 0, false, false},    {ON_MAP, 1, true, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         units.clear();
         unit& e = add_unit(1, ENGINEER, GERMANY, c.status);

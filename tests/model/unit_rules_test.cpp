@@ -38,11 +38,13 @@ TEST_F(UnitRules, GuardByCommandingPowerAndHexOwner) {
     struct Case {
         int nation, x, y;
         bool guard;
+    // clang-format off
     } cases[] = {
         {RUSSIA, 20, 20, true},   {RUSSIA, 21, 20, false}, {GERMANY, 21, 20, true}, {GERMANY, 22, 20, true},
         {ITALY, 30, 30, true},    {GERMANY, 20, 20, false}, {FINLAND, 30, 30, true}, {BRITAIN, 5, 5, true},
         {USA, 5, 5, true},        {BRITAIN, 23, 20, false}, {SWEDEN, 30, 30, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         units.clear();
         EXPECT_EQ(add_unit(1, PLANE, c.nation, ON_MAP, c.x, c.y).can_guard(), c.guard)
@@ -204,10 +206,12 @@ TEST_F(UnitRules, ReserveMoveThresholds) {
         int supply, morale, aps;
         bool used;
         bool ok;
+    // clang-format off
     } cases[] = {
         {3, 26, 1, false, true}, {2, 26, 1, false, false}, {3, 25, 1, false, false},
         {3, 26, 0, false, false}, {3, 26, 1, true, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         u.set_supply(c.supply);
         u.set_morale(c.morale);

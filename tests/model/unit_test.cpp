@@ -115,8 +115,10 @@ TEST(UnitRecord, TypeTablesAndOrders) {
     EXPECT_EQ(unit_attack_range(PLANE, false), 7);
     EXPECT_EQ(unit_attack_range(PLANE, true), 4);
     EXPECT_EQ(unit_attack_range(CORPS, true), 1);
+    // clang-format off
     const int choices[8][2] = {{1, ARMY}, {2, ENGINEER}, {3, PARATROOP}, {4, LIMITED_AG},
                                {5, AFV},  {6, ARMY_GROUP}, {0, CORPS},   {7, CORPS}};
+    // clang-format on
     for (auto& c : choices) EXPECT_EQ(ai_buy_choice_type(c[0]), c[1]) << c[0];
     EXPECT_TRUE(unit_type_rank_not_above(CORPS, ARMY));
     EXPECT_FALSE(unit_type_rank_not_above(AFV, ARMY));

@@ -111,6 +111,7 @@ struct ap_case {
 };
 
 TEST_F(Upkeep, ActionPointPipeline) {
+    // clang-format off
     const ap_case cases[] = {
         {"full supply, DRY", CORPS, GERMANY, 4, 10, temperate, GERMANY, false, 4},
         {"supply 4 costs one AP", CORPS, GERMANY, 4, 4, temperate, GERMANY, false, 3},
@@ -141,6 +142,7 @@ TEST_F(Upkeep, ActionPointPipeline) {
         {"Allied in arctic SNOW on a Russian hex", CORPS, BRITAIN, 3, 10, arctic, RUSSIA, false, 3},
         {"friendly Axis nation in arctic SNOW", CORPS, SPAIN, 3, 10, arctic, RUSSIA, false, 3},
     };
+    // clang-format on
     for (const ap_case& c : cases) {
         SCOPED_TRACE(c.what);
         units.clear();
@@ -275,6 +277,7 @@ TEST_F(Upkeep, RefreshedMorale) {
     struct morale_case {
         int morale, efficiency, supply, expected;
     };
+    // clang-format off
     const morale_case cases[] = {
         {100, 100, 10, 100},  // full supply recovers to the efficiency
         {50, 90, 10, 90},
@@ -287,6 +290,7 @@ TEST_F(Upkeep, RefreshedMorale) {
         {0, 80, 10, 80},
         {0, 300, 10, 150},  // the gap capped at 150
     };
+    // clang-format on
     unit& u = make(CORPS, GERMANY, 20, 20);
     for (const morale_case& c : cases) {
         u.set_morale(c.morale);

@@ -102,10 +102,12 @@ TEST_F(WindowViews, MinimapCellsColoursAndClicks) {
         int terrain, zone, weather;
         std::uint32_t colour;
     };
+    // clang-format off
     const Case cases[] = {{TERRAIN_CITY, 2, 0, 0x000080}, {4, 2, 2, 0x404819}, {TERRAIN_SEA, 0, 1, 0x800000},
                           {TERRAIN_WATER, 0, 0, 0x800000}, {1, 1, 1, 0x008080},  {1, 3, 2, 0x808080},
                           {1, 0, 0, 0x4FA880},             {1, 1, 0, 0x40A07F},  {1, 2, 0, 0x3F9870},
                           {1, 3, 0, 0x30906F}};
+    // clang-format on
     for (const Case& k : cases) {
         hex_grid.set_terrain(5, 5, k.terrain);
         hex_grid.set_weather_zone(5, 5, k.zone);

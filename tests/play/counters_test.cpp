@@ -174,11 +174,13 @@ TEST_F(Counters, LabelTexts) {
         int order;
         const char* text;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {ARMY, false, 0, "8  4"},        {PLANE, false, 0, "8  4"},  {PLANE, true, 0, " 8 *"},
         {PARATROOP, false, ORDER_PREPARED, " 8 *"}, {ENGINEER, false, ORDER_PREPARED, " 8 *"},
         {ENGINEER, false, 0, "8  4"},
     };
+    // clang-format on
     int id = 1;
     for (const Case& c : cases) {
         unit& u = add_unit(id, c.type, GERMANY, id, 3);

@@ -54,6 +54,7 @@ void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
 
 class EveryForm : public ::testing::TestWithParam<FormCase>, protected map_test::MainWindowFirst {};
 
+// clang-format off
 const FormCase every_form[] = {
     {"TForm1",
      [](std::vector<std::string>& out) {
@@ -265,6 +266,7 @@ const FormCase every_form[] = {
          bombers = bomber_state();
      }},
 };
+// clang-format on
 
 TEST_P(EveryForm, ShowsEveryTextWithinItsControlAndItsWindow) {
     std::vector<std::string> faults;

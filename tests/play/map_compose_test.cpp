@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/politics.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/log_file.h"
@@ -231,6 +232,26 @@ TEST_F(Composition, StratmapIsTheComposedPicture) {
     EXPECT_EQ(saved.height(), 1840);
     EXPECT_TRUE(saved == map.MapImage.picture());
     EXPECT_EQ(ui::test::current_cursor(), ui::Cursor::Normal);
+    EXPECT_TRUE(ui::test::modal_log().empty());
+}
+
+// A surrender's border redraw saves the strategic map's picture through the
+// window's own save: a picture the file holds already is not written again,
+// a file that changed is.
+TEST_F(Composition, ASurrendersBorderRedrawSavesTheStrategicMapOnlyWhenItChanged) {
+    map.redraw_map(false);
+    const std::string stratmap = general_data::stratmap_path();
+    const auto written = std::filesystem::last_write_time(stratmap);
+    TMapForm* const game_map = MapForm;
+    MapForm = &map;
+    links_of_politics().redraw_borders();
+    EXPECT_EQ(std::filesystem::last_write_time(stratmap), written) << "the same picture was written again";
+    dir.write("runtime/stratmap.bmp", "not a picture");
+    links_of_politics().redraw_borders();
+    MapForm = game_map;
+    ui::Bitmap saved;
+    ASSERT_TRUE(saved.load(stratmap));
+    EXPECT_TRUE(saved == map.MapImage.picture());
     EXPECT_TRUE(ui::test::modal_log().empty());
 }
 

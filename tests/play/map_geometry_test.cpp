@@ -58,6 +58,7 @@ struct PixelCase {
 };
 
 TEST_F(MapGeometry, PixelToHexThroughTheMask) {
+    // clang-format off
     const std::vector<PixelCase> cases = {
         {0, 0, 0, 0, "Red X:0 Y:0"},             // (-1, -1) clamped
         {59, 100, 1, 2, "White X:19 Y:20"},
@@ -70,6 +71,7 @@ TEST_F(MapGeometry, PixelToHexThroughTheMask) {
         {20, 1839, 0, 45, "Blue X:20 Y:79"},
         {5, 1839, 0, 45, "Black, X:5 Y:79"},       // (-1, 47) clamped
     };
+    // clang-format on
     for (const PixelCase& c : cases) {
         map.pixel_to_hex(c.x, c.y);
         EXPECT_EQ(map.hex_x(), c.column) << c.x << "," << c.y;
@@ -97,12 +99,14 @@ TEST_F(MapGeometry, MaskFollowsItsRules) {
         ui::TColor colour;
     };
     constexpr ui::TColor W = 0xFFFFFF, Y = 0x00FFFF, R = 0x0000FF, B = 0xFF0000, K = 0x000000;
+    // clang-format off
     const std::vector<Px> cases = {
         {17, 0, R}, {18, 0, W}, {19, 0, W}, {20, 0, Y}, {0, 17, R}, {1, 17, W}, {0, 18, W},
         {38, 19, W}, {39, 19, Y}, {0, 20, W}, {39, 39, W}, {0, 40, K}, {1, 40, W}, {38, 40, W},
         {39, 40, B}, {2, 42, K}, {3, 42, W}, {2, 43, K}, {3, 43, W},  // b(43) = 3: not the mirror
         {17, 59, K}, {18, 59, W}, {19, 59, W}, {20, 59, B}, {18, 60, K}, {19, 60, B}, {0, 79, K}, {39, 79, B},
     };
+    // clang-format on
     for (const Px& p : cases) EXPECT_EQ(mask.colour_at(p.x, p.y), p.colour) << p.x << "," << p.y;
     // Five colours only.
     const ui::Bitmap b = TMouseMapForm::mask_picture();

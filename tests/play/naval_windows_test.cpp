@@ -222,11 +222,13 @@ TEST_F(NavalBattleWindows, TheOrderPanelShowsEveryGroupInItsColours) {
         const char* name;
         int zone, role;
     };
+    // clang-format off
     const place places[] = {{"Scharnhorst", NORTH_ATLANTIC, FIRST_FLEET}, {"Gneisenau", NORTH_ATLANTIC, SECOND_FLEET},
                             {"Littorio", NORTH_ATLANTIC, TRANSPORTER},    {"Deutschland", NORTH_ATLANTIC, RAIDER},
                             {"Bismarck", NORTH_SEA, FIRST_FLEET},         {"Tirpitz", NORTH_SEA, SECOND_FLEET},
                             {"Roma", NORTH_SEA, TRANSPORTER},             {"Duilio-Doria", NORTH_SEA, RAIDER},
                             {"Incrociatori", SOUTH_ATLANTIC, FIRST_FLEET}, {"Aquila", SOUTH_ATLANTIC, SECOND_FLEET}};
+    // clang-format on
     for (const place& p : places) ship(p.name, p.zone, p.role);
     ship("Battlecr.Sq.", NORTH_ATLANTIC, FIRST_FLEET);
     naval_battle battle;
@@ -394,7 +396,6 @@ TEST_F(NavalBattleWindows, ScreenshotOfANavalBattle) {
 #include "model/log_file.h"
 #include "play/startup.h"
 #include "sequence/turns.h"
-#include "sequence/wiring.h"
 #include "tests/play/answers.h"
 
 namespace {
@@ -441,7 +442,7 @@ TEST_F(NavalBattleWindows, TheNavalPhaseOfAnImpulseFightsItsBattleInTheWindow) {
 TEST_F(NavalBattleWindows, WithoutItsWindowsABattleIsFoughtAtOnce) {
     start(1920, 1200);
     two_ships_in_the_baltic();
-    install_rule_hooks();  // as the game without a screen has them
+    links_of_naval_battle() = {};  // no battle window hooked in, as in the game without windows
     ui::test::clear_modal_log();
     ASSERT_TRUE(seed_time(NAVAL_MORNING));
     resolve_naval_battle(BALTIC_SEA, FIRST_FLEET, FIRST_FLEET, AXIS, 35, 0, 1);

@@ -233,12 +233,14 @@ TEST_F(NavyWindow, ClosedStraitsAndForeignPortsKeepMoveToDisabled) {
             int location;
             bool open;
         };
+        // clang-format off
         for (const row& r : {row{BLACK_SEA, false}, row{PORT_SEVASTOPOL, false}, row{PORT_LONDON, false},
                              row{PORT_KIEL, true}, row{NORTH_SEA, true}, row{NORTH_ATLANTIC, true},
                              row{SARATOV, false}}) {
             navy.ShipPanelClick(r.location);
             EXPECT_EQ(navy.MoveToBtn.enabled(), r.open) << sea_zone_name(r.location);
         }
+        // clang-format on
     });
 }
 

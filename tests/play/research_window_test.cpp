@@ -186,6 +186,7 @@ TEST_F(ResearchWindow, TheSkillHintsMatchTheScenariosSkillSlots) {
         int development;
         bool names_chance;
     };
+    // clang-format off
     for (Skill k : {Skill{&w.InfiltrationChk, 750, true}, {&w.ExploitationChk, 52, false},
                     {&w.KampfgruppeChk, 50, true}, {&w.MobilDefenseChk, 51, true}}) {
         const int kind = techs.effect_id(k.development);
@@ -198,6 +199,7 @@ TEST_F(ResearchWindow, TheSkillHintsMatchTheScenariosSkillSlots) {
             EXPECT_NE(hint.find(std::to_string(skills.chance(kind)) + "%"), std::string::npos) << hint;
         }
     }
+    // clang-format on
 }
 
 // Ten bulbs make four complete groups with a gap before each; two bulbs are

@@ -28,7 +28,7 @@ void read_messages(const message_window& window, bool) {
 
 void start(bool echo_messages) {
     echo = echo_messages;
-    start_headless();
+    install_rule_hooks();
     set_message_watch(read_messages);
 }
 

@@ -98,6 +98,7 @@ TEST_P(StrikeModifiers, OfTheTargetsHex) {
     EXPECT_EQ(lines(), c.narrated);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, StrikeModifiers,
     ::testing::Values(
@@ -120,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"STRIKE:def in Fort (-2) val: 3.0"}},
         modifier_case{"forest", 5.0f, 2, false, unit_test::dry_zone, true, 5.0f, {}}),
     warfare_test::case_name());
+// clang-format on
 
 // --- the strike ----------------------------------------------------------------------------
 

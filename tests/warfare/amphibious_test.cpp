@@ -136,6 +136,7 @@ TEST_P(InvasionChance, OfTheHex) {
     EXPECT_EQ(model_test::popup_lines(), c.lines);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, InvasionChance,
     ::testing::Values(
@@ -178,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Starting invasion chance: 60%", "Fort Penalty! Chance now: 30%", "City Penalty! Chance now: 15%",
                      "Weather is DRY! Chance still: 15%"}}),
     warfare_test::case_name());
+// clang-format on
 
 // A fort cuts a chance that starts below 30 below zero; the city halves it
 // toward zero.
@@ -267,6 +269,7 @@ TEST_F(InvasionTest, HeavyLossesComeWithARollBelow11AndALandingWithARollAtMostTh
         int loss_roll, landing_roll;
         bool lands, losses;
     };
+    // clang-format off
     for (const roll_case& c : {roll_case{10, 60, true, true}, roll_case{11, 60, true, false},
                                roll_case{11, 61, false, false}}) {
         SCOPED_TRACE(gamefile::format("rolls %i, %i", c.loss_roll, c.landing_roll));
@@ -285,6 +288,7 @@ TEST_F(InvasionTest, HeavyLossesComeWithARollBelow11AndALandingWithARollAtMostTh
         EXPECT_EQ(u.morale(), c.losses ? 9 : 54);
         EXPECT_EQ(u.aps(), c.losses ? 0 : 1);
     }
+    // clang-format on
 }
 
 TEST_F(InvasionTest, TheQuestionNamesTheBaseOnTheHex) {

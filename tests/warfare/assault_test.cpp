@@ -45,6 +45,7 @@ TEST_P(Eligibility, OfOneCandidate) {
     EXPECT_EQ(list[0], c.listed ? &u : nullptr);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, Eligibility,
     ::testing::Values(
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         eligibility_case{"a used paratroop, used ones asked", PARATROOP, BRITAIN, 21, 20,
                          [](unit& u) { u.set_used(true); }, false, false, true, 1, false}),
     warfare_test::case_name{});
+// clang-format on
 
 // No list holds more than its ten slots: the walk stops at the tenth.
 TEST_F(AssaultTest, TheCollectionStopsAtTenUnits) {

@@ -127,6 +127,7 @@ TEST(CombatOdds, RatiosAndColumnsAtTheirThresholds) {
         int column;
         const char* label;
     };
+    // clang-format off
     for (const Case& c : {Case{0, 0, 0.1f, 0, "<1:2"}, Case{0, 5, 0.1f, 0, "<1:2"}, Case{5, 0, 100, 7, "10:1"},
                           Case{4.9f, 10, 0.49f, 0, "<1:2"}, Case{5, 10, 0.5f, 1, "1:2"},
                           Case{9.99f, 10, 0.999f, 1, "1:2"}, Case{10, 10, 1, 2, "1:1"}, Case{20, 10, 2, 3, "2:1"},
@@ -137,6 +138,7 @@ TEST(CombatOdds, RatiosAndColumnsAtTheirThresholds) {
         EXPECT_EQ(combat::odds_column(ratio), c.column) << c.attack << "/" << c.defence;
         EXPECT_EQ(combat::odds_label(combat::odds_column(ratio)), c.label) << c.attack << "/" << c.defence;
     }
+    // clang-format on
     EXPECT_EQ(combat::odds_label(8), "??");
 }
 

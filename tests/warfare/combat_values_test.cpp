@@ -127,6 +127,7 @@ void PrintTo(const value_case& c, std::ostream* out) { *out << c.name; }
 
 void nothing(CombatValues&, unit&, unit&) {}
 
+// clang-format off
 const value_case values[] = {
     // --- attack
     {"a lone attacker", false, 1, false, nothing, {}, 7.0f, {}, "U1 starting attack value: 7.0"},
@@ -227,6 +228,7 @@ const value_case values[] = {
      [](CombatValues&, unit&, unit&) { CombatValues::researched(tank_development, BRITAIN, 1); }, {35}, 12.0f,
      {SPECIAL_PANZER_BATTLE}, "PZB:defender using Panzer Battle."},
 };
+// clang-format on
 
 class Value : public CombatValues, public ::testing::WithParamInterface<value_case> {};
 
@@ -270,6 +272,7 @@ void infiltrators(CombatValues&, unit&, unit&) {
 }
 
 // The fixture's Axis MRLS value is 2.
+// clang-format off
 const odds_case odds[] = {
     {"no check succeeds", 1, false, nothing, {-2}, 7.0f, 10.0f, 1},
     {"MRLS halves the defence", 1, false, nothing, {2}, 7.0f, 5.0f, 2},
@@ -286,6 +289,7 @@ const odds_case odds[] = {
      },
      {2, 15, -25, 20}, 17.0f, 2.0f, 6},
 };
+// clang-format on
 
 class Odds : public CombatValues, public ::testing::WithParamInterface<odds_case> {};
 
@@ -323,6 +327,7 @@ TEST_F(CombatValues, TheArmourDiceCountTheirLimits) {
         int roll;
         float attack;
     };
+    // clang-format off
     for (const armour_case& c : {armour_case{"barrier at its chance", true, 33, 3.5f},
                                  armour_case{"barrier one above", true, 34, 7.0f},
                                  armour_case{"panzer battle at its chance", false, 35, 9.8f},
@@ -337,6 +342,7 @@ TEST_F(CombatValues, TheArmourDiceCountTheirLimits) {
         ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, c.roll));
         EXPECT_FLOAT_EQ(current_combat.unit_attack_value(*attacker, *defender, 1, false), c.attack);
     }
+    // clang-format on
 }
 
 TEST_P(Odds, TheCutsAndTheColumn) {

@@ -52,6 +52,7 @@ TEST_F(Losses, ResultCodesToLosses) {
         int defender, attacker;  // tenths left
         std::vector<std::string> lines;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {RESULT_ATTACKER_2, NO_NATION, 100, 80, {"U3 lost 2 str point(s)."}},
         {RESULT_ATTACKER_1, NO_NATION, 100, 90, {"U3 lost 1 str point(s)."}},
@@ -66,6 +67,7 @@ TEST_F(Losses, ResultCodesToLosses) {
         {RESULT_ATTACKER_2, BRITAIN, 100, 90,
          {"Kampf: Die:", "Kampf:U3 1 strength point loss ignored.", "U3 lost 1 str point(s)."}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         clear_techs();
         clear_skills();
@@ -181,6 +183,7 @@ TEST_P(Retreat, Outcome) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, Retreat,
     ::testing::Values(
@@ -204,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Losses&) { AssaultTest::skill(mobile_defence_development, SKILL_IGNORE_RETREAT, 100, GERMANY); },
                      0, RESULT_RETREAT, ON_MAP, "", "", true}),
     warfare_test::case_name{});
+// clang-format on
 
 // The computer's defender on a base holds only on a coin flip when it is
 // worn out (high efficiency, morale below 3) or out of supply.

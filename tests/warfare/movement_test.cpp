@@ -103,6 +103,7 @@ struct walk_case {
     int aps_left;
 };
 
+// clang-format off
 const walk_case walks[] = {
     {"straight on", {10, 10}, {14, 10}, 4, false, true, {}, {}, {}, {{11, 10}, {12, 10}, {13, 10}, {14, 10}}, 0},
     {"out of APs on the way", {10, 10}, {14, 10}, 2, false, true, {}, {}, {}, {{11, 10}, {12, 10}}, 0},
@@ -132,6 +133,7 @@ const walk_case walks[] = {
       {17, 20}},
      0},
 };
+// clang-format on
 
 void PrintTo(const walk_case& c, std::ostream* out) { *out << c.name; }
 

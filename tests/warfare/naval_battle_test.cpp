@@ -197,6 +197,7 @@ TEST_F(NavalTest, AShotHitsWhenItsDieIsAtMostTheShipsStrength) {
         int strength, die;
         bool hits;
     };
+    // clang-format off
     for (const shot_case& c : {shot_case{5, 6, false}, shot_case{5, 5, true}, shot_case{1, 1, true},
                                shot_case{1, 2, false}}) {
         SCOPED_TRACE(gamefile::format("strength %i, die %i", c.strength, c.die));
@@ -214,6 +215,7 @@ TEST_F(NavalTest, AShotHitsWhenItsDieIsAtMostTheShipsStrength) {
                                         : gamefile::format("U1 misses(%i) the U2", c.die);
         EXPECT_TRUE(has_line(b.results(), shot)) << shot;
     }
+    // clang-format on
 }
 
 // A ship damaged before the battle is sunk by its first hit; an undamaged

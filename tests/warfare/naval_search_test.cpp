@@ -85,6 +85,7 @@ TEST_F(NavalTest, TheSearchChanceComesFromTheTableBySideAndClass) {
     struct row {
         int side, searcher_role, target_role, chance;
     };
+    // clang-format off
     const row rows[] = {
         {AXIS, FIRST_FLEET, FIRST_FLEET, 50},   {AXIS, SECOND_FLEET, TRANSPORTER, 40},
         {AXIS, TRANSPORTER, SECOND_FLEET, 45},  {AXIS, RAIDER, TRANSPORTER, 30},
@@ -92,6 +93,7 @@ TEST_F(NavalTest, TheSearchChanceComesFromTheTableBySideAndClass) {
         {ALLIED, RAIDER, FIRST_FLEET, 50},      {AXIS, ANY_ROLE, FIRST_FLEET, 0},
         {ALLIED, FIRST_FLEET, ANY_ROLE, 0},
     };
+    // clang-format on
     for (const row& r : rows) {
         unit& searcher = add_ship(1, ESCORT, r.side == AXIS ? GERMANY : BRITAIN, NORTH_SEA, r.searcher_role);
         unit& target = add_ship(2, ESCORT, r.side == AXIS ? BRITAIN : GERMANY, NORTH_SEA, r.target_role);
@@ -226,6 +228,20 @@ TEST_F(NavalTest, TheFleetsMeetOnADieOfAtMostTheChance) {
     }
 }
 
+// With no battle window hooked in, the naval phase fights the battle all the
+// same, every round at once: the game without windows.
+TEST_F(NavalTest, WithoutABattleWindowTheNavalPhaseFightsTheBattleAtOnce) {
+    links_of_naval_battle() = naval_battle_links{};
+    set_navy_search(100);
+    add_ship(1, ESCORT, GERMANY, NORTH_ATLANTIC, FIRST_FLEET, 60);  // always hits
+    unit& transport = add_ship(2, TRANSPORT, BRITAIN, NORTH_ATLANTIC, TRANSPORTER, 40);
+    naval_combat_phase(AXIS);
+    const std::string log = log_text(game_log);
+    ASSERT_NE(log.find("Naval Battle chance:100  die:"), std::string::npos);
+    EXPECT_NE(log.find("U1 scores a hit("), std::string::npos);
+    EXPECT_TRUE(transport.damage() > 0 || transport.status() == ELIMINATED);
+}
+
 TEST_F(NavalTest, ARaiderDrawnToFightCarriesTheBattleMarkOnlyDuringTheBattle) {
     set_navy_search(100);
     set_aws(ALLIED, 50);
@@ -275,8 +291,10 @@ TEST(InterceptChance, FollowsTheTableFromTheTop) {
     struct row {
         int invader, defender, chance;
     };
+    // clang-format off
     const row rows[] = {{0, 20, 0}, {10, 0, 0}, {10, 20, 100}, {11, 20, 60}, {15, 20, 60},
                         {20, 20, 60}, {30, 20, 30}, {40, 20, 30}, {41, 20, 10}};
+    // clang-format on
     for (const row& r : rows) EXPECT_EQ(intercept_chance(r.invader, r.defender), r.chance) << r.invader << " " << r.defender;
 }
 

@@ -57,6 +57,7 @@ TEST_F(UnitOrders, TheButtonsFollowTheUnitsKindAndState) {
         std::vector<std::string> expected;
     };
     const auto none = [](unit&) {};
+    // clang-format off
     const std::vector<Case> cases = {
         {"army", ARMY, none, 1, {"v OPERAT", "v RESERVE", "v AMPHIB", "-", "-", "-", "v EVAC", "-"}},
         {"army in impulse 3", ARMY, none, 3, {"v OPERAT", "v RESERVE", "v AMPHIB", "-", "-", "-", "v EVAC", "-"}},
@@ -78,6 +79,7 @@ TEST_F(UnitOrders, TheButtonsFollowTheUnitsKindAndState) {
         {"engineer on a fort", ENGINEER, [](unit&) { hex_grid.set_fort(10, 10, true); }, 1,
          {"v OPERAT", "v RESERVE", "v AMPHIB", "-", "-", "-", "v EVAC", "v FORT"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         units.clear();
         hex_grid.set_fort(10, 10, false);

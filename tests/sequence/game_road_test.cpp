@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "game_road_fixture.h"
 #include "model/bases.h"
 #include "model/effects.h"
 #include "model/events.h"
@@ -27,8 +26,7 @@
 #include "model/skills.h"
 #include "model/techs.h"
 #include "model/unit_list.h"
-#include "play/Menu.h"
-#include "play/file_dialogs.h"
+#include "tests/sequence/road_fixture.h"
 
 using namespace road_test;
 
@@ -40,7 +38,7 @@ int unit_count() {
     return n;
 }
 
-class GameRoad : public GameRoadTest {};
+class GameRoad : public HeadlessRoadTest {};
 
 TEST_F(GameRoad, ThePolandScenarioLoadsWithoutAMissingSectionOrAnUnreadableFile) {
     ASSERT_TRUE(start_game(scenario()));
@@ -121,6 +119,7 @@ TEST(GameRoadTable, HoldsEveryOwnerInItsPlaces) {
             closes[std::size_t(row.close_order)] = row.owner;
         }
     }
+    // clang-format off
     EXPECT_EQ(loads, (std::vector<std::string>{"game menu", "nations", "hex map", "bases", "general data",
                                                "information panel", "map picture", "units", "unit counters", "minimap",
                                                "combat tables", "supply", "techs", "effects", "skills", "research",
@@ -130,6 +129,7 @@ TEST(GameRoadTable, HoldsEveryOwnerInItsPlaces) {
                                                "research", "bombers", "politics", "hex map"}));
     EXPECT_EQ(closes, (std::vector<std::string>{"", "bases", "nations", "units", "techs", "effects", "events",
                                                 "skills"}));
+    // clang-format on
     std::vector<std::string> owned = all_section_keywords(), expected = all_keywords;
     std::sort(owned.begin(), owned.end());
     std::sort(expected.begin(), expected.end());
@@ -160,7 +160,7 @@ TEST_F(GameRoad, AListCutShortLoadsWhatItHoldsAndSaysSo) {
 
 TEST_F(GameRoad, ReadersRunInTheirOrderWithTheWindowStepsBetweenThem) {
     std::vector<std::string> steps;
-    popup().set_list_colour(0x503eda);
+    messages().set_list_colour(0x503eda);
     game_road_links links;
     links.panel_setup = [&] {
         steps.push_back("setup");
@@ -182,7 +182,7 @@ TEST_F(GameRoad, ReadersRunInTheirOrderWithTheWindowStepsBetweenThem) {
     links.arrange_windows = [&] {
         steps.push_back("arrange");
         EXPECT_NE(events.first(), nullptr);
-        EXPECT_EQ(popup().PopUpListBox.color(), 0x503edau);
+        EXPECT_EQ(headless_message_window().list_colour(), 0x503edau);
     };
     links.enable_commands = [&] { steps.push_back("enable"); };
     links.update_map_caption = [&] { steps.push_back("caption"); };
@@ -194,12 +194,12 @@ TEST_F(GameRoad, ReadersRunInTheirOrderWithTheWindowStepsBetweenThem) {
     ASSERT_TRUE(start_game(scenario()));
     EXPECT_EQ(steps, (std::vector<std::string>{"disable", "setup", "redraw fresh", "minimap", "arrange", "enable",
                                                "caption", "panel", "strips"}));
-    EXPECT_EQ(popup().PopUpListBox.color(), 0x804818u);
+    EXPECT_EQ(headless_message_window().list_colour(), 0x804818u);
 }
 
 TEST_F(GameRoad, ClosingEmptiesTheListsAndKeepsTheOptions) {
     ASSERT_TRUE(start_game(scenario()));
-    game_menu().set_select_assault(1);
+    options.set_select_assault(1);
     dir.write("runtime/stratmap.bmp", "picture");
 
     close_game();
@@ -213,8 +213,8 @@ TEST_F(GameRoad, ClosingEmptiesTheListsAndKeepsTheOptions) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("runtime/stratmap.bmp")));
     EXPECT_FALSE(game_log.is_open());
     EXPECT_EQ(log_text(), "Creating game log file.\r\nClosing game log file.\r\n");
-    EXPECT_FALSE(game_menu().SaveBtn.enabled());
-    EXPECT_EQ(game_menu().select_assault(), 1);
+    EXPECT_FALSE(commands_enabled);
+    EXPECT_EQ(options.select_assault(), 1);
 }
 
 TEST_F(GameRoad, AFileWithoutUnitsLoadsWithNoUnitsAndSaysSo) {
@@ -225,7 +225,7 @@ TEST_F(GameRoad, AFileWithoutUnitsLoadsWithNoUnitsAndSaysSo) {
     ASSERT_TRUE(start_game(dir.write("nounits.sce", text)));
     EXPECT_TRUE(units.is_empty());
     EXPECT_EQ(popups.shown, std::vector<std::string>{"UNITS not found!"});
-    EXPECT_TRUE(game_menu().SaveBtn.enabled());
+    EXPECT_TRUE(commands_enabled);
 }
 
 // The scenario with every city hex of its "HEXTERRAIN" grid made clear: only
@@ -286,9 +286,9 @@ TEST_P(BadGameFile, IsReportedAndTheRunningGameGoesOn) {
     EXPECT_FALSE(start_game(path));
     std::string expected = std::string(bad.message[0] == '%' ? path + (bad.message + 2) : bad.message + path);
     EXPECT_EQ(popups.shown, (std::vector<std::string>{expected, expected}));
-    EXPECT_EQ(popup().caption(), "Load Game");  // a title for the player
+    EXPECT_EQ(messages().caption(), "Load Game");  // a title for the player
     EXPECT_EQ(unit_count(), before);
-    EXPECT_TRUE(game_menu().SaveBtn.enabled());
+    EXPECT_TRUE(commands_enabled);
     EXPECT_TRUE(game_log.is_open());
     EXPECT_EQ(log_text().find("Closing"), std::string::npos);
 }
@@ -308,22 +308,8 @@ TEST_F(GameRoad, ASaveThatCannotBeCreatedSaysSoAndChangesNothing) {
     std::string path = dir.file("no/such/folder/game.vhx");
     EXPECT_FALSE(save_to_file(path));
     EXPECT_EQ(popups.shown, std::vector<std::string>{"could not create " + path});
-    EXPECT_EQ(popup().caption(), "MainForm->save_to_file");
-    EXPECT_EQ(game_menu().game_name(), scenario());
-}
-
-// The label beside SCEN names a started scenario by its whole path; a path
-// wider than the label shows its end, and the whole path is its hint.
-TEST_F(GameRoad, TheMenuNamesTheGameWithinItsLabel) {
-    ASSERT_TRUE(start_game(scenario()));
-    const ui::Label& label = game_menu().ScenarioLbl;
-    EXPECT_EQ(game_menu().game_name(), scenario());
-    EXPECT_EQ(label.hint(), scenario());
-    const std::string shown = label.caption();
-    ASSERT_GE(shown.size(), 13u);
-    EXPECT_EQ(shown.substr(0, 3), "...");
-    EXPECT_EQ(shown.substr(shown.size() - 10), "Poland.sce");
-    EXPECT_EQ(label.width(), 150);
+    EXPECT_EQ(messages().caption(), "MainForm->save_to_file");
+    EXPECT_EQ(game_name, scenario());
 }
 
 // A disk that fills up during the write: the good save stays as it was and
@@ -400,16 +386,16 @@ TEST_F(DurableSave, AFailedSyncSaysSoAndLeavesTheEarlierSaveWhole) {
     const std::string path = dir.file("game.vhx");
     ASSERT_TRUE(save_to_file(path));
     const std::string good = read_file(path);
-    game_menu().ScenarioLbl.set_caption("before");
+    game_name = "before";
     game_data.set_impulse(game_data.impulse() + 1);  // the new save differs
 
     set_save_sync(failing_sync);
     EXPECT_FALSE(save_to_file(path));
     EXPECT_EQ(popups.shown, std::vector<std::string>{"could not write " + path});
-    EXPECT_EQ(popup().caption(), "MainForm->save_to_file");
+    EXPECT_EQ(messages().caption(), "MainForm->save_to_file");
     EXPECT_TRUE(read_file(path) == good) << "the earlier save was replaced";
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-    EXPECT_EQ(game_menu().ScenarioLbl.caption(), "before");
+    EXPECT_EQ(game_name, "before");
 
     // The real sync back: the new save goes through.
     set_save_sync(nullptr);
@@ -424,7 +410,7 @@ TEST_F(GameRoad, ASaveReplacesTheOldFileWholeAndNamesItInTheMenu) {
     std::string text = read_file(path);
     EXPECT_EQ(text.find("xxxx"), std::string::npos);
     EXPECT_EQ(text.substr(0, 9), "NATIONS\r\n");
-    EXPECT_EQ(game_menu().ScenarioLbl.caption(), "game.vhx");
+    EXPECT_EQ(game_name, "game.vhx");
 }
 
 TEST_F(GameRoad, TheAutomaticSaveGoesToTheSaveFolderWithoutALogCopy) {
@@ -432,7 +418,7 @@ TEST_F(GameRoad, TheAutomaticSaveGoesToTheSaveFolderWithoutALogCopy) {
     EXPECT_EQ(auto_save(3), dir.file("save/Imp3.vhx"));
     EXPECT_TRUE(std::filesystem::exists(dir.file("save/Imp3.vhx")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("runtime/Imp3.log")));
-    EXPECT_EQ(game_menu().ScenarioLbl.caption(), "Imp3.vhx");
+    EXPECT_EQ(game_name, "Imp3.vhx");
 }
 
 // --- The commands and the game log --------------------------------------------
@@ -443,36 +429,8 @@ TEST_F(GameRoad, NewStartsTheScenarioBesideTheProgramWhateverTheCurrentFolder) {
     new_game();
     std::filesystem::current_path(cwd);
     EXPECT_FALSE(units.is_empty());
-    EXPECT_EQ(game_menu().game_name(), scenario());
+    EXPECT_EQ(game_name, scenario());
     EXPECT_EQ(log_text(), "Creating game log file.\r\n");
-}
-
-TEST_F(GameRoad, TheGameLogTravelsWithASavedGame) {
-    new_game();
-    popup().add_line("Warsaw holds.");
-    std::string saved = dir.file("save/game1.vhx");
-    answer_dialog(saved);
-    save_game();
-    EXPECT_EQ(dialog_title, "Save VHX file");
-    EXPECT_EQ(dialog_filter, "Varnholt Files (*.vhx)|*.vhx");
-    EXPECT_EQ(dialog_ext, "vhx");
-    EXPECT_EQ(dialog_folder, dir.file("save/"));
-    std::string copy = read_file(dir.file("runtime/game1.log"));
-    EXPECT_EQ(copy.substr(0, 25), "Creating game log file.\r\n");
-    EXPECT_NE(copy.find("Imp1:Warsaw holds.\r\n"), std::string::npos);
-    EXPECT_TRUE(copy.ends_with("Saving game log file.\r\n"));
-    EXPECT_TRUE(game_log.is_open());
-
-    popup().add_line("Line after the save.");
-    answer_dialog(saved);
-    load_game();
-    EXPECT_EQ(dialog_title, "Varnholt Game Files");
-    EXPECT_EQ(dialog_filter, "Varnholt files (*.vhx)|*.vhx");
-    EXPECT_TRUE(dialog_must_exist);
-    EXPECT_EQ(dialog_folder, dir.file("save/"));
-    EXPECT_EQ(log_text(), copy + "Reopened game log file.\r\n");
-    EXPECT_EQ(game_menu().ScenarioLbl.caption(), "game1.vhx");
-    EXPECT_FALSE(units.is_empty());
 }
 
 TEST_F(GameRoad, ASavedGameWithoutItsLogCopyStartsAnEmptyLog) {
@@ -509,10 +467,10 @@ TEST_F(GameRoad, TheComputerLogsCumulativeCopyBeginsWithEachGame) {
 
 TEST_F(GameRoad, SavesOfOneNameInTwoFoldersShareTheLaterLogCopy) {
     new_game();
-    popup().add_line("first");
+    messages().add_line("first");
     save_to_file(dir.file("a.vhx"));
     save_game_log(dir.file("a.vhx"));
-    popup().add_line("second");
+    messages().add_line("second");
     std::filesystem::create_directories(dir.file("other"));
     save_to_file(dir.file("other/a.vhx"));
     save_game_log(dir.file("other/a.vhx"));
@@ -522,22 +480,9 @@ TEST_F(GameRoad, SavesOfOneNameInTwoFoldersShareTheLaterLogCopy) {
 TEST_F(GameRoad, ALogLineLongerThanAGameFileLineIsCopiedWhole) {
     new_game();
     std::string long_line(250, 'L');
-    popup().add_line(long_line);
+    messages().add_line(long_line);
     save_game_log(dir.file("long.vhx"));
     EXPECT_NE(read_file(dir.file("runtime/long.log")).find(long_line + "\r\n"), std::string::npos);
-}
-
-TEST_F(GameRoad, CancelledDialogsChangeNothing) {
-    new_game();
-    std::string log = log_text();
-    answer_dialog("");
-    load_game();
-    answer_dialog("");
-    save_game();
-    EXPECT_FALSE(units.is_empty());
-    EXPECT_EQ(log_text(), log);
-    EXPECT_TRUE(std::filesystem::is_empty(dir.file("save")));
-    EXPECT_EQ(game_menu().game_name(), scenario());
 }
 
 TEST(LogCopyName, IsTheSavedNameWithoutFolderAndExtension) {
@@ -557,7 +502,6 @@ TEST(CopyTextFile, CopiesBytesAndLeavesTheSameFileAlone) {
     EXPECT_TRUE(copy_text_file(dir.file("none.log"), dir.file("b.log")));
     EXPECT_EQ(dir.read("b.log"), "");
 }
-
 
 // --- Damaged files: refused with the reason, or read on and said -------------
 
@@ -612,7 +556,7 @@ TEST_P(DamagedGameFile, IsRefusedWithItsReasonOrReadOnAndSaid) {
     const std::string path = dir.write(std::string(c.name) + (c.of_a_save ? ".vhx" : ".sce"), c.damage(text));
     const int before = unit_count();
     popups.shown.clear();
-    popup().clear_lines();
+    messages().clear_lines();
 
     const bool loaded = c.of_a_save ? load_saved_game(path) : start_game(path);
     ASSERT_FALSE(popups.shown.empty()) << "taken in silence";
@@ -621,7 +565,7 @@ TEST_P(DamagedGameFile, IsRefusedWithItsReasonOrReadOnAndSaid) {
         const std::string reason = path + " is damaged: " + c.said;
         EXPECT_EQ(popups.shown[0].substr(0, reason.size()), reason);
         EXPECT_EQ(popups.shown.size(), 1u);
-        EXPECT_EQ(popup().caption(), "Load Game");
+        EXPECT_EQ(messages().caption(), "Load Game");
         EXPECT_EQ(unit_count(), before);  // the running game goes on
         EXPECT_TRUE(game_log.is_open());
         EXPECT_EQ(log_text().find("Closing"), std::string::npos);
@@ -646,12 +590,11 @@ std::string gdata_of_three(const std::string& t) {
 }
 std::string no_terrain_grid(const std::string& t) { return damaged::without(t, "HEXTERRAIN"); }
 std::string garbage_base(const std::string& t) { return damaged::inserted_after(t, "BASES", "}{ garbage"); }
-std::string huge_line(const std::string& t) {
-    return damaged::inserted_after(t, "BASES", std::string(100000, 'x'));
-}
+std::string huge_line(const std::string& t) { return damaged::inserted_after(t, "BASES", std::string(100000, 'x')); }
 std::string no_endtechs(const std::string& t) { return damaged::without(t, "ENDTECHS"); }
 std::string garbage_unit(const std::string& t) { return damaged::inserted_after(t, "UNITS", "}{ garbage, no unit"); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedGameFile,
     ::testing::Values(
@@ -666,6 +609,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"AHugeLine", false, huge_line, false, "Information: BASES"},
         DamagedFile{"NoClosingLineOfTechs", false, no_endtechs, false, "Information: TECHS"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Every file the game writes loads without a word: the scenario's first
 // save, and a save of that.
@@ -673,7 +617,7 @@ TEST_F(GameRoad, TheSavesTheGameWritesLoadWithoutAMessage) {
     ASSERT_TRUE(start_game(scenario()));
     const std::string first = dir.file("first.vhx"), second = dir.file("second.vhx");
     ASSERT_TRUE(save_to_file(first));
-    popup().clear_lines();
+    messages().clear_lines();
     ASSERT_TRUE(load_saved_game(first));
     ASSERT_TRUE(save_to_file(second));
     ASSERT_TRUE(load_saved_game(second));

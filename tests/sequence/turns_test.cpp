@@ -20,23 +20,20 @@
 #include <vector>
 
 #include "model/bases.h"
+#include "model/game_options.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/log_file.h"
+#include "model/messages.h"
 #include "model/nations.h"
+#include "model/platform.h"
 #include "model/politics_flags.h"
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "sequence/game_road.h"
-#include "play/ImpForm.h"
-#include "play/Menu.h"
-#include "play/Popup.h"
 #include "tests/model/game_files.h"
 #include "tests/model/map_fixture.h"
 #include "tests/model/model_fixture.h"
-#include "ui/application.h"
-#include "tests/play/answers.h"
-#include "ui/testing.h"
 
 namespace {
 
@@ -120,6 +117,12 @@ strings operator+(strings a, const strings& b) {
 
 std::string with_side(const char* name, int side) { return std::string(name) + " " + std::to_string(side); }
 
+// The impulse dialog at the end of impulse 1.., rolled by itself, and of the
+// initiative (impulse 0), rolled by the player; the value the die is rolled against.
+std::string impulse_die(int impulse, int value) {
+    return gamefile::format("impulse_dialog %i against %i%s", impulse, value, impulse > 0 ? " automatic" : "");
+}
+
 // What the phases record, in the order the sequence calls them.
 strings naval(int side) {
     strings out;
@@ -133,15 +136,19 @@ strings impulse_end(int side, int impulse) {
     strings out = {"finish_unit_action", "disable_amph_evac", with_side("check_surrenders", side),
                    with_side("escape_lost_ports", 1 - side)};
     if (impulse <= 2) out = out + naval(side);
-    return out + strings{"Impulse: " + std::to_string(impulse), "victory_level"};
+    return out + strings{impulse_die(impulse, impulse <= 2 ? 6 : 0), "victory_level"};
 }
 
 strings impulse_start(int side, int impulse, bool computer = false) {
     strings out;
     if (impulse == 2) out.push_back("convoy_window 0");
     if (impulse % 2 == 1) out.push_back("draw_minimap");
-    out = out + strings{"check_italy_entry",     "refresh_unit_strips", with_side("reset_transports", side),
-                        with_side("update_blitzkrieg", side), "check_russian_winter", "update_map_caption",
+    out = out + strings{"check_italy_entry",
+                        "refresh_unit_strips",
+                        with_side("reset_transports", side),
+                        with_side("update_blitzkrieg", side),
+                        "check_russian_winter",
+                        "update_map_caption",
                         "update_panel"};
     if (computer) out = out + strings{with_side("computer_impulse", side), "focus_impulse_button"};
     return out + strings{"refresh_unit_strips", "update_research_buttons"};
@@ -156,14 +163,14 @@ strings production(int side) {
 }
 
 strings turn_start() {
-    strings out = {"check_russian_collapse", "side_turn_politics 0", "side_turn_politics 1",
-                   "set_first_russian_war_turn 0", "strategic_bombing 0", "strategic_bombing 1", "convoy_window 1"};
+    strings out = {
+        "check_russian_collapse", "side_turn_politics 0", "side_turn_politics 1", "set_first_russian_war_turn 0",
+        "strategic_bombing 0",    "strategic_bombing 1",  "convoy_window 1"};
     for (int power = 0; power < 5; ++power) out.push_back(with_side("modified_production", power));
     for (int refresh = 0; refresh < 3; ++refresh) out = out + strings{"update_title_and_purses", "update_map_caption"};
     out = out + strings{"research_phase 0", "research_phase 1", "check_artificial_harbors"};
     out = out + production(0) + production(1);
-    return out + strings{"ai_allocate_research 0", "ai_allocate_research 1", "free_idle_transports",
-                         "AXIS Initiative: 1"};
+    return out + strings{"ai_allocate_research 0", "ai_allocate_research 1", "free_idle_transports", impulse_die(0, 0)};
 }
 
 class TurnSequence : public ::testing::Test {
@@ -172,12 +179,14 @@ protected:
         close_game();
         options.reset();
         bases.clear();
-        popup().clear_lines();
-        ui::test::clear_answers();
-        ui::test::set_modal_handler([this](ui::test::ModalRun& run) { answer(run); });
+        headless_message_window().reset();
+        set_message_watch([this](const message_window& window, bool modal) {
+            if (modal) answer(window);
+        });
         rules_of_turns() = recording_rules();
         record_turn_windows(links_of_turns());
         links_of_game_road() = recording_windows();
+        watch_the_platform();
         build_game(gdata(0, 5, 0, 1));
     }
     void TearDown() override {
@@ -185,7 +194,11 @@ protected:
         bases.clear();
         rules_of_turns() = game_turn_rules();
         test_files::restore_links();
-        ui::test::clear_modal_handler();
+        set_message_watch(nullptr);
+        // No stand-in outlives the test that made it.
+        links_of_turns() = {};
+        links_of_game_road() = {};
+        links_of_platform() = {};
         options.set_axis_computer(false);
         options.set_allied_computer(false);
         options.set_russia_computer(false);
@@ -193,8 +206,7 @@ protected:
         options.set_debug_dissolution(0);
         options.set_debug_russian_winter(0);
         options.set_partisans(0);
-        popup().clear_lines();
-        popup().set_caption("Information");
+        headless_message_window().reset();
         ai_log.close();
     }
 
@@ -202,15 +214,17 @@ protected:
     // and a British corps on the map; the game log open.
     void build_game(const std::string& calendar, const model_test::test_map& map = {}) {
         close_game();
+        // clang-format off
         for (auto [id, alliance] : {std::pair{RUSSIA, ALLIED}, {GERMANY, AXIS}, {BRITAIN, ALLIED}, {USA, NEUTRAL},
                                     {ITALY, AXIS}})
             model_test::add_nation(id, alliance);
+        // clang-format on
         ASSERT_TRUE(hex_grid.read_map(dir.write("map.sce", map.text())));
         ASSERT_TRUE(game_data.read(dir.write("game.sce", game_text(calendar))));
         general_data::seed(7);
         add_unit("G1", CORPS, GERMANY, ON_MAP, 20, 20);
         add_unit("B1", CORPS, BRITAIN, ON_MAP, 30, 20);
-        popup().clear_lines();
+        messages().clear_lines();
         game_log.open_new(game_log_name);
         calls.clear();
         shown.clear();
@@ -234,36 +248,41 @@ protected:
         return *u;
     }
 
-    // Answers the sequence's dialogs: the impulse dialog is rolled and
-    // closed, a question takes the next scripted answer, a message is closed.
-    void answer(ui::test::ModalRun& run) {
-        if (run.form_name == "ImpulseForm") {
-            auto& form = static_cast<TImpulseForm&>(*run.form);
-            if (form.RollBtn.enabled()) ui::test::click(form.RollBtn);
-            calls.push_back(form.ImpLabel.caption());
-            ui::test::click(form.ExitBtn);
-            return;
-        }
-        if (run.form_name != "PopupForm") {
-            ADD_FAILURE() << "unexpected dialog " << run.form_name;
-            return;
-        }
-        TPopupForm& window = popup();
+    // Answers the message window: a question takes the next scripted answer,
+    // a message is closed.
+    void answer(const message_window& window) {
         const std::string last = window.line_count() > 0 ? window.line(window.line_count() - 1) : "";
-        if (window.YesButton.visible()) {
+        if (window.question_mode()) {
             // A question is its first line; lines that tell more may follow.
             asked.push_back(window.line_count() > 0 ? window.line(0) : "");
             if (answers.empty()) {
                 ADD_FAILURE() << "unanswered question " << last;
                 return;
             }
-            bool go_on = answers.front();
+            headless_message_window().answers.push_back(answers.front());
             answers.pop_front();
-            ui::test::click(go_on ? window.YesButton : window.NoButton);
             return;
         }
-        shown.push_back(run.caption + " | " + last);
-        list_colours.push_back(window.PopUpListBox.color());
+        shown.push_back(window.caption() + " | " + last);
+        list_colours.push_back(headless_message_window().list_colour());
+    }
+
+    // The hourglass and the held input as the window system would show them.
+    void watch_the_platform() {
+        platform_links& p = links_of_platform();
+        p.set_busy_cursor = [this](bool busy) {
+            const bool was = hourglass;
+            hourglass = busy;
+            return was;
+        };
+        p.hold_input = [this](const std::function<void()>& work) {
+            struct held {
+                bool& flag;
+                explicit held(bool& f) : flag(f) { flag = true; }
+                ~held() { flag = false; }
+            } hold(input_held);
+            work();
+        };
     }
 
     void record(const std::string& what) {
@@ -277,8 +296,8 @@ protected:
         return [this, name](int v) { record(with_side(name, v)); };
     }
 
-    // The windows the sequence reaches, but for its impulse dialog and the
-    // map picture's repaint, which stay the game's own.
+    // The windows the sequence reaches, but for the map picture's repaint;
+    // the impulse dialog rolls the die as it would be rolled without it.
     void record_turn_windows(turn_links& p) {
 #define NOTE(member) p.member = note(#member)
 #define NOTE_SIDE(member) p.member = note_side(#member)
@@ -289,6 +308,11 @@ protected:
         NOTE(update_research_buttons);
         NOTE_SIDE(purchase_window);
         NOTE_SIDE(convoy_window);
+        p.impulse_dialog = [this](int impulse, int value, bool automatic) {
+            EXPECT_EQ(automatic, impulse > 0);
+            calls.push_back(impulse_die(impulse, value));
+            return roll_impulse_die();
+        };
     }
     turn_rules recording_rules() {
         turn_rules p;
@@ -343,8 +367,8 @@ protected:
         p.computer_impulse = [this](int side) {
             record(with_side("computer_impulse", side));
             frames.push_back(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
-            EXPECT_TRUE(ui::busy());
-            EXPECT_EQ(ui::cursor(), ui::Cursor::Hourglass);
+            EXPECT_TRUE(input_held);
+            EXPECT_TRUE(hourglass);
             if (on_computer_impulse) on_computer_impulse();
         };
         return p;
@@ -375,13 +399,14 @@ protected:
 
     test_files::ScratchDir dir;
     strings calls, shown, asked;
-    std::vector<ui::TColor> list_colours;
+    std::vector<std::uint32_t> list_colours;
     std::deque<bool> answers;
     std::deque<int> victory_levels;
     std::map<int, int> bulbs;
     int surrenders = 0;
     std::vector<std::uintptr_t> frames;
     std::function<void()> on_computer_impulse;
+    bool hourglass = false, input_held = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -389,7 +414,7 @@ protected:
 
 TEST_F(TurnSequence, ThreeImpulsesAndATurnChangeRunEveryPhaseInItsOrder) {
     add_unit("G9", CORPS, GERMANY, IN_RESERVE, 0, 0);
-    game_menu().set_debug_unit_supply(1);
+    options.set_debug_unit_supply(1);
 
     // Axis, impulse 1: the reserve unit is asked about, the player goes on.
     answers = {true};
@@ -502,7 +527,7 @@ TEST_F(TurnSequence, AnErrorInAPhaseLeavesTheImpulseCommandWorking) {
     rules_of_turns().escape_lost_ports = [](int) { throw std::runtime_error("phase failed"); };
     EXPECT_THROW(end_impulse(), std::runtime_error);
     EXPECT_FALSE(impulse_sequence_running());
-    EXPECT_FALSE(ui::busy());
+    EXPECT_FALSE(input_held);
     rules_of_turns().escape_lost_ports = [](int) {};
     end_impulse();
     EXPECT_EQ(game_data.side(), 1);
@@ -537,8 +562,8 @@ TEST_F(TurnSequence, TheGameEndsInsideTheEndOfImpulseAndNothingRunsAfterIt) {
         impulse_command();
         EXPECT_EQ(calls_after("victory_level"), strings{"disable_commands"});
         EXPECT_EQ(shown, strings{"The War is Over! | " + texts[std::size_t(code)]});
-        EXPECT_EQ(list_colours, std::vector<ui::TColor>{0x503eda});
-        EXPECT_EQ(popup().PopUpListBox.color(), ui::TColor(0x804818));
+        EXPECT_EQ(list_colours, std::vector<std::uint32_t>{0x503eda});
+        EXPECT_EQ(headless_message_window().list_colour(), std::uint32_t(0x804818));
         // The game is closed: no nations, no units, the log closed.
         EXPECT_EQ(first_nation(), nullptr);
         EXPECT_TRUE(units.is_empty());
@@ -581,8 +606,8 @@ TEST_F(TurnSequence, AHumanSideStopsTheChainAndTheComputerLogGetsItsHeader) {
     EXPECT_EQ(calls, impulse_end(1, 1) + impulse_start(0, 2, true) + impulse_end(0, 2) + impulse_start(1, 3));
     EXPECT_EQ(game_data.side(), 1);
     EXPECT_EQ(game_data.impulse(), 3);
-    EXPECT_EQ(ui::cursor(), ui::Cursor::Normal);
-    EXPECT_FALSE(ui::busy());
+    EXPECT_FALSE(hourglass);
+    EXPECT_FALSE(input_held);
     // The log was made anew for the computer's impulse and closed before the
     // impulse-end dialog.
     EXPECT_FALSE(ai_log.is_open());
@@ -616,6 +641,7 @@ TEST_F(TurnSequence, AStopAnswerStopsTheImpulseWhateverTheLaterAnswers) {
         nations.set_alliance(USA, ALLIED);
     };
     const std::string land = "You have new LAND/AIR units to place.";
+    // clang-format off
     const question_case cases[] = {
         {"Stop on the first question", 0, 1, [] { add_unit("G9", PLANE, GERMANY, IN_RESERVE, 0, 0); }, {false, true},
          {land}, false},
@@ -659,6 +685,7 @@ TEST_F(TurnSequence, AStopAnswerStopsTheImpulseWhateverTheLaterAnswers) {
          },
          {}, {}, true},
     };
+    // clang-format on
     for (const question_case& c : cases) {
         SCOPED_TRACE(c.what);
         build_game(gdata(c.side, 4, 0, c.impulse));
@@ -670,9 +697,9 @@ TEST_F(TurnSequence, AStopAnswerStopsTheImpulseWhateverTheLaterAnswers) {
         EXPECT_EQ(end_of_impulse_checks(), c.goes_on);
         EXPECT_EQ(asked, c.asked);
         if (!c.asked.empty()) {
-            EXPECT_EQ(popup().caption(), "Performing End of Impulse checks.");
+            EXPECT_EQ(messages().caption(), "Performing End of Impulse checks.");
         }
-        const bool bomber_check = c.goes_on && c.side == 0 && c.impulse <= 2 && !game_menu().axis_computer();
+        const bool bomber_check = c.goes_on && c.side == 0 && c.impulse <= 2 && !options.axis_computer();
         EXPECT_EQ(calls, bomber_check ? strings{"check_bomber_target_change 0"} : strings{});
     }
 
@@ -702,15 +729,17 @@ TEST_F(TurnSequence, GermanDissolutionRollsAgainstTheLostCriticalCities) {
     map.at(10, 10).controller = BRITAIN;
     map.at(12, 10).controller = BRITAIN;
     build_game(gdata(0, 4, 1, 0), map);
+    // clang-format off
     ASSERT_TRUE(bases.read(dir.write("bases.sce", bases_section({"Berlin 10 10 0 0 1 0 0 8 0 0 0",
                                                                   "Hamburg 12 10 0 0 0 0 0 8 0 0 0",
                                                                   "Munich 14 10 0 0 1 0 0 8 0 0 0"}))));
-    game_menu().set_debug_dissolution(1);
+    // clang-format on
+    options.set_debug_dissolution(1);
     // One critical city lost: a chance of 30; a die of 29 dissolves.
     test_files::seed_for(general_data::roll_d100, 29);
     german_dissolution();
     EXPECT_EQ(shown.size(), 1u);
-    EXPECT_EQ(popup().caption(), "German dissolution. 1 cities lost. Dissolution chance: 30 pct. Die:29");
+    EXPECT_EQ(messages().caption(), "German dissolution. 1 cities lost. Dissolution chance: 30 pct. Die:29");
     const strings lines = model_test::popup_lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Berlin critical and lost.");
@@ -736,7 +765,7 @@ TEST_F(TurnSequence, RussianDissolutionWhenMoscowIsTaken) {
     build_game(gdata(1, 4, 2, 1), map);
     ASSERT_TRUE(bases.read(dir.write("bases.sce", bases_section({"Moscow 39 9 0 0 1 0 0 8 0 0 0"}))));
     add_unit("R1", CORPS, RUSSIA, ON_MAP, 40, 9);
-    game_menu().set_debug_dissolution(1);
+    options.set_debug_dissolution(1);
     struct moscow_case {
         const char* what;
         int side;
@@ -788,19 +817,19 @@ TEST_F(TurnSequence, MaltaInterdictsOnARollBelow33) {
         SCOPED_TRACE(c.what);
         game_data.set_side(c.side);
         nations.set_alliance(ITALY, c.italy_at_war ? AXIS : NEUTRAL);
-        popup().set_caption("before");
+        messages().set_caption("before");
         test_files::seed_for(general_data::roll_d100, c.die);
         malta_check();
-        EXPECT_EQ(popup().caption(), c.applies ? "Malta interdiction." : "before");
+        EXPECT_EQ(messages().caption(), c.applies ? "Malta interdiction." : "before");
     }
     // Malta in Axis hands.
     nations.set_alliance(ITALY, AXIS);
     game_data.set_side(0);
     hex_grid.set_controller(18, 38, ITALY);
-    popup().set_caption("before");
+    messages().set_caption("before");
     test_files::seed_for(general_data::roll_d100, 1);
     malta_check();
-    EXPECT_EQ(popup().caption(), "before");
+    EXPECT_EQ(messages().caption(), "before");
 }
 
 // The whole start of an Axis impulse: the partitions are numbered first and
@@ -816,9 +845,11 @@ TEST_F(TurnSequence, MaltaCutsOffTheAxisCoastAfterThePartitionsOfTheImpulseStart
     // Sep/Oct 1940, the Axis to move in impulse 2: no weather roll, so the
     // Malta check rolls the first die of the impulse.
     build_game(gdata(0, 4, 1, 2), map);
+    // clang-format off
     ASSERT_TRUE(bases.read(dir.write("bases.sce", bases_section({"Tobruk 12 38 0 0 0 1 0 8 0 0 0",
                                                                   "Derna 14 38 0 0 0 1 0 8 0 0 0",
                                                                   "Bardia 30 38 0 0 0 1 0 8 0 0 0"}))));
+    // clang-format on
     struct roll_case {
         int die;
         int coast_state;  // of Tobruk and Derna; Bardia lies east of the reach of Malta
@@ -847,16 +878,18 @@ TEST_F(TurnSequence, RussianPartisansStrikeWhenOpenCitiesTimesTheYearBeatTheDie)
     model_test::test_map map;
     for (int x = 26; x <= 45; ++x) map.at(x, 12).owner = RUSSIA;
     build_game(gdata(0, 4, 5, 1), map);
+    // clang-format off
     ASSERT_TRUE(bases.read(dir.write("bases.sce", bases_section({"Kiev 30 12 0 0 0 0 0 8 0 0 0",
                                                                   "Minsk 32 12 0 0 0 0 0 8 0 0 0",
                                                                   "Orel 34 12 0 0 0 0 0 8 0 0 0",
                                                                   "Tula 36 12 0 0 0 0 0 8 0 0 0"}))));
+    // clang-format on
     add_unit("R2", CORPS, RUSSIA, ON_MAP, 36, 12);
     unit& deep = add_unit("G5", CORPS, GERMANY, ON_MAP, 44, 12);
     bool& winter = politics_flags.russian_winter;
     winter = true;
-    game_menu().set_partisans(1);
-    game_menu().set_debug_russian_winter(1);
+    options.set_partisans(1);
+    options.set_debug_russian_winter(1);
 
     test_files::seed_for([] { return general_data::random(10); }, 9);
     russian_partisans();
@@ -871,20 +904,20 @@ TEST_F(TurnSequence, RussianPartisansStrikeWhenOpenCitiesTimesTheYearBeatTheDie)
 
     // The plain title without the debug option; nothing before the winter,
     // without the handicap or on an Allied impulse.
-    game_menu().set_debug_russian_winter(0);
+    options.set_debug_russian_winter(0);
     test_files::seed_for([] { return general_data::random(10); }, 0);
     russian_partisans();
-    EXPECT_EQ(popup().caption(), "Russain Partisan effects:");
+    EXPECT_EQ(messages().caption(), "Russain Partisan effects:");
     for (const std::function<void()>& change : std::vector<std::function<void()>>{
-             [&] { winter = false; }, [] { game_menu().set_partisans(0); }, [] { game_data.set_side(1); }}) {
+             [&] { winter = false; }, [] { options.set_partisans(0); }, [] { game_data.set_side(1); }}) {
         winter = true;
-        game_menu().set_partisans(1);
+        options.set_partisans(1);
         game_data.set_side(0);
         change();
-        popup().set_caption("before");
+        messages().set_caption("before");
         test_files::seed_for([] { return general_data::random(10); }, 0);
         russian_partisans();
-        EXPECT_EQ(popup().caption(), "before");
+        EXPECT_EQ(messages().caption(), "before");
     }
 }
 
@@ -896,8 +929,10 @@ namespace {
 TEST(TurnSequenceOnTheScenario, PolandPlaysItsFirstTurn) {
     test_files::ScratchDir dir;
     std::filesystem::copy_file(VARNHOLT_SOURCE_DIR "/data/Poland.sce", dir.file("Poland.sce"));
-    test_files::PopupWatch popups;
-    ui::test::set_modal_handler(play_test::play_on);
+    // Every question answered "Continue", as a player who plays on.
+    set_message_watch([](const message_window& window, bool modal) {
+        if (modal && window.question_mode()) headless_message_window().answers.push_back(true);
+    });
     ASSERT_TRUE(start_game(dir.file("Poland.sce")));
     const int date = game_data.date();
     int presses = 0;
@@ -915,7 +950,7 @@ TEST(TurnSequenceOnTheScenario, PolandPlaysItsFirstTurn) {
             EXPECT_LE(u.aps(), u.ap_max()) << u.name();
         }
     }
-    ui::test::clear_modal_handler();
+    set_message_watch(nullptr);
     close_game();
     options.set_axis_computer(false);
     options.set_allied_computer(false);
