@@ -1,66 +1,154 @@
 #include "model/file_check.h"
 
-#include <string_view>
+#include <algorithm>
+#include <cctype>
+#include <map>
 
 #include "model/gamefile.h"
-#include "model/general_data.h"
 #include "model/hexmap.h"
-#include "model/unit_list.h"
 
 namespace {
 
-// Sections every game file holds whose absence the readers pass over in
-// silence: without them the game would be played on the map, the terrain
-// table and the bases of the game before (or on a map of cities).
-constexpr const char* needed_sections[] = {"BASES",  "TERRAIN",  "HEXTERRAIN", "HEXOWNER",
-                                           "HEXOCC", "HEXWZONE", "HEXFORTS"};
+// The file's lines as a reader splits them at their line feeds, without the
+// carriage return before one, whatever their length.
+struct file_line {
+    std::string_view text;
+    int number;
+};
 
-int line_of_offset(const std::string& text, std::size_t offset) {
-    int line = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i)
-        if (text[i] == '\n') ++line;
-    return line;
+std::vector<file_line> lines_of(const std::string& text) {
+    std::vector<file_line> lines;
+    std::size_t at = 0;
+    int number = 1;
+    while (at < text.size()) {
+        std::size_t lf = text.find('\n', at);
+        std::size_t end = lf == std::string::npos ? text.size() : lf;
+        std::size_t stop = end > at && text[end - 1] == '\r' ? end - 1 : end;
+        lines.push_back({std::string_view(text).substr(at, stop - at), number++});
+        at = lf == std::string::npos ? text.size() : lf + 1;
+    }
+    return lines;
 }
 
-std::string damage(const std::string& path, const std::string& why) {
-    return gamefile::format("%s is damaged: %s.", path.c_str(), why.c_str());
+int line_of_offset(const std::string& text, std::size_t offset) {
+    return 1 + int(std::count(text.begin(), text.begin() + std::ptrdiff_t(std::min(offset, text.size())), '\n'));
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+// A line that a hand or a tool meant as the closing line: the closing line
+// with blanks around it, in other letters' case, or another "END" word.
+bool looks_like_closing(std::string_view line, std::string_view closing) {
+    std::string_view t = trimmed(line);
+    if (t.empty()) return false;
+    if (same_ignoring_case(t, closing)) return true;
+    return t.size() >= 3 && same_ignoring_case(t.substr(0, 3), "END") && t.find(' ') == std::string_view::npos;
 }
 
 }  // namespace
 
-std::string game_file_damage(const std::string& path) {
+void file_findings::note(std::string_view section, const std::string& text) {
+    notes.push_back(gamefile::format("Information: %s: %s", std::string(section).c_str(), text.c_str()));
+}
+
+const std::vector<list_frame>& game_lists() {
+    // clang-format off
+    static const std::vector<list_frame> lists = {
+        {"NATIONS", "ENDNATIONS"}, {"BASES", "ENDBASES"},       {"UNITS", "ENDUNITS"},   {"TECHS", "ENDTECHS"},
+        {"EFFECTS", "ENDEFFECTS"}, {"SKILLS", "ENDSKILLS"},     {"EVENTS", "ENDEVENTS"}, {"TERRAIN", "ENDTERRAIN"},
+        {"RIVER", "ENDRIVER"},     {"AXISFORTS", "ENDFORTS"},   {"RUSSFORTS", "ENDFORTS"},
+    };
+    // clang-format on
+    return lists;
+}
+
+void check_file_frame(const std::string& path, const std::vector<std::string>& keywords, file_findings& findings) {
     gamefile::HeldFile file(path);
-    if (!file.is_open()) return gamefile::format("could not open %s", path.c_str());
+    if (!file.is_open()) return findings.refuse(gamefile::format("could not open %s", path.c_str()));
     const std::string& text = file.text();
+    auto damaged = [&](const std::string& why) {
+        findings.refuse(gamefile::format("%s is damaged: %s.", path.c_str(), why.c_str()));
+    };
     // No writer and no editor puts a NUL into a text file.
     if (std::size_t nul = text.find('\0'); nul != std::string::npos)
-        return damage(path, gamefile::format("line %i holds NUL bytes", line_of_offset(text, nul)));
+        return damaged(gamefile::format("line %i holds NUL bytes", line_of_offset(text, nul)));
 
-    gamefile::LineReader in(path);
-    if (in.find_keyword("GDATA")) {
-        const std::string line = in.read_line();
-        const std::string fault = general_data::gdata_fault(line);
-        if (!fault.empty()) return damage(path, gamefile::format("GDATA line %i: %s", in.line_number(), fault.c_str()));
+    const std::vector<file_line> lines = lines_of(text);
+    // Where each keyword stands first: the readers search from the top.
+    std::map<std::string_view, std::size_t> first_at;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (const std::string& k : keywords)
+            if (lines[i].text == k) first_at.try_emplace(k, i);
+    auto found = [&](std::string_view k) { return first_at.count(k) > 0; };
+    auto is_keyword = [&](std::string_view line) {
+        return std::find(keywords.begin(), keywords.end(), line) != keywords.end();
+    };
+
+    // Each list from its keyword to its closing line; what a list that ends
+    // with the file holds is read (the file may be cut short in it).
+    const list_frame* open_at_end = nullptr;
+    std::size_t open_from = 0;
+    for (const list_frame& list : game_lists()) {
+        if (!found(list.keyword)) continue;
+        const std::size_t from = first_at[list.keyword];
+        const file_line* near_miss = nullptr;
+        bool closed = false;
+        for (std::size_t i = from + 1; i < lines.size(); ++i) {
+            const file_line& l = lines[i];
+            if (l.text == list.closing) {
+                closed = true;
+                break;
+            }
+            if (is_keyword(l.text)) {
+                std::string why = gamefile::format(
+                    "%s (line %i) has no closing line %s: the list runs into the %s "
+                    "section on line %i",
+                    list.keyword, lines[from].number, list.closing, std::string(l.text).c_str(), l.number);
+                if (near_miss)
+                    why += gamefile::format(" (line %i reads \"%s\", not \"%s\")", near_miss->number,
+                                            std::string(near_miss->text).c_str(), list.closing);
+                return damaged(why);
+            }
+            if (!near_miss && looks_like_closing(l.text, list.closing)) near_miss = &l;
+            if (l.text.size() > std::size_t(gamefile::line_limit))
+                return damaged(
+                    gamefile::format("%s line %i holds %zu characters, more than the %i of a line: its "
+                                     "rest would be read as records of its own",
+                                     list.keyword, l.number, l.text.size(), gamefile::line_limit));
+        }
+        if (!closed && (!open_at_end || from > open_from)) open_at_end = &list, open_from = from;
     }
-    for (const char* keyword : needed_sections) {
-        in.rewind();
-        if (!in.find_keyword(keyword)) return damage(path, gamefile::format("it holds no %s section", keyword));
-    }
+
     // A grid is its 46 rows after the keyword.
     for (const char* keyword : {"HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE", "HEXFORTS"}) {
-        in.rewind();
-        in.find_keyword(keyword);
-        const int keyword_line = in.line_number();
-        int rows = 0;
-        for (; rows < map_rows && !in.all_read(); ++rows) in.read_line(gamefile::grid_line_limit);
-        if (rows < map_rows)
-            return damage(path, gamefile::format("%s (line %i) ends with the file after %i of its %i rows", keyword,
-                                                 keyword_line, rows, map_rows));
+        if (!found(keyword)) continue;
+        const std::size_t from = first_at[keyword];
+        const std::size_t rows = std::min<std::size_t>(lines.size() - from - 1, map_rows);
+        if (rows < std::size_t(map_rows))
+            return damaged(gamefile::format("%s (line %i) ends with the file after %zu of its %i rows", keyword,
+                                            lines[from].number, rows, map_rows));
     }
-    in.rewind();
-    if (in.find_keyword("UNITS")) {
-        const std::string shared = u_list::shared_id_fault(in);
-        if (!shared.empty()) return damage(path, shared);
+    // Every game holds its general data and its nations.
+    for (const char* needed : {"GDATA", "NATIONS"}) {
+        if (found(needed)) continue;
+        if (first_at.empty()) return findings.refuse(gamefile::format("%s is not a game file", path.c_str()));
+        const int last = lines.empty() ? 0 : lines.back().number;
+        if (open_at_end)
+            return findings.refuse(
+                gamefile::format("%s is cut short: it ends on line %i inside the %s list, before "
+                                 "its closing line %s, and holds no %s section",
+                                 path.c_str(), last, open_at_end->keyword, open_at_end->closing, needed));
+        return findings.refuse(gamefile::format("%s is not a game file: it ends on line %i and holds no %s section",
+                                                path.c_str(), last, needed));
     }
-    return {};
 }

@@ -1,13 +1,47 @@
-// The check of a game file before the load road closes the running game: a
-// file that the game could only be played on from a broken state (its clock
-// unreadable, its map or bases missing or cut short, units twice) is refused
-// with the reason, and the running game goes on. What the readers can read on
-// from, they read on from and say so themselves.
+// The check of a game file before the load road closes the running game. A
+// file the game could only be played on from a broken state (a number outside
+// what the game holds, a list that swallows the sections after it, a map cut
+// short, units twice) is refused with its reason, and the running game goes
+// on. What the file lacks and the readers read on from is noted: those notes
+// come first, under "Load Game", with what the game keeps instead.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
-// Why the game file cannot be loaded, naming the file; empty when it can.
-// The file is taken to be open and to hold "GDATA" and "NATIONS" (the road's
-// first check).
-std::string game_file_damage(const std::string& path);
+#include "model/field_ranges.h"
+
+// What the check found in one file.
+struct file_findings {
+    // Why the file cannot be loaded (the first cause found); empty when it can.
+    std::string refusal;
+    // "Information: <section>: <text>" lines, shown before the readers run.
+    std::vector<std::string> notes;
+
+    bool refused() const { return !refusal.empty(); }
+    void refuse(const std::string& why) {
+        if (refusal.empty()) refusal = why;
+    }
+    // The first number outside its range, when there was one.
+    void refuse(const range_check& check) {
+        if (!check.ok()) refuse(check.fault());
+    }
+    void note(std::string_view section, const std::string& text);
+};
+
+// A list section of the game file and its closing line.
+struct list_frame {
+    const char* keyword;
+    const char* closing;
+};
+// The game's list sections.
+const std::vector<list_frame>& game_lists();
+
+// The frame of the whole file, before any section's numbers: NUL bytes, the
+// two sections every game holds ("GDATA" and "NATIONS"; a file cut short
+// before them is said to be), a list that runs into another section without
+// its closing line (a misspelt one named), a list line longer than a line
+// may be, a grid cut short by the end of the file. `keywords` are every
+// keyword of the game. The file is taken to be open.
+void check_file_frame(const std::string& path, const std::vector<std::string>& keywords, file_findings& findings);

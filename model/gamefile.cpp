@@ -22,20 +22,63 @@ HeldFile* innermost_hold = nullptr;
 
 }  // namespace
 
+namespace {
+
+// What kind of file the mode names, for a refusal.
+const char* kind_of(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no regular file";
+}
+
+std::string fault_of(const std::string& path, const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) return format("%s is %s, not a game file", path.c_str(), kind_of(st.st_mode));
+    if (st.st_size > file_size_limit)
+        return format("%s holds %lld bytes, more than a game file holds (at most %lld)", path.c_str(),
+                      static_cast<long long>(st.st_size), static_cast<long long>(file_size_limit));
+    return {};
+}
+
+// Opens the file for reading without waiting on it: a named pipe would
+// otherwise hold the open until something writes into it.
+int open_for_reading(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }
+
+}  // namespace
+
+std::string read_fault(const std::string& path) {
+    int fd = open_for_reading(path);
+    if (fd < 0) return format("could not open %s", path.c_str());
+    struct stat st {};
+    std::string fault = ::fstat(fd, &st) == 0 ? fault_of(path, st) : format("could not open %s", path.c_str());
+    ::close(fd);
+    return fault;
+}
+
 bool read_whole_file(const std::string& path, std::string& text) {
     text.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open_for_reading(path);
     if (fd < 0) return false;
+    // Only a regular file of a game file's size is read: a device may never
+    // end, a pipe never begin.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) text.reserve(std::size_t(st.st_size));
+    if (::fstat(fd, &st) != 0 || !fault_of(path, st).empty()) {
+        ::close(fd);
+        return false;
+    }
+    text.reserve(std::size_t(st.st_size));
     char block[65536];
     for (;;) {
         ssize_t n = ::read(fd, block, sizeof block);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;  // the end, or a folder or a file that cannot be read: what was read stands
+        if (n <= 0) break;  // the end, or a file that cannot be read: what was read stands
         text.append(block, std::size_t(n));
+        if (text.size() > std::size_t(file_size_limit)) break;  // grown while read
     }
     ::close(fd);
+    // A byte order mark that an editor put in front is read as nothing.
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     return true;
 }
 
@@ -151,8 +194,7 @@ bool LineReader::find_keyword(std::string_view keyword) {
     return false;
 }
 
-bool LineReader::read_list(std::string_view closing, const std::function<void(const std::string&)>& record,
-                           int limit) {
+bool LineReader::read_list(std::string_view closing, const std::function<void(const std::string&)>& record, int limit) {
     while (!end_) {
         bool was_consumed = pos_ >= size();
         std::string_view view = next_view(limit);
@@ -319,7 +361,8 @@ void append_field(std::string& out, long long value, int width) {
     char digits[24];
     int n = 0;
     const bool negative = value < 0;
-    unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    unsigned long long v =
+        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     do {
         digits[n++] = char('0' + v % 10);
         v /= 10;

@@ -103,7 +103,14 @@ private:
     HeldFile* outer_;
 };
 
-// Reads the whole file into `text`; false when it cannot be opened.
+// The largest game file the roads read: a save is about 110 KB.
+constexpr long long file_size_limit = 4 * 1024 * 1024;
+// Why the path cannot be read as a game file, before anything is read: it
+// cannot be opened, or it is a folder, a named pipe or a device, or larger
+// than any game file. Empty when it can be read.
+std::string read_fault(const std::string& path);
+// Reads the whole file into `text`, less a byte order mark in front; false
+// when it cannot be opened or `read_fault` finds it no game file.
 bool read_whole_file(const std::string& path, std::string& text);
 
 // Scans the fields of one line in order, as formatted scanning does: once a

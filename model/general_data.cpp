@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/field_ranges.h"
+#include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/messages.h"
 
@@ -87,8 +89,8 @@ std::string general_data::status_text(const std::array<int, powers>& purse) cons
     else
         text = gamefile::format("   ALLIED(%i)  RUSSIA(%i)  US(%i)       AXIS(%i)  ITALY(%i)", purse[2], purse[0],
                                 purse[3], purse[1], purse[4]);
-    text += gamefile::format("      %s %s    Impulse .%i", date_name(date_).c_str(), year_name(year_).c_str(),
-                             impulse_);
+    text +=
+        gamefile::format("      %s %s    Impulse .%i", date_name(date_).c_str(), year_name(year_).c_str(), impulse_);
     return text;
 }
 
@@ -264,26 +266,29 @@ int scan_gdata(const std::string& line, int (&v)[gdata_fields]) {
 
 }  // namespace
 
-std::string general_data::gdata_fault(const std::string& line) {
+void general_data::check_file(const std::string& file_name, file_findings& findings) {
+    // clang-format off
+    // The numbers of the "GDATA" line, in the order of the line.
+    static constexpr field_range gdata_ranges[gdata_fields] = {
+        {"side to move", 0, 1},                {"date", 0, dates - 1},              {"year", 0, years},
+        {"impulse", 0, 999},                   {"weather", 0, weather_codes - 1},   {"weather", 0, weather_codes - 1},
+        {"weather", 0, weather_codes - 1},     {"weather", 0, weather_codes - 1},   {"first flag", 0, 1},
+        {"second flag", 0, 1},                 {"end date", 0, dates - 1},          {"end year", 0, years - 1},
+        {"dice delay", 0, 9999},
+    };
+    // clang-format on
+    gamefile::LineReader in(file_name);
+    if (!in.find_keyword("GDATA")) return;  // the file is no game file: the frame says so
+    const std::string line = in.read_line();
     int v[gdata_fields] = {};
     const int n = scan_gdata(line, v);
-    if (n < gdata_fields) return gamefile::format("it holds %i of its %i values", n, gdata_fields);
-    struct range {
-        const char* name;
-        int value, low, high;
-    };
-    // clang-format off
-    const range ranges[] = {
-        {"side to move", v[0], 0, 1},        {"date", v[1], 0, dates - 1},         {"year", v[2], 0, years},
-        {"impulse", v[3], 0, 999},           {"weather", v[4], 0, weather_codes - 1},
-        {"weather", v[5], 0, weather_codes - 1}, {"weather", v[6], 0, weather_codes - 1},
-        {"weather", v[7], 0, weather_codes - 1}, {"end date", v[10], 0, dates - 1},
-        {"end year", v[11], 0, years - 1}};
-    // clang-format on
-    for (const range& r : ranges)
-        if (!in_range(r.value, r.low, r.high))
-            return gamefile::format("the %s %i is outside %i..%i", r.name, r.value, r.low, r.high);
-    return {};
+    range_check ranges("GDATA");
+    ranges.record(in.line_number(), std::span(gdata_ranges).first(std::size_t(n)), v);
+    findings.refuse(ranges);
+    if (n < gdata_fields)
+        findings.note("GDATA", gamefile::format("line %i holds %i of its %i values; the others keep what they had "
+                                                "(the calendar, the weather, the end of the game, the dice delay).",
+                                                in.line_number(), n, gdata_fields));
 }
 
 bool general_data::read(const std::string& file_name) {
@@ -295,8 +300,19 @@ bool general_data::read(const std::string& file_name) {
     gamefile::LineReader in;
     if (open_section(in, file_name, "GDATA")) {
         found = true;
-        int v[gdata_fields] = {side_, date_, year_, impulse_, zone_weather_[0], zone_weather_[1], zone_weather_[2],
-                               zone_weather_[3], flag1_, flag2_, end_date_, end_year_, dice_delay_};
+        int v[gdata_fields] = {side_,
+                               date_,
+                               year_,
+                               impulse_,
+                               zone_weather_[0],
+                               zone_weather_[1],
+                               zone_weather_[2],
+                               zone_weather_[3],
+                               flag1_,
+                               flag2_,
+                               end_date_,
+                               end_year_,
+                               dice_delay_};
         const int n = scan_gdata(in.read_line(), v);
         // A value outside its range is an index the game cannot use: that
         // field keeps what it had.
@@ -327,7 +343,7 @@ bool general_data::read_adata(const std::string& file_name) {
     if (!open_section(in, file_name, "ADATA")) return false;
     for (side_data& s : sides_) {
         gamefile::Fields f(in.read_line());
-        int* values[7] = {&s.mrls, &s.aws, &s.rockets, &s.aa_radar, &s.invasion_chance, &s.dissolution_chance,
+        int* values[7] = {&s.mrls,          &s.aws, &s.rockets, &s.aa_radar, &s.invasion_chance, &s.dissolution_chance,
                           &s.partisan_range};
         const int widths[7] = {3, 3, 3, 4, 3, 3, 3};
         for (int i = 0; i < 7; ++i) f.integer(*values[i], widths[i]);

@@ -12,8 +12,9 @@
 #include <string_view>
 #include <vector>
 
-
 #include "model/hooks.h"
+
+struct file_findings;
 
 namespace gamefile {
 class LineReader;
@@ -33,13 +34,13 @@ void status_changed();
 struct side_data {
     static constexpr int sea_zones = 7;
 
-    int mrls = 0;      // raised by MRLS effects
-    int aws = 0;       // raised by AWS effects
-    int rockets = 0;   // raised by ROCKETS effects
-    int aa_radar = 0;  // raised by AA-Radar effects
-    int invasion_chance = 0;     // starting amphibious invasion chance, percent
-    int dissolution_chance = 0;  // German dissolution chance per lost critical city, percent
-    int partisan_range = 0;      // range of the Russian partisan die
+    int mrls = 0;                              // raised by MRLS effects
+    int aws = 0;                               // raised by AWS effects
+    int rockets = 0;                           // raised by ROCKETS effects
+    int aa_radar = 0;                          // raised by AA-Radar effects
+    int invasion_chance = 0;                   // starting amphibious invasion chance, percent
+    int dissolution_chance = 0;                // German dissolution chance per lost critical city, percent
+    int partisan_range = 0;                    // range of the Russian partisan die
     std::array<bool, sea_zones> invasion{};    // invasion checked from that sea zone this turn; saved
     std::array<bool, sea_zones> evacuation{};  // evacuated from that sea zone this impulse; not saved
 };
@@ -57,7 +58,7 @@ public:
     static constexpr int allied_side = 1;
     // The enemy of the side: the Allies for the Axis, the Axis for any other.
     static constexpr int other_side(int side) { return side == axis_side ? allied_side : axis_side; }
-    static constexpr int powers = 5;         // 0 Russia, 1 Germany, 2 Britain, 3 USA, 4 Italy
+    static constexpr int powers = 5;  // 0 Russia, 1 Germany, 2 Britain, 3 USA, 4 Italy
     static constexpr int weather_zones = 4;
     static constexpr int zone_arctic_circle = 0;
     static constexpr int zone_arctic = 1;
@@ -67,8 +68,8 @@ public:
     static constexpr int weather_dry = 0;
     static constexpr int weather_mud = 1;
     static constexpr int weather_snow = 2;
-    static constexpr int dates = 6;          // 0 Jan/Feb .. 5 Nov/Dec
-    static constexpr int years = 8;          // 0 1939 .. 7 1946
+    static constexpr int dates = 6;  // 0 Jan/Feb .. 5 Nov/Dec
+    static constexpr int years = 8;  // 0 1939 .. 7 1946
     static constexpr int impulse_columns = 10;
 
     general_data();
@@ -189,10 +190,10 @@ public:
     // Opens the file and searches the section from the top: an unreadable file
     // is passed over without a word, a missing keyword is reported.
     static bool open_section(gamefile::LineReader& in, const std::string& file_name, std::string_view keyword);
-    // What a game cannot be played from: a "GDATA" line without its 13
-    // values, or a value outside its range (the calendar, the weather, the
-    // end of the game). Empty when the line is sound.
-    static std::string gdata_fault(const std::string& line);
+    // The check before a load: the numbers of the general data's sections
+    // within what the game holds; a short "GDATA" line is noted (what it
+    // does not hold keeps its value).
+    static void check_file(const std::string& file_name, file_findings& findings);
     // Reseeds the dice, reads "GDATA", then always "ADATA" and the rule
     // tables. True when "GDATA" was found and read.
     bool read(const std::string& file_name);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "model/bases.h"
+#include "model/field_ranges.h"
+#include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/list_section.h"
@@ -121,13 +123,9 @@ int read_records(gamefile::LineReader& in, std::string_view keyword, std::string
 // ---------------------------------------------------------------------------
 // Cells.
 
-const hex_cell* hex_map::cell(int x, int y) const {
-    return on_grid(x, y) ? &cells_[x][y] : nullptr;
-}
+const hex_cell* hex_map::cell(int x, int y) const { return on_grid(x, y) ? &cells_[x][y] : nullptr; }
 
-hex_cell* hex_map::cell(int x, int y) {
-    return const_cast<hex_cell*>(static_cast<const hex_map*>(this)->cell(x, y));
-}
+hex_cell* hex_map::cell(int x, int y) { return const_cast<hex_cell*>(static_cast<const hex_map*>(this)->cell(x, y)); }
 
 int hex_map::owner(int x, int y) const {
     const hex_cell* c = cell(x, y);
@@ -443,7 +441,8 @@ void hex_map::index_rivers() {
         for (unsigned char& i : column) i = 0;
     // The first record of a hex is its river.
     for (int i = river_count_ - 1; i >= 0; --i)
-        if (on_grid(rivers_[i].x, rivers_[i].y)) river_of_[rivers_[i].x][rivers_[i].y] = static_cast<unsigned char>(i + 1);
+        if (on_grid(rivers_[i].x, rivers_[i].y))
+            river_of_[rivers_[i].x][rivers_[i].y] = static_cast<unsigned char>(i + 1);
 }
 
 bool hex_map::has_river_between(int x1, int y1, int x2, int y2) const {
@@ -498,8 +497,7 @@ int hex_map::count_alliance_cities(int alliance) const {
     p.set_caption("Counting alliance cities.");
     return count_hexes([&](int x, int y) {
         if (terrain(x, y) != TERRAIN_CITY || controller_alliance(x, y) != alliance) return false;
-        p.add_line(
-            gamefile::format("%s:%s", base_name_at_hex(x, y).c_str(), nations.name(controller(x, y)).c_str()));
+        p.add_line(gamefile::format("%s:%s", base_name_at_hex(x, y).c_str(), nations.name(controller(x, y)).c_str()));
         return true;
     });
 }
@@ -527,12 +525,9 @@ bool hex_map::read_rivers(const std::string& file_name) {
     if (!open_or_report(in, file_name)) return false;
     river_count_ = 0;
     index_rivers();
-    if (!in.find_keyword("RIVER")) {
-        load_notes notes("RIVER");
-        notes.add(0, "the file holds no such section; the map has no rivers.");
-        notes.show();
-        return false;
-    }
+    // A missing list leaves the map without rivers (the check before the load
+    // notes it).
+    if (!in.find_keyword("RIVER")) return false;
     river_count_ = read_records(in, "RIVER", "ENDRIVER", max_rivers, 5, [&](int i, const std::string& line) {
         gamefile::Fields f(line);
         river_record& r = rivers_[i];
@@ -553,12 +548,7 @@ bool hex_map::read_forts(const std::string& file_name, const char* keyword, fort
     gamefile::LineReader in;
     if (!open_or_report(in, file_name)) return false;
     list.count = 0;
-    if (!in.find_keyword(keyword)) {
-        load_notes notes(keyword);
-        notes.add(0, "the file holds no such section; there are no fort sites of its side.");
-        notes.show();
-        return false;
-    }
+    if (!in.find_keyword(keyword)) return false;  // no sites of its side (noted by the check)
     list.count = read_records(in, keyword, "ENDFORTS", max_fort_sites, 2, [&](int i, const std::string& line) {
         gamefile::Fields f(line);
         hex_pos& site = list.site[i];
@@ -620,6 +610,152 @@ bool hex_map::read_map(const std::string& file_name) {
     return true;
 }
 
+namespace {
+
+// clang-format off
+// The numbers of the map's lists, in the order of their lines: what the
+// game holds in play.
+constexpr field_range terrain_ranges[] = {{"move cost", 1, 99}, {"defence", 0, 9}};
+constexpr field_range river_ranges[] = {
+    {"x", 0, map_columns - 1}, {"y", 0, map_rows - 1}, {"north-east side", 0, 1}, {"east side", 0, 1},
+    {"south-east side", 0, 1},
+};
+constexpr field_range fort_ranges[] = {{"x", 0, map_columns - 1}, {"y", 0, map_rows - 1}};
+// A grid's value, by grid in file order.
+constexpr field_range grid_ranges[] = {
+    {"terrain", 0, terrain_rows_used - 1}, {"owner", 0, NO_NATION}, {"controller", 0, NO_NATION},
+    {"weather zone", 0, general_data::weather_zones - 1}, {"fort", 0, 1},
+};
+// What a hex keeps of the map before when a grid is missing, by grid.
+constexpr const char* kept_by_grid[] = {"the terrain", "the owner", "the controlling nation", "the weather zone",
+                                        "the fort"};
+// clang-format on
+
+// The integers of a list line, up to `count`, in order: what the line does
+// not hold is left out. Returns them.
+std::vector<int> integers_of(const std::string& line, std::size_t count, int skip_words = 0) {
+    gamefile::Fields f(line);
+    std::string word;
+    for (int i = 0; i < skip_words; ++i) f.word(word);
+    std::vector<int> v;
+    for (int n = 0; std::size_t(n) < count; ++n) {
+        int value = 0;
+        if (!f.integer(value)) break;
+        v.push_back(value);
+    }
+    return v;
+}
+
+// Checks a list of the map: each line's numbers, and a list longer than the
+// table that keeps it. The number of records.
+int check_map_list(gamefile::LineReader& in, const char* keyword, const char* closing,
+                   std::span<const field_range> table, int skip_words, int max, file_findings& findings,
+                   range_check& ranges) {
+    int records = 0;
+    in.read_list(closing, [&](const std::string& line) {
+        if (records++ >= max) return;
+        ranges.record(in.line_number(), table, integers_of(line, table.size(), skip_words));
+    });
+    if (records > max)
+        findings.note(keyword,
+                      gamefile::format("the list holds %i records; the map keeps the first %i.", records, max));
+    return records;
+}
+
+}  // namespace
+
+void hex_map::check_file(const std::string& file_name, file_findings& findings) const {
+    gamefile::LineReader in(file_name);
+
+    // The terrain table as the load leaves it: the file's rows over those
+    // of the game before. A row with no move cost would make every walk over
+    // it cost nothing, and the searches would never end.
+    in.rewind();
+    {
+        range_check ranges("TERRAIN");
+        const bool found = in.find_keyword("TERRAIN");
+        int rows = 0;
+        terrain_record table[terrain_rows_used];
+        std::copy(terrain_, terrain_ + terrain_rows_used, table);
+        if (found)
+            in.read_list("ENDTERRAIN", [&](const std::string& line) {
+                if (rows++ >= terrain_rows_used) return;
+                const std::vector<int> v = integers_of(line, 2, 1);
+                if (v.size() > 0) table[rows - 1].move_cost = v[0];
+                if (v.size() > 1) table[rows - 1].defence = v[1];
+                ranges.record(in.line_number(), terrain_ranges, v);
+            });
+        findings.refuse(ranges);
+        for (int i = 0; i < terrain_rows_used; ++i) {
+            if (terrain_ranges[0].holds(table[i].move_cost) && terrain_ranges[1].holds(table[i].defence)) continue;
+            findings.refuse(gamefile::format(
+                "TERRAIN: %s, and no game before left a terrain table to keep (row %i would have the move cost %i, "
+                "outside %i..%i)",
+                found ? gamefile::format("the list holds %i of its %i rows", std::min(rows, terrain_rows_used),
+                                         terrain_rows_used)
+                            .c_str()
+                      : "the file holds no such section",
+                i + 1, table[i].move_cost, terrain_ranges[0].low, terrain_ranges[0].high));
+            break;
+        }
+        if (!found)
+            findings.note("TERRAIN", "the file holds no such section; the terrain table of the game before stays.");
+        else if (rows < terrain_rows_used)
+            findings.note("TERRAIN", gamefile::format("the list holds %i of its %i rows; the others keep those of the "
+                                                      "game before.",
+                                                      rows, terrain_rows_used));
+        else if (rows > terrain_rows_used)
+            findings.note("TERRAIN", gamefile::format("the list holds %i rows; the map keeps the first %i.", rows,
+                                                      terrain_rows_used));
+    }
+
+    in.rewind();
+    {
+        range_check ranges("RIVER");
+        if (in.find_keyword("RIVER"))
+            check_map_list(in, "RIVER", "ENDRIVER", river_ranges, 0, max_rivers, findings, ranges);
+        else
+            findings.note("RIVER", "the file holds no such section; the map has no rivers.");
+        findings.refuse(ranges);
+    }
+    for (const char* keyword : {"AXISFORTS", "RUSSFORTS"}) {
+        in.rewind();
+        range_check ranges(keyword);
+        if (in.find_keyword(keyword))
+            check_map_list(in, keyword, "ENDFORTS", fort_ranges, 0, max_fort_sites, findings, ranges);
+        else
+            findings.note(keyword, "the file holds no such section; there are no fort sites of its side.");
+        findings.refuse(ranges);
+    }
+
+    for (std::size_t g = 0; g < std::size(grids); ++g) {
+        in.rewind();
+        if (!in.find_keyword(grids[g].keyword)) {
+            findings.note(grids[g].keyword, gamefile::format("the file holds no such section; every hex keeps %s it "
+                                                             "had.",
+                                                             kept_by_grid[g]));
+            continue;
+        }
+        range_check ranges(grids[g].keyword);
+        for (int y = 0; y < map_rows && !in.all_read(); ++y) {
+            const std::string line = in.read_line(gamefile::grid_line_limit);
+            for (int x = 0; x < map_columns; ++x) {
+                int v = 0;
+                if (!gamefile::Fields::integer_at(line, std::size_t(3 * x), v)) continue;
+                if (grids[g].valid(v) && grid_ranges[g].holds(v)) continue;
+                ranges.fault(
+                    in.line_number(),
+                    gamefile::format(
+                        "the hex %i,%i holds the %s %i, outside %s", x, y, grid_ranges[g].name, v,
+                        g == 1   ? "0..22, the sea codes 23..29 and 30"
+                        : g == 2 ? "0..22 and 30"
+                                 : gamefile::format("%i..%i", grid_ranges[g].low, grid_ranges[g].high).c_str()));
+            }
+        }
+        findings.refuse(ranges);
+    }
+}
+
 void hex_map::write_map(std::ostream& out) const {
     gamefile::Writer w(out);
     w.line("TERRAIN");
@@ -632,7 +768,8 @@ void hex_map::write_map(std::ostream& out) const {
         w.line(gamefile::format("%2i %2i %1i %1i %1i ", r.x, r.y, r.side[0], r.side[1], r.side[2]));
     }
     w.closing_a("ENDRIVER");
-    for (const auto& [keyword, list] : {std::pair{"AXISFORTS", &axis_forts_}, std::pair{"RUSSFORTS", &russian_forts_}}) {
+    for (const auto& [keyword, list] :
+         {std::pair{"AXISFORTS", &axis_forts_}, std::pair{"RUSSFORTS", &russian_forts_}}) {
         w.line(keyword);
         for (int i = 0; i < list->count; ++i) w.line(gamefile::format("%2i %2i ", list->site[i].x, list->site[i].y));
         w.closing_a("ENDFORTS");

@@ -10,6 +10,7 @@
 #include <string>
 
 class base;
+struct file_findings;
 
 constexpr int map_columns = 51;  // x 0..50; column 50 does not exist on odd rows
 constexpr int map_rows = 46;     // y 0..45
@@ -203,6 +204,12 @@ public:
 
     // --- sections
     bool read_map(const std::string& file_name);
+    // The check before a load, with this map as the one the load starts
+    // from: every number of the map's sections within what the game holds,
+    // and a terrain table with a move cost in every row once the file's rows
+    // are read over this one's. A missing section is noted with what the map
+    // keeps instead, a list longer than its table with what is kept of it.
+    void check_file(const std::string& file_name, file_findings& findings) const;
     void write_map(std::ostream& out) const;
 
 private:

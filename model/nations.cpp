@@ -1,8 +1,10 @@
 #include "model/nations.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
+#include "model/field_ranges.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/list_section.h"
@@ -24,27 +26,55 @@ constexpr int no_nation_colour = 0x800080;
 
 bool is_nation_id(int n) { return (n >= 0 && n < NATION_COUNT) || n == NO_NATION; }
 
-// Reads one record line into a new record. Names are read as whole words and
-// cut to 14 characters, so a long word never shifts the later fields. An id
-// or alliance code outside its table keeps the start value and is reported.
-void parse_record(const std::string& line, nation& r, std::vector<std::string>& problems) {
+constexpr int nation_fields = 12;
+
+// clang-format off
+// The numbers of a nation's line, in the order of the line: what the game
+// holds in play.
+constexpr field_range nation_ranges[nation_fields] = {
+    {"id", 0, NO_NATION},          {"alliance", 0, MAX_ALLIANCE - 1}, {"colour", 0, 0xFFFFFF},
+    {"purse", 0, 99999},           {"upgrade level", 0, 99},          {"upgrade cost", 0, 999},
+    {"break value", -999, 999},    {"politic value", -999, 999},      {"attitude", -999, 999},
+    {"Balkan Pact flag", 0, 1},    {"counter colour", 0, 17},         {"text colour", 0, 17},
+};
+// clang-format on
+
+// The names and the numbers of one record line: two words, then twelve
+// integers. What the line does not hold keeps the record's value. Returns
+// the number of fields read.
+int scan_record(const std::string& line, nation& r, int (&v)[nation_fields]) {
     gamefile::Fields f(line);
     std::string word;
     if (f.word(word)) r.adjective = word.substr(0, nation_name_limit);
     if (f.word(word)) r.name = word.substr(0, nation_name_limit);
-    int id = r.id, alliance = r.alliance, balkan = 0;
-    f.integer(id);
-    f.integer(alliance);
-    f.integer(r.colour);
-    f.integer(r.purse);
-    f.integer(r.upgrade_level);
-    f.integer(r.upgrade_cost);
-    f.integer(r.break_value);
-    f.integer(r.politic_value);
-    f.integer(r.attitude);
-    if (f.integer(balkan)) r.balkan_pact = balkan != 0;
-    f.integer(r.counter_colour_index);
-    f.integer(r.text_colour_index);
+    // clang-format off
+    const int start[nation_fields] = {
+        r.id, r.alliance, r.colour, r.purse, r.upgrade_level, r.upgrade_cost, r.break_value, r.politic_value,
+        r.attitude, r.balkan_pact, r.counter_colour_index, r.text_colour_index};
+    // clang-format on
+    std::copy(std::begin(start), std::end(start), v);
+    for (int& field : v)
+        if (!f.integer(field)) break;
+    return f.count();
+}
+
+// Reads one record line into a new record. Names are read as whole words and
+// cut to 14 characters, so a long word never shifts the later fields. An id
+// or alliance code outside its table keeps the start value and is reported.
+void parse_record(const std::string& line, nation& r, std::vector<std::string>& problems) {
+    int v[nation_fields];
+    const int read = scan_record(line, r, v);
+    const int id = v[0], alliance = v[1];
+    r.colour = v[2];
+    r.purse = v[3];
+    r.upgrade_level = v[4];
+    r.upgrade_cost = v[5];
+    r.break_value = v[6];
+    r.politic_value = v[7];
+    r.attitude = v[8];
+    r.balkan_pact = v[9] != 0;
+    r.counter_colour_index = v[10];
+    r.text_colour_index = v[11];
     if (is_nation_id(id))
         r.id = static_cast<unsigned char>(id);
     else
@@ -53,10 +83,11 @@ void parse_record(const std::string& line, nation& r, std::vector<std::string>& 
         r.alliance = static_cast<unsigned char>(alliance);
     else
         problems.push_back(gamefile::format("%s has the unknown alliance code %i.", r.name.c_str(), alliance));
-    if (f.count() < 14)
-        problems.push_back(gamefile::format("%s holds %i of the 14 values of a nation; the others keep their start "
-                                            "values.",
-                                            r.name.c_str(), f.count()));
+    if (read < 14)
+        problems.push_back(
+            gamefile::format("%s holds %i of the 14 values of a nation; the others keep their start "
+                             "values.",
+                             r.name.c_str(), read));
 }
 
 }  // namespace
@@ -85,14 +116,57 @@ bool n_list::read(const std::string& file_name) {
     return true;
 }
 
+void n_list::check_file(const std::string& file_name, file_findings& findings) {
+    gamefile::LineReader in(file_name);
+    if (!in.find_keyword("NATIONS")) return;  // the file is no game file: the frame says so
+    range_check ranges("NATIONS");
+    std::map<int, int> line_of_id;
+    int records = 0;
+    in.read_list("ENDNATIONS", [&](const std::string& line) {
+        ++records;
+        nation r;
+        int v[nation_fields];
+        scan_record(line, r, v);
+        ranges.record(in.line_number(), nation_ranges, v);
+        const int id = v[0];
+        if (!ranges.ok()) return;
+        if (!is_nation_id(id))
+            return ranges.fault(in.line_number(),
+                                gamefile::format("id %i is no nation (0..%i or %i)", id, NATION_COUNT - 1, NO_NATION));
+        // The records of empty lines name no nation.
+        if (id == NO_NATION) return;
+        if (auto [held, fresh] = line_of_id.try_emplace(id, in.line_number()); !fresh)
+            ranges.fault(
+                0, gamefile::format("lines %i and %i both hold the nation id %i", held->second, in.line_number(), id));
+    });
+    if (line_of_id.empty() && ranges.ok())
+        ranges.fault(0, records == 0 ? "the list holds no nation" : "the list holds no nation of an id of its own");
+    findings.refuse(ranges);
+}
+
+std::map<int, int> n_list::alliances_in_file(const std::string& file_name) {
+    std::map<int, int> alliance_of;
+    gamefile::LineReader in(file_name);
+    if (!in.find_keyword("NATIONS")) return alliance_of;
+    // The list holds the lines in reverse, and a lookup takes the first
+    // record of an id: the last line of the id.
+    in.read_list("ENDNATIONS", [&](const std::string& line) {
+        nation r;
+        int v[nation_fields];
+        scan_record(line, r, v);
+        alliance_of[v[0]] = v[1];
+    });
+    return alliance_of;
+}
+
 void n_list::write(std::ostream& out) const {
     gamefile::Writer w(out);
     w.keyword_a("NATIONS");
     for (const nation* p = head_; p; p = p->next)
         w.line(gamefile::format("%-14s %-14s %2i %2i %-8i %3i %3i %3i %3i %3i %4i %2i %2i %2i", p->adjective.c_str(),
-                                p->name.c_str(), int(p->id), int(p->alliance), p->colour, p->purse,
-                                p->upgrade_level, p->upgrade_cost, p->break_value, p->politic_value, p->attitude,
-                                p->balkan_pact ? 1 : 0, p->counter_colour_index, p->text_colour_index));
+                                p->name.c_str(), int(p->id), int(p->alliance), p->colour, p->purse, p->upgrade_level,
+                                p->upgrade_cost, p->break_value, p->politic_value, p->attitude, p->balkan_pact ? 1 : 0,
+                                p->counter_colour_index, p->text_colour_index));
     w.closing_a("ENDNATIONS");
 }
 
@@ -337,4 +411,3 @@ bool is_computer_side(int side) {
     if (side == 1) return menu.allied_computer() && menu.russia_computer();
     return false;
 }
-

@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 
+#include "model/file_check.h"
 #include "model/record_list.h"
 
 // Nation ids.
@@ -81,6 +83,12 @@ public:
     // The "NATIONS" section. A missing keyword gives false silently; a file
     // that cannot be opened is reported in the message window.
     bool read(const std::string& file_name);
+    // The check before a load: every record's numbers within what the game
+    // holds, each nation's id its own, and at least one nation.
+    static void check_file(const std::string& file_name, file_findings& findings);
+    // The alliance code of each nation id in the file's "NATIONS" section, as
+    // the loaded list would answer it.
+    static std::map<int, int> alliances_in_file(const std::string& file_name);
     void write(std::ostream& out) const;
 
     // The first nation of the id in list order (null when none): the

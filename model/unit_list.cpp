@@ -1,9 +1,12 @@
 #include "model/unit_list.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
+#include "model/field_ranges.h"
+#include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
@@ -17,42 +20,95 @@ u_list units;
 
 namespace {
 
-// Reads one record line into a new record: the name from the first 12
-// characters, then eighteen integers. A type, nation or status outside its
-// table is reported and the line makes no unit.
-bool parse_record(const std::string& line, unit& u, std::vector<std::string>& problems) {
-    std::string name = line.substr(0, std::min<std::size_t>(line.size(), unit_name_limit));
-    while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ') name.pop_back();
-    if (!line.empty()) u.set_name(name);
+constexpr int unit_fields = 18;
 
+// clang-format off
+// The numbers of a land or air unit's line, in the order of the line: what
+// the game holds in play.
+constexpr field_range unit_ranges[unit_fields] = {
+    {"id", 0, 9999},               {"type", 0, NOUNIT},          {"nation", 0, NO_NATION},
+    {"full strength", 0, 2000},    {"strength", 0, 2000},        {"AP max", 0, 20},
+    {"APs", 0, 20},                {"efficiency", 0, 100},       {"morale", 0, MORALE_LIMIT},
+    {"cost", 0, 999},              {"build time", 0, 99},        {"status", 0, NO_LOCATION},
+    {"x", 0, map_columns - 1},     {"y", 0, map_rows - 1},       {"supply", 0, 99},
+    {"used", 0, 1},                {"order", ORDER_NONE, 9999},  {"countdown", 0, COUNTDOWN_STAND_AND_DIE},
+};
+// A ship's: x is its location, y its fleet role, the efficiency its mark,
+// the supply its damage and the AP max its raid value.
+constexpr field_range ship_ranges[unit_fields] = {
+    {"id", 0, 9999},               {"type", 0, NOUNIT},          {"nation", 0, NO_NATION},
+    {"full strength", 0, 2000},    {"strength", 0, 2000},        {"AP max", 0, 20},
+    {"APs", 0, 20},                {"efficiency", 0, 400},       {"morale", 0, MORALE_LIMIT},
+    {"cost", 0, 999},              {"build time", 0, 99},        {"status", 0, NO_LOCATION},
+    {"location", 0, 31},           {"fleet role", 0, MAX_SHIP_ROLE}, {"damage", -99, 99},
+    {"used", 0, 1},                {"order", ORDER_NONE, 9999},  {"countdown", 0, COUNTDOWN_STAND_AND_DIE},
+};
+// clang-format on
+
+// The name and the numbers of one record line, in the order of the line:
+// the name from the first 12 characters, then eighteen integers. What the line
+// does not hold keeps the record's value. The reader's own rule applies: a
+// morale below 0 is read as 1, one above the limit as the limit. Returns the
+// number of integers read.
+int scan_record(const std::string& line, const unit& u, std::string& name, int (&v)[unit_fields]) {
+    name = u.name();
+    if (!line.empty()) {
+        name = line.substr(0, std::min<std::size_t>(line.size(), unit_name_limit));
+        while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ') name.pop_back();
+    }
     gamefile::Fields f(line);
     f.seek(unit_name_limit);
-    int v[18] = {u.id(),      u.type(), u.nation(),    u.full_strength_tenths(), u.strength_tenths(), u.ap_max(),
-                 u.aps(),     u.efficiency(), u.morale(), u.cost(), u.base_build_time(), u.status(),
-                 u.x(),       u.y(),    u.supply(),    u.is_used() ? 1 : 0,      u.order(),           u.countdown()};
+    // clang-format off
+    const int start[unit_fields] = {
+        u.id(),  u.type(), u.nation(), u.full_strength_tenths(), u.strength_tenths(), u.ap_max(), u.aps(),
+        u.efficiency(), u.morale(), u.cost(), u.base_build_time(), u.status(), u.x(), u.y(), u.supply(),
+        u.is_used() ? 1 : 0, u.order(), u.countdown()};
+    // clang-format on
+    std::copy(std::begin(start), std::end(start), v);
     int read = 0;
     for (int& field : v) {
         if (!f.integer(field)) break;
         ++read;
     }
+    int& morale = v[8];
+    morale = morale < 0 ? 1 : std::min(morale, MORALE_LIMIT);
+    return read;
+}
+
+// A record that no line made a unit of: an empty line's, or its save.
+bool is_placeholder(int type, int status) { return type == NOUNIT && status == NO_LOCATION; }
+
+// Reads one record line into a new record. A type, nation or status outside
+// its table is reported and the line makes no unit.
+bool parse_record(const std::string& line, unit& u, std::vector<std::string>& problems) {
+    std::string name;
+    int v[unit_fields];
+    const int read = scan_record(line, u, name, v);
+    u.set_name(name);
     auto [id, type, nation, full, strength, ap_max, aps, eff, morale, cost, build, status, x, y, supply, used, order,
           countdown] = v;
 
     const char* bad = nullptr;
     int value = 0;
-    if (!is_valid_unit_type(type)) bad = "type", value = type;
-    else if (!is_valid_unit_nation(nation)) bad = "nation", value = nation;
-    else if (!is_valid_unit_status(status)) bad = "status", value = status;
+    if (!is_valid_unit_type(type))
+        bad = "type", value = type;
+    else if (!is_valid_unit_nation(nation))
+        bad = "nation", value = nation;
+    else if (!is_valid_unit_status(status))
+        bad = "status", value = status;
     if (bad) {
-        problems.push_back(gamefile::format("%s (id %i) has the unknown %s %i and is left out.", u.name().c_str(),
-                                            id, bad, value));
+        problems.push_back(
+            gamefile::format("%s (id %i) has the unknown %s %i and is left out.", u.name().c_str(), id, bad, value));
         return false;
     }
-    if (read < 18)
-        problems.push_back(gamefile::format("%s (id %i) holds %i of the 18 values of a unit; the others keep their "
-                                            "start values.",
-                                            u.name().c_str(), id, read));
-    if (strength < 0 || strength > full)
+    if (line.empty())
+        problems.push_back("the line is empty: it makes a record of no unit, which keeps the start values.");
+    else if (read < unit_fields)
+        problems.push_back(
+            gamefile::format("%s (id %i) holds %i of the 18 values of a unit; the others keep their "
+                             "start values.",
+                             u.name().c_str(), id, read));
+    if ((strength < 0 || strength > full) && !is_placeholder(type, status))
         problems.push_back(gamefile::format("%s (id %i) has the strength %i tenths beside its full strength of %i.",
                                             u.name().c_str(), id, strength, full));
     if (status == ON_MAP && unit_type_domain(type) != NAVAL_DOMAIN && !is_map_hex(x, y))
@@ -66,7 +122,7 @@ bool parse_record(const std::string& line, unit& u, std::vector<std::string>& pr
     u.set_ap_max(ap_max);
     u.set_ap(aps);
     u.set_efficiency(eff);
-    u.set_morale(morale < 0 ? 1 : std::min(morale, MORALE_LIMIT));
+    u.set_morale(morale);
     u.set_cost(cost);
     u.set_build_time(build);
     u.set_status(status);
@@ -132,7 +188,9 @@ bool u_list::read(const std::string& file_name) {
                 delete u;
                 return;
             }
-            const auto [held, fresh] = line_of_id.try_emplace(u->id(), in.line_number());
+            const auto [held, fresh] = is_placeholder(u->type(), u->status())
+                                           ? std::pair{line_of_id.end(), true}
+                                           : line_of_id.try_emplace(u->id(), in.line_number());
             if (!fresh) {
                 problems.clear();  // what else the line holds no longer matters
                 problems.push_back(gamefile::format("%s (id %i) has the id of line %i and is left out.",
@@ -159,26 +217,54 @@ void u_list::make_counters() {
         if (u.is_on_map() && !u.is_naval()) u.refresh_counter();
 }
 
-std::string u_list::shared_id_fault(gamefile::LineReader& in) {
-    std::vector<std::pair<int, int>> ids;  // id, line
-    std::vector<std::string> ignored;
-    in.read_list("ENDUNITS", [&](const std::string& line) {
-        unit u;
-        if (parse_record(line, u, ignored)) ids.emplace_back(u.id(), in.line_number());
-    });
-    std::stable_sort(ids.begin(), ids.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    int first_line = 0, second_line = 0, id = 0;
-    for (std::size_t i = 1; i < ids.size(); ++i) {
-        if (ids[i].first != ids[i - 1].first) continue;
-        // The pair that comes first in the file.
-        if (second_line == 0 || ids[i].second < second_line) {
-            id = ids[i].first;
-            first_line = ids[i - 1].second;
-            second_line = ids[i].second;
-        }
+void u_list::check_file(const std::string& file_name, file_findings& findings) {
+    gamefile::LineReader in(file_name);
+    if (!in.find_keyword("UNITS")) {
+        findings.note("UNITS", "the file holds no such section; the game has no units.");
+        return;
     }
-    if (second_line == 0) return {};
-    return gamefile::format("UNITS lines %i and %i both hold the unit id %i", first_line, second_line, id);
+    range_check ranges("UNITS");
+    const std::map<int, int> alliance_of = n_list::alliances_in_file(file_name);
+    auto side_of = [&](int nation) {
+        auto it = alliance_of.find(nation);
+        return it == alliance_of.end() ? 2 : alliance_side(it->second);
+    };
+    struct seen {
+        int line;
+        std::string name;
+        int id;
+    };
+    std::map<int, seen> real_ids;
+    std::map<std::pair<int, int>, seen> side_on_hex[2];
+    const unit fresh;
+    in.read_list("ENDUNITS", [&](const std::string& line) {
+        std::string name;
+        int v[unit_fields];
+        scan_record(line, fresh, name, v);
+        const int id = v[0], type = v[1], nation = v[2], status = v[11], x = v[12], y = v[13];
+        ranges.record(in.line_number(), unit_type_domain(type) == NAVAL_DOMAIN ? ship_ranges : unit_ranges, v);
+        if (!ranges.ok()) return;
+        if (!is_valid_unit_nation(nation))
+            return ranges.fault(in.line_number(), gamefile::format("nation %i is no nation (0..%i or %i)", nation,
+                                                                   NATION_COUNT - 1, NO_NATION));
+        if (is_placeholder(type, status)) return;
+        const seen here{in.line_number(), name, id};
+        if (auto [held, fresh_id] = real_ids.try_emplace(id, here); !fresh_id)
+            return ranges.fault(
+                0, gamefile::format("lines %i and %i both hold the unit id %i", held->second.line, here.line, id));
+        // Units of the two sides never share a hex: the one placed last would
+        // take it, and each save turns the list's order round.
+        const int side = side_of(nation);
+        if (status != ON_MAP || unit_type_domain(type) == NAVAL_DOMAIN || side > 1) return;
+        side_on_hex[side].try_emplace({x, y}, here);
+        auto enemy = side_on_hex[1 - side].find({x, y});
+        if (enemy != side_on_hex[1 - side].end())
+            ranges.fault(0, gamefile::format("lines %i and %i: %s (id %i) and %s (id %i) of the two sides stand on "
+                                             "the hex %i,%i",
+                                             enemy->second.line, here.line, enemy->second.name.c_str(),
+                                             enemy->second.id, name.c_str(), id, x, y));
+    });
+    findings.refuse(ranges);
 }
 
 void u_list::write(std::ostream& out) const {
@@ -333,15 +419,13 @@ bool is_land_on_map_of(const unit& u, int alliance) { return u.alliance() == all
 }  // namespace
 
 int u_list::count_side_new_reserve_domain(int side, int domain) const {
-    return count_if_unit(*this, [&](const unit& u) {
-        return u.is_on_side(side) && u.is_new_or_reserve() && u.domain() == domain;
-    });
+    return count_if_unit(
+        *this, [&](const unit& u) { return u.is_on_side(side) && u.is_new_or_reserve() && u.domain() == domain; });
 }
 
 int u_list::count_side_evacuating_in_zone(int side, int location) const {
-    return count_if_unit(*this, [&](const unit& u) {
-        return u.is_on_side(side) && u.status() == EVAC && u.sea_zone() == location;
-    });
+    return count_if_unit(
+        *this, [&](const unit& u) { return u.is_on_side(side) && u.status() == EVAC && u.sea_zone() == location; });
 }
 
 int u_list::count_side_status(int side, int status) const {
@@ -349,9 +433,8 @@ int u_list::count_side_status(int side, int status) const {
 }
 
 int u_list::count_side_type_status(int side, int type, int status) const {
-    return count_if_unit(*this, [&](const unit& u) {
-        return u.is_on_side(side) && u.type() == type && u.status() == status;
-    });
+    return count_if_unit(*this,
+                         [&](const unit& u) { return u.is_on_side(side) && u.type() == type && u.status() == status; });
 }
 
 int u_list::count_nation_status(int nation, int status) const {
@@ -359,15 +442,13 @@ int u_list::count_nation_status(int nation, int status) const {
 }
 
 int u_list::count_nation_type_status(int nation, int type, int status) const {
-    return count_if_unit(*this, [&](const unit& u) {
-        return u.nation() == nation && u.type() == type && u.status() == status;
-    });
+    return count_if_unit(
+        *this, [&](const unit& u) { return u.nation() == nation && u.type() == type && u.status() == status; });
 }
 
 int u_list::count_side_new_reserve_type(int side, int type) const {
-    return count_if_unit(*this, [&](const unit& u) {
-        return u.is_on_side(side) && u.is_new_or_reserve() && u.type() == type;
-    });
+    return count_if_unit(
+        *this, [&](const unit& u) { return u.is_on_side(side) && u.is_new_or_reserve() && u.type() == type; });
 }
 
 int u_list::count_side_new_reserve_land(int side) const {
@@ -382,8 +463,8 @@ int u_list::count_power_new_reserve_type(int power, int type) const {
 }
 
 int u_list::count_power_new_reserve(int power) const {
-    return count_if_unit(*this,
-                         [&](const unit& u) { return u.is_new_or_reserve() && nations.major_power(u.nation()) == power; });
+    return count_if_unit(
+        *this, [&](const unit& u) { return u.is_new_or_reserve() && nations.major_power(u.nation()) == power; });
 }
 
 int u_list::count_nation_new_reserve(int nation) const {
@@ -477,8 +558,8 @@ void unit::change_status(int status) {
         set_status(BUILDABLE);
     else
         set_status(status);
-    game_log.log_line(gamefile::format("Setting %s location to: %s.\n", name_.c_str(),
-                                       unit_status_name(status_).c_str()));
+    game_log.log_line(
+        gamefile::format("Setting %s location to: %s.\n", name_.c_str(), unit_status_name(status_).c_str()));
     if (status_ == ELIMINATED) countdown_ = COUNTDOWN_ELIMINATED;
     if (status_ == NEW) countdown_ = 0;
     hide_counter();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/hexmap.h"
 #include "model/linked_iterator.h"
@@ -47,10 +48,10 @@ public:
     void make_counters();
     // Writes the units in list order.
     void write(std::ostream& out) const;
-    // Two records of the section, read from the line after its keyword, that
-    // make units of one id: the lines and the id. Empty when every unit's id
-    // is its own.
-    static std::string shared_id_fault(gamefile::LineReader& in);
+    // The check before a load: every record's numbers within what the game
+    // holds, no two real units of one id (the records of empty lines are no
+    // units), no units of the two sides on one hex. A missing section is noted.
+    static void check_file(const std::string& file_name, file_findings& findings);
 
     // --- finders (null when none) --------------------------------------------
     unit* find_by_id(int id) const;
@@ -122,7 +123,7 @@ private:
     struct hex_index {
         static constexpr int cells = map_columns * map_rows;
         std::uint64_t made_at = ~std::uint64_t(0);
-        std::array<unit*, cells> first{};                // the first in list order
+        std::array<unit*, cells> first{};                 // the first in list order
         std::array<std::uint32_t, cells> land_nations{};  // bit n: a land unit of nation n
         std::array<std::uint32_t, cells> any_nations{};   // bit n: a land or air unit of nation n
         std::vector<int> filled;                          // the hexes that hold any

@@ -118,25 +118,26 @@ std::vector<road_section> make_road() {
          [](std::ostream& out) { options.write_settings(out); }},
         {"nations", {"NATIONS"}, 1,
          [](const std::string& path) { nations.read(path); },
-         [](std::ostream& out) { nations.write(out); }, 2, clear_nations},
+         [](std::ostream& out) { nations.write(out); }, n_list::check_file, 2, clear_nations},
         {"hex map", {"TERRAIN", "RIVER", "AXISFORTS", "RUSSFORTS", "HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE",
                      "HEXFORTS"}, 15,
          [](const std::string& path) { hex_grid.read_map(path); },
-         [](std::ostream& out) { hex_grid.write_map(out); }},
+         [](std::ostream& out) { hex_grid.write_map(out); },
+         [](const std::string& path, file_findings& findings) { hex_grid.check_file(path, findings); }},
         // After the map: reading a base makes its hex a city hex.
         {"bases", {"BASES"}, 2,
          [](const std::string& path) { bases.read(path); },
-         [](std::ostream& out) { bases.write(out); }, 1, clear_bases},
+         [](std::ostream& out) { bases.write(out); }, nullptr, 1, clear_bases},
         // Reseeds the dice.
         {"general data", {"GDATA", "ADATA", "ORDATA", "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE",
                           "MED", "IMPULSE", "INITIATIVE"}, 8,
          [](const std::string& path) { game_data.read(path); },
-         [](std::ostream& out) { game_data.write(out); }},
+         [](std::ostream& out) { game_data.write(out); }, general_data::check_file},
         {"information panel", {}, 0, [](const std::string&) { call_hook(road_links.panel_setup); }, nullptr},
         {"map picture",       {}, 0, [](const std::string&) { redraw_map(false); }, nullptr},
         {"units", {"UNITS"}, 3,
          [](const std::string& path) { units.read(path); },
-         [](std::ostream& out) { units.write(out); }, 3, clear_units_and_icons},
+         [](std::ostream& out) { units.write(out); }, u_list::check_file, 3, clear_units_and_icons},
         {"unit counters",     {}, 0, [](const std::string&) { units.make_counters(); }, nullptr},
         {"minimap",           {}, 0, [](const std::string&) { call_hook(road_links.draw_minimap); }, nullptr},
         {"combat tables", combat_keywords, 10,
@@ -147,19 +148,19 @@ std::vector<road_section> make_road() {
          [](std::ostream& out) { supply_net.write_supply(out); }},
         {"techs", {"TECHS"}, 4,
          [](const std::string& path) { techs.read(path); },
-         [](std::ostream& out) { techs.write(out); }, 4, clear_techs},
+         [](std::ostream& out) { techs.write(out); }, nullptr, 4, clear_techs},
         {"effects", {"EFFECTS"}, 5,
          [](const std::string& path) { effects.read(path); },
-         [](std::ostream& out) { effects.write(out); }, 5, clear_effects},
+         [](std::ostream& out) { effects.write(out); }, nullptr, 5, clear_effects},
         {"skills", {"SKILLS"}, 6,
          [](const std::string& path) { skills.read(path); },
-         [](std::ostream& out) { skills.write(out); }, 7, clear_skills},
+         [](std::ostream& out) { skills.write(out); }, nullptr, 7, clear_skills},
         {"research", {"RESEARCH", "RESEARCHMISC"}, 12,
          [](const std::string& path) { research.read_research(path); },
          [](std::ostream& out) { research.write_research(out); }},
         {"events", {"EVENTS"}, 7,
          [](const std::string& path) { events.read(path); },
-         [](std::ostream& out) { events.write(out); }, 6, clear_events},
+         [](std::ostream& out) { events.write(out); }, nullptr, 6, clear_events},
         {"bombers", bomber_keywords, 13,
          [](const std::string& path) { bombers.read_bomber(path); },
          [](std::ostream& out) { bombers.write_bomber(out); }},
@@ -215,36 +216,53 @@ void new_game() {
 // ---------------------------------------------------------------------------
 // Starting and loading.
 
-bool check_game_file(const std::string& path, std::string& reason) {
+file_findings check_game_file(const std::string& path) {
+    file_findings findings;
+    // A pipe, a device, a folder or a huge file is refused before it is read.
+    if (std::string fault = gamefile::read_fault(path); !fault.empty()) {
+        findings.refuse(fault);
+        return findings;
+    }
     gamefile::HeldFile hold(path);
-    gamefile::LineReader in(path);
-    if (!in.is_open()) {
-        reason = gamefile::format("could not open %s", path.c_str());
-        return false;
+    check_file_frame(path, all_section_keywords(), findings);
+    if (findings.refused()) return findings;
+    for (const road_section& row : road_sections()) {
+        if (!row.check) continue;
+        file_findings of_row;
+        row.check(path, of_row);
+        if (of_row.refused()) {
+            findings.refuse(gamefile::format("%s is damaged: %s.", path.c_str(), of_row.refusal.c_str()));
+            return findings;
+        }
+        findings.notes.insert(findings.notes.end(), of_row.notes.begin(), of_row.notes.end());
     }
-    bool gdata = false, nations_found = false;
-    while (!in.at_end() && !(gdata && nations_found)) {
-        std::string line = in.read_line();
-        if (line == "GDATA") gdata = true;
-        if (line == "NATIONS") nations_found = true;
-    }
-    if (!gdata || !nations_found) {
-        reason = gamefile::format("%s is not a game file", path.c_str());
-        return false;
-    }
-    // A game file the game could only be played on from a broken state.
-    reason = game_file_damage(path);
+    return findings;
+}
+
+bool check_game_file(const std::string& path, std::string& reason) {
+    reason = check_game_file(path).refusal;
     return reason.empty();
 }
 
 namespace {
 
-// The running game is closed only once the chosen file is known to be a game.
-bool checked(const std::string& path) {
-    std::string reason;
-    if (check_game_file(path, reason)) return true;
-    report("Load Game", reason);
+// The running game is closed only once the chosen file is known to be a
+// game. The notes of what the file lacks come first, under "Load Game",
+// once the game before is closed.
+bool checked(const std::string& path, file_findings& findings) {
+    findings = check_game_file(path);
+    if (!findings.refused()) return true;
+    report("Load Game", findings.refusal);
     return false;
+}
+
+void show_notes(const file_findings& findings) {
+    if (findings.notes.empty()) return;
+    message_window& window = messages();
+    window.clear_lines();
+    window.set_caption("Load Game");
+    for (const std::string& note : findings.notes) window.add_line(note);
+    window.show_modal();
 }
 
 }  // namespace
@@ -252,8 +270,10 @@ bool checked(const std::string& path) {
 bool start_game(const std::string& path, const std::string& display_name) {
     // The check and every reader take the text of one reading of the file.
     gamefile::HeldFile hold(path);
-    if (!checked(path)) return false;
+    file_findings findings;
+    if (!checked(path, findings)) return false;
     close_game();
+    show_notes(findings);
     load_game_file(path);
     show_game_ui(display_name);
     game_log.open_new(game_log_name);
@@ -267,9 +287,11 @@ bool start_game(const std::string& path) { return start_game(path, path); }
 bool load_saved_game(const std::string& path) {
     // The check and every reader take the text of one reading of the file.
     gamefile::HeldFile hold(path);
-    if (!checked(path)) return false;
+    file_findings findings;
+    if (!checked(path, findings)) return false;
     std::string log_path = log_file::runtime_path(game_log_name);
     close_game();
+    show_notes(findings);
     load_game_file(path);
     show_game_ui(file_name_only(path));
     general_data::make_runtime_dir();
@@ -296,8 +318,17 @@ void load_game_file(const std::string& path) {
     // Each reader opens the file and searches it from the top; none stops the
     // road. The file is read once for all of them.
     gamefile::HeldFile hold(path);
-    for (const road_section& row : road_sections())
-        if (row.read) row.read(path);
+    message_window& window = messages();
+    for (const road_section& row : road_sections()) {
+        if (!row.read) continue;
+        // What a reader reports stands alone under the load's title, not
+        // after what an earlier reader left in the message window.
+        if (!row.keywords.empty()) {
+            window.clear_lines();
+            window.set_caption("Load Game");
+        }
+        row.read(path);
+    }
 }
 
 void show_game_ui(const std::string& display_name) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/file_check.h"
 #include "model/hooks.h"
 
 // The windows' steps of the roads, installed at start-up; an empty member
@@ -59,6 +60,9 @@ struct road_section {
     int save_order;  // 1.. the save road's writers; 0 writes nothing
     std::function<void(const std::string& path)> read;
     std::function<void(std::ostream& out)> write;
+    // The check before a load: the sections' numbers within what the game
+    // holds, and what a missing section leaves (`file_findings`).
+    std::function<void(const std::string& path, file_findings& findings)> check = nullptr;
     int close_order = 0;  // 1.. the lists the close road empties; 0 keeps what it holds
     std::function<void()> clear = nullptr;
 };
@@ -86,9 +90,12 @@ bool start_game(const std::string& path);
 // as start_game.
 bool load_saved_game(const std::string& path);
 
-// Checks that the file can be read, holds the sections of a game ("GDATA"
-// and "NATIONS") and is not damaged past playing (`game_file_damage`). On a
-// failure `reason` tells why.
+// Checks that the file is a regular file of a game file's size that can be
+// read, holds the sections of a game ("GDATA" and "NATIONS"), keeps the frame
+// of its sections (`check_file_frame`) and holds no number outside what the
+// game holds (each row's check). On a failure `reason` tells why; the notes
+// of what the file lacks, and what the game keeps instead, are `findings`'.
+file_findings check_game_file(const std::string& path);
 bool check_game_file(const std::string& path, std::string& reason);
 
 // Closes the running game: commands disabled, the game log closed, the lists

@@ -1,8 +1,6 @@
-// Damaged game files: what the check before a load refuses (the game could
-// only be played from a broken state), and what the readers read on from and
-// say so in an "Information:" line with the section and the line.
-#include "model/file_check.h"
-
+// Damaged game files: what the readers read on from and say so in an
+// "Information:" line with the section and the line (what the check before a
+// load refuses is tested with the load road, tests/sequence).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,87 +21,6 @@ namespace {
 using model_test::ModelTest;
 using namespace damaged_text;
 
-struct Damage {
-    const char* name;
-    std::function<std::string(const std::string&)> damage;
-    // What follows "<file> is damaged: "; the Poland text makes the numbers.
-    std::function<std::string(const std::string&)> reason;
-};
-
-class DamagedFile : public ModelTest, public ::testing::WithParamInterface<Damage> {};
-
-TEST_P(DamagedFile, IsRefusedWithItsReason) {
-    const std::string poland = read_text(poland_scenario);
-    const std::string path = file(GetParam().damage(poland));
-    EXPECT_EQ(game_file_damage(path), path + " is damaged: " + GetParam().reason(poland) + ".");
-}
-
-// The first unit record's id and the line of its copy when the records are
-// written twice.
-std::string units_twice_reason(const std::string& poland) {
-    const int first = line_of(poland, "UNITS") + 1;
-    const int records = line_of(poland, "ENDUNITS") - first;
-    const std::string first_record = lines_from(poland, first, 1);
-    return "UNITS lines " + std::to_string(first) + " and " + std::to_string(first + records) +
-           " both hold the unit id " + std::to_string(std::stoi(first_record.substr(12)));
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Poland, DamagedFile,
-    ::testing::Values(
-        Damage{"NulsInTheMiddle",
-               [](const std::string& t) { return t.substr(0, t.size() / 2) + std::string(4096, '\0') + t.substr(t.size() / 2); },
-               [](const std::string& t) {
-                   return "line " + std::to_string(line_of_offset(t, t.size() / 2)) + " holds NUL bytes";
-               }},
-        Damage{"GdataOfThreeNumbers", [](const std::string& t) { return replace_line_after(t, "GDATA", " 0 3 0"); },
-               [](const std::string& t) {
-                   return "GDATA line " + std::to_string(line_of(t, "GDATA") + 1) + ": it holds 3 of its 13 values";
-               }},
-        Damage{"GdataOfHugeNumbers",
-               [](const std::string& t) {
-                   return replace_line_after(t, "GDATA", " 99999 99999 99999 99999 99999 99999 99999 99999 99999");
-               },
-               [](const std::string& t) {
-                   return "GDATA line " + std::to_string(line_of(t, "GDATA") + 1) +
-                          ": the side to move 99 is outside 0..1";
-               }},
-        Damage{"GdataAfterTheCalendar",
-               [](const std::string& t) { return replace_line_after(t, "GDATA", " 0 3 9  1 0 0 0 0 1 0 5 6 30"); },
-               [](const std::string& t) {
-                   return "GDATA line " + std::to_string(line_of(t, "GDATA") + 1) + ": the year 9 is outside 0..8";
-               }},
-        Damage{"NoTerrainGrid", [](const std::string& t) { return without_line(t, "HEXTERRAIN"); },
-               [](const std::string&) { return std::string("it holds no HEXTERRAIN section"); }},
-        Damage{"NoBases", [](const std::string& t) { return without_line(t, "BASES"); },
-               [](const std::string&) { return std::string("it holds no BASES section"); }},
-        Damage{"NoTerrainTable", [](const std::string& t) { return without_line(t, "TERRAIN"); },
-               [](const std::string&) { return std::string("it holds no TERRAIN section"); }},
-        Damage{"GridCutShort",
-               [](const std::string& t) { return lines_from(t, 1, line_of(t, "HEXFORTS") + 20); },
-               [](const std::string& t) {
-                   return "HEXFORTS (line " + std::to_string(line_of(t, "HEXFORTS")) +
-                          ") ends with the file after 20 of its 46 rows";
-               }},
-        Damage{"UnitsWrittenTwice",
-               [](const std::string& t) {
-                   const int first = line_of(t, "UNITS") + 1, end = line_of(t, "ENDUNITS");
-                   return lines_from(t, 1, end - 1) + lines_from(t, first, end - first) + lines_from(t, end, 1 << 20);
-               },
-               units_twice_reason}),
-    [](const auto& info) { return std::string(info.param.name); });
-// clang-format on
-
-TEST_F(ModelTest, TheScenarioAndAFileWithoutSectionsTheReadersReportAreNotDamaged) {
-    const std::string poland = read_text(poland_scenario);
-    EXPECT_EQ(game_file_damage(file(poland)), "");
-    // A missing "UNITS" loads with its own message; a missing river list
-    // leaves a map without rivers.
-    EXPECT_EQ(game_file_damage(file(without_line(without_line(poland, "UNITS"), "RIVER"))), "");
-    EXPECT_EQ(game_file_damage(missing()), "could not open " + missing());
-}
-
 // --- What the readers read on from --------------------------------------------
 
 class ReadOn : public ModelTest {
@@ -122,12 +39,14 @@ private:
 };
 
 TEST_F(ReadOn, AGarbageLineInTheBasesMakesABaseAndSaysSo) {
-    ASSERT_TRUE(bases.read(file("BASES\r\n"
-                                "Warsaw 27 15 10 0 1 2 5 0 0 0 0\r\n"
-                                "}{ garbage, no base\r\n"
-                                "ENDBASES\r\n")));
-    EXPECT_EQ(lines(), (std::vector<std::string>{"Information: BASES line 3: }{ holds 1 of the 12 values of a base; the "
-                                                 "others keep their start values."}));
+    ASSERT_TRUE(
+        bases.read(file("BASES\r\n"
+                        "Warsaw 27 15 10 0 1 2 5 0 0 0 0\r\n"
+                        "}{ garbage, no base\r\n"
+                        "ENDBASES\r\n")));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"Information: BASES line 3: }{ holds 1 of the 12 values of a base; the "
+                                        "others keep their start values."}));
     EXPECT_EQ(messages().caption(), "Load Game");
     EXPECT_EQ(shown(), 1);
 }
@@ -139,8 +58,9 @@ TEST_F(ReadOn, AHugeLineIsReadAsLinesOfTheLimitAndSaid) {
     ASSERT_TRUE(bases.read(file("BASES\r\n" + std::string(100000, 'x') + "\r\nENDBASES\r\n")));
     const std::vector<std::string> said = lines();
     ASSERT_EQ(said.size(), 9u);
-    EXPECT_EQ(said[0], "Information: BASES line 2: the line is longer than 119 characters; the rest is read as the "
-                       "next lines");
+    EXPECT_EQ(said[0],
+              "Information: BASES line 2: the line is longer than 119 characters; the rest is read as the "
+              "next lines");
     EXPECT_EQ(said[1], "Information: BASES line 2: " + std::string(base_name_limit, 'x') +
                            " holds 1 of the 12 values of a base; the others keep their start values.");
     // 841 parts: the long line's note and 841 short records, 8 of them shown.
@@ -149,23 +69,26 @@ TEST_F(ReadOn, AHugeLineIsReadAsLinesOfTheLimitAndSaid) {
 }
 
 TEST_F(ReadOn, AUnitOffTheMapOrStrongerThanItsFullStrengthIsSaid) {
-    ASSERT_TRUE(units.read(file("\r\nUNITS\r\n"
-                                "Good One          1  2  1 100 100  4  4 100 100 10  2  0 10 10  10  0  -1  0\r\n"
-                                "Strong            2  2  1 100 120  4  4 100 100 10  2  0 10 11  10  0  -1  0\r\n"
-                                "Far Away          3  2  1 100 100  4  4 100 100 10  2  0 77 12  10  0  -1  0\r\n"
-                                "Short             4  2  1 100\r\n"
-                                "ENDUNITS\r\n")));
-    EXPECT_EQ(lines(),
-              (std::vector<std::string>{
-                  "Information: UNITS line 4: Strong (id 2) has the strength 120 tenths beside its full strength of 100.",
-                  "Information: UNITS line 5: Far Away (id 3) stands ON MAP on the hex 77,12 off the map.",
-                  "Information: UNITS line 6: Short (id 4) holds 4 of the 18 values of a unit; the others keep their "
-                  "start values."}));
+    ASSERT_TRUE(
+        units.read(file("\r\nUNITS\r\n"
+                        "Good One          1  2  1 100 100  4  4 100 100 10  2  0 10 10  10  0  -1  0\r\n"
+                        "Strong            2  2  1 100 120  4  4 100 100 10  2  0 10 11  10  0  -1  0\r\n"
+                        "Far Away          3  2  1 100 100  4  4 100 100 10  2  0 77 12  10  0  -1  0\r\n"
+                        "Short             4  2  1 100\r\n"
+                        "ENDUNITS\r\n")));
+    EXPECT_EQ(
+        lines(),
+        (std::vector<std::string>{
+            "Information: UNITS line 4: Strong (id 2) has the strength 120 tenths beside its full strength of 100.",
+            "Information: UNITS line 5: Far Away (id 3) stands ON MAP on the hex 77,12 off the map.",
+            "Information: UNITS line 6: Short (id 4) holds 4 of the 18 values of a unit; the others keep their "
+            "start values."}));
 }
 
 TEST_F(ReadOn, AListWithoutItsClosingLineSaysWhereItEnded) {
-    ASSERT_TRUE(techs.read(file("\r\nTECHS\r\nMRLS              1  1  0  0   0  0  0\r\nAWS               2  1  0  1   0  "
-                                "0  0\r\n")));
+    ASSERT_TRUE(
+        techs.read(file("\r\nTECHS\r\nMRLS              1  1  0  0   0  0  0\r\nAWS               2  1  0  1   0  "
+                        "0  0\r\n")));
     EXPECT_EQ(lines(), (std::vector<std::string>{"Information: TECHS line 4: the list ends without its closing line "
                                                  "ENDTECHS; the file may be cut short."}));
     EXPECT_EQ(messages().caption(), "Load Game");
@@ -177,8 +100,10 @@ TEST_F(ReadOn, AShortGridRowAndAGridCutShortAreSaid) {
         for (int x = 0; x < (row == 3 ? 10 : map_columns); ++x) grid += " 30";
         grid += "\r\n";
     }
-    ASSERT_TRUE(hex_grid.read_map(file("TERRAIN\r\nENDTERRAIN\r\nRIVER\r\nENDRIVER\r\nAXISFORTS\r\nENDFORTS\r\n"
-                                       "RUSSFORTS\r\nENDFORTS\r\n" + grid)));
+    ASSERT_TRUE(
+        hex_grid.read_map(file("TERRAIN\r\nENDTERRAIN\r\nRIVER\r\nENDRIVER\r\nAXISFORTS\r\nENDFORTS\r\n"
+                               "RUSSFORTS\r\nENDFORTS\r\n" +
+                               grid)));
     EXPECT_EQ(lines(), (std::vector<std::string>{
                            "Information: HEXOWNER line 13: row 3 holds 10 of its 51 values; the others keep what the "
                            "hexes had.",

@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/messages.h"
 #include "tests/model/game_files.h"
 
 using test_files::gdata_line;
 using test_files::general_data_text;
-using test_files::sections;
-using test_files::seed_for;
 using test_files::PopupWatch;
 using test_files::ScratchDir;
+using test_files::sections;
+using test_files::seed_for;
 
 using GeneralDataFile = test_files::GeneralDataFile;
 
@@ -102,26 +103,51 @@ TEST_F(GeneralDataFile, ValuesOutsideTheirRangeKeepWhatTheyHad) {
     EXPECT_EQ(general_data_text(game_data), sections());
 }
 
-// The faults that make a "GDATA" line no ground for a game, and the lines
-// the writer writes, which have none.
-TEST_F(GeneralDataFile, AGdataLineIsFaultedForAMissingValueOrOneOutsideItsRange) {
-    EXPECT_EQ(general_data::gdata_fault(gdata_line), "");
-    EXPECT_EQ(general_data::gdata_fault(" 0 3 0  1 0 0 0 0 1 0 5 6 30"), "");
-    EXPECT_EQ(general_data::gdata_fault(" 1 5 8 999 2 2 2 2 1 1 5 7 99"), "");
-    EXPECT_EQ(general_data::gdata_fault(" 1 4 1  3 1 0 2 1 1 0 5 6 1500"), "");  // the dialog keeps its own pause
-    EXPECT_EQ(general_data::gdata_fault(" 1 4 1"), "it holds 3 of its 13 values");
-    EXPECT_EQ(general_data::gdata_fault(""), "it holds 0 of its 13 values");
-    EXPECT_EQ(general_data::gdata_fault(" 2 4 1  3 1 0 2 1 1 0 5 6 50"), "the side to move 2 is outside 0..1");
-    EXPECT_EQ(general_data::gdata_fault(" 1 6 1  3 1 0 2 1 1 0 5 6 50"), "the date 6 is outside 0..5");
-    EXPECT_EQ(general_data::gdata_fault(" 1 4 9  3 1 0 2 1 1 0 5 6 50"), "the year 9 is outside 0..8");
-    EXPECT_EQ(general_data::gdata_fault(" 1 4 1  3 1 3 2 1 1 0 5 6 50"), "the weather 3 is outside 0..2");
-    EXPECT_EQ(general_data::gdata_fault(" 1 4 1  3 1 0 2 1 1 0 5 8 50"), "the end year 8 is outside 0..7");
-    EXPECT_EQ(general_data::gdata_fault("99999999999999999999999999999999999"), "the side to move 99 is outside 0..1");
+// The check before a load: what makes a "GDATA" line no ground for a game,
+// what it lets load with a note, and the lines the writer writes, which it
+// takes as they are.
+TEST_F(GeneralDataFile, AGdataLineIsRefusedForANumberOutsideItsRangeAndNotedWhenShort) {
+    // The refusal, then the notes, a line each.
+    using Checked = std::vector<std::string>;
+    auto check = [this](const std::string& line) {
+        file_findings found;
+        general_data::check_file(dir.write("checked.sce", sections(line)), found);
+        Checked said{found.refusal};
+        said.insert(said.end(), found.notes.begin(), found.notes.end());
+        return said;
+    };
+    const std::string at = "GDATA line 3: ";
+    const std::string short_note =
+        "Information: GDATA: line 3 holds %i of its 13 values; the others keep what they "
+        "had (the calendar, the weather, the end of the game, the dice delay).";
+    auto short_of = [&](int n) { return gamefile::format(short_note.c_str(), n); };
+    // clang-format off
+    const std::pair<std::string, Checked> cases[] = {
+        {gdata_line,                          {""}},
+        {" 0 3 0  1 0 0 0 0 1 0 5 6 30",      {""}},
+        {" 1 5 8 999 2 2 2 2 1 1 5 7 99",     {""}},
+        {" 1 4 1  3 1 0 2 1 1 0 5 6 1500",    {""}},  // the dialog keeps its own pause
+        {" 1 4 1",                            {"", short_of(3)}},
+        {"",                                  {"", short_of(0)}},
+        {" 2 4 1  3 1 0 2 1 1 0 5 6 50",      {at + "side to move 2 is outside 0..1"}},
+        {" 1 6 1  3 1 0 2 1 1 0 5 6 50",      {at + "date 6 is outside 0..5"}},
+        {" 1 4 9  3 1 0 2 1 1 0 5 6 50",      {at + "year 9 is outside 0..8"}},
+        {" 1 4 1  3 1 3 2 1 1 0 5 6 50",      {at + "weather 3 is outside 0..2"}},
+        {" 1 4 1  3 1 0 2 1 1 0 5 8 50",      {at + "end year 8 is outside 0..7"}},
+        {" 1 4 1  3 1 0 2 1 1 0 5 7 -50",     {at + "dice delay -50 is outside 0..9999"}},
+        {"99999999999999999999999999999999999", {at + "side to move 99 is outside 0..1"}},
+    };
+    // clang-format on
+    for (const auto& [line, expected] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(check(line), expected);
+    }
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(load(round == 0 ? sections() : general_data_text(game_data)));
-        std::string text = general_data_text(game_data);
-        std::size_t at = text.find("GDATA\r\n") + 7;
-        EXPECT_EQ(general_data::gdata_fault(text.substr(at, text.find("\r\n", at) - at)), "");
+        file_findings found;
+        general_data::check_file(dir.write("checked.sce", general_data_text(game_data)), found);
+        EXPECT_EQ(found.refusal, "");
+        EXPECT_TRUE(found.notes.empty());
     }
 }
 
@@ -148,19 +174,21 @@ TEST_F(GeneralDataFile, EveryMissingSectionIsReportedOnceAndShownModally) {
     std::string before = general_data_text(game_data);
     PopupWatch watch;
     // Only ORDATA (with other moves) is left; a keyword with a trailing blank is no keyword.
-    std::string file = dir.write("part.sce", "GDATA \r\n1 1 1 1 1\r\nORDATA\r\n 2  2  2  2  2  \r\n 1  1  1  1  1  \r\n");
+    std::string file =
+        dir.write("part.sce", "GDATA \r\n1 1 1 1 1\r\nORDATA\r\n 2  2  2  2  2  \r\n 1  1  1  1  1  \r\n");
     EXPECT_FALSE(game_data.read(file));
-    EXPECT_EQ(watch.shown,
-              (std::vector<std::string>{"GDATA not found!", "ADATA not found!", "NAVYSEARCH not found!",
-                                        "PRODUCTION not found!", "ACIRCLE not found!", "ARCTIC not found!",
-                                        "TEMPERATE not found!", "MED not found!", "IMPULSE not found!",
-                                        "INITIATIVE not found!"}));
+    EXPECT_EQ(watch.shown, (std::vector<std::string>{"GDATA not found!", "ADATA not found!", "NAVYSEARCH not found!",
+                                                     "PRODUCTION not found!", "ACIRCLE not found!", "ARCTIC not found!",
+                                                     "TEMPERATE not found!", "MED not found!", "IMPULSE not found!",
+                                                     "INITIATIVE not found!"}));
     EXPECT_EQ(general_data::operational_moves(4), 2);
     EXPECT_EQ(general_data::reserve_moves(1), 1);
     // Every other value is as before.
     std::string after = general_data_text(game_data);
-    std::string ordata_before = before.substr(before.find("\r\nORDATA"), before.find("\r\nNAVYSEARCH") - before.find("\r\nORDATA"));
-    std::string ordata_after = after.substr(after.find("\r\nORDATA"), after.find("\r\nNAVYSEARCH") - after.find("\r\nORDATA"));
+    std::string ordata_before =
+        before.substr(before.find("\r\nORDATA"), before.find("\r\nNAVYSEARCH") - before.find("\r\nORDATA"));
+    std::string ordata_after =
+        after.substr(after.find("\r\nORDATA"), after.find("\r\nNAVYSEARCH") - after.find("\r\nORDATA"));
     EXPECT_EQ(after.replace(after.find(ordata_after), ordata_after.size(), ordata_before), before);
 }
 
@@ -354,7 +382,6 @@ TEST(Dice, RandomBelowOneUsesNoDraw) {
     }
     EXPECT_NE(general_data::generator_state(), 99u);
 }
-
 
 TEST(Dice, CoinAndChanceEdges) {
     struct Case {

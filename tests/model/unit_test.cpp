@@ -109,8 +109,7 @@ TEST(UnitRecord, NameTables) {
 TEST(UnitRecord, TypeTablesAndOrders) {
     const int domains[UNIT_TYPE_COUNT] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 2, 2, 2, 0};
     for (int t = 0; t < UNIT_TYPE_COUNT; ++t) EXPECT_EQ(unit_type_domain(t), domains[t]) << t;
-    for (int t = 0; t < UNIT_TYPE_COUNT; ++t)
-        EXPECT_EQ(is_transportable_type(t), t <= LIMITED_AG && t != HARBOR) << t;
+    for (int t = 0; t < UNIT_TYPE_COUNT; ++t) EXPECT_EQ(is_transportable_type(t), t <= LIMITED_AG && t != HARBOR) << t;
     EXPECT_EQ(unit_attack_range(PARATROOP, false), 4);
     EXPECT_EQ(unit_attack_range(PLANE, false), 7);
     EXPECT_EQ(unit_attack_range(PLANE, true), 4);
@@ -437,8 +436,9 @@ TEST_F(UnitTest, ReaderLeavesOutLinesWithUnknownCodesOnly) {
 }
 
 TEST_F(UnitTest, ReaderLeavesOutASecondUnitOfAnIdAlreadyRead) {
-    // Two empty lines make two records of the start id 0; a later line that
-    // repeats an id read before is left out as well, the first one kept.
+    // Two empty lines make two records of no unit, both kept: they are no
+    // units, whose ids could clash. A later line that repeats the id of a
+    // unit read before is left out, the first one kept.
     ASSERT_TRUE(units.read(file(units_section({
         "First             7  2  1 100 100  4  4 100 100 10  2  0 10 10  10  0  -1  0",
         "",
@@ -446,14 +446,12 @@ TEST_F(UnitTest, ReaderLeavesOutASecondUnitOfAnIdAlreadyRead) {
         "",
         "Third             8  2  1 100 100  4  4 100 100 10  2  0 12 10  10  0  -1  0",
     }))));
-    EXPECT_EQ(list_ids(), (std::vector<int>{8, 0, 7}));
+    EXPECT_EQ(list_ids(), (std::vector<int>{8, 0, 0, 7}));
     EXPECT_EQ(units.find_by_id(7)->name(), "First");
     const std::vector<std::string> expected = {
-        "Information: UNITS line 4: NO INIT (id 0) holds 0 of the 18 values of a unit; the others keep their start "
-        "values.",
-        "Information: UNITS line 4: NO INIT (id 0) has the strength 1 tenths beside its full strength of 0.",
+        "Information: UNITS line 4: the line is empty: it makes a record of no unit, which keeps the start values.",
         "Information: UNITS line 5: Second (id 7) has the id of line 3 and is left out.",
-        "Information: UNITS line 6: NO INIT (id 0) has the id of line 4 and is left out.",
+        "Information: UNITS line 6: the line is empty: it makes a record of no unit, which keeps the start values.",
     };
     EXPECT_EQ(model_test::popup_lines(), expected);
 }

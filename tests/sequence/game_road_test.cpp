@@ -224,7 +224,10 @@ TEST_F(GameRoad, AFileWithoutUnitsLoadsWithNoUnitsAndSaysSo) {
     text.erase(from, to + 10 - from);
     ASSERT_TRUE(start_game(dir.write("nounits.sce", text)));
     EXPECT_TRUE(units.is_empty());
-    EXPECT_EQ(popups.shown, std::vector<std::string>{"UNITS not found!"});
+    // The check's note comes first, then the reader's own word.
+    EXPECT_EQ(popups.shown,
+              (std::vector<std::string>{"Information: UNITS: the file holds no such section; the game has no units.",
+                                        "UNITS not found!"}));
     EXPECT_TRUE(commands_enabled);
 }
 
@@ -298,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFile{"missing.vhx", nullptr, "could not open "},
                       BadFile{"notes.vhx", "These are my notes.\n", "%s is not a game file"},
                       BadFile{"empty.vhx", "", "%s is not a game file"},
-                      BadFile{"halfgame.vhx", "\r\nGDATA\r\n 1 4 1  3\r\n", "%s is not a game file"}),
+                      BadFile{"halfgame.vhx", "\r\nGDATA\r\n 1 4 1  3\r\n",
+                              "%s is not a game file: it ends on line 3 and holds no NATIONS section"}),
     [](const auto& info) { return std::string(info.param.name).substr(0, std::string(info.param.name).find('.')); });
 
 // --- Saving -------------------------------------------------------------------
@@ -568,7 +572,7 @@ TEST_P(DamagedGameFile, IsRefusedWithItsReasonOrReadOnAndSaid) {
         EXPECT_EQ(messages().caption(), "Load Game");
         EXPECT_EQ(unit_count(), before);  // the running game goes on
         EXPECT_TRUE(game_log.is_open());
-        EXPECT_EQ(log_text().find("Closing"), std::string::npos);
+        EXPECT_EQ(log_text().find("Closing game log"), std::string::npos) << log_text();
     } else {
         EXPECT_TRUE(loaded);
         // Later readers empty the message window: the last line of each
@@ -599,15 +603,15 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedGameFile,
     ::testing::Values(
         DamagedFile{"CutAt90Percent", true, cut_at_90, true, ""},
-        DamagedFile{"UnitsWrittenTwice", true, damaged::units_twice, true, "UNITS lines "},
+        DamagedFile{"UnitsWrittenTwice", true, damaged::units_twice, true, "UNITS: lines "},
         DamagedFile{"HugeNumbersInGdata", true, huge_gdata, true, "GDATA line "},
-        DamagedFile{"GdataOfThreeNumbers", true, gdata_of_three, true, "GDATA line "},
+        DamagedFile{"GdataOfThreeNumbers", true, gdata_of_three, false, "Information: GDATA: line "},
         DamagedFile{"NulsInTheMiddle", true, nuls_in_the_middle, true, "line "},
-        DamagedFile{"NoTerrainGrid", false, no_terrain_grid, true, "it holds no HEXTERRAIN section"},
+        DamagedFile{"NoTerrainGrid", false, no_terrain_grid, false, "Information: HEXTERRAIN: the file holds no such section"},
         DamagedFile{"AGarbageBase", false, garbage_base, false, "Information: BASES"},
         DamagedFile{"AGarbageUnit", false, garbage_unit, false, "Information: UNITS"},
-        DamagedFile{"AHugeLine", false, huge_line, false, "Information: BASES"},
-        DamagedFile{"NoClosingLineOfTechs", false, no_endtechs, false, "Information: TECHS"}),
+        DamagedFile{"AHugeLine", false, huge_line, true, "BASES line "},
+        DamagedFile{"NoClosingLineOfTechs", false, no_endtechs, true, "TECHS (line "}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -1,0 +1,46 @@
+// The values each number of a game file may hold. Every record or table line
+// of a section has one table of ranges beside its reader, in the order of the
+// line's numbers: the values the game itself holds in play. The check before a
+// load refuses a file with a number outside its range, and the running game
+// goes on; so no rule meets a number it cannot count or index with.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct field_range {
+    const char* name;
+    int low;
+    int high;
+    constexpr bool holds(long long value) const { return value >= low && value <= high; }
+};
+
+// Checks the numbers of one section and keeps the first that lies outside its
+// range: "UNITS line 806: efficiency 300000000 is outside 0..100".
+class range_check {
+public:
+    explicit range_check(std::string_view section) : section_(section) {}
+
+    // One number of the file's line `line` (0: of the section as a whole).
+    void value(int line, const field_range& range, long long value);
+    // The numbers of one record in the order of its table; a table longer
+    // than the values checks the values given.
+    void record(int line, std::span<const field_range> table, std::span<const int> values);
+    // A fault that is no range (the section's own words), kept when it is the first.
+    void fault(int line, const std::string& text);
+
+    bool ok() const { return fault_.empty(); }
+    // "<section> line <n>: <what>", empty when every number was inside.
+    const std::string& fault() const { return fault_; }
+
+private:
+    std::string section_;
+    std::string fault_;
+};
+
+// A test tool's survey of every number the checks look at (the extents of the
+// values of whole games); an empty function ends it.
+using range_survey = std::function<void(std::string_view section, const field_range& range, long long value)>;
+void set_range_survey(range_survey survey);
