@@ -615,6 +615,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// A file without the owners' grid leaves every owner as it was before the
+// load, and says so first.
+TEST_F(GameRoad, AFileWithoutTheOwnersGridKeepsTheOwnersOfTheGameBefore) {
+    ASSERT_TRUE(start_game(scenario()));
+    hex_grid.set_owner(20, 20, FRANCE);
+    const std::string path = dir.write("noowners.sce", damaged::without(read_file(scenario()), "HEXOWNER"));
+    popups.shown.clear();
+    ASSERT_TRUE(start_game(path));
+    EXPECT_EQ(hex_grid.owner(20, 20), FRANCE);
+    ASSERT_FALSE(popups.shown.empty());
+    EXPECT_EQ(popups.shown[0], "Information: HEXOWNER: the file holds no such section; every hex keeps the owner it "
+                               "had.");
+}
+
 // Every file the game writes loads without a word: the scenario's first
 // save, and a save of that.
 TEST_F(GameRoad, TheSavesTheGameWritesLoadWithoutAMessage) {
