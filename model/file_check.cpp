@@ -141,7 +141,14 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
     // Every game holds its general data and its nations.
     for (const char* needed : {"GDATA", "NATIONS"}) {
         if (found(needed)) continue;
-        if (first_at.empty()) return findings.refuse(gamefile::format("%s is not a game file", path.c_str()));
+        if (first_at.empty()) {
+            // Lines that end in a carriage return alone read as one line.
+            if (text.find('\n') == std::string::npos && text.find('\r') != std::string::npos)
+                return findings.refuse(gamefile::format("%s is not a game file: its lines end in a carriage return "
+                                                        "alone, not in a line feed",
+                                                        path.c_str()));
+            return findings.refuse(gamefile::format("%s is not a game file", path.c_str()));
+        }
         const int last = lines.empty() ? 0 : lines.back().number;
         if (open_at_end)
             return findings.refuse(

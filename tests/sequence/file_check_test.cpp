@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -192,6 +193,15 @@ TEST_F(ModelTest, AFileCutShortBeforeItsGeneralDataSaysWhereItEnds) {
     EXPECT_FALSE(check_game_file(path, reason));
     EXPECT_EQ(reason, path + " is cut short: it ends on line " + std::to_string(line_of(without_gdata, "UNITS") + 10) +
                           " inside the UNITS list, before its closing line ENDUNITS, and holds no GDATA section");
+}
+
+TEST_F(ModelTest, AFileOfCarriageReturnsAloneIsNoGameFileAndSaysWhy) {
+    std::string text = read_text(poland_scenario);
+    text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+    const std::string path = file(text);
+    std::string reason;
+    EXPECT_FALSE(check_game_file(path, reason));
+    EXPECT_EQ(reason, path + " is not a game file: its lines end in a carriage return alone, not in a line feed");
 }
 
 TEST_F(ModelTest, AByteOrderMarkIsReadAsNothing) {

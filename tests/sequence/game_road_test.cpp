@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/ai_loops.h"
 #include "model/bases.h"
 #include "model/effects.h"
 #include "model/events.h"
@@ -26,6 +27,7 @@
 #include "model/skills.h"
 #include "model/techs.h"
 #include "model/unit_list.h"
+#include "sequence/turns.h"
 #include "tests/sequence/road_fixture.h"
 
 using namespace road_test;
@@ -578,6 +580,17 @@ TEST_P(DamagedGameFile, IsRefusedWithItsReasonOrReadOnAndSaid) {
         // Later readers empty the message window: the last line of each
         // window shown is kept.
         EXPECT_EQ(popups.shown[0].substr(0, std::string(c.said).size()), c.said) << popups.shown[0];
+        // What was loaded is played on: two impulses of the computer on
+        // both sides, no loop stopped by its cap.
+        options.set_axis_computer(true);
+        options.set_allied_computer(true);
+        options.set_russia_computer(true);
+        const int caps = tripped_loop_caps();
+        for (int impulse = 0; impulse < 2; ++impulse) {
+            ASSERT_TRUE(end_of_impulse_checks());
+            if (end_one_impulse()) break;
+        }
+        EXPECT_EQ(tripped_loop_caps(), caps) << last_tripped_loop();
     }
 }
 
