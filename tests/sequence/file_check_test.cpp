@@ -195,6 +195,28 @@ TEST_F(ModelTest, AFileCutShortBeforeItsGeneralDataSaysWhereItEnds) {
                           " inside the UNITS list, before its closing line ENDUNITS, and holds no GDATA section");
 }
 
+// A save cut in the middle of a list or a line lacks what came after the
+// cut: it is refused, while a file that only leaves sections out loads.
+TEST_F(ModelTest, ASaveCutShortAfterItsGeneralDataSaysWhereItEnds) {
+    const std::string save = units_before_techs(read_text(poland_scenario));
+    const int units = line_of(save, "UNITS");
+    // Everything up to ten records into the units, the general data kept.
+    const std::string in_list = lines_from(save, 1, units + 10);
+    std::string path = file(in_list);
+    std::string reason;
+    EXPECT_FALSE(check_game_file(path, reason));
+    std::string expected = path + " is cut short: it ends on line " + std::to_string(units + 10) + " inside the UNITS";
+    EXPECT_EQ(reason.substr(0, expected.size()), expected);
+    // Cut in the middle of the research's line.
+    const int research = line_of(save, "RESEARCH");
+    path = file(lines_from(save, 1, research) + lines_from(save, research + 1, 1).substr(0, 6));
+    EXPECT_FALSE(check_game_file(path, reason));
+    expected = path + " is cut short: its last line " + std::to_string(research + 1) +
+               " has no line end, and it "
+               "holds no RESEARCHMISC section";
+    EXPECT_EQ(reason, expected);
+}
+
 TEST_F(ModelTest, AFileOfCarriageReturnsAloneIsNoGameFileAndSaysWhy) {
     std::string text = read_text(poland_scenario);
     text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
