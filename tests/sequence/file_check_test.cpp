@@ -213,7 +213,7 @@ TEST_F(ModelTest, ASaveCutShortAfterItsGeneralDataSaysWhereItEnds) {
     EXPECT_FALSE(check_game_file(path, reason));
     expected = path + " is cut short: its last line " + std::to_string(research + 1) +
                " has no line end, and it "
-               "holds no RESEARCHMISC section";
+               "holds no SUPPLY section";
     EXPECT_EQ(reason, expected);
 }
 
