@@ -1,23 +1,21 @@
 #include "model/effects.h"
 
+#include "model/field_ranges.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/nations.h"
 #include "model/unit.h"
 #include "model/unit_mods.h"
 #include "model/messages.h"
+#include "model/section_check.h"
 
 e_list effects;
 
 // --- Which units a record reaches ----------------------------------------------------
 
 effect_filter::effect_filter(int side_, int nation_, int domain_, int type_, int mode_, bool minors_)
-    : side(side_),
-      nation(nation_),
-      domain(domain_),
-      type(type_),
-      mode(type_ == effect_any_unit_type ? ANY_TYPE : mode_),
-      minors(nation_ == effect_all_nations && minors_) {}
+    : side(side_), nation(nation_), domain(domain_), type(type_),
+      mode(type_ == effect_any_unit_type ? ANY_TYPE : mode_), minors(nation_ == effect_all_nations && minors_) {}
 
 bool effect_filter::passes_type(int unit_type) const {
     switch (mode) {
@@ -35,20 +33,46 @@ bool effect_filter::passes_nation(int unit_nation) const {
 
 // --- The record ---------------------------------------------------------------------------
 
-int effect::parse(const std::string& line) {
+namespace {
+
+// clang-format off
+// The numbers of an "EFFECTS" line, in the order of the line: what the game
+// holds in play. A side of 2, like the rest of a record no line filled, is
+// the start value. The points raise a side's level or, above 0, a unit's
+// value; at 0 the percent of the unit's value applies.
+constexpr field_range effect_ranges[effect::field_count] = {
+    {"id", 0, 99},                     {"modification type", 0, EFFECT_ROCKETS}, {"side", 0, 2},
+    {"nation", 0, effect_all_nations}, {"points", -99, 999},                     {"unit class", 0, 2},
+    {"unit type", 0, effect_any_unit_type}, {"type mode", 0, ANY_TYPE},         {"minors flag", 0, 1},
+    {"percent", -100, 100},
+};
+// clang-format on
+
+}  // namespace
+
+int effect::scan(const std::string& line, int (&v)[field_count]) {
     gamefile::Fields f(line);
-    int minors_flag = 0;
-    f.integer(id);
-    f.integer_as(type);
-    f.integer_as(side);
-    f.integer_as(nation);
-    f.integer(points);
-    f.integer_as(unit_class);
-    f.integer_as(unit_type);
-    f.integer_as(type_mode);
-    if (f.integer(minors_flag)) minors = minors_flag != 0;
-    f.integer(percent);
+    for (int& field : v)
+        if (!f.integer(field)) break;
+    // The flag is set by any number but 0.
+    v[8] = v[8] != 0;
     return f.count();
+}
+
+int effect::parse(const std::string& line) {
+    int v[field_count] = {id, type, side, nation, points, unit_class, unit_type, type_mode, minors, percent};
+    const int read = scan(line, v);
+    id = v[0];
+    type = static_cast<unsigned char>(v[1]);
+    side = static_cast<unsigned char>(v[2]);
+    nation = static_cast<unsigned char>(v[3]);
+    points = v[4];
+    unit_class = static_cast<unsigned char>(v[5]);
+    unit_type = static_cast<unsigned char>(v[6]);
+    type_mode = static_cast<unsigned char>(v[7]);
+    minors = v[8] != 0;
+    percent = v[9];
+    return read;
 }
 
 std::string effect::line() const {
@@ -66,6 +90,24 @@ bool e_list::read(const std::string& file_name) {
 }
 
 void e_list::write(std::ostream& out) const { write_records(out, "EFFECTS", "ENDEFFECTS"); }
+
+void e_list::check_file(const std::string& file_name, file_findings& findings) {
+    const effect fresh;
+    const char* without =
+        "no development and no upkeep step (the Russian winter, the upgrades) changes the units or "
+        "the levels.";
+    auto record = [&](int line, const std::string& text, range_check& ranges) {
+        int v[effect::field_count] = {fresh.id,         fresh.type,      fresh.side,      fresh.nation, fresh.points,
+                                      fresh.unit_class, fresh.unit_type, fresh.type_mode, fresh.minors, fresh.percent};
+        effect::scan(text, v);
+        ranges.record(line, effect_ranges, v);
+        const int nation = v[3];
+        if (ranges.ok() && nation >= NATION_COUNT && nation != effect_all_nations)
+            ranges.fault(line, gamefile::format("nation %i is no nation (0..%i or %i)", nation, NATION_COUNT - 1,
+                                                effect_all_nations));
+    };
+    check_list_section(file_name, "EFFECTS", "ENDEFFECTS", {without, without}, findings, record);
+}
 
 void e_list::apply(int id) const {
     for (const effect* e = head_; e; e = e->next) {
@@ -95,8 +137,8 @@ void e_list::apply(int id) const {
 }
 
 std::string effect_type_name(int type) {
-    static const char* const names[] = {"No Effect?", "Eff", "Str", "Cost", "APs", "Cur Str", "MRLS", "AA-Radar",
-                                        "AWS", "ROCKETS"};
+    static const char* const names[] = {"No Effect?", "Eff",  "Str",      "Cost", "APs",
+                                        "Cur Str",    "MRLS", "AA-Radar", "AWS",  "ROCKETS"};
     return type >= 0 && type <= 9 ? names[type] : "NO-MOD.";
 }
 

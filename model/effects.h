@@ -8,13 +8,14 @@
 #include <ostream>
 #include <string>
 
+#include "model/file_check.h"
 #include "model/record_list.h"
 
 // Modification types.
 enum effect_type : int {
     EFFECT_NONE = 0,
     EFFECT_EFFICIENCY = 1,
-    EFFECT_STRENGTH = 2,      // full strength
+    EFFECT_STRENGTH = 2,  // full strength
     EFFECT_COST = 3,
     EFFECT_APS = 4,           // action-point maximum
     EFFECT_CUR_STRENGTH = 5,  // current strength
@@ -81,6 +82,10 @@ public:
     // number of values read.
     static constexpr int field_count = 10;
     int parse(const std::string& line);
+    // The ten integers of a line in the order of the line, as `parse` reads
+    // them (the minors flag as 0 or 1); what the line does not hold keeps the
+    // value in `v`. The number of values read.
+    static int scan(const std::string& line, int (&v)[field_count]);
     std::string line() const;
 };
 
@@ -90,6 +95,9 @@ public:
     // message window (not shown); a missing keyword is reported.
     bool read(const std::string& file_name);
     void write(std::ostream& out) const;
+    // The check before a load: every record's numbers within what the game
+    // holds. A missing or emptied section is noted.
+    static void check_file(const std::string& file_name, file_findings& findings);
 
     effect* find_by_id(int id) const {
         return find_first([id](const effect& e) { return e.id == id; });

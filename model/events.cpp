@@ -2,11 +2,13 @@
 
 #include <climits>
 
+#include "model/field_ranges.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/nations.h"
 #include "model/messages.h"
+#include "model/section_check.h"
 
 ev_list events;
 
@@ -85,21 +87,49 @@ std::string event_action_name(int type) {
 
 // --- The record ---------------------------------------------------------------------------
 
-int event::parse(const std::string& line) {
+namespace {
+
+// clang-format off
+// The numbers of an "EVENTS" line, in the order of the line: what the game
+// holds in play. The trigger's nation is a date index for "DATE"; its A and
+// B are a year comparison and a year, an alliance code or a hex; the
+// action's A is a side, a winner or an attitude change, its B an owner flag or
+// the range of a random change (an attitude runs from -100 to 100).
+constexpr field_range event_ranges[event::field_count] = {
+    {"id", 0, 99},                 {"trigger type", 0, NO_TRIGGER},   {"trigger nation", 0, NO_NATION},
+    {"trigger A", 0, map_columns - 1}, {"trigger B", 0, map_rows - 1}, {"action type", 0, ACTION_NO_FIRE},
+    {"chance", 0, 100},            {"action nation", 0, NO_NATION},   {"action A", -200, 200},
+    {"action B", -200, 200},       {"fired flag", 0, 1},
+};
+// clang-format on
+
+}  // namespace
+
+int event::scan(const std::string& line, int (&v)[field_count]) {
     gamefile::Fields f(line);
-    int fired_flag = 0;
-    f.integer(id);
-    f.integer_as(trigger_type);
-    f.integer(trigger_nation);
-    f.integer(trigger_a);
-    f.integer(trigger_b);
-    f.integer_as(action_type);
-    f.integer(chance);
-    f.integer(action_nation);
-    f.integer(action_a);
-    f.integer(action_b);
-    if (f.integer(fired_flag)) fired = fired_flag != 0;
+    for (int& field : v)
+        if (!f.integer(field)) break;
+    // The flag is set by any number but 0.
+    v[10] = v[10] != 0;
     return f.count();
+}
+
+int event::parse(const std::string& line) {
+    int v[field_count] = {id,     trigger_type,  trigger_nation, trigger_a, trigger_b, action_type,
+                          chance, action_nation, action_a,       action_b,  fired};
+    const int read = scan(line, v);
+    id = v[0];
+    trigger_type = static_cast<unsigned char>(v[1]);
+    trigger_nation = v[2];
+    trigger_a = v[3];
+    trigger_b = v[4];
+    action_type = static_cast<unsigned char>(v[5]);
+    chance = v[6];
+    action_nation = v[7];
+    action_a = v[8];
+    action_b = v[9];
+    fired = v[10] != 0;
+    return read;
 }
 
 std::string event::line() const {
@@ -156,7 +186,9 @@ std::string event::then_line() const {
     std::string subject = nations.name(action_nation);
     std::string parameters;
     switch (action_type) {
-    case ACTION_GO_TO_WAR: parameters = gamefile::format("for the %s", general_data::alliance_name(action_a).c_str()); break;
+    case ACTION_GO_TO_WAR:
+        parameters = gamefile::format("for the %s", general_data::alliance_name(action_a).c_str());
+        break;
     case ACTION_SURRENDER:
         parameters = gamefile::format(" to %s", nations.name(action_a).c_str());
         if (action_b != 0) parameters += " mod HexOwner";
@@ -187,6 +219,50 @@ bool ev_list::read(const std::string& file_name) {
 }
 
 void ev_list::write(std::ostream& out) const { write_records(out, "EVENTS", "ENDEVENTS"); }
+
+namespace {
+
+bool is_nation_or_none(int n) { return (n >= 0 && n < NATION_COUNT) || n == NO_NATION; }
+
+// What an event's numbers mean by its trigger and action, beyond the
+// ranges of the line: a fault, or empty.
+std::string event_fault(const int (&v)[event::field_count]) {
+    const int trigger = v[1], subject = v[2], a = v[3], b = v[4], action = v[5], nation = v[7], action_a = v[8];
+    auto no_nation = [](const char* what, int n) {
+        return gamefile::format("%s %i is no nation (0..%i or %i)", what, n, NATION_COUNT - 1, NO_NATION);
+    };
+    auto outside = [](const char* what, int n, int high) {
+        return gamefile::format("%s %i is outside 0..%i", what, n, high);
+    };
+    if (trigger == TRIGGER_DATE) {
+        if (subject >= general_data::dates) return outside("trigger date", subject, general_data::dates - 1);
+        if (a >= general_data::years) return outside("trigger year", a, general_data::years - 1);
+    } else if (trigger < NO_TRIGGER && !is_nation_or_none(subject)) {
+        return no_nation("trigger nation", subject);
+    }
+    if (trigger == TRIGGER_WAR_DATE && b >= general_data::years)
+        return outside("trigger year", b, general_data::years - 1);
+    if (action < ACTION_NO_FIRE && !is_nation_or_none(nation)) return no_nation("action nation", nation);
+    if (action == ACTION_SURRENDER && !is_nation_or_none(action_a)) return no_nation("winner", action_a);
+    return {};
+}
+
+}  // namespace
+
+void ev_list::check_file(const std::string& file_name, file_findings& findings) {
+    const event fresh;
+    const char* without = "the game has no scripted events.";
+    auto record = [&](int line, const std::string& text, range_check& ranges) {
+        int v[event::field_count] = {fresh.id,        fresh.trigger_type, fresh.trigger_nation, fresh.trigger_a,
+                                     fresh.trigger_b, fresh.action_type,  fresh.chance,         fresh.action_nation,
+                                     fresh.action_a,  fresh.action_b,     fresh.fired};
+        event::scan(text, v);
+        ranges.record(line, event_ranges, v);
+        if (!ranges.ok()) return;
+        if (const std::string fault = event_fault(v); !fault.empty()) ranges.fault(line, fault);
+    };
+    check_list_section(file_name, "EVENTS", "ENDEVENTS", {without, without}, findings, record);
+}
 
 void ev_list::check_triggers() {
     for (event* e = head_; e; e = e->next) {

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "model/file_check.h"
 #include "model/hooks.h"
 #include "model/record_list.h"
 
@@ -51,6 +52,10 @@ public:
     // the number of values read.
     static constexpr int field_count = 11;
     int parse(const std::string& line);
+    // The eleven integers of a line in the order of the line, as `parse`
+    // reads them (the fired flag as 0 or 1); what the line does not hold
+    // keeps the value in `v`. The number of values read.
+    static int scan(const std::string& line, int (&v)[field_count]);
     std::string line() const;
     // Whether the trigger holds at an impulse start.
     bool trigger_holds() const;
@@ -63,9 +68,11 @@ public:
 // installed at start-up; an action whose operation is not set does nothing.
 struct event_actions {
     // The nation joins the war (nation, side, clear, show, caption).
-    hook<void(int nation, int side, bool clear, bool show, const std::string& caption)> nation_joins_war{"events.nation_joins_war"};
+    hook<void(int nation, int side, bool clear, bool show, const std::string& caption)> nation_joins_war{
+        "events.nation_joins_war"};
     // The nation surrenders (nation, winner, owner flag, caption).
-    hook<void(int nation, int winner, bool owner_flag, const std::string& caption)> nation_surrenders{"events.nation_surrenders"};
+    hook<void(int nation, int winner, bool owner_flag, const std::string& caption)> nation_surrenders{
+        "events.nation_surrenders"};
     // Political points for the nation (nation, points, caption).
     hook<void(int nation, int points, const std::string& caption)> add_politic_value{"events.add_politic_value"};
 };
@@ -78,6 +85,9 @@ public:
     // description lines of every event listed are added in every case.
     bool read(const std::string& file_name);
     void write(std::ostream& out) const;
+    // The check before a load: every event's numbers within what the game
+    // holds, its nations nations. A missing or emptied section is noted.
+    static void check_file(const std::string& file_name, file_findings& findings);
 
     event* find_by_id(int id) const {
         return find_first([id](const event& e) { return e.id == id; });

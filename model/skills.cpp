@@ -1,9 +1,12 @@
 #include "model/skills.h"
 
+#include "model/field_ranges.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/list_section.h"
 #include "model/messages.h"
+#include "model/nations.h"
+#include "model/section_check.h"
 
 skill_slots skills;
 
@@ -14,6 +17,30 @@ void skill_slots::clear() {
         s.kind = NO_SKILL;
         s.chance = 0;
     }
+}
+
+namespace {
+
+// clang-format off
+// The numbers of a "SKILLS" line, in the order of the line: what the game
+// holds in play. The owner is a nation; the dated developments compare it
+// with the research sides 0..2 (the ids of their leading powers).
+constexpr field_range skill_ranges[7] = {
+    {"kind", NO_SKILL, SKILL_DEFENDER_LOSS}, {"chance", 0, 100},     {"owner", 0, skill_slots::no_owner},
+    {"start date", 0, general_data::dates - 1},  {"start year", 0, general_data::years - 1},
+    {"end date", 0, general_data::dates - 1},    {"end year", 0, general_data::years - 1},
+};
+// clang-format on
+
+}  // namespace
+
+int skill_slots::scan(const std::string& line, int (&v)[7]) {
+    // A line of five characters or fewer takes its slot and leaves it cleared.
+    if (line.size() <= 5) return 0;
+    gamefile::Fields f(line);
+    for (int& field : v)
+        if (!f.integer(field)) break;
+    return f.count();
 }
 
 bool skill_slots::read(const std::string& file_name) {
@@ -30,22 +57,43 @@ bool skill_slots::read(const std::string& file_name) {
             return;
         }
         skill_slot& s = slots_[static_cast<std::size_t>(next++)];
-        // A line of five characters or fewer takes its slot and leaves it cleared.
-        if (line.size() <= 5) return;
-        gamefile::Fields f(line);
-        f.integer(s.kind);
-        f.integer(s.chance);
-        f.integer_as(s.owner);
-        f.integer_as(s.start_date);
-        f.integer_as(s.start_year);
-        f.integer_as(s.end_date);
-        f.integer_as(s.end_year);
-        if (f.count() < 7)
-            problems.push_back(gamefile::format("the line holds %i of the 7 values of a skill; the others keep their "
-                                                "start values.",
-                                                f.count()));
+        if (line.size() <= 5) return;  // the slot taken and left cleared
+        int v[7] = {s.kind, s.chance, s.owner, s.start_date, s.start_year, s.end_date, s.end_year};
+        const int read = scan(line, v);
+        s.kind = v[0];
+        s.chance = v[1];
+        s.owner = static_cast<unsigned char>(v[2]);
+        s.start_date = static_cast<unsigned char>(v[3]);
+        s.start_year = static_cast<unsigned char>(v[4]);
+        s.end_date = static_cast<unsigned char>(v[5]);
+        s.end_year = static_cast<unsigned char>(v[6]);
+        if (read < 7)
+            problems.push_back(
+                gamefile::format("the line holds %i of the 7 values of a skill; the others keep their "
+                                 "start values.",
+                                 read));
     });
     return true;
+}
+
+void skill_slots::check_file(const std::string& file_name, file_findings& findings) const {
+    // The load clears each slot's kind and chance and keeps the rest.
+    int slot = 0;
+    auto record = [&](int line, const std::string& text, range_check& ranges) {
+        const skill_slot& s = slots_[static_cast<std::size_t>(slot++)];
+        int v[7] = {NO_SKILL, 0, s.owner, s.start_date, s.start_year, s.end_date, s.end_year};
+        if (scan(text, v) == 0) return;
+        ranges.record(line, skill_ranges, v);
+        const int owner = v[2];
+        if (ranges.ok() && owner >= NATION_COUNT && owner != no_owner)
+            ranges.fault(
+                line, gamefile::format("owner %i is no nation (0..%i or %i)", owner, NATION_COUNT - 1, int(no_owner)));
+    };
+    const char* without = "no nation has a combat skill.";
+    const std::string past =
+        gamefile::format("the %i slots keep the first %i; the others are passed over.", slot_count, slot_count);
+    check_list_section(file_name, "SKILLS", "ENDSKILLS", {without, without, slot_count, past.c_str()}, findings,
+                       record);
 }
 
 void skill_slots::write(std::ostream& out) const {
@@ -120,8 +168,8 @@ std::string skill_slots::describe(int kind, bool first_half) const {
 }
 
 std::string combat_skill_name(int code) {
-    static const char* const names[] = {"INFILTRATION", "PARA_SHATTER",  "MRLS_SHATTER", "KAMPFGRUPPE",
-                                        "PANZER_BATTLE", "AT_BARRIER",   "MOBILE_DEF",   "EXPLOITATION",
+    static const char* const names[] = {"INFILTRATION",  "PARA_SHATTER", "MRLS_SHATTER",    "KAMPFGRUPPE",
+                                        "PANZER_BATTLE", "AT_BARRIER",   "MOBILE_DEF",      "EXPLOITATION",
                                         "RIVER DEF",     "FORT_DEFENSE", "MAX COMBAT SKILL"};
     return code >= 0 && code <= 10 ? names[code] : "??";
 }

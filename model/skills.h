@@ -7,13 +7,15 @@
 #include <ostream>
 #include <string>
 
+#include "model/file_check.h"
+
 // Skill kinds.
 enum skill_kind : int {
     NO_SKILL = 0,
-    SKILL_IGNORE_LOSS = 1,     // a strength-point loss is ignored
-    SKILL_IGNORE_RETREAT = 2,  // a retreat is ignored
-    SKILL_OVERRUN_AP_LOSS = 3, // random loss of overrun action points
-    SKILL_DEFENDER_LOSS = 4,   // the defender loses 20 percent strength
+    SKILL_IGNORE_LOSS = 1,      // a strength-point loss is ignored
+    SKILL_IGNORE_RETREAT = 2,   // a retreat is ignored
+    SKILL_OVERRUN_AP_LOSS = 3,  // random loss of overrun action points
+    SKILL_DEFENDER_LOSS = 4,    // the defender loses 20 percent strength
 };
 
 // The developments that stand for the skills; each holds its kind as effect id.
@@ -24,8 +26,8 @@ constexpr int infiltration_development = 750;
 
 struct skill_slot {
     int kind = NO_SKILL;
-    int chance = 0;               // percent
-    unsigned char owner = 0;      // nation id of the nation that has the skill
+    int chance = 0;           // percent
+    unsigned char owner = 0;  // nation id of the nation that has the skill
     unsigned char start_date = 0;
     unsigned char start_year = 0;
     unsigned char end_date = 0;
@@ -40,6 +42,14 @@ public:
 
     // The "SKILLS" section; lines fill slots 0, 1, 2 ... in order.
     bool read(const std::string& file_name);
+    // The seven integers of a line in the order of the line, as the reader
+    // reads them; what the line does not hold keeps the value in `v`. A line
+    // of five characters or fewer is read as none. The number of values read.
+    static int scan(const std::string& line, int (&v)[7]);
+    // The check before a load: every used slot's numbers within what the
+    // game holds (what a line does not hold keeps what the slot has now). A
+    // missing or emptied section and lines past the ten slots are noted.
+    void check_file(const std::string& file_name, file_findings& findings) const;
     // Writes the used slots in slot order.
     void write(std::ostream& out) const;
     // Kind and chance of every slot := 0.

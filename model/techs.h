@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "model/file_check.h"
 #include "model/record_list.h"
 
 // The research areas the armour rules compare and the production's upgrade
@@ -45,6 +46,10 @@ public:
     // values read.
     static constexpr int field_count = 7;
     int parse(const std::string& line);
+    // The seven integers of a line in the order of the line, as `parse`
+    // reads them (the researched flag as 0 or 1); what the line does not hold
+    // keeps the value in `v`. The number of values read.
+    static int scan(const std::string& line, int (&v)[field_count]);
     // The record's "TECHS" line, without line end.
     std::string line() const;
 
@@ -70,6 +75,10 @@ public:
     // message window (not shown); a missing keyword is reported.
     bool read(const std::string& file_name);
     void write(std::ostream& out) const;
+    // The check before a load: every record's numbers within what the game
+    // holds, each development of an id of its own. A missing or emptied
+    // section is noted.
+    static void check_file(const std::string& file_name, file_findings& findings);
 
     tech* find_by_id(int id) const {
         return find_first([id](const tech& t) { return t.id() == id; });

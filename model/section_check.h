@@ -1,0 +1,53 @@
+// The check before a load of the sections whose lines their readers scan
+// one by one after the keyword: a list of records up to its closing line, and
+// a fixed section of a known number of lines. The caller scans each line as
+// its reader does and holds its numbers to the line's table of ranges; these
+// say what the file lacks and what the game keeps instead.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "model/field_ranges.h"
+#include "model/file_check.h"
+
+// What the notes of a list section say after "<keyword>: ".
+struct list_words {
+    // What the game has when the file holds no such section.
+    const char* when_missing;
+    // What the game has when the list holds no record.
+    const char* when_empty;
+    // The records the game keeps (0: every one) and what it does with the
+    // lines past them.
+    int kept = 0;
+    const char* past_kept = nullptr;
+};
+
+// Checks a list section (its keyword searched from the top, its records up
+// to the closing line, or the end of the file): each record line goes to
+// `record` with its line number, which holds its numbers to the ranges.
+// Notes the section missing, emptied, or longer than the game keeps (the
+// lines past that are not given to `record`). A number outside its range
+// refuses the file. The number of records; -1 without the section.
+int check_list_section(const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
+                       file_findings& findings,
+                       const std::function<void(int line, const std::string& text, range_check& ranges)>& record);
+
+// What the notes of a fixed section say after "<keyword>: ".
+struct fixed_words {
+    // What the game has when the file holds no such section.
+    const char* when_missing;
+    // What the values a line lacks keep.
+    const char* kept_when_short;
+};
+
+// Checks a fixed section: its keyword searched from the top, then `rows`
+// lines, each given to `scan` with its row (0..) and line number, which holds
+// its numbers to the ranges and answers how many it read of the `values` the
+// line has. Notes the section missing, a line short of values, and the file
+// ending before the last line. A number outside its range refuses the file.
+// True when the section was found.
+bool check_fixed_section(
+    const std::string& file_name, const char* keyword, int rows, int values, const fixed_words& words,
+    file_findings& findings,
+    const std::function<int(int row, int line, const std::string& text, range_check& ranges)>& scan);
