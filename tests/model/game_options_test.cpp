@@ -7,6 +7,9 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "model/file_check.h"
 
 #include "tests/model/model_fixture.h"
 
@@ -210,6 +213,76 @@ TEST_F(OptionsFile, AMissingSectionEndsTheChain) {
     game_options untouched = all_set();
     EXPECT_FALSE(untouched.read_settings(missing()));
     expect_same(untouched, all_set());
+}
+
+// The check before a load follows the chain: it holds each number of the
+// sections read to its range (the readers' own rules first: any number but 0
+// sets a flag, the level and the delays are held to their dialogs' ranges)
+// and notes the first missing section with those it leaves unread.
+TEST_F(OptionsFile, TheCheckHoldsTheNumbersOfTheChainToTheirRanges) {
+    // The sections of the scenario, in the order of the writer; the data
+    // lines stand on the lines 3, 6, 9, 12 and 15.
+    const std::vector<std::pair<std::string, std::string>> scenario = {
+        {"OPTIONS", " 0 1 1"},
+        {"BALANCE", " 0 0 2 0"},
+        {"HANDICAP", " 0 0 1 1 1 0 1 0 0"},
+        {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10 300"},
+        {"DEBUG", " 0 0 0 0 0 0 0 0   0  0  0  0  0  0  0   0 0 0 0"},
+    };
+    // The scenario with one section's line changed, or the section left out
+    // (null).
+    auto with = [&](const std::string& keyword, const char* line) {
+        std::string text;
+        for (const auto& [k, data] : scenario) {
+            if (k == keyword && !line) continue;
+            text += "\r\n" + k + "\r\n" + (k == keyword ? std::string(line) : data) + "\r\n";
+        }
+        return text;
+    };
+    const std::string kept = " keep what they had (from the game before, or their start values).";
+    struct check_case {
+        const char* keyword;
+        const char* line;
+        std::vector<std::string> expected;  // the refusal (empty when none), then the notes
+    };
+    // clang-format off
+    const check_case cases[] = {
+        {"OPTIONS",      " 0 1 1",                                       {""}},
+        {"BALANCE",      " 1 1 9 1",                                     {""}},  // the level is held at 4
+        {"GAMESETTINGS", " 5 0 0 1 0 0 0 1 0 0 1 -5999999",              {""}},  // a flag, delays held
+        {"DEBUG",        " 7 0 0 0 0 0 0 0 999 99 99 99 99 99 99 999 0 0 -3", {""}},
+        {"DEBUG",        " 0 0 0 0 0 0 0 0 1000 0 0 0 0 0 0 0 0 0 0",    {"DEBUG line 15: logging unit 1000 is outside 0..999"}},
+        {"DEBUG",        " 0 0 0 0 0 0 0 0 0 0 0 0 0 -1 0 0 0 0 0",      {"DEBUG line 15: hex control x -1 is outside 0..99"}},
+        {"DEBUG",        " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 70000 0 0 0",   {"DEBUG line 15: AI unit 70000 is outside 0..999"}},
+        {"DEBUG",        " 0 0 0 0",
+                         {"", "Information: DEBUG: line 15 holds 4 of its 19 values; the others keep what they had."}},
+        {"DEBUG",        nullptr,                                        {"", "Information: DEBUG: the file holds no such "
+                                                                              "section; its options" + kept}},
+        {"BALANCE",      nullptr,
+                         {"", "Information: BALANCE: the file holds no such section; the game menu reads its sections "
+                              "as a chain, so GAMESETTINGS and DEBUG are not read either: their options and those of "
+                              "BALANCE" + kept}},
+        {"OPTIONS",      nullptr,
+                         {"", "Information: OPTIONS: the file holds no such section; the game menu reads its sections "
+                              "as a chain, so HANDICAP, BALANCE, GAMESETTINGS and DEBUG are not read either: their "
+                              "options and those of OPTIONS" + kept}},
+    };
+    // clang-format on
+    for (const check_case& c : cases) {
+        SCOPED_TRACE(std::string(c.keyword) + (c.line ? c.line : " missing"));
+        file_findings found;
+        game_options::check_file(file(with(c.keyword, c.line)), found);
+        std::vector<std::string> got{found.refusal};
+        got.insert(got.end(), found.notes.begin(), found.notes.end());
+        EXPECT_EQ(got, c.expected);
+    }
+    // A section the chain does not reach is not read, and so not checked.
+    std::string text = with("HANDICAP", nullptr);
+    text.replace(text.rfind(" 0 0 0 0 0 0 0 0   0"), 20, " 0 0 0 0 0 0 0 0 99999");
+    file_findings found;
+    game_options::check_file(file(text), found);
+    EXPECT_EQ(found.refusal, "");
+    EXPECT_EQ(found.notes.size(), 1u);
 }
 
 }  // namespace
