@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "model/field_ranges.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
+#include "model/section_check.h"
 #include "model/unit.h"
 #include "warfare/combat_report.h"
 
@@ -32,32 +34,89 @@ constexpr float odds_thresholds[] = {0.5f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 10.0f};
 // What a field of the tables carries so that the value reads back from its
 // column: one that filled its field with digits would run into the value
 // before it, a longer one would move every value after it.
-struct field_range {
+struct carried_range {
     int low, high;
 };
-constexpr field_range result_field{-9, 9};    // "%2i"
-constexpr field_range morale_field{-9, 99};   // " %2i"
-constexpr field_range chance_field{-99, 99};  // "%3i"
+constexpr carried_range result_field{-9, 9};    // "%2i"
+constexpr carried_range morale_field{-9, 99};   // " %2i"
+constexpr carried_range chance_field{-99, 99};  // "%3i"
 
-// Reads the rows of a table section: value k of a row is scanned as a whole
-// number from character `width` * k of its line. A value that does not scan,
-// or that its field cannot carry, leaves the element as it was.
+// Value k of a table's row: a whole number from character `width` * k of
+// its line. False when none scans there.
+bool table_value(const std::string& line, std::size_t k, std::size_t width, int& v) {
+    gamefile::Fields f(line);
+    f.seek(width * k);
+    return f.integer(v);
+}
+
+// Reads the rows of a table section. A value that does not scan, or that its
+// field cannot carry, leaves the element as it was.
 template <typename T, std::size_t R, std::size_t C>
 bool read_table(const std::string& file_name, const char* keyword, std::array<std::array<T, C>, R>& table,
-                std::size_t first_row, std::size_t first_column, std::size_t width, field_range range) {
+                std::size_t first_row, std::size_t first_column, std::size_t width, carried_range range) {
     gamefile::LineReader in;
     if (!general_data::open_section(in, file_name, keyword)) return false;
     for (std::size_t r = first_row; r < R; ++r) {
         const std::string line = in.read_line();
         for (std::size_t c = first_column; c < C; ++c) {
-            gamefile::Fields f(line);
-            f.seek(width * (c - first_column));
             int v = 0;
-            if (f.integer(v) && v >= range.low && v <= range.high) table[r][c] = static_cast<T>(v);
+            if (table_value(line, c - first_column, width, v) && v >= range.low && v <= range.high)
+                table[r][c] = static_cast<T>(v);
         }
     }
     return true;
 }
+
+// clang-format off
+// The numbers of each table's rows, in the order of a row: what the game
+// holds in play. Results are the single-digit codes 0..9 (10, not fought,
+// stands in no table); the morale shares and the chances are percents of
+// at most two digits, what their fields carry.
+constexpr field_range odds_results[combat::odds_columns] = {
+    {"<1:2 result", 0, 9}, {"1:2 result", 0, 9}, {"1:1 result", 0, 9}, {"2:1 result", 0, 9},
+    {"3:1 result", 0, 9},  {"4:1 result", 0, 9}, {"5:1 result", 0, 9}, {"10:1 result", 0, 9},
+};
+constexpr field_range strike_results[combat::strike_values] = {
+    {"strike value 1 result", 0, 9}, {"strike value 2 result", 0, 9}, {"strike value 3 result", 0, 9},
+    {"strike value 4 result", 0, 9}, {"strike value 5 result", 0, 9},
+};
+constexpr field_range odds_morale[combat::odds_columns] = {
+    {"<1:2 morale percent", 0, 99}, {"1:2 morale percent", 0, 99}, {"1:1 morale percent", 0, 99},
+    {"2:1 morale percent", 0, 99},  {"3:1 morale percent", 0, 99}, {"4:1 morale percent", 0, 99},
+    {"5:1 morale percent", 0, 99},  {"10:1 morale percent", 0, 99},
+};
+constexpr field_range strike_morale[combat::strike_values] = {
+    {"strike value 1 morale percent", 0, 99}, {"strike value 2 morale percent", 0, 99},
+    {"strike value 3 morale percent", 0, 99}, {"strike value 4 morale percent", 0, 99},
+    {"strike value 5 morale percent", 0, 99},
+};
+constexpr field_range class_chances[combat::armour_classes] = {
+    {"chance against ARMY GROUP", 0, 99}, {"chance against AFV", 0, 99}, {"chance against CORPS", 0, 99},
+};
+
+// Each table's section: its rows, the width of a value's columns, the
+// ranges of a row, and what the game has without the section.
+struct table_section {
+    const char* keyword;
+    int rows;
+    std::size_t width;
+    std::span<const field_range> row;
+    const char* when_missing;
+};
+const table_section table_sections[] = {
+    {"PANZERBATTLE", combat::armour_classes, 3, class_chances,
+     "the chances keep their start values (11 12 13, 22 23 24, 33 34 35)."},
+    {"ATBARRIER",    1,                      3, class_chances, "the chances keep their start values (1, 22, 33)."},
+    {"COMBATDATA",   combat::assault_rolls,  2, odds_results,
+     "every result of an assault or an overrun is its start value 0, \"Atk -2\"."},
+    {"STRIKEDATA",   combat::strike_rolls,   2, strike_results,
+     "every result of a strike is its start value 0, \"Atk -2\"."},
+    {"AMORALEDATA",  combat::assault_rolls,  3, odds_morale,
+     "every share is its start value 0: attackers lose no morale, defenders all of it."},
+    {"SMORALEDATA",  combat::strike_rolls,   3, strike_morale,
+     "every share is its start value 0: strikers lose no morale, their targets all of it."},
+};
+// clang-format on
 
 // Writes a table section after one empty line: each row its values right
 // aligned in `width` characters, each led by `lead`, then one blank.
@@ -77,7 +136,6 @@ void write_table(std::ostream& out, const char* keyword, const std::array<std::a
 }
 
 }  // namespace
-
 
 std::string combat_result_name(int code, bool strike) {
     switch (code) {
@@ -115,6 +173,23 @@ void combat::read_tables(const std::string& file_name) {
     read_strikedata(file_name);
     read_amoraledata(file_name);
     read_smoraledata(file_name);
+}
+
+void combat::check_file(const std::string& file_name, file_findings& findings) {
+    for (const table_section& t : table_sections) {
+        auto row = [&](int, int line, const std::string& text, range_check& ranges) {
+            int read = 0;
+            for (std::size_t k = 0; k < t.row.size(); ++k) {
+                int v = 0;
+                if (!table_value(text, k, t.width, v)) continue;
+                ++read;
+                ranges.value(line, t.row[k], v);
+            }
+            return read;
+        };
+        check_fixed_section(file_name, t.keyword, t.rows, int(t.row.size()), {t.when_missing, "their start values."},
+                            findings, row);
+    }
 }
 
 void combat::write_tables(std::ostream& out) const {

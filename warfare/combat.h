@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "model/file_check.h"
 #include "model/hooks.h"
 
 class unit;
@@ -60,6 +61,10 @@ public:
     // the game played before.
     void read_tables(const std::string& file_name);
     void write_tables(std::ostream& out) const;
+    // The check before a load: every value of the six tables within what the
+    // game holds. A missing section and a row short of values are noted with
+    // the start values the table keeps.
+    static void check_file(const std::string& file_name, file_findings& findings);
     bool read_panzerbattle(const std::string& file_name);
     bool read_atbarrier(const std::string& file_name);
     bool read_combatdata(const std::string& file_name);

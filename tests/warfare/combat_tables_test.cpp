@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/file_check.h"
 #include "model/unit.h"
 #include "tests/model/model_fixture.h"
 
@@ -50,9 +51,9 @@ TEST_F(CombatTables, TheSixSectionsReadAndWriteBackInTheirColumns) {
     EXPECT_EQ(current_combat.panzer_battle_chance(1, 2), 25);
     EXPECT_EQ(current_combat.panzer_battle_chance(2, 0), 10);
     EXPECT_EQ(current_combat.at_barrier_chance(2), 40);
-    EXPECT_EQ(current_combat.combat_result(1, 5), 4);   // row 1 is the roll of 1
+    EXPECT_EQ(current_combat.combat_result(1, 5), 4);  // row 1 is the roll of 1
     EXPECT_EQ(current_combat.combat_result(10, 7), 9);
-    EXPECT_EQ(current_combat.strike_result(1, 1), 0);   // column 1 is the strike value 1
+    EXPECT_EQ(current_combat.strike_result(1, 1), 0);  // column 1 is the strike value 1
     EXPECT_EQ(current_combat.strike_result(6, 5), 6);
     EXPECT_FLOAT_EQ(current_combat.assault_morale_pct(7, 8, true), 0.09f);
     EXPECT_FLOAT_EQ(current_combat.assault_morale_pct(7, 8, false), 0.91f);
@@ -99,8 +100,9 @@ TEST_F(CombatTables, AMissingSectionIsReportedAndKeepsTheStartValues) {
 // columns after it in the save) keeps the table's value, so that what is
 // saved reads back the same.
 TEST_F(CombatTables, AValueBeyondItsFieldKeepsTheStartValue) {
-    current_combat.read_tables(file("PANZERBATTLE\r\n100 25 -5 \r\n-99 99\r\n\r\nCOMBATDATA\r\n 0 110 2 \r\n-1 x 3 \r\n"
-                                    "\r\nAMORALEDATA\r\n 80100 60 \r\n"));
+    current_combat.read_tables(
+        file("PANZERBATTLE\r\n100 25 -5 \r\n-99 99\r\n\r\nCOMBATDATA\r\n 0 110 2 \r\n-1 x 3 \r\n"
+             "\r\nAMORALEDATA\r\n 80100 60 \r\n"));
     EXPECT_EQ(current_combat.panzer_battle_chance(0, 0), 11);
     EXPECT_EQ(current_combat.panzer_battle_chance(0, 1), 25);
     EXPECT_EQ(current_combat.panzer_battle_chance(0, 2), -5);
@@ -119,6 +121,55 @@ TEST_F(CombatTables, AValueBeyondItsFieldKeepsTheStartValue) {
     std::string save = written_tables();
     current_combat.read_tables(file(save));
     EXPECT_EQ(written_tables(), save);
+}
+
+// The check before a load holds each value to what the game holds in play,
+// also one the reader would pass over and keep the start value for, and
+// notes what a load reads on from.
+TEST_F(CombatTables, TheCheckRefusesAValueOutsideItsRangeAndNotesWhatIsMissing) {
+    // The line `n` (from 1) of the tables replaced.
+    auto with_line = [](int n, const std::string& line) {
+        std::size_t from = 0;
+        for (int i = 1; i < n; ++i) from = tables_text.find("\r\n", from) + 2;
+        return tables_text.substr(0, from) + line + tables_text.substr(tables_text.find("\r\n", from));
+    };
+    const std::string kept = "; the others keep their start values.";
+    struct check_case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> expected;  // the refusal (empty when none), then the notes
+    };
+    // clang-format off
+    const check_case cases[] = {
+        {"AsWritten",       tables_text,                              {""}},
+        {"AChanceOf100",    with_line(3, "100 25 15 "),               {"PANZERBATTLE line 3: chance against ARMY GROUP 100 is outside 0..99"}},
+        {"ANegativeResult", with_line(11, " 0 0 0 1 1 4 2-2 "),       {"COMBATDATA line 11: 10:1 result -2 is outside 0..9"}},
+        {"AResultOf110",    with_line(20, " 2 110 6 6 6 6 6 9 "),     {"COMBATDATA line 20: 1:2 result 110 is outside 0..9"}},
+        {"AStrikeResult",   with_line(28, " 4 4 4 5 61"),             {"STRIKEDATA line 28: strike value 5 result 61 is outside 0..9"}},
+        {"ANegativeShare",  with_line(31, " 80 70 60 50 45 40 35-25 "), {"AMORALEDATA line 31: 10:1 morale percent -25 is outside 0..99"}},
+        {"AShortRow",       with_line(23, " 0 1 1 4 "),               {"", "Information: STRIKEDATA: line 23 holds 4 of its 5 values" + kept}},
+        {"AnEmptyRow",      with_line(25, ""),                        {"", "Information: STRIKEDATA: line 25 holds 0 of its 5 values" + kept}},
+        {"CutInTheLast",    tables_text.substr(0, tables_text.find(" 58 48", tables_text.find("SMORALEDATA"))),
+                            {"", "Information: SMORALEDATA: the section (line 42) ends with the file after 3 of its 6 "
+                                 "lines; the values of the others keep their start values."}},
+        {"NoCombatTable",   tables_text.substr(0, tables_text.find("\r\nCOMBATDATA")) +
+                                tables_text.substr(tables_text.find("\r\nSTRIKEDATA")),
+                            {"", "Information: COMBATDATA: the file holds no such section; every result of an assault or "
+                                 "an overrun is its start value 0, \"Atk -2\"."}},
+    };
+    // clang-format on
+    for (const check_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        file_findings found;
+        combat::check_file(file(c.text), found);
+        std::vector<std::string> got{found.refusal};
+        got.insert(got.end(), found.notes.begin(), found.notes.end());
+        EXPECT_EQ(got, c.expected);
+    }
+    file_findings poland;
+    combat::check_file(VARNHOLT_SOURCE_DIR "/data/Poland.sce", poland);
+    EXPECT_EQ(poland.refusal, "");
+    EXPECT_TRUE(poland.notes.empty());
 }
 
 TEST(CombatOdds, RatiosAndColumnsAtTheirThresholds) {
