@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "model/field_ranges.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
+#include "model/section_check.h"
 #include "model/unit_list.h"
 #include "model/unit_mods.h"
 
@@ -64,9 +66,7 @@ std::string bomber_state::target_type_name(int type) {
     return type >= BOMB_FACTORIES && type <= BOMB_OIL ? names[type] : "??";
 }
 
-int bomber_state::attack_count(int side) const {
-    return bomber_points(side) * game_data.rockets_level(side);
-}
+int bomber_state::attack_count(int side) const { return bomber_points(side) * game_data.rockets_level(side); }
 
 // --- The raid ------------------------------------------------------------------------------
 
@@ -137,8 +137,8 @@ std::vector<std::string> bomber_state::apply_bomb_damage(int hits) {
     int unlisted = 0;
     for (int done = 0; done < hits; done += damage_batch) {
         const int n = std::min(damage_batch, hits - done);
-        std::vector<std::string> batch = type == BOMB_OIL ? unit_ap_loss(n, owner)
-                                                          : unit_cost_increase(n, owner, type == BOMB_HARBORS);
+        std::vector<std::string> batch =
+            type == BOMB_OIL ? unit_ap_loss(n, owner) : unit_cost_increase(n, owner, type == BOMB_HARBORS);
         for (std::string& line : batch) {
             if (int(lines.size()) < kept_damage_lines)
                 lines.push_back(std::move(line));
@@ -156,7 +156,8 @@ void bomber_state::check_target_change(int side) {
     if (side != general_data::axis_side || is_computer_nation(GERMANY)) return;
     bomber_fleet& axis = fleet_ref(side);
     const char* text = nullptr;
-    if (nations.alliance(RUSSIA) == CONQUERED && axis.target_owner == RUSSIA && nations.alliance(BRITAIN) != CONQUERED) {
+    if (nations.alliance(RUSSIA) == CONQUERED && axis.target_owner == RUSSIA &&
+        nations.alliance(BRITAIN) != CONQUERED) {
         axis.target_owner = BRITAIN;
         text = "BOMBER Target changed to BRITAIN.";
     } else if (nations.alliance(BRITAIN) == CONQUERED && axis.target_owner == BRITAIN &&
@@ -183,19 +184,56 @@ void bomber_state::change_target_owner() {
 
 // --- The game file --------------------------------------------------------------------------
 
+namespace {
+
+// clang-format off
+// The numbers of a fleet's "BOMBER" line, in the order of the line: what the
+// game holds in play. A fleet bombs an enemy nation; the price of a point
+// fills at most the three columns of its field.
+constexpr field_range fleet_ranges[4] = {
+    {"bomber points", 0, bomber_state::point_limit}, {"target type", BOMB_FACTORIES, BOMB_OIL},
+    {"target owner", 0, NATION_COUNT - 1},           {"price", 0, 999},
+};
+// clang-format on
+
+// The four numbers of a fleet's line, in two, two, two and three columns.
+// What the line does not hold keeps the value in `v`, and so does every
+// field after it. The number of values read.
+int scan_fleet(const std::string& line, int (&v)[4]) {
+    gamefile::Fields fields(line);
+    const int widths[4] = {2, 2, 2, 3};
+    int n = 0;
+    while (n < 4 && fields.integer(v[n], widths[n])) ++n;
+    return n;
+}
+
+}  // namespace
+
 bool bomber_state::read_bomber(const std::string& file_name) {
     gamefile::LineReader in;
     if (!general_data::open_section(in, file_name, "BOMBER")) return false;
     for (bomber_fleet& f : fleets_) {
-        // A field that does not scan keeps its value, and so do the fields
-        // after it on its line.
-        gamefile::Fields fields(in.read_line());
-        int* values[4] = {&f.points, &f.target_type, &f.target_owner, &f.price};
-        const int widths[4] = {2, 2, 2, 3};
-        for (int i = 0; i < 4; ++i)
-            if (!fields.integer(*values[i], widths[i])) break;
+        int v[4] = {f.points, f.target_type, f.target_owner, f.price};
+        scan_fleet(in.read_line(), v);
+        f.points = v[0];
+        f.target_type = v[1];
+        f.target_owner = v[2];
+        f.price = v[3];
     }
     return true;
+}
+
+void bomber_state::check_file(const std::string& file_name, file_findings& findings) {
+    auto fleet_line = [](int, int line, const std::string& text, range_check& ranges) {
+        int v[4] = {};
+        const int read = scan_fleet(text, v);
+        ranges.record(line, std::span(fleet_ranges).first(std::size_t(read)), v);
+        return read;
+    };
+    check_fixed_section(
+        file_name, "BOMBER", sides, 4,
+        {"both sides' bomber fleets keep what the game before left (or none).", "what the game before left (or none)."},
+        findings, fleet_line);
 }
 
 void bomber_state::write_bomber(std::ostream& out) const {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "model/file_check.h"
 #include "model/hooks.h"
 
 // Kinds of target.
@@ -115,6 +116,10 @@ public:
     // missing keyword is reported and changes nothing. True when found.
     bool read_bomber(const std::string& file_name);
     void write_bomber(std::ostream& out) const;
+    // The check before a load: both fleets' numbers within what the game
+    // holds. A missing section or a line short of values is noted with what
+    // the fleets keep.
+    static void check_file(const std::string& file_name, file_findings& findings);
 
 private:
     bomber_fleet& fleet_ref(int side);

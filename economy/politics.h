@@ -17,6 +17,7 @@
 #include <ostream>
 #include <string>
 
+#include "model/file_check.h"
 #include "model/hooks.h"
 #include "model/politics_flags.h"
 
@@ -63,10 +64,10 @@ struct politic_values {
     int points_drift_range = 0;
     int press_gain_range = 0;
     int press_cost_range = 0;
-    int backfire_chance = 0;      // percent
-    int collapse_threshold = 0;   // Russian collapse points at which Russia surrenders
-    int reserved_value = 0;       // kept, used by no rule
-    int balkan_join_chance = 0;   // percent
+    int backfire_chance = 0;     // percent
+    int collapse_threshold = 0;  // Russian collapse points at which Russia surrenders
+    int reserved_value = 0;      // kept, used by no rule
+    int balkan_join_chance = 0;  // percent
     int balkan_growth_range = 0;
     int us_reaction_range = 0;
     // The nation each side backs in each conflict; 30 none.
@@ -78,18 +79,18 @@ struct politic_values {
     // in the section; they live in the model's record (model/politics_flags.h).
     bool vichy_installed = false;
     bool french_forces_dispersed = false;
-    int french_cities_lost = 0;   // at France's last surrender test
+    int french_cities_lost = 0;  // at France's last surrender test
     unsigned char norway_state = NORWAY_QUIET;
     // --- "MOREPOLITICS"
     int us_turn_range = 10;
-    int greece_chance = 10;       // percent
+    int greece_chance = 10;  // percent
     std::array<int, 5> reserved = {70, 70, 5, 50, 20};
     int baltic_reaction_chance = 80;  // percent
-    int war_entry_delay = 3;      // two-month periods from Russia's preparation to its entry
+    int war_entry_delay = 3;          // two-month periods from Russia's preparation to its entry
     int russian_collapse_value = 0;
     bool russia_preparing = false;
-    int russian_entry_date = 5;   // date index 0..5
-    int russian_entry_year = 6;   // year index 0..7
+    int russian_entry_date = 5;  // date index 0..5
+    int russian_entry_year = 6;  // year index 0..7
     // --- "RUSSIA_PREP": year indexes 1..7; year 0 is never read or written
     std::array<russia_prep_year, 8> russia_prep{};
 };
@@ -155,6 +156,11 @@ public:
     // skipped. Flags read as 1 when not 0; bytes keep their low eight bits.
     bool read_politics(const std::string& file_name);
     void write_politics(std::ostream& out) const;
+    // The check before a load: every number of the three sections within
+    // what the game holds (a flag set by any number but 0), each conflict
+    // choice one of its nations or none. A missing section or a line short of
+    // values is noted with what the politics keep.
+    static void check_file(const std::string& file_name, file_findings& findings);
 
     // --- War entry and pressure ---------------------------------------------------------------
     // -100 for AXIS and AXIS_FRIENDLY, +100 for ALLIED and ALLIED_FRIENDLY, else 0.

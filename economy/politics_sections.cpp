@@ -4,20 +4,26 @@
 #include <vector>
 
 #include "economy/politics.h"
+#include "model/field_ranges.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
+#include "model/nations.h"
+#include "model/section_check.h"
 
 namespace {
 
 // One field of a data line: a number, a flag (1 when not 0) or a byte (the
-// low eight bits), with the width it is written and scanned in.
+// low eight bits), with the width it is written and scanned in and the
+// values the game holds in play.
 class field_slot {
 public:
-    field_slot(int& v, int width) : value_(&v), width_(width) {}
-    field_slot(bool& v, int width) : value_(&v), width_(width) {}
-    field_slot(unsigned char& v, int width) : value_(&v), width_(width) {}
+    field_slot(int& v, int width, field_range range) : value_(&v), width_(width), range_(range) {}
+    field_slot(bool& v, int width, field_range range) : value_(&v), width_(width), range_(range) {}
+    field_slot(unsigned char& v, int width, field_range range) : value_(&v), width_(width), range_(range) {}
 
     int width() const { return width_; }
+    const field_range& range() const { return range_; }
+    bool is_flag() const { return std::holds_alternative<bool*>(value_); }
     int get() const {
         return std::visit([](auto* p) { return int(*p); }, value_);
     }
@@ -36,59 +42,93 @@ public:
 private:
     std::variant<int*, bool*, unsigned char*> value_;
     int width_;
+    field_range range_;
 };
 
 using field_table = std::vector<field_slot>;
 
+// A chance in percent.
+constexpr field_range chance{"chance", 0, 100};
+
+// clang-format off
 // The 27 values of "POLITICS": twelve in four columns, fifteen in three.
+// What the game holds in play: points and values within their columns, the
+// ranges of random draws and the counts at least 0, chances in percent.
 field_table politics_fields(politic_values& v) {
-    field_table t;
-    for (int* p : {&v.points[0], &v.points[1], &v.balkan_pact_value, &v.points_drift_range, &v.press_gain_range,
-                   &v.press_cost_range, &v.backfire_chance, &v.collapse_threshold, &v.reserved_value,
-                   &v.balkan_join_chance, &v.balkan_growth_range, &v.us_reaction_range})
-        t.emplace_back(*p, 4);
-    for (auto& side : v.conflict_choice)
-        for (unsigned char& choice : side) t.emplace_back(choice, 3);
-    t.emplace_back(v.conflict_swing_range, 3);
-    t.emplace_back(v.italy_russian_bases, 3);
-    for (bool* flag : {&v.blitzkrieg, &politics_flags.russian_winter, &v.vichy_installed, &v.french_forces_dispersed})
-        t.emplace_back(*flag, 3);
-    t.emplace_back(v.french_cities_lost, 3);
-    t.emplace_back(politics_flags.first_russian_war_turn, 3);
-    t.emplace_back(v.norway_state, 3);
-    return t;
+    return {
+        {v.points[0], 4, {"Axis political points", -999, 9999}},
+        {v.points[1], 4, {"Allied political points", -999, 9999}},
+        {v.balkan_pact_value, 4, {"Balkan Pact value", -999, 9999}},
+        {v.points_drift_range, 4, {"points drift range", 0, 9999}},
+        {v.press_gain_range, 4, {"press gain range", 0, 9999}},
+        {v.press_cost_range, 4, {"press cost range", 0, 9999}},
+        {v.backfire_chance, 4, {"backfire chance", chance.low, chance.high}},
+        {v.collapse_threshold, 4, {"collapse threshold", 0, 9999}},
+        {v.reserved_value, 4, {"reserved value", -999, 9999}},
+        {v.balkan_join_chance, 4, {"Balkan join chance", chance.low, chance.high}},
+        {v.balkan_growth_range, 4, {"Balkan growth range", 0, 9999}},
+        {v.us_reaction_range, 4, {"US reaction range", 0, 9999}},
+        {v.conflict_choice[0][0], 3, {"Axis Bessarabia choice", 0, NO_NATION}},
+        {v.conflict_choice[0][1], 3, {"Axis Macedonia choice", 0, NO_NATION}},
+        {v.conflict_choice[0][2], 3, {"Axis Dobrucha choice", 0, NO_NATION}},
+        {v.conflict_choice[1][0], 3, {"Allied Bessarabia choice", 0, NO_NATION}},
+        {v.conflict_choice[1][1], 3, {"Allied Macedonia choice", 0, NO_NATION}},
+        {v.conflict_choice[1][2], 3, {"Allied Dobrucha choice", 0, NO_NATION}},
+        {v.conflict_swing_range, 3, {"conflict swing range", 0, 999}},
+        {v.italy_russian_bases, 3, {"Italy's Russian bases", 0, 999}},
+        {v.blitzkrieg, 3, {"Blitzkrieg flag", 0, 1}},
+        {politics_flags.russian_winter, 3, {"Russian winter flag", 0, 1}},
+        {v.vichy_installed, 3, {"Vichy flag", 0, 1}},
+        {v.french_forces_dispersed, 3, {"French dispersal flag", 0, 1}},
+        {v.french_cities_lost, 3, {"French cities lost", 0, 999}},
+        {politics_flags.first_russian_war_turn, 3, {"first Russian war turn flag", 0, 1}},
+        {v.norway_state, 3, {"Norway state", NORWAY_QUIET, NORWAY_CAMPAIGN_OVER}},
+    };
 }
 
 // The 13 values of "MOREPOLITICS", each in three columns.
 field_table more_politics_fields(politic_values& v) {
-    field_table t;
-    t.emplace_back(v.us_turn_range, 3);
-    t.emplace_back(v.greece_chance, 3);
-    for (int& r : v.reserved) t.emplace_back(r, 3);
-    t.emplace_back(v.baltic_reaction_chance, 3);
-    t.emplace_back(v.war_entry_delay, 3);
-    t.emplace_back(v.russian_collapse_value, 3);
-    t.emplace_back(v.russia_preparing, 3);
-    t.emplace_back(v.russian_entry_date, 3);
-    t.emplace_back(v.russian_entry_year, 3);
+    field_table t{
+        {v.us_turn_range, 3, {"US turn range", 0, 999}},
+        {v.greece_chance, 3, {"Greece chance", chance.low, chance.high}},
+    };
+    for (int& r : v.reserved) t.push_back({r, 3, {"reserved value", -99, 999}});
+    t.insert(t.end(), {
+        {v.baltic_reaction_chance, 3, {"Baltic reaction chance", chance.low, chance.high}},
+        {v.war_entry_delay, 3, {"war entry delay", 0, 999}},
+        {v.russian_collapse_value, 3, {"Russian collapse value", 0, 999}},
+        {v.russia_preparing, 3, {"Russian preparation flag", 0, 1}},
+        {v.russian_entry_date, 3, {"Russian entry date", 0, general_data::dates - 1}},
+        {v.russian_entry_year, 3, {"Russian entry year", 0, general_data::years - 1}},
+    });
     return t;
 }
 
 // The three values of one year of "RUSSIA_PREP".
 field_table russia_prep_fields(russia_prep_year& y) {
-    return {field_slot(y.required_strength, 3), field_slot(y.strong_garrison_chance, 3),
-            field_slot(y.weak_garrison_chance, 3)};
+    return {{y.required_strength, 3, {"required strength", 0, 999}},
+            {y.strong_garrison_chance, 3, {"strong garrison chance", chance.low, chance.high}},
+            {y.weak_garrison_chance, 3, {"weak garrison chance", chance.low, chance.high}}};
+}
+// clang-format on
+
+// The line's fields in order, as the reader scans them: a field that does
+// not scan ends the scan. The values read, a flag's as 0 or 1.
+std::vector<int> scan_values(const std::string& line, const field_table& t) {
+    gamefile::Fields f(line);
+    std::vector<int> v;
+    for (const field_slot& s : t) {
+        int n = 0;
+        if (!f.integer(n, s.width())) break;
+        v.push_back(s.is_flag() ? n != 0 : n);
+    }
+    return v;
 }
 
-// Scans the line's fields in order; a field that does not scan keeps its
-// value, and so does every field after it.
+// A field that does not scan keeps its value, and so does every field after it.
 void scan(const std::string& line, const field_table& t) {
-    gamefile::Fields f(line);
-    for (const field_slot& s : t) {
-        int v = 0;
-        if (!f.integer(v, s.width())) return;
-        s.set(v);
-    }
+    const std::vector<int> v = scan_values(line, t);
+    for (std::size_t i = 0; i < v.size(); ++i) t[i].set(v[i]);
 }
 
 // Each value within what its column carries, and a blank before a value
@@ -103,7 +143,60 @@ std::string line_of(const field_table& t) {
 constexpr int first_prep_year = 1;
 constexpr int last_prep_year = 7;
 
+// The nations a side may back in each conflict; none is 30.
+constexpr int conflict_nations[CONFLICT_COUNT][2] = {{RUSSIA, RUMANIA}, {BULGARIA, YUGOSLAVIA}, {BULGARIA, RUMANIA}};
+constexpr const char* conflict_names[CONFLICT_COUNT] = {"Bessarabia", "Macedonia", "Dobrucha"};
+constexpr int first_conflict_field = 12;
+
+// Checks the values of a line against the ranges of its fields; the number read.
+int check_line(const std::string& text, int line, const field_table& t, range_check& ranges) {
+    const std::vector<int> v = scan_values(text, t);
+    for (std::size_t i = 0; i < v.size(); ++i) ranges.value(line, t[i].range(), v[i]);
+    return int(v.size());
+}
+
 }  // namespace
+
+void politic_state::check_file(const std::string& file_name, file_findings& findings) {
+    politic_values scratch;
+    const field_table politics = politics_fields(scratch), more = more_politics_fields(scratch);
+    auto politics_line = [&](int, int line, const std::string& text, range_check& ranges) {
+        const int read = check_line(text, line, politics, ranges);
+        if (!ranges.ok()) return read;
+        // A side backs one of the two nations of a conflict, or none.
+        const std::vector<int> v = scan_values(text, politics);
+        for (int i = first_conflict_field; i < read && i < first_conflict_field + 2 * CONFLICT_COUNT; ++i) {
+            const int c = (i - first_conflict_field) % CONFLICT_COUNT, n = v[std::size_t(i)];
+            if (n == conflict_nations[c][0] || n == conflict_nations[c][1] || n == NO_NATION) continue;
+            ranges.fault(line, gamefile::format("%s %i is neither nation of %s (%i, %i) nor %i",
+                                                politics[std::size_t(i)].range().name, n, conflict_names[c],
+                                                conflict_nations[c][0], conflict_nations[c][1], NO_NATION));
+            break;
+        }
+        return read;
+    };
+    auto more_line = [&](int, int line, const std::string& text, range_check& ranges) {
+        return check_line(text, line, more, ranges);
+    };
+    auto prep_line = [&](int row, int line, const std::string& text, range_check& ranges) {
+        return check_line(text, line, russia_prep_fields(scratch.russia_prep[std::size_t(first_prep_year + row)]),
+                          ranges);
+    };
+    const char* kept = "what the game before left (or their start values).";
+    check_fixed_section(file_name, "POLITICS", 1, int(politics.size()),
+                        {"the political points, the pressure values, the conflict choices and the one-time flags keep "
+                         "what the game before left (or their start values).",
+                         kept},
+                        findings, politics_line);
+    check_fixed_section(file_name, "MOREPOLITICS", 1, int(more.size()),
+                        {"the reaction chances, Russia's war preparation and its collapse count keep what the game "
+                         "before left (or their start values).",
+                         kept},
+                        findings, more_line);
+    check_fixed_section(file_name, "RUSSIA_PREP", last_prep_year - first_prep_year + 1, 3,
+                        {"the German garrison table keeps what the game before left (or its start values).", kept},
+                        findings, prep_line);
+}
 
 bool politic_state::read_politics(const std::string& file_name) {
     bool found = false;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "model/field_ranges.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/log_file.h"
 #include "model/nations.h"
+#include "model/section_check.h"
 #include "model/techs.h"
 
 research_state research;
@@ -67,8 +69,8 @@ void research_state::set_preset_priority(int s, int a, bool flag) { area_ref(s, 
 void research_state::set_ai_preference(int s, int a, int value) { area_ref(s, a).ai_preference = value; }
 
 std::string research_state::tech_category_name(int a) {
-    static const char* const names[] = {"NO_WEAPON", "MRLS",    "ANTI-TANK WEAPONS", "AA - RADAR",      "AWS - SONAR",
-                                        "ROCKETS",   "JETS",    "ANTI-TANK GUNS",    "TANK DEVELOPMENT", "SKILLS"};
+    static const char* const names[] = {"NO_WEAPON", "MRLS", "ANTI-TANK WEAPONS", "AA - RADAR",       "AWS - SONAR",
+                                        "ROCKETS",   "JETS", "ANTI-TANK GUNS",    "TANK DEVELOPMENT", "SKILLS"};
     return a >= 0 && a <= skills_area ? names[a] : "??";
 }
 
@@ -119,7 +121,9 @@ void research_state::select_area(int a) {
     if (a >= first_area && a <= last_area) selected_area_ = a;
 }
 
-void research_state::select_next_area() { selected_area_ = selected_area_ >= last_area ? first_area : selected_area_ + 1; }
+void research_state::select_next_area() {
+    selected_area_ = selected_area_ >= last_area ? first_area : selected_area_ + 1;
+}
 
 void research_state::select_previous_area() {
     selected_area_ = selected_area_ <= first_area ? last_area : selected_area_ - 1;
@@ -150,6 +154,45 @@ bool research_state::less() {
 
 // --- The game file ---------------------------------------------------------------------------
 
+namespace {
+
+// clang-format off
+// The numbers of a "RESEARCH" line and of the "RESEARCHMISC" line, in the
+// order of the line: what the game holds in play, within the columns the
+// writer fills. The window keeps an area within 0..10 bulbs; the computer's
+// leftover rule puts more on one. The computer chooses among the areas of a
+// preference below 100.
+constexpr field_range area_ranges[4] = {
+    {"bulbs", 0, 99}, {"AI priority flag", 0, 1}, {"preset priority flag", 0, 1}, {"preference", 0, 99},
+};
+constexpr field_range misc_ranges[6] = {
+    {"Russian spare bulbs", 0, 999}, {"Axis spare bulbs", 0, 999}, {"Allied spare bulbs", 0, 999},
+    {"Russian price base", 0, 999},  {"Axis price base", 0, 999},  {"Allied price base", 0, 999},
+};
+// clang-format on
+
+// The four numbers of a "RESEARCH" line, each in two columns; the flags as
+// 0 or 1. What the line does not hold keeps the value in `v`, and so does
+// every field after it. The number of values read.
+int scan_area(const std::string& line, int (&v)[4]) {
+    gamefile::Fields f(line);
+    int n = 0;
+    while (n < 4 && f.integer(v[n], 2)) ++n;
+    v[1] = v[1] != 0;
+    v[2] = v[2] != 0;
+    return n;
+}
+
+// The six numbers of the "RESEARCHMISC" line, each in three columns.
+int scan_misc(const std::string& line, int (&v)[6]) {
+    gamefile::Fields f(line);
+    int n = 0;
+    while (n < 6 && f.integer(v[n], 3)) ++n;
+    return n;
+}
+
+}  // namespace
+
 bool research_state::read_research(const std::string& file_name) {
     bool found = false;
     gamefile::LineReader in;
@@ -159,24 +202,51 @@ bool research_state::read_research(const std::string& file_name) {
         // keeps its value, and so do the fields after it on its line.
         for (int s = 0; s < sides; ++s)
             for (int a = first_area; a <= last_area; ++a) {
-                gamefile::Fields f(in.read_line());
                 research_area& r = area_ref(s, a);
                 int v[4] = {r.bulbs, r.ai_priority, r.preset_priority, r.ai_preference};
-                int n = 0;
-                while (n < 4 && f.integer(v[n], 2)) ++n;
-                if (n > 0) r.bulbs = v[0];
-                if (n > 1) r.ai_priority = v[1] != 0;
-                if (n > 2) r.preset_priority = v[2] != 0;
-                if (n > 3) r.ai_preference = v[3];
+                scan_area(in.read_line(), v);
+                r.bulbs = v[0];
+                r.ai_priority = v[1] != 0;
+                r.preset_priority = v[2] != 0;
+                r.ai_preference = v[3];
             }
     }
     gamefile::LineReader misc;
     if (general_data::open_section(misc, file_name, "RESEARCHMISC")) {
-        gamefile::Fields f(misc.read_line());
-        for (int* field : {&spare_[0], &spare_[1], &spare_[2], &price_base_[0], &price_base_[1], &price_base_[2]})
-            if (!f.integer(*field, 3)) break;
+        int v[6] = {spare_[0], spare_[1], spare_[2], price_base_[0], price_base_[1], price_base_[2]};
+        scan_misc(misc.read_line(), v);
+        for (int s = 0; s < sides; ++s) {
+            spare_[std::size_t(s)] = v[s];
+            price_base_[std::size_t(s)] = v[sides + s];
+        }
     }
     return found;
+}
+
+void research_state::check_file(const std::string& file_name, file_findings& findings) {
+    auto area_line = [](int, int line, const std::string& text, range_check& ranges) {
+        int v[4] = {};
+        const int read = scan_area(text, v);
+        ranges.record(line, std::span(area_ranges).first(std::size_t(read)), v);
+        return read;
+    };
+    auto misc_line = [](int, int line, const std::string& text, range_check& ranges) {
+        int v[6] = {};
+        const int read = scan_misc(text, v);
+        ranges.record(line, std::span(misc_ranges).first(std::size_t(read)), v);
+        return read;
+    };
+    const char* kept = "what the game before left (or their start values).";
+    check_fixed_section(file_name, "RESEARCH", sides * (last_area - first_area + 1), 4,
+                        {"the research areas keep the bulbs, priorities and preferences the game before left (or "
+                         "their start values).",
+                         kept},
+                        findings, area_line);
+    check_fixed_section(file_name, "RESEARCHMISC", 1, 6,
+                        {"the spare bulbs and the price bases keep what the game before left (or the start values "
+                         "99, 55, 0 and 99, 99, 0).",
+                         kept},
+                        findings, misc_line);
 }
 
 void research_state::write_research(std::ostream& out) const {

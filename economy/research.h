@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 
+#include "model/file_check.h"
 #include "model/hooks.h"
 
 // Research sides.
@@ -113,6 +114,10 @@ public:
     // keyword is reported and only its section is skipped.
     bool read_research(const std::string& file_name);
     void write_research(std::ostream& out) const;
+    // The check before a load: every number of both sections within what the
+    // game holds. A missing section or a line short of values is noted with
+    // what the research keeps.
+    static void check_file(const std::string& file_name, file_findings& findings);
 
     // --- The research phase ---------------------------------------------------------
     // The start-of-turn rolls of an alliance side (0 AXIS: the Axis; 1 ALLIED:

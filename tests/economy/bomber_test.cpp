@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "economy/bomber.h"
+#include "model/file_check.h"
 #include "model/general_data.h"
 #include "model/log_file.h"
 #include "model/messages.h"
@@ -287,9 +288,8 @@ TEST_F(Bombing, AFloodOfHitsKeepsItsListShort) {
 TEST_F(Bombing, BombersShotDownAreLostAndThoseTurnedBackAreNot) {
     german_interceptors(5);
     fleet(general_data::allied_side, 6, BOMB_FACTORIES, GERMANY);
-    std::optional<bomber_raid> r = raid_where(general_data::allied_side, [](const bomber_raid& x) {
-        return x.shot_down == 2 && x.turned_back == 1;
-    });
+    std::optional<bomber_raid> r = raid_where(
+        general_data::allied_side, [](const bomber_raid& x) { return x.shot_down == 2 && x.turned_back == 1; });
     ASSERT_TRUE(r);
     EXPECT_EQ(bombers.bomber_points(general_data::allied_side), 4);
     ASSERT_EQ(shown.size(), 1u);
@@ -306,7 +306,8 @@ TEST_F(Bombing, AnInterceptedAttackIsShotDownOnACoinFlip) {
         SCOPED_TRACE(coin);
         fleet(general_data::allied_side, 1, BOMB_FACTORIES, GERMANY);
         ASSERT_TRUE(test_files::seed_where(
-            [coin = coin] { return general_data::roll_d100() < 10 && general_data::roll_d100() == coin; }, "the rolls"));
+            [coin = coin] { return general_data::roll_d100() < 10 && general_data::roll_d100() == coin; },
+            "the rolls"));
         std::optional<bomber_raid> r = bombers.strategic_bombing(general_data::allied_side);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->cleared, 0);
@@ -450,6 +451,34 @@ TEST_F(Bombing, EveryValueOfTheSectionReadsBack) {
         EXPECT_EQ(read.target_type(side), bombers.target_type(side)) << side;
         EXPECT_EQ(read.target_owner(side), bombers.target_owner(side)) << side;
         EXPECT_EQ(read.bomber_price(side), bombers.bomber_price(side)) << side;
+    }
+}
+
+// The check before a load: each fleet's numbers within what the game holds
+// (a fleet bombs a nation, one of the three kinds of target), a missing
+// section or a short line noted with what the fleets keep.
+TEST_F(Bombing, TheCheckHoldsEachNumberToItsRangeAndNotesWhatALoadKeeps) {
+    const std::string kept = " keep what the game before left (or none).";
+    // clang-format off
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"BOMBER\r\n 0 0 2 10 \r\n99 2 22999 \r\n\r\n", {""}},
+        {"BOMBER\r\n 0 3 2 10 \r\n 1 0 1 10 \r\n",      {"BOMBER line 2: target type 3 is outside 0..2"}},
+        {"BOMBER\r\n 0 0 2 10 \r\n 1 0 23 10 \r\n",     {"BOMBER line 3: target owner 23 is outside 0..22"}},
+        {"BOMBER\r\n-1 0 2 10 \r\n 1 0 1 10 \r\n",      {"BOMBER line 2: bomber points -1 is outside 0..99"}},
+        {"BOMBER\r\n 0 0 2-10 \r\n 1 0 1 10 \r\n",      {"BOMBER line 2: price -10 is outside 0..999"}},
+        {"BOMBER\r\n 0 0 2 10 \r\n 1 0\r\n",            {"", "Information: BOMBER: line 3 holds 2 of its 4 values; the "
+                                                                   "others" + kept}},
+        {"\r\nGDATA\r\n",                                 {"", "Information: BOMBER: the file holds no such section; both "
+                                                                   "sides' bomber fleets" + kept}},
+    };
+    // clang-format on
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        file_findings found;
+        bomber_state::check_file(file(text), found);
+        std::vector<std::string> got{found.refusal};
+        got.insert(got.end(), found.notes.begin(), found.notes.end());
+        EXPECT_EQ(got, expected);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/file_check.h"
 #include "tests/economy/politics_fixture.h"
 
 namespace politics_test {
@@ -13,9 +14,9 @@ namespace {
 
 // Every value the sections keep, in their order: 27, 13 and 21.
 std::vector<int> saved_values(const politic_values& v) {
-    std::vector<int> out = {v.points[0],          v.points[1],         v.balkan_pact_value,   v.points_drift_range,
-                            v.press_gain_range,   v.press_cost_range,  v.backfire_chance,     v.collapse_threshold,
-                            v.reserved_value,     v.balkan_join_chance, v.balkan_growth_range, v.us_reaction_range};
+    std::vector<int> out = {v.points[0],        v.points[1],          v.balkan_pact_value,   v.points_drift_range,
+                            v.press_gain_range, v.press_cost_range,   v.backfire_chance,     v.collapse_threshold,
+                            v.reserved_value,   v.balkan_join_chance, v.balkan_growth_range, v.us_reaction_range};
     for (const auto& side : v.conflict_choice)
         for (unsigned char c : side) out.push_back(c);
     for (int x : {v.conflict_swing_range, v.italy_russian_bases, int(v.blitzkrieg), int(politics_flags.russian_winter),
@@ -88,15 +89,16 @@ TEST_F(PoliticsSections, FlagsReadAsOneBytesKeepTheirLowBitsAndAreWrittenSo) {
         "\r\nPOLITICS\r\n"
         "  15  10  10   5  10   8  25  20   0  20   5   5 286 15 15 30 19 30  3  4  2  7  0  0  0 -1 259\r\n"
         "\r\nMOREPOLITICS\r\n 10 10 70 70  5 50 20 80  3  0  2  5  6\r\n"
-        "\r\nRUSSIA_PREP\r\n 60  5 20\r\n 80  5 25\r\n100 10 30\r\n120 15 40\r\n120 20 50\r\n120 25 50\r\n120 30 60\r\n");
+        "\r\nRUSSIA_PREP\r\n 60  5 20\r\n 80  5 25\r\n100 10 30\r\n120 15 40\r\n120 20 50\r\n120 25 50\r\n120 30 "
+        "60\r\n");
     ASSERT_TRUE(politics.read_politics(path));
     const politic_values& v = politics.values();
     EXPECT_EQ(v.conflict_choice[0][0], 30);  // 286
     EXPECT_TRUE(v.blitzkrieg);
     EXPECT_TRUE(politics_flags.russian_winter);
-    EXPECT_TRUE(politics_flags.first_russian_war_turn);   // -1
-    EXPECT_EQ(v.norway_state, 3);            // 259
-    EXPECT_TRUE(v.russia_preparing);         // 2
+    EXPECT_TRUE(politics_flags.first_russian_war_turn);  // -1
+    EXPECT_EQ(v.norway_state, 3);                        // 259
+    EXPECT_TRUE(v.russia_preparing);                     // 2
     EXPECT_EQ(politics.weak_garrison_chance(7), 60);
     const std::string text = written();
     EXPECT_NE(text.find(" 30 15 15 30 19 30  3  4  1  1  0  0  0  1  3\r\n"), std::string::npos) << text;
@@ -119,6 +121,58 @@ TEST_F(PoliticsSections, AMissingSectionIsReportedAndKeepsWhatTheLastGameLeft) {
     EXPECT_FALSE(politics.read_politics(file("\r\nMOREPOLITICS\r\n  7\r\n")));
     EXPECT_EQ(politics.values().us_turn_range, 7);
     EXPECT_EQ(politics.values().greece_chance, 10);
+}
+
+// The check before a load: each number within what the game holds (a flag
+// set by any number but 0, a byte as it is written), each conflict choice a
+// nation of its conflict or none; a missing section or a short line noted.
+TEST_F(PoliticsSections, TheCheckHoldsEachNumberToItsRangeAndNotesWhatALoadKeeps) {
+    const std::string politics_line =
+        "  15  10  10   5  10   8  25  20   0  20   5   3 30 15 15 30 19 30  3  4  0  0  0  0  0  0  0";
+    const std::string more_line = "  6 10 70 70  5 50 20 80  3  0  0  5  6";
+    const std::string prep =
+        "\r\nRUSSIA_PREP\r\n 60  2  5\r\n 80 20 35\r\n100 25 40\r\n120 25 45\r\n"
+        "120 25 50\r\n120 25 50\r\n120 30 60\r\n";
+    // The politics line on line 3, the one of "MOREPOLITICS" on line 6.
+    auto sections = [&](const std::string& first, const std::string& second) {
+        return "\r\nPOLITICS\r\n" + first + "\r\n\r\nMOREPOLITICS\r\n" + second + "\r\n" + prep;
+    };
+    auto politics_with = [&](std::size_t at, const std::string& field) {
+        std::string line = politics_line;
+        return sections(line.replace(at, field.size(), field), more_line);
+    };
+    const std::string kept = " keep what the game before left (or their start values).";
+    // clang-format off
+    const std::pair<std::string, strings> cases[] = {
+        {sections(politics_line, more_line),                        {""}},
+        {politics_with(78, " -1"),                                  {""}},  // a flag of any number but 0
+        {politics_with(48, "  9"),                                  {""}},  // the Axis backs Rumania in Bessarabia
+        {politics_with(48, " 15"),
+         {"POLITICS line 3: Axis Bessarabia choice 15 is neither nation of Bessarabia (0, 9) nor 30"}},
+        {politics_with(44, "  3 286"),                                  {"POLITICS line 3: Axis Bessarabia choice 286 is outside 0..30"}},
+        {politics_with(24, " 101"),                                 {"POLITICS line 3: backfire chance 101 is outside 0..100"}},
+        {politics_with(90, "  4"),                                  {"POLITICS line 3: Norway state 4 is outside 0..3"}},
+        {sections(politics_line, "  6 10 70 70  5 50 20 80  3 -1  0  5  6"),
+         {"MOREPOLITICS line 6: Russian collapse value -1 is outside 0..999"}},
+        {sections(politics_line, "  6 10 70 70  5 50 20 80  3  0  0  6  6"),
+         {"MOREPOLITICS line 6: Russian entry date 6 is outside 0..5"}},
+        {sections("  15  10", "  6 10 70 70  5 50 20 80  3  0  0  5  6"),
+         {"", "Information: POLITICS: line 3 holds 2 of its 27 values; the others" + kept}},
+        {"\r\nPOLITICS\r\n" + politics_line + "\r\n",
+         {"", "Information: MOREPOLITICS: the file holds no such section; the reaction chances, Russia's war "
+              "preparation and its collapse count" + kept,
+          "Information: RUSSIA_PREP: the file holds no such section; the German garrison table keeps what the game "
+              "before left (or its start values)."}},
+    };
+    // clang-format on
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text.substr(0, 110));
+        file_findings found;
+        politic_state::check_file(file(text), found);
+        strings got{found.refusal};
+        got.insert(got.end(), found.notes.begin(), found.notes.end());
+        EXPECT_EQ(got, expected);
+    }
 }
 
 TEST_F(PoliticsSections, AFileThatCannotBeOpenedChangesNothingAndSaysNothing) {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "model/file_check.h"
 #include "tests/economy/research_fixture.h"
 
 namespace {
@@ -23,6 +24,42 @@ std::string sections(const std::vector<std::string>& lines, const std::string& m
     std::string text = "RESEARCH\r\n";
     for (int i = 0; i < 24; ++i) text += (i < int(lines.size()) ? lines[std::size_t(i)] : " 0 0 0 0   //X ") + "\r\n";
     return text + "RESEARCHMISC\r\n" + misc + "\r\n\r\n";
+}
+
+// The check before a load: each number within what the game holds (the
+// flags set by any number but 0), a missing section or a short line noted
+// with what the research keeps. The data lines stand from line 2 on, the
+// "RESEARCHMISC" line on line 27.
+TEST_F(ResearchTest, TheCheckHoldsEachNumberToItsRangeAndNotesWhatALoadKeeps) {
+    const std::string kept = "; the others keep what the game before left (or their start values).";
+    struct check_case {
+        std::string text;
+        std::vector<std::string> expected;  // the refusal (empty when none), then the notes
+    };
+    // clang-format off
+    const check_case cases[] = {
+        {sections({"99 7 1 99", "10 0-3 0"}, "999999  0  0  0999"),  {""}},
+        {sections({" 0 0 0 0", "-1 0 0 0"}, "  1  2  2  6  6  6"),  {"RESEARCH line 3: bulbs -1 is outside 0..99"}},
+        {sections({" 0 0 0-9"}, "  1  2  2  6  6  6"),             {"RESEARCH line 2: preference -9 is outside 0..99"}},
+        {sections({}, "  1  2  2  6  6-99"),                       {"RESEARCHMISC line 27: Allied price base -99 is outside 0..999"}},
+        {sections({" 3 0", "", " 1"}, "  1  2  2"),
+         {"", "Information: RESEARCH: line 2 holds 2 of its 4 values (and 2 more lines hold fewer than theirs)" + kept,
+          "Information: RESEARCHMISC: line 27 holds 3 of its 6 values" + kept}},
+        {"RESEARCH\r\n 1 0 0 1\r\n",
+         {"", "Information: RESEARCH: the section (line 1) ends with the file after 1 of its 24 lines; the values of the "
+              "others keep what the game before left (or their start values).",
+          "Information: RESEARCHMISC: the file holds no such section; the spare bulbs and the price bases keep what the "
+              "game before left (or the start values 99, 55, 0 and 99, 99, 0)."}},
+    };
+    // clang-format on
+    for (const check_case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        file_findings found;
+        research_state::check_file(file(c.text), found);
+        std::vector<std::string> got{found.refusal};
+        got.insert(got.end(), found.notes.begin(), found.notes.end());
+        EXPECT_EQ(got, c.expected);
+    }
 }
 
 TEST_F(ResearchTest, StartsWithTheSpareBulbsAndPricesOfANewProgram) {
@@ -66,7 +103,8 @@ TEST_F(ResearchTest, BulbsMoveBetweenSpareAndAnAreaAndTheComputersMovesAreLogged
         EXPECT_EQ(research.bulbs(2, 1), 0) << n;
         EXPECT_EQ(research.spare_bulbs(2), 0) << n;
     }
-    EXPECT_EQ(ai_log_lines(), (std::vector<std::string>{"RESRCH: Adding 3 Bulbs to ANTI-TANK WEAPONS (Spares left:52)."}));
+    EXPECT_EQ(ai_log_lines(),
+              (std::vector<std::string>{"RESRCH: Adding 3 Bulbs to ANTI-TANK WEAPONS (Spares left:52)."}));
 }
 
 TEST_F(ResearchTest, ASideBuysBulbsWhileItHoldsFewerThanTwenty) {
@@ -208,9 +246,9 @@ TEST_F(ResearchTest, FullWidthValuesAndValuesPastTheirWidthDoNotSpillIntoTheirNe
     research.set_ai_preference(1, 2, 99);
     research.set_preset_priority(1, 8, true);
     research.set_ai_preference(1, 8, -40);
-    research.add_to_price_base(0, 1);     // 100
-    research.add_to_price_base(1, 901);   // 1000
-    research.add_to_price_base(2, 100);   // 100, after a price base of 1000
+    research.add_to_price_base(0, 1);    // 100
+    research.add_to_price_base(1, 901);  // 1000
+    research.add_to_price_base(2, 100);  // 100, after a price base of 1000
     research.add_spare_bulbs(2, -150);
     const std::string text = written();
     EXPECT_NE(text.find("\r\n10 0 0 10   //MRLS \r\n 0 0 0 99   //ANTI-TANK WEAPONS \r\n"), std::string::npos);
@@ -278,8 +316,8 @@ TEST_F(ResearchTest, ALineThatDoesNotScanKeepsItsFields) {
     place(2, {0, 0, 0, 0, 0, 0, 0, 5});
     research.set_ai_preference(2, 8, 7);
     std::vector<std::string> lines(24, " 1 0 0 3");
-    lines[16] = "//";     // Allies, MRLS
-    lines[17] = " 2 1";   // Allies, area 2: two fields only
+    lines[16] = "//";    // Allies, MRLS
+    lines[17] = " 2 1";  // Allies, area 2: two fields only
     std::string text = "RESEARCH\r\n";
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) text += lines[i] + "\r\n";  // the last line is missing
     ASSERT_TRUE(research.read_research(file(text)));
