@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "model/bases.h"
@@ -97,8 +98,8 @@ TEST_F(UnitMods, ModifyUnitChangesOneValueAndReportsIt) {
     modify_unit(u, MOD_STRENGTH, -150);
     EXPECT_EQ(u.strength_tenths(), 0);
     modify_unit(u, 9, 5);
-    EXPECT_EQ(popup_lines(), (lines{"Mod Pz1 EFF by -100", "Mod Pz1 STR by 1.5", "Mod Pz1 CST by 2", "Mod Pz1 APS by -3",
-                                    "Mod Pz1 CSTR by -15.0", "Mod unknown."}));
+    EXPECT_EQ(popup_lines(), (lines{"Mod Pz1 EFF by -100", "Mod Pz1 STR by 1.5", "Mod Pz1 CST by 2",
+                                    "Mod Pz1 APS by -3", "Mod Pz1 CSTR by -15.0", "Mod unknown."}));
 
     // A name is text, never a format.
     unit& odd = add_unit("50%s %n Div", 1, CORPS);
@@ -441,6 +442,27 @@ TEST_F(UnitMods, BombingCandidatesAreThePowersSideAtWar) {
     EXPECT_EQ(picked(unit_cost_increase(10, RUSSIA, true)), std::set<std::string>{"Marat"});
     EXPECT_EQ(unit_cost_increase(1, RUSSIA, true), lines{"Marat cost increase."});
     EXPECT_EQ(marat.cost(), 21);
+}
+
+// The records of one effect id are applied one after another: a hundred of
+// +100 % strength, points on a value near the top of an int, or a flood of
+// bomb hits leave each value at the most an int holds, never past it.
+TEST_F(UnitMods, AValueRaisedAgainAndAgainStopsAtTheMostANumberHolds) {
+    add_nation(GERMANY, AXIS);
+    unit& panzer = add_unit("Pz1", GERMANY, AFV);
+    for (int kind : {MOD_EFFICIENCY, MOD_FULL_STRENGTH, MOD_COST, MOD_APS, MOD_STRENGTH})
+        for (int record = 0; record < 100; ++record) apply_effect_to_units(kind, 0, 30, 0, 0, 13, 2, true, 100);
+    EXPECT_EQ(panzer.efficiency(), INT_MAX);
+    EXPECT_EQ(panzer.full_strength_tenths(), INT_MAX);
+    EXPECT_EQ(panzer.cost(), INT_MAX);
+    EXPECT_EQ(panzer.ap_max(), INT_MAX);
+    EXPECT_EQ(panzer.strength_tenths(), INT_MAX);
+    modify_unit(panzer, MOD_COST, INT_MAX);
+    EXPECT_EQ(panzer.cost(), INT_MAX);
+    modify_unit(panzer, MOD_COST, -10);
+    EXPECT_EQ(panzer.cost(), INT_MAX - 10);
+    unit_cost_increase(20, GERMANY, false);
+    EXPECT_EQ(panzer.cost(), INT_MAX);
 }
 
 TEST_F(UnitMods, EffectKindZeroChangesNothing) {
