@@ -285,6 +285,22 @@ TEST_F(ModelTest, MissingSectionsAndEmptyUnitLinesLoadWithANote) {
               std::vector<std::string>{});
 }
 
+// The rules' lists and tables load without their sections, or emptied, each
+// with a note of what the game has instead; the notes stand in the order of
+// the load road, the game menu's first.
+TEST_F(ModelTest, TheRulesListsAndTablesLoadWithANoteWhenMissingOrEmptied) {
+    const std::string poland = read_text(poland_scenario);
+    const int techs = line_of(poland, "TECHS"), end = line_of(poland, "ENDTECHS");
+    const std::string damaged = without_line(
+        without_line(lines_from(poland, 1, techs) + lines_from(poland, end, 1 << 20), "PANZERBATTLE"), "HANDICAP");
+    const std::vector<std::string> notes = notes_of(file(damaged));
+    const std::vector<std::string> starts = {"Information: HANDICAP: the file holds no such section; the game menu",
+                                             "Information: PANZERBATTLE: the file holds no such section; the chances",
+                                             "Information: TECHS: the list holds no record; the game has no"};
+    ASSERT_EQ(notes.size(), starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) EXPECT_EQ(notes[i].substr(0, starts[i].size()), starts[i]);
+}
+
 TEST_F(ModelTest, ATerrainTableIsKeptFromTheGameBeforeButNeverMadeOfNothing) {
     const hex_map before = hex_grid;
     const std::string path = file(without_line(read_text(poland_scenario), "TERRAIN"));

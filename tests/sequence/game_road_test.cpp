@@ -610,6 +610,19 @@ std::string garbage_base(const std::string& t) { return damaged::inserted_after(
 std::string huge_line(const std::string& t) { return damaged::inserted_after(t, "BASES", std::string(100000, 'x')); }
 std::string no_endtechs(const std::string& t) { return damaged::without(t, "ENDTECHS"); }
 std::string garbage_unit(const std::string& t) { return damaged::inserted_after(t, "UNITS", "}{ garbage, no unit"); }
+std::string emptied_techs(const std::string& t) {
+    return t.substr(0, damaged::line_start(t, "TECHS") + 7) + t.substr(damaged::line_start(t, "ENDTECHS"));
+}
+std::string no_combat_results(const std::string& t) { return damaged::without(t, "COMBATDATA"); }
+std::string no_game_menu(const std::string& t) { return damaged::without(t, "OPTIONS"); }
+std::string effect_of_a_million_percent(const std::string& t) {
+    return damaged::inserted_after(t, "EFFECTS", " 1  2  0 30   0  0 13  2  0 1000000");
+}
+// The Axis backs Finland in Bessarabia, a conflict of Russia and Rumania.
+std::string conflict_choice_of_no_conflict(const std::string& t) {
+    const std::size_t from = damaged::line_start(t, "POLITICS") + 10;
+    return t.substr(0, from + 48) + "  7" + t.substr(from + 51);
+}
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -624,7 +637,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"AGarbageBase", false, garbage_base, false, "Information: BASES"},
         DamagedFile{"AGarbageUnit", false, garbage_unit, false, "Information: UNITS"},
         DamagedFile{"AHugeLine", false, huge_line, true, "BASES line "},
-        DamagedFile{"NoClosingLineOfTechs", false, no_endtechs, true, "TECHS (line "}),
+        DamagedFile{"NoClosingLineOfTechs", false, no_endtechs, true, "TECHS (line "},
+        DamagedFile{"EmptiedTechs", true, emptied_techs, false, "Information: TECHS: the list holds no record"},
+        DamagedFile{"NoCombatResults", true, no_combat_results, false, "Information: COMBATDATA: the file holds no such section"},
+        DamagedFile{"NoGameMenu", true, no_game_menu, false, "Information: OPTIONS: the file holds no such section"},
+        DamagedFile{"AnEffectOfAMillionPercent", true, effect_of_a_million_percent, true, "EFFECTS line "},
+        DamagedFile{"AConflictChoiceOfNoConflict", true, conflict_choice_of_no_conflict, true,
+                    "POLITICS line "}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -638,8 +657,9 @@ TEST_F(GameRoad, AFileWithoutTheOwnersGridKeepsTheOwnersOfTheGameBefore) {
     ASSERT_TRUE(start_game(path));
     EXPECT_EQ(hex_grid.owner(20, 20), FRANCE);
     ASSERT_FALSE(popups.shown.empty());
-    EXPECT_EQ(popups.shown[0], "Information: HEXOWNER: the file holds no such section; every hex keeps the owner it "
-                               "had.");
+    EXPECT_EQ(popups.shown[0],
+              "Information: HEXOWNER: the file holds no such section; every hex keeps the owner it "
+              "had.");
 }
 
 // Every file the game writes loads without a word: the scenario's first
