@@ -116,7 +116,7 @@ const std::vector<game_options::setting>& game_options::layout(int section) {
             {&o::debug_base_x_, {"logging base x", 0, 99}},  {&o::debug_base_y_, {"logging base y", 0, 99}},
             {&o::debug_trace_x_, {"trace x", 0, 99}},        {&o::debug_trace_y_, {"trace y", 0, 99}},
             {&o::debug_hexctrl_x_, {"hex control x", 0, 99}}, {&o::debug_hexctrl_y_, {"hex control y", 0, 99}},
-            {&o::debug_ai_unit_, {"AI unit", 0, 999}},
+            {&o::debug_ai_unit_, {"AI unit", 0, 99}},
         };
         // clang-format on
         for (const auto& [field, range] : traced) debug.push_back({field, range, 0, r::plain});

@@ -250,10 +250,10 @@ TEST_F(OptionsFile, TheCheckHoldsTheNumbersOfTheChainToTheirRanges) {
         {"OPTIONS",      " 0 1 1",                                       {""}},
         {"BALANCE",      " 1 1 9 1",                                     {""}},  // the level is held at 4
         {"GAMESETTINGS", " 5 0 0 1 0 0 0 1 0 0 1 -5999999",              {""}},  // a flag, delays held
-        {"DEBUG",        " 7 0 0 0 0 0 0 0 999 99 99 99 99 99 99 999 0 0 -3", {""}},
+        {"DEBUG",        " 7 0 0 0 0 0 0 0 999 99 99 99 99 99 99 99 0 0 -3",  {""}},
         {"DEBUG",        " 0 0 0 0 0 0 0 0 1000 0 0 0 0 0 0 0 0 0 0",    {"DEBUG line 15: logging unit 1000 is outside 0..999"}},
         {"DEBUG",        " 0 0 0 0 0 0 0 0 0 0 0 0 0 -1 0 0 0 0 0",      {"DEBUG line 15: hex control x -1 is outside 0..99"}},
-        {"DEBUG",        " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 70000 0 0 0",   {"DEBUG line 15: AI unit 70000 is outside 0..999"}},
+        {"DEBUG",        " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 70000 0 0 0",   {"DEBUG line 15: AI unit 70000 is outside 0..99"}},
         {"DEBUG",        " 0 0 0 0",
                          {"", "Information: DEBUG: line 15 holds 4 of its 19 values; the others keep what they had."}},
         {"DEBUG",        nullptr,                                        {"", "Information: DEBUG: the file holds no such "

@@ -32,7 +32,11 @@ TEST_F(CombatRoad, AScenarioWithoutTheChanceTablesPlaysWithTheStartValues) {
     EXPECT_EQ(current_combat.at_barrier_chance(0), 1);
     EXPECT_EQ(current_combat.at_barrier_chance(2), 33);
     EXPECT_EQ(current_combat.combat_result(10, 7), 6);  // the other tables as the file gives them
-    EXPECT_EQ(popups.shown, (std::vector<std::string>{"PANZERBATTLE not found!", "ATBARRIER not found!"}));
+    // The check's notes come first, in one window (its last line kept here),
+    // then the readers' own words.
+    EXPECT_EQ(popups.shown, (std::vector<std::string>{"Information: ATBARRIER: the file holds no such section; the "
+                                                      "chances keep their start values (1, 22, 33).",
+                                                      "PANZERBATTLE not found!", "ATBARRIER not found!"}));
 }
 
 }  // namespace
