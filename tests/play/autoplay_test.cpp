@@ -126,10 +126,10 @@ TEST(Autoplay, GivesAOneLineReasonWhenItCannotPlay) {
     const Case cases[] = {
         {"'" + missing + "' --seed 1", 1, "autoplay: could not open " + missing + "\n"},
         {"'" + notes + "' --seed 1", 1, "autoplay: " + notes + " is not a game file\n"},
-        {"'" + scenario + "'", 2, "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR]\n"},
-        {"'" + scenario + "' --seed x", 2, "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR]\n"},
+        {"'" + scenario + "'", 2, "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves]\n"},
+        {"'" + scenario + "' --seed x", 2, "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves]\n"},
         {"'" + scenario + "' --seed 1 --max-impulses -3", 2,
-         "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR]\n"},
+         "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves]\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
