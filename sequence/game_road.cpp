@@ -127,7 +127,7 @@ std::vector<road_section> make_road() {
         // After the map: reading a base makes its hex a city hex.
         {"bases", {"BASES"}, 2,
          [](const std::string& path) { bases.read(path); },
-         [](std::ostream& out) { bases.write(out); }, nullptr, 1, clear_bases},
+         [](std::ostream& out) { bases.write(out); }, b_list::check_file, 1, clear_bases},
         // Reseeds the dice.
         {"general data", {"GDATA", "ADATA", "ORDATA", "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE",
                           "MED", "IMPULSE", "INITIATIVE"}, 8,
