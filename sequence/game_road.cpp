@@ -145,7 +145,7 @@ std::vector<road_section> make_road() {
          [](std::ostream& out) { current_combat.write_tables(out); }},
         {"supply", {"SUPPLY"}, 9,
          [](const std::string& path) { supply_net.read_supply(path); },
-         [](std::ostream& out) { supply_net.write_supply(out); }},
+         [](std::ostream& out) { supply_net.write_supply(out); }, supply_data::check_file},
         {"techs", {"TECHS"}, 4,
          [](const std::string& path) { techs.read(path); },
          [](std::ostream& out) { techs.write(out); }, nullptr, 4, clear_techs},
