@@ -141,7 +141,15 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
     // Every game holds its general data and its nations.
     for (const char* needed : {"GDATA", "NATIONS"}) {
         if (found(needed)) continue;
-        if (first_at.empty()) return findings.refuse(gamefile::format("%s is not a game file", path.c_str()));
+        if (first_at.empty()) {
+            // Lines that end in a carriage return alone read as one line.
+            if (text.find('\n') == std::string::npos && text.find('\r') != std::string::npos)
+                return findings.refuse(
+                    gamefile::format("%s is not a game file: its lines end in a carriage return "
+                                     "alone, not in a line feed",
+                                     path.c_str()));
+            return findings.refuse(gamefile::format("%s is not a game file", path.c_str()));
+        }
         const int last = lines.empty() ? 0 : lines.back().number;
         if (open_at_end)
             return findings.refuse(
@@ -151,4 +159,21 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
         return findings.refuse(gamefile::format("%s is not a game file: it ends on line %i and holds no %s section",
                                                 path.c_str(), last, needed));
     }
+    // A file may leave sections out, and the game keeps what it had for
+    // them; but a file that ends in the middle of a list or a line, with
+    // sections missing, was cut short: what it lacks was lost, not left out.
+    const auto missing =
+        std::find_if(keywords.begin(), keywords.end(), [&](const std::string& k) { return !found(k); });
+    if (missing == keywords.end()) return;
+    const int last = lines.back().number;
+    if (open_at_end)
+        return findings.refuse(
+            gamefile::format("%s is cut short: it ends on line %i inside the %s list, before its "
+                             "closing line %s, and holds no %s section",
+                             path.c_str(), last, open_at_end->keyword, open_at_end->closing, missing->c_str()));
+    if (text.back() != '\n')
+        return findings.refuse(
+            gamefile::format("%s is cut short: its last line %i has no line end, and it holds no %s "
+                             "section",
+                             path.c_str(), last, missing->c_str()));
 }

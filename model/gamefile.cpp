@@ -48,16 +48,20 @@ int open_for_reading(const std::string& path) { return ::open(path.c_str(), O_RD
 }  // namespace
 
 std::string read_fault(const std::string& path) {
+    // What the path names is known before anything opens it.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return format("could not open %s", path.c_str());
+    if (std::string fault = fault_of(path, st); !fault.empty()) return fault;
     int fd = open_for_reading(path);
     if (fd < 0) return format("could not open %s", path.c_str());
-    struct stat st {};
-    std::string fault = ::fstat(fd, &st) == 0 ? fault_of(path, st) : format("could not open %s", path.c_str());
     ::close(fd);
-    return fault;
+    return {};
 }
 
 bool read_whole_file(const std::string& path, std::string& text) {
     text.clear();
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0 || !fault_of(path, named).empty()) return false;
     int fd = open_for_reading(path);
     if (fd < 0) return false;
     // Only a regular file of a game file's size is read: a device may never

@@ -48,7 +48,8 @@ void load_notes::show() {
 }
 
 void read_checked_list(gamefile::LineReader& in, std::string_view keyword, std::string_view closing,
-                       const std::function<void(const std::string& line, std::vector<std::string>& problems)>& record) {
+                       const std::function<void(const std::string& line, std::vector<std::string>& problems)>& record,
+                       const std::function<void(list_problems& problems)>& after) {
     load_notes notes(keyword);
     std::vector<std::string> problems;
     const bool closed = in.read_list(closing, [&](const std::string& line) {
@@ -61,5 +62,10 @@ void read_checked_list(gamefile::LineReader& in, std::string_view keyword, std::
         notes.add(in.line_number(),
                   gamefile::format("the list ends without its closing line %s; the file may be cut short.",
                                    std::string(closing).c_str()));
+    if (after) {
+        list_problems found;
+        after(found);
+        for (const auto& [line, text] : found) notes.add(line, text);
+    }
     notes.show();
 }

@@ -47,8 +47,13 @@ private:
 // what it read on from. The problems, a line longer than a line may be (read
 // on as more lines), and a list that ends before its closing line (a file cut
 // short) become the section's notes; the records read stand.
+// `after`, when given, adds what the whole list shows once it is read (a
+// record that names another record the list does not hold), with the
+// lines of the records.
+using list_problems = std::vector<std::pair<int, std::string>>;
 void read_checked_list(gamefile::LineReader& in, std::string_view keyword, std::string_view closing,
-                       const std::function<void(const std::string& line, std::vector<std::string>& problems)>& record);
+                       const std::function<void(const std::string& line, std::vector<std::string>& problems)>& record,
+                       const std::function<void(list_problems& problems)>& after = nullptr);
 
 // Opens the file for a reader that searches its keyword itself. A file that
 // cannot be opened is reported in the message window, which is shown ("could

@@ -89,6 +89,19 @@ int scan_record(const std::string& line, const unit& u, std::string& name, int (
 // A record that no line made a unit of: an empty line's, or its save.
 bool is_placeholder(int type, int status) { return type == NOUNIT && status == NO_LOCATION; }
 
+// Records the game itself never writes, which the game reads on from: a land
+// or air unit ON MAP on a sea hex (it takes the sea hex), a ship ON MAP at a
+// location that is neither a sea zone nor a port.
+void note_oddities(const unit& u, std::vector<std::string>& problems) {
+    if (u.status() != ON_MAP) return;
+    if (!u.is_naval() && is_map_hex(u.x(), u.y()) && hex_grid.is_water(u.x(), u.y()))
+        problems.push_back(gamefile::format("%s (id %i) stands ON MAP on the hex %i,%i, which is water.",
+                                            u.name().c_str(), u.id(), u.x(), u.y()));
+    if (u.is_naval() && u.sea_zone() > LAST_PORT)
+        problems.push_back(gamefile::format("%s (id %i) is ON MAP at the location %i, neither a sea zone nor a port.",
+                                            u.name().c_str(), u.id(), u.sea_zone()));
+}
+
 // Reads one record line into a new record. A type, nation or status outside
 // its table is reported and the line makes no unit.
 bool parse_record(const std::string& line, unit& u, std::vector<std::string>& problems) {
@@ -193,7 +206,10 @@ bool u_list::read(const std::string& file_name) {
         // units by id, and the file check refuses a file whose ids clash, so a
         // save of what was read must not hold such a pair either.
         std::unordered_map<int, int> line_of_id;
-        read_checked_list(in, "UNITS", "ENDUNITS", [&](const std::string& line, std::vector<std::string>& problems) {
+        std::vector<std::pair<const unit*, int>> at_sea;  // units at sea and their lines
+        int records = 0;
+        auto record = [&](const std::string& line, std::vector<std::string>& problems) {
+            ++records;
             unit* u = new unit;
             if (!parse_record(line, *u, problems)) {
                 delete u;
@@ -209,8 +225,24 @@ bool u_list::read(const std::string& file_name) {
                 delete u;
                 return;
             }
+            note_oddities(*u, problems);
+            if (!u->is_naval() && (u->status() == SEA_TRANS || u->status() == EVAC))
+                at_sea.emplace_back(u, in.line_number());
             push(u);
-        });
+        };
+        // What the whole list shows: a unit at sea on a transport the list
+        // does not hold stays at sea for good; an empty list.
+        auto after = [&](list_problems& problems) {
+            if (records == 0) problems.emplace_back(0, "the list holds no units; the game has none.");
+            for (const auto& [u, line] : at_sea) {
+                const unit* carrier = find_by_id(u->order());
+                if (!carrier || carrier->type() != TRANSPORT)
+                    problems.emplace_back(line, gamefile::format("%s (id %i) is at sea on the transport id %i, which "
+                                                                 "no transport of the list has.",
+                                                                 u->name().c_str(), u->id(), u->order()));
+            }
+        };
+        read_checked_list(in, "UNITS", "ENDUNITS", record, after);
     }
     return found;
 }

@@ -428,6 +428,31 @@ TEST_F(Reserves, AReserveUnitComesBackOnlyInItsPartition) {
     EXPECT_EQ(u.aps(), 0);
 }
 
+// The computer places every unit at 60 % of its efficiency, whatever morale
+// it held: a rebuilt unit comes up from the few percent it was destroyed
+// with, a reserve unit comes down from its own.
+TEST_F(Reserves, AComputerPlacedUnitStartsAtThePlacementMorale) {
+    struct morale_case {
+        const char* name;
+        int status, efficiency, morale, placed_morale;
+    };
+    const morale_case cases[] = {
+        {"rebuilt army", NEW, 62, 2, 37},
+        {"fresh army", NEW, 75, 75, 45},
+        {"reserve unit", IN_RESERVE, 80, 90, 48},
+    };
+    for (const morale_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        units.clear();
+        unit& u = add_unit(1, ARMY, GERMANY, c.status, 0, 0);
+        u.set_efficiency(c.efficiency);
+        u.set_morale(c.morale);
+        ai_place_unit(6, 20, u, 0);
+        EXPECT_TRUE(u.is_on_map());
+        EXPECT_EQ(u.morale(), c.placed_morale);
+    }
+}
+
 // A unit on the map too far from the hex goes into reserve and comes back
 // at the base nearest the hex, while the impulse and its power's reserve
 // moves allow; else it walks toward the hex.

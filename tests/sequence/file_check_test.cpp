@@ -3,8 +3,13 @@
 // the file lacks and what the game keeps instead.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,7 +17,9 @@
 #include "model/bases.h"
 #include "model/file_check.h"
 #include "model/game_options.h"
+#include "model/gamefile.h"
 #include "model/general_data.h"
+#include "model/hexmap.h"
 #include "model/messages.h"
 #include "model/nations.h"
 #include "model/supply.h"
@@ -99,6 +106,244 @@ TEST_F(ModelTest, TheScenarioAndAFileWithoutSectionsTheReadersReportAreNotDamage
     EXPECT_TRUE(check_game_file(file(without_line(without_line(poland, "UNITS"), "RIVER")), reason)) << reason;
     EXPECT_FALSE(check_game_file(missing(), reason));
     EXPECT_EQ(reason, "could not open " + missing());
+}
+
+// --- The frame of the file ------------------------------------------------------
+
+// The Poland scenario with its UNITS list moved before its TECHS, as a save
+// holds them, so that a list without its closing line runs into a section.
+std::string units_before_techs(const std::string& poland) {
+    const int units = line_of(poland, "UNITS"), end = line_of(poland, "ENDUNITS");
+    const std::string list = lines_from(poland, units, end - units + 1);
+    const std::string rest = lines_from(poland, 1, units - 1) + lines_from(poland, end + 1, 1 << 20);
+    const int techs = line_of(rest, "TECHS");
+    return lines_from(rest, 1, techs - 1) + list + lines_from(rest, techs, 1 << 20);
+}
+
+std::string with_line_replaced(const std::string& t, int n, const std::string& line) {
+    return lines_from(t, 1, n - 1) + line + "\r\n" + lines_from(t, n + 1, 1 << 20);
+}
+
+struct Refused {
+    const char* name;
+    std::function<std::string(const std::string&)> damage;  // of units_before_techs(Poland)
+    std::function<std::string(const std::string&)> reason;  // what follows "<file> is damaged: "
+};
+
+class RefusedFrame : public ModelTest, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(RefusedFrame, NamesTheCause) {
+    const std::string save = units_before_techs(read_text(poland_scenario));
+    const std::string path = file(GetParam().damage(save));
+    std::string reason;
+    EXPECT_FALSE(check_game_file(path, reason));
+    EXPECT_EQ(reason, path + " is damaged: " + GetParam().reason(save) + ".");
+}
+
+std::string n(int line) { return std::to_string(line); }
+std::string runs_into_techs(const std::string& t, const std::string& near_miss = "") {
+    return "UNITS (line " + n(line_of(t, "UNITS")) +
+           ") has no closing line ENDUNITS: the list runs into the TECHS "
+           "section on line " +
+           n(line_of(t, "TECHS")) + near_miss;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Save, RefusedFrame,
+    ::testing::Values(
+        Refused{"NoClosingLine", [](const std::string& t) { return without_line(t, "ENDUNITS"); },
+                [](const std::string& t) { return runs_into_techs(without_line(t, "ENDUNITS")); }},
+        Refused{"ClosingLineWithABlank",
+                [](const std::string& t) { return with_line_replaced(t, line_of(t, "ENDUNITS"), "ENDUNITS "); },
+                [](const std::string& t) {
+                    return runs_into_techs(t, " (line " + n(line_of(t, "ENDUNITS")) + " reads \"ENDUNITS \", not \"ENDUNITS\")");
+                }},
+        Refused{"ClosingLineMisspelt",
+                [](const std::string& t) { return with_line_replaced(t, line_of(t, "ENDUNITS"), "ENDUNIT"); },
+                [](const std::string& t) {
+                    return runs_into_techs(t, " (line " + n(line_of(t, "ENDUNITS")) + " reads \"ENDUNIT\", not \"ENDUNITS\")");
+                }},
+        Refused{"AUnitLineOf130Characters",
+                [](const std::string& t) {
+                    const int at = line_of(t, "UNITS") + 3;
+                    return with_line_replaced(t, at, lines_from(t, at, 1).substr(0, 70) + std::string(60, ' ') + "7");
+                },
+                [](const std::string& t) {
+                    return "UNITS line " + n(line_of(t, "UNITS") + 3) + " holds 131 characters, more than the 119 of a "
+                           "line: its rest would be read as records of its own";
+                }},
+        Refused{"TwoNationsOfOneId",
+                [](const std::string& t) {
+                    const int at = line_of(t, "NATIONS") + 1;
+                    return lines_from(t, 1, at) + lines_from(t, at, 1 << 20);
+                },
+                [](const std::string& t) {
+                    const int at = line_of(t, "NATIONS") + 1;
+                    return "NATIONS: lines " + n(at) + " and " + n(at + 1) + " both hold the nation id " +
+                           n(std::stoi(lines_from(t, at, 1).substr(30)));
+                }},
+        Refused{"NoNations",
+                [](const std::string& t) {
+                    return lines_from(t, 1, line_of(t, "NATIONS")) + lines_from(t, line_of(t, "ENDNATIONS"), 1 << 20);
+                },
+                [](const std::string&) { return std::string("NATIONS: the list holds no nation"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(ModelTest, AFileCutShortBeforeItsGeneralDataSaysWhereItEnds) {
+    const std::string save = units_before_techs(read_text(poland_scenario));
+    // Cut in the middle of the unit list, before the file's GDATA.
+    const std::string cut = lines_from(save, 1, line_of(save, "UNITS") + 10);
+    const std::string without_gdata =
+        lines_from(cut, 1, line_of(cut, "GDATA") - 1) + lines_from(cut, line_of(cut, "GDATA") + 2, 1 << 20);
+    const std::string path = file(without_gdata);
+    std::string reason;
+    EXPECT_FALSE(check_game_file(path, reason));
+    EXPECT_EQ(reason, path + " is cut short: it ends on line " + std::to_string(line_of(without_gdata, "UNITS") + 10) +
+                          " inside the UNITS list, before its closing line ENDUNITS, and holds no GDATA section");
+}
+
+// A save cut in the middle of a list or a line lacks what came after the
+// cut: it is refused, while a file that only leaves sections out loads.
+TEST_F(ModelTest, ASaveCutShortAfterItsGeneralDataSaysWhereItEnds) {
+    const std::string save = units_before_techs(read_text(poland_scenario));
+    const int units = line_of(save, "UNITS");
+    // Everything up to ten records into the units, the general data kept.
+    const std::string in_list = lines_from(save, 1, units + 10);
+    std::string path = file(in_list);
+    std::string reason;
+    EXPECT_FALSE(check_game_file(path, reason));
+    std::string expected = path + " is cut short: it ends on line " + std::to_string(units + 10) + " inside the UNITS";
+    EXPECT_EQ(reason.substr(0, expected.size()), expected);
+    // Cut in the middle of the research's line.
+    const int research = line_of(save, "RESEARCH");
+    path = file(lines_from(save, 1, research) + lines_from(save, research + 1, 1).substr(0, 6));
+    EXPECT_FALSE(check_game_file(path, reason));
+    expected = path + " is cut short: its last line " + std::to_string(research + 1) +
+               " has no line end, and it "
+               "holds no SUPPLY section";
+    EXPECT_EQ(reason, expected);
+}
+
+TEST_F(ModelTest, AFileOfCarriageReturnsAloneIsNoGameFileAndSaysWhy) {
+    std::string text = read_text(poland_scenario);
+    text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+    const std::string path = file(text);
+    std::string reason;
+    EXPECT_FALSE(check_game_file(path, reason));
+    EXPECT_EQ(reason, path + " is not a game file: its lines end in a carriage return alone, not in a line feed");
+}
+
+TEST_F(ModelTest, AByteOrderMarkIsReadAsNothing) {
+    const std::string path = file("\xEF\xBB\xBF" + read_text(poland_scenario));
+    std::string reason;
+    EXPECT_TRUE(check_game_file(path, reason)) << reason;
+    gamefile::LineReader in(path);
+    EXPECT_TRUE(in.find_keyword("BASES"));
+    EXPECT_EQ(in.line_number(), 2);
+}
+
+// Only a regular file of a game file's size is opened for reading: a named
+// pipe would hold the open, a device would never end.
+TEST_F(ModelTest, WhatIsNoRegularFileOfAGameFilesSizeIsRefusedBeforeItIsRead) {
+    const std::string fifo = dir.file("pipe.vhx"), folder = dir.file("folder.vhx"), huge = dir.file("huge.vhx");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directories(folder);
+    std::filesystem::resize_file(file(""), 0);
+    { std::ofstream(huge, std::ios::binary) << "x"; }
+    std::filesystem::resize_file(huge, std::uintmax_t(1) << 30);  // sparse: no disk taken
+    // clang-format off
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo,        fifo + " is a named pipe, not a game file"},
+        {folder,      folder + " is a folder, not a game file"},
+        {"/dev/zero", "/dev/zero is a device, not a game file"},
+        {huge,        huge + " holds 1073741824 bytes, more than a game file holds (at most 4194304)"},
+    };
+    // clang-format on
+    for (const auto& [path, expected] : cases) {
+        std::string reason;
+        EXPECT_FALSE(check_game_file(path, reason));
+        EXPECT_EQ(reason, expected);
+        std::string text = "untouched";
+        EXPECT_FALSE(gamefile::read_whole_file(path, text));
+        EXPECT_EQ(text, "");
+    }
+}
+
+// --- What loads with a note -----------------------------------------------------
+
+std::vector<std::string> notes_of(const std::string& path) {
+    const file_findings found = check_game_file(path);
+    EXPECT_EQ(found.refusal, "");
+    return found.notes;
+}
+
+TEST_F(ModelTest, MissingSectionsAndEmptyUnitLinesLoadWithANote) {
+    const std::string poland = read_text(poland_scenario);
+    EXPECT_EQ(notes_of(file(without_line(poland, "HEXOWNER"))),
+              std::vector<std::string>{"Information: HEXOWNER: the file holds no such section; every hex keeps the "
+                                       "owner it had."});
+    EXPECT_EQ(notes_of(file(without_line(poland, "HEXFORTS"))),
+              std::vector<std::string>{"Information: HEXFORTS: the file holds no such section; every hex keeps the "
+                                       "fort it had."});
+    // Empty lines of the unit list make records of no unit: the reader
+    // says so, and nothing is refused.
+    const int units = line_of(poland, "UNITS");
+    EXPECT_EQ(notes_of(file(lines_from(poland, 1, units) + "\r\n\r\n" + lines_from(poland, units + 1, 1 << 20))),
+              std::vector<std::string>{});
+}
+
+TEST_F(ModelTest, ATerrainTableIsKeptFromTheGameBeforeButNeverMadeOfNothing) {
+    const hex_map before = hex_grid;
+    const std::string path = file(without_line(read_text(poland_scenario), "TERRAIN"));
+    hex_grid = hex_map();
+    std::string reason;
+    EXPECT_FALSE(check_game_file(path, reason));
+    EXPECT_EQ(reason, path +
+                          " is damaged: TERRAIN: the file holds no such section, and no game before left a "
+                          "terrain table to keep (row 1 would have the move cost 0, outside 1..99).");
+    ASSERT_TRUE(hex_grid.read_map(poland_scenario));
+    EXPECT_EQ(notes_of(path), std::vector<std::string>{"Information: TERRAIN: the file holds no such section; the "
+                                                       "terrain table of the game before stays."});
+    hex_grid = before;
+}
+
+// A unit line taken apart: its name column and its eighteen numbers.
+struct unit_line {
+    std::string name;
+    std::vector<int> v;
+    explicit unit_line(const std::string& line) : name(line.substr(0, 12)) {
+        std::istringstream fields(line.substr(12));
+        int f = 0;
+        while (v.size() < 18 && fields >> f) v.push_back(f);
+    }
+    std::string text() const {
+        std::string out = name;
+        for (int f : v) out += " " + std::to_string(f);
+        return out;
+    }
+};
+
+TEST_F(ModelTest, UnitsOfTheTwoSidesOnOneHexAreRefused) {
+    const std::string poland = read_text(poland_scenario);
+    // A German and a Polish land unit ON MAP (nation 1 and 6, status 0).
+    int german = 0, polish = 0;
+    for (int at = line_of(poland, "UNITS") + 1; at < line_of(poland, "ENDUNITS"); ++at) {
+        const unit_line u(lines_from(poland, at, 1));
+        if (u.v.size() < 18 || u.v[11] != 0 || u.v[1] >= 9) continue;
+        if (u.v[2] == 1 && !german) german = at;
+        if (u.v[2] == 6 && !polish) polish = at;
+    }
+    ASSERT_TRUE(german && polish);
+    const unit_line g(lines_from(poland, german, 1));
+    unit_line p(lines_from(poland, polish, 1));
+    p.v[12] = g.v[12], p.v[13] = g.v[13];
+    const std::string path = file(with_line_replaced(poland, polish, p.text()));
+    std::string reason;
+    EXPECT_FALSE(check_game_file(path, reason));
+    const std::string hex = std::to_string(g.v[12]) + "," + std::to_string(g.v[13]);
+    EXPECT_NE(reason.find("of the two sides stand on the hex " + hex), std::string::npos) << reason;
 }
 
 // A game whose every number stands at an edge of its range, as far as the

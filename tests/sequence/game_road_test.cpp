@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/ai_loops.h"
 #include "model/bases.h"
 #include "model/effects.h"
 #include "model/events.h"
@@ -26,6 +27,7 @@
 #include "model/skills.h"
 #include "model/techs.h"
 #include "model/unit_list.h"
+#include "sequence/turns.h"
 #include "tests/sequence/road_fixture.h"
 
 using namespace road_test;
@@ -578,6 +580,17 @@ TEST_P(DamagedGameFile, IsRefusedWithItsReasonOrReadOnAndSaid) {
         // Later readers empty the message window: the last line of each
         // window shown is kept.
         EXPECT_EQ(popups.shown[0].substr(0, std::string(c.said).size()), c.said) << popups.shown[0];
+        // What was loaded is played on: two impulses of the computer on
+        // both sides, no loop stopped by its cap.
+        options.set_axis_computer(true);
+        options.set_allied_computer(true);
+        options.set_russia_computer(true);
+        const int caps = tripped_loop_caps();
+        for (int impulse = 0; impulse < 2; ++impulse) {
+            ASSERT_TRUE(end_of_impulse_checks());
+            if (end_one_impulse()) break;
+        }
+        EXPECT_EQ(tripped_loop_caps(), caps) << last_tripped_loop();
     }
 }
 
@@ -614,6 +627,20 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"NoClosingLineOfTechs", false, no_endtechs, true, "TECHS (line "}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// A file without the owners' grid leaves every owner as it was before the
+// load, and says so first.
+TEST_F(GameRoad, AFileWithoutTheOwnersGridKeepsTheOwnersOfTheGameBefore) {
+    ASSERT_TRUE(start_game(scenario()));
+    hex_grid.set_owner(20, 20, FRANCE);
+    const std::string path = dir.write("noowners.sce", damaged::without(read_file(scenario()), "HEXOWNER"));
+    popups.shown.clear();
+    ASSERT_TRUE(start_game(path));
+    EXPECT_EQ(hex_grid.owner(20, 20), FRANCE);
+    ASSERT_FALSE(popups.shown.empty());
+    EXPECT_EQ(popups.shown[0], "Information: HEXOWNER: the file holds no such section; every hex keeps the owner it "
+                               "had.");
+}
 
 // Every file the game writes loads without a word: the scenario's first
 // save, and a save of that.

@@ -1,6 +1,7 @@
-// autoplay SCENARIO --seed N [--max-impulses K] [--out DIR]: the computer
-// plays every nation of the scenario against itself through the game's own
-// turn sequence, headless, until the game ends or K impulses have passed.
+// autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves]:
+// the computer plays every nation of the scenario against itself through the
+// game's own turn sequence, headless, until the game ends or K impulses have
+// passed.
 //
 // The game runs without windows and without the window system (its rules'
 // hooks installed, the messages in the headless message window): the turn
@@ -10,7 +11,10 @@
 // the same game. DIR is the game's program
 // folder for the run (default: the folder of the program): the automatic
 // saves go to DIR/save/, the logs to DIR/runtime/, and a game that has not
-// ended is saved last as DIR/save/autoplay.vhx.
+// ended is saved last as DIR/save/autoplay.vhx. The automatic save of each
+// impulse (DIR/save/Imp<n>.vhx) is overwritten a turn later; with
+// --keep-saves a copy of every one is kept as DIR/save/kept/<k>-Imp<n>.vhx,
+// k the count of impulses played, that one included (four digits, from 0001).
 //
 // Standard output: one line per turn (date, side to move, units on the map
 // per side), then "ended: <date> level <victory level> after <n> impulses".
@@ -25,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "ai/ai_loops.h"
@@ -54,13 +59,14 @@ struct command_line {
     std::uint32_t seed = 0;
     long max_impulses = -1;  // no limit
     std::string out;
+    bool keep_saves = false;
 };
 
 std::uint32_t the_seed = 0;
 std::uint32_t fixed_seed() { return the_seed; }
 
 [[noreturn]] void usage() {
-    std::fprintf(stderr, "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR]\n");
+    std::fprintf(stderr, "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves]\n");
     std::exit(2);
 }
 
@@ -96,6 +102,8 @@ command_line parse(int argc, char** argv) {
             if (!value || !*value) usage();
             c.out = value;
             ++i;
+        } else if (a == "--keep-saves") {
+            c.keep_saves = true;
         } else if (c.scenario.empty() && !a.empty() && a[0] != '-') {
             c.scenario = a;
         } else {
@@ -151,6 +159,17 @@ void log_state() {
     turn_log.write(line + "\n");
 }
 
+// A copy of the automatic save just written, named by the impulses played.
+void keep_save(int impulse, long played) {
+    const std::string save = save_folder() + gamefile::format("Imp%i.vhx", impulse);
+    const std::string kept = save_folder() + "kept/";
+    std::error_code error;
+    std::filesystem::create_directories(kept, error);
+    std::filesystem::copy_file(save, kept + gamefile::format("%04li-Imp%i.vhx", played, impulse),
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) fail("could not keep " + save + ": " + error.message());
+}
+
 void print_turn() {
     std::printf("%s: %s to move, units on the map AXIS %i ALLIED %i\n", date_now().c_str(),
                 general_data::alliance_name(game_data.side(), true).c_str(), units_on_map(general_data::axis_side),
@@ -194,8 +213,10 @@ int play(const command_line& c) {
         // A wholly computer-played side is asked nothing at the end of its
         // impulse; the checks run as the "Impulse" button runs them.
         if (!end_of_impulse_checks()) fail("the end-of-impulse checks stopped the impulse");
+        const int impulse = game_data.impulse();
         ended = end_one_impulse();
         ++impulses;
+        if (c.keep_saves) keep_save(impulse, impulses);
         // What the headless message window keeps of each showing is not
         // needed here.
         headless_message_window().shown.clear();
