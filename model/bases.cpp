@@ -1,7 +1,10 @@
 #include "model/bases.h"
 
 #include <iterator>
+#include <map>
 
+#include "model/field_ranges.h"
+#include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/hexmap.h"
 #include "model/list_section.h"
@@ -22,6 +25,7 @@ base_links the_links;
 // ids 1..4.
 constexpr int seeded_capitals[] = {RUSSIA, GERMANY, BRITAIN, ITALY};
 constexpr int first_free_partition = int(std::size(seeded_capitals)) + 1;
+static_assert(max_partition_id == first_free_partition - 1 + max_bases);
 
 bool debug_base_supply() { return options.debug_supply_messages() != 0; }
 
@@ -103,45 +107,75 @@ std::string base_name_at_hex(int x, int y) {
 // ---------------------------------------------------------------------------
 // The "BASES" section.
 
-// One word (cut to 15 characters, so a long word never shifts the later
-// fields), then eleven integers; an empty line leaves the start values. A
-// hex off the map makes no base; a supply state outside the table keeps the
-// start value. Both are reported.
-bool b_list::parse_record(const std::string& line, base& b, std::vector<std::string>& problems) {
+namespace {
+
+constexpr int base_fields = 11;
+
+// clang-format off
+// The numbers of a base's line, in the order of the line: what the game
+// holds in play.
+constexpr field_range base_ranges[base_fields] = {
+    {"x", 0, map_columns - 1},            {"y", 0, map_rows - 1},              {"supply value", 0, 999},
+    {"port flag", 0, 1},                  {"critical flag", 0, 1},             {"bmod", 0, 2},
+    {"value", 0, 999},                    {"supply state", 0, MAX_PARTITION - 1},
+    {"partition", 0, max_partition_id},   {"AI priority", -99999, 99999},      {"AI enemy count", 0, 9999},
+};
+// clang-format on
+
+// The name and the numbers of one record line: one word (cut to 15
+// characters, so a long word never shifts the later fields), then eleven
+// integers. What the line does not hold keeps the record's value. Returns
+// the number of fields read, the name counted.
+int scan_record(const std::string& line, const base& b, std::string& name, int (&v)[base_fields]) {
     gamefile::Fields f(line);
+    name = b.name();
     std::string word;
-    if (f.word(word)) b.name_ = word.substr(0, base_name_limit);
-    int port = b.port_, critical = b.critical_, bmod = b.bmod_, state = b.supply_state_;
-    int x = b.x_, y = b.y_;
-    f.integer(x);
-    f.integer(y);
-    f.integer(b.supply_value_);
-    f.integer(port);
-    f.integer(critical);
-    f.integer(bmod);
-    f.integer(b.value_);
-    f.integer(state);
-    f.integer(b.partition_);
-    f.integer(b.priority_);
-    f.integer(b.enemy_count_);
+    if (f.word(word)) name = word.substr(0, base_name_limit);
+    // clang-format off
+    const int start[base_fields] = {
+        b.x(), b.y(), b.supply_value(), b.is_port(), b.is_critical(), b.bmod(), b.value(), b.supply_state(),
+        b.partition(), b.priority(), b.enemy_count()};
+    // clang-format on
+    std::copy(std::begin(start), std::end(start), v);
+    for (int& field : v)
+        if (!f.integer(field)) break;
+    return f.count();
+}
+
+}  // namespace
+
+// An empty line leaves the start values. A hex off the map makes no base; a
+// supply state outside the table keeps the start value. Both are reported.
+bool b_list::parse_record(const std::string& line, base& b, std::vector<std::string>& problems) {
+    std::string name;
+    int v[base_fields];
+    const int read = scan_record(line, b, name, v);
+    b.name_ = name;
+    const auto [x, y, supply, port, critical, bmod, value, state, partition, priority, enemies] = v;
     if (!hex_grid.is_on_map(x, y)) {
         problems.push_back(
             gamefile::format("%s stands on the hex %i,%i off the map and is left out.", b.name_.c_str(), x, y));
         return false;
     }
-    if (f.count() < 12)
-        problems.push_back(gamefile::format("%s holds %i of the 12 values of a base; the others keep their start "
-                                            "values.",
-                                            b.name_.c_str(), f.count()));
+    if (read < 12)
+        problems.push_back(
+            gamefile::format("%s holds %i of the 12 values of a base; the others keep their start "
+                             "values.",
+                             b.name_.c_str(), read));
     b.x_ = x;
     b.y_ = y;
+    b.supply_value_ = supply;
     b.port_ = port != 0;
     b.critical_ = critical != 0;
     b.set_bmod(bmod);
+    b.value_ = value;
     if (state >= 0 && state < MAX_PARTITION)
         b.set_supply_state(state);
     else
         problems.push_back(gamefile::format("%s has the unknown supply state %i.", b.name_.c_str(), state));
+    b.partition_ = partition;
+    b.priority_ = priority;
+    b.enemy_count_ = enemies;
     return true;
 }
 
@@ -158,6 +192,88 @@ bool b_list::read(const std::string& file_name) {
         place_on_map(*b);
     });
     return true;
+}
+
+namespace {
+
+// The sea hexes as the map's reader leaves them: the file's terrain grid
+// over the map of the game before, where the file holds a value.
+std::vector<bool> sea_after_load(gamefile::LineReader& in) {
+    std::vector<bool> sea(std::size_t(map_columns * map_rows));
+    for (int x = 0; x < map_columns; ++x)
+        for (int y = 0; y < map_rows; ++y) sea[std::size_t(x * map_rows + y)] = hex_grid.is_sea(x, y);
+    in.rewind();
+    if (!in.find_keyword("HEXTERRAIN")) return sea;
+    for (int y = 0; y < map_rows && !in.all_read(); ++y) {
+        const std::string line = in.read_line(gamefile::grid_line_limit);
+        for (int x = 0; x < map_columns; ++x) {
+            int v = 0;
+            if (gamefile::Fields::integer_at(line, std::size_t(3 * x), v) && v >= 0 && v < terrain_rows_used)
+                sea[std::size_t(x * map_rows + y)] = v == TERRAIN_SEA;
+        }
+    }
+    return sea;
+}
+
+}  // namespace
+
+void b_list::check_file(const std::string& file_name, file_findings& findings) {
+    gamefile::LineReader in(file_name);
+    const std::vector<bool> sea = sea_after_load(in);
+    in.rewind();
+    if (!in.find_keyword("BASES")) {
+        findings.note("BASES", "the file holds no such section; the game has no bases.");
+        return;
+    }
+    range_check ranges("BASES");
+    struct seen {
+        int line;
+        std::string name;
+    };
+    std::map<std::pair<int, int>, seen> first_on_hex;
+    int records = 0, made = 0, on_sea = 0, shared = 0;
+    std::string sea_note, shared_note;
+    const base fresh;
+    in.read_list("ENDBASES", [&](const std::string& line) {
+        ++records;
+        std::string name;
+        int v[base_fields];
+        scan_record(line, fresh, name, v);
+        ranges.record(in.line_number(), base_ranges, v);
+        const int x = v[0], y = v[1];
+        // A hex off the map makes no base (the reader says so).
+        if (!ranges.ok() || !hex_grid.is_on_map(x, y)) return;
+        ++made;
+        const seen here{in.line_number(), name};
+        if (sea[std::size_t(x * map_rows + y)] && on_sea++ == 0)
+            sea_note = gamefile::format(
+                "line %i: %s stands on the sea hex %i,%i; reading a base makes its hex a "
+                "city hex, so the game plays that hex as land from then on",
+                here.line, name.c_str(), x, y);
+        const auto [held, fresh_hex] = first_on_hex.try_emplace({x, y}, here);
+        if (!fresh_hex && shared++ == 0)
+            shared_note = gamefile::format(
+                "lines %i and %i: %s and %s stand on one hex, %i,%i; the base read last "
+                "answers for the hex, and as a save writes the list turned round, the other "
+                "one answers after the next load",
+                held->second.line, here.line, held->second.name.c_str(), name.c_str(), x, y);
+    });
+    // More would number the supply partitions past the ids a unit in reserve
+    // keeps, and each impulse's numbering walks every base once a partition.
+    if (ranges.ok() && made > max_bases)
+        ranges.fault(0,
+                     gamefile::format("the list holds %i bases, more than the %i hexes of the map", made, max_bases));
+    findings.refuse(ranges);
+    if (findings.refused()) return;
+    if (records == 0) findings.note("BASES", "the list holds no base; the game has no bases.");
+    if (on_sea > 0)
+        findings.note("BASES", sea_note + (on_sea > 1 ? gamefile::format(" (%i bases stand on sea hexes).", on_sea)
+                                                      : std::string(".")));
+    if (shared > 0)
+        findings.note("BASES", shared_note + (shared > 1 ? gamefile::format(" (%i bases share a hex with one read "
+                                                                            "before them).",
+                                                                            shared)
+                                                         : std::string(".")));
 }
 
 void b_list::write(std::ostream& out) const {

@@ -14,6 +14,8 @@
 #include "model/hooks.h"
 #include "model/linked_iterator.h"
 
+struct file_findings;
+
 // Partition types, which are also the supply states of bases; the last
 // three are states of the partition numbering only.
 enum partition_type : int {
@@ -26,13 +28,18 @@ enum partition_type : int {
     ISO_NOHOME_NOSEA = 6,
     ISOLATED = 7,
     NO_PARTITION = 8,
-    INITIALIZED = 9,  // reset, not yet reached by a partition
+    INITIALIZED = 9,   // reset, not yet reached by a partition
     CALCULATING = 10,  // reached by the partition being built
     MAX_PARTITION = 11,
 };
 
 // The longest base name a record holds.
 constexpr int base_name_limit = 15;
+// The most bases a game holds: one a hex of the map.
+constexpr int max_bases = map_columns * map_rows;
+// Every impulse numbers the supply partitions: the four capitals 1..4, then
+// one id a partition of the other bases.
+constexpr int max_partition_id = 4 + max_bases;
 // AI priorities that mark a base under no threat, and under an amphibious
 // threat only.
 constexpr int AI_NO_THREAT = -49;
@@ -128,6 +135,11 @@ public:
     bool read(const std::string& file_name);
     // Writes the bases in list order.
     void write(std::ostream& out) const;
+    // The check before a load: every record's numbers within what the game
+    // holds, and no more bases than the map has hexes. A missing or empty
+    // section is noted, and so are a base on a sea hex (the reader makes it a
+    // city hex) and two bases on one hex.
+    static void check_file(const std::string& file_name, file_findings& findings);
     // Asks the map window to draw every base, in list order.
     void draw_on_map() const;
 

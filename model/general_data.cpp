@@ -264,6 +264,33 @@ int scan_gdata(const std::string& line, int (&v)[gdata_fields]) {
     return n;
 }
 
+// An "ADATA" line: the four levels, the invasion and dissolution chances and
+// the partisan range in widths 3 3 3 4 3 3 3, then the seven invasion flags
+// in width 2. The number of fields read.
+constexpr int adata_fields = 7 + side_data::sea_zones;
+int scan_adata(const std::string& line, int (&v)[adata_fields]) {
+    gamefile::Fields f(line);
+    const int widths[7] = {3, 3, 3, 4, 3, 3, 3};
+    int n = 0;
+    while (n < adata_fields && f.integer(v[n], n < 7 ? widths[n] : 2)) ++n;
+    return n;
+}
+
+// clang-format off
+// The numbers of an "ADATA" line, in the order of the line: what the game
+// holds in play. The effects raise and lower the four levels; a raid makes
+// its bomber points times the ROCKETS level attacks, and each attack that
+// gets through scores up to 15 x the AA-Radar level / 100 hits, each hit a
+// round of damage: those two are kept to what a raid gets through in time.
+constexpr field_range adata_ranges[adata_fields] = {
+    {"MRLS level", -99, 999},         {"AWS level", -99, 999},              {"ROCKETS level", -99, 9},
+    {"AA-Radar level", -999, 999},    {"invasion chance", 0, 100},          {"dissolution chance", 0, 100},
+    {"partisan range", 0, 999},       {"invasion flag", 0, 1},              {"invasion flag", 0, 1},
+    {"invasion flag", 0, 1},          {"invasion flag", 0, 1},              {"invasion flag", 0, 1},
+    {"invasion flag", 0, 1},          {"invasion flag", 0, 1},
+};
+// clang-format on
+
 }  // namespace
 
 void general_data::check_file(const std::string& file_name, file_findings& findings) {
@@ -289,6 +316,35 @@ void general_data::check_file(const std::string& file_name, file_findings& findi
         findings.note("GDATA", gamefile::format("line %i holds %i of its %i values; the others keep what they had "
                                                 "(the calendar, the weather, the end of the game, the dice delay).",
                                                 in.line_number(), n, gdata_fields));
+    if (findings.refused()) return;
+
+    in.rewind();
+    if (!in.find_keyword("ADATA")) {
+        findings.note("ADATA",
+                      "the file holds no such section; the game keeps both sides' levels, chances and "
+                      "invasion flags of the game before.");
+    } else {
+        range_check adata("ADATA");
+        int lines = 0;
+        for (; lines < 2; ++lines) {
+            const std::string line = in.read_line();
+            if (in.at_end() && line.empty()) break;
+            int v[adata_fields] = {};
+            const int read = scan_adata(line, v);
+            adata.record(in.line_number(), std::span(adata_ranges).first(std::size_t(read)), v);
+        }
+        findings.refuse(adata);
+        note_cut_table(findings, "ADATA", lines, 2);
+    }
+    if (findings.refused()) return;
+    check_tables(in, findings);
+}
+
+void general_data::note_cut_table(file_findings& findings, const char* keyword, int lines, int of) {
+    if (lines >= of) return;
+    findings.note(keyword, gamefile::format("the section ends with the file after %i of its %i lines; the others "
+                                            "keep what they had.",
+                                            lines, of));
 }
 
 bool general_data::read(const std::string& file_name) {
@@ -342,15 +398,20 @@ bool general_data::read_adata(const std::string& file_name) {
     gamefile::LineReader in;
     if (!open_section(in, file_name, "ADATA")) return false;
     for (side_data& s : sides_) {
-        gamefile::Fields f(in.read_line());
-        int* values[7] = {&s.mrls,          &s.aws, &s.rockets, &s.aa_radar, &s.invasion_chance, &s.dissolution_chance,
-                          &s.partisan_range};
-        const int widths[7] = {3, 3, 3, 4, 3, 3, 3};
-        for (int i = 0; i < 7; ++i) f.integer(*values[i], widths[i]);
-        for (bool& flag : s.invasion) {
-            int v = 0;
-            if (f.integer(v, 2)) flag = v != 0;
-        }
+        // clang-format off
+        int v[adata_fields] = {
+            s.mrls, s.aws, s.rockets, s.aa_radar, s.invasion_chance, s.dissolution_chance, s.partisan_range};
+        // clang-format on
+        for (int z = 0; z < side_data::sea_zones; ++z) v[7 + z] = s.invasion[std::size_t(z)];
+        scan_adata(in.read_line(), v);
+        s.mrls = v[0];
+        s.aws = v[1];
+        s.rockets = v[2];
+        s.aa_radar = v[3];
+        s.invasion_chance = v[4];
+        s.dissolution_chance = v[5];
+        s.partisan_range = v[6];
+        for (int z = 0; z < side_data::sea_zones; ++z) s.invasion[std::size_t(z)] = v[7 + z] != 0;
     }
     return true;
 }

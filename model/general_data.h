@@ -191,8 +191,9 @@ public:
     // is passed over without a word, a missing keyword is reported.
     static bool open_section(gamefile::LineReader& in, const std::string& file_name, std::string_view keyword);
     // The check before a load: the numbers of the general data's sections
-    // within what the game holds; a short "GDATA" line is noted (what it
-    // does not hold keeps its value).
+    // within what the game holds; a short "GDATA" line, a missing section and
+    // a section that ends with the file are noted (what it does not hold
+    // keeps its value).
     static void check_file(const std::string& file_name, file_findings& findings);
     // Reseeds the dice, reads "GDATA", then always "ADATA" and the rule
     // tables. True when "GDATA" was found and read.
@@ -288,6 +289,11 @@ public:
     static const char* weather_keyword(int zone);
 
 private:
+    // The check of the rule tables' sections (model/tables.cpp).
+    static void check_tables(gamefile::LineReader& in, file_findings& findings);
+    // Notes a section of `of` lines that ends with the file after `lines`.
+    static void note_cut_table(file_findings& findings, const char* keyword, int lines, int of);
+
     const side_data& sd(int side) const { return sides_[side == allied_side ? 1 : 0]; }
     side_data& sd(int side) { return sides_[side == allied_side ? 1 : 0]; }
     void write_gdata(std::ostream& out) const;

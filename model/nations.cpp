@@ -34,7 +34,7 @@ constexpr int nation_fields = 12;
 constexpr field_range nation_ranges[nation_fields] = {
     {"id", 0, NO_NATION},          {"alliance", 0, MAX_ALLIANCE - 1}, {"colour", 0, 0xFFFFFF},
     {"purse", 0, 99999},           {"upgrade level", 0, 99},          {"upgrade cost", 0, 999},
-    {"break value", -999, 999},    {"politic value", -999, 999},      {"attitude", -999, 999},
+    {"break value", -999, 999},    {"politic value", -999, 999},      {"attitude", -100, 100},
     {"Balkan Pact flag", 0, 1},    {"counter colour", 0, 17},         {"text colour", 0, 17},
 };
 // clang-format on

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "model/field_ranges.h"
+#include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexsearch.h"
@@ -32,19 +34,21 @@ constexpr int convoy_closed_colour = 0x0000FF;
 constexpr int convoy_open_colour = 0xFFFFFF;
 constexpr int sea_zone_count = 7;
 
+// clang-format off
 const char* const type_names[] = {"HOME_SUPPLY",      "LIMITED_SEA", "LIMITED_NOSEA", "ISO_HOME_SEA",
                                   "ISO_HOME_NOSEA",   "ISO_NOHOME_SEA", "ISO_NOHOME_NOSEA", "ISOLATED",
                                   "NO PARTITION",     "INITIALIZED", "CALCULATING",   "MAX_PARTITION"};
+// clang-format on
 
 int cell_index(int x, int y) { return x * map_rows + y; }
 
 // Where the units stand while a supply pass lives. One store serves every
 // pass: taking a new picture clears only the hexes the last one filled.
 struct unit_snapshot {
-    std::array<unsigned, cells> land{};     // bit c: an ON MAP land unit of alliance code c
-    std::array<bool, cells> occupied{};     // an ON MAP land or air unit
-    std::array<int, cells> first_land{};    // the hex's first land unit in `chain`, -1 none
-    std::array<int, cells> last_land{};     // the hex's last land unit in `chain`, -1 none
+    std::array<unsigned, cells> land{};   // bit c: an ON MAP land unit of alliance code c
+    std::array<bool, cells> occupied{};   // an ON MAP land or air unit
+    std::array<int, cells> first_land{};  // the hex's first land unit in `chain`, -1 none
+    std::array<int, cells> last_land{};   // the hex's last land unit in `chain`, -1 none
     struct link {
         const unit* u;
         int next;
@@ -235,9 +239,8 @@ int supply_data::unit_supply_trace(int x, int y, int code, int limit) const {
         const bool last_round = node->dist > limit;
         // No source further away can do better.
         if (home - best <= node->dist) break;
-        expand_node(*this, *node, code, limit, false, search, [&](hex_pos n, int c) {
-            best = std::max(best, source_value_at(n.x, n.y, c, search, true));
-        });
+        expand_node(*this, *node, code, limit, false, search,
+                    [&](hex_pos n, int c) { best = std::max(best, source_value_at(n.x, n.y, c, search, true)); });
         search.pop_front();
         if (last_round) break;
     }
@@ -539,42 +542,83 @@ bool supply_data::is_on_friendly_convoy_route(int z, int code) const {
 
 namespace {
 
+constexpr int convoy_fields = convoy_route_length + 4;
+constexpr int supply_value_fields = partition_values + 5;
+constexpr int supply_lines = convoy_count + 1;
+
+// clang-format off
+// The numbers of a convoy's line and of the values line, in the order of the
+// line: what the game holds in play. Each stays within the two characters
+// of its column.
+constexpr field_range convoy_ranges[convoy_fields] = {
+    {"route entry", 0, no_entry},  {"route entry", 0, no_entry},  {"route entry", 0, no_entry},
+    {"route entry", 0, no_entry},  {"route entry", 0, no_entry},  {"route entry", 0, no_entry},
+    {"route entry", 0, no_entry},  {"base points", 0, 99},        {"current points", 0, 99},
+    {"owner", 0, NATION_COUNT - 1}, {"war only flag", 0, 1},
+};
+constexpr field_range supply_value_ranges[supply_value_fields] = {
+    {"HOME_SUPPLY value", 0, 99},     {"LIMITED_SEA value", 0, 99},    {"LIMITED_NOSEA value", 0, 99},
+    {"ISO_HOME_SEA value", 0, 99},    {"ISO_HOME_NOSEA value", 0, 99}, {"ISO_NOHOME_SEA value", 0, 99},
+    {"ISO_NOHOME_NOSEA value", 0, 99}, {"army group supply", 0, 99},   {"HARBOR and LIMITED AG supply", 0, 99},
+    {"minimum traced supply", 0, 99}, {"trace limit", 0, 99},          {"Norway supply", 0, 99},
+};
+// clang-format on
+
 // A convoy line: seven route entries, base points, current points, owner,
 // war only and the name. The fields are read one after the other, as the
 // writer separates them, so a value wider than its column still reads back.
+// What the line does not hold keeps the convoy's value. Returns the number
+// of integers read.
+int scan_convoy(const std::string& line, const convoy& cv, std::string& name, int (&v)[convoy_fields]) {
+    gamefile::Fields f(line);
+    for (int k = 0; k < convoy_route_length; ++k) v[k] = cv.route[std::size_t(k)];
+    v[7] = cv.base_points;
+    v[8] = cv.current_points;
+    v[9] = cv.owner;
+    v[10] = cv.war_only;
+    for (int& field : v)
+        if (!f.integer(field)) break;
+    const int read = f.count();
+    name = cv.name;
+    std::string word;
+    if (f.word(word)) name = word.substr(0, convoy_name_limit);
+    return read;
+}
+
+// The values line: the seven partition supply values, the two fixed
+// supplies, the minimum traced supply, the trace limit and the Norway value,
+// read one after the other. Returns the number read.
+int scan_supply_values(const std::string& line, int (&v)[supply_value_fields]) {
+    gamefile::Fields f(line);
+    for (int& field : v)
+        if (!f.integer(field)) break;
+    return f.count();
+}
+
 // A route entry or owner outside its table loses the line, which keeps the
 // convoy as it was.
 bool parse_convoy(const std::string& line, convoy& cv, int c, std::vector<std::string>& problems) {
-    gamefile::Fields f(line);
-    convoy read = cv;
-    int entries[convoy_route_length];
+    std::string name;
+    int v[convoy_fields];
+    scan_convoy(line, cv, name, v);
     for (int k = 0; k < convoy_route_length; ++k) {
-        entries[k] = read.route[std::size_t(k)];
-        f.integer(entries[k]);
-    }
-    int owner = read.owner, war_only = read.war_only;
-    f.integer(read.base_points);
-    f.integer(read.current_points);
-    f.integer(owner);
-    if (f.integer(war_only)) read.war_only = war_only != 0;
-    std::string word;
-    if (f.word(word)) read.name = word.substr(0, convoy_name_limit);
-    for (int k = 0; k < convoy_route_length; ++k) {
-        if (entries[k] >= 0 && entries[k] <= no_entry) {
-            read.route[std::size_t(k)] = static_cast<signed char>(entries[k]);
-            continue;
-        }
-        problems.push_back(gamefile::format("SUPPLY: convoy %i has the unknown route entry %i and is left as it was.",
-                                            c, entries[k]));
+        if (v[k] >= 0 && v[k] <= no_entry) continue;
+        problems.push_back(
+            gamefile::format("SUPPLY: convoy %i has the unknown route entry %i and is left as it was.", c, v[k]));
         return false;
     }
+    const int owner = v[9];
     if (owner < 0 || owner >= NATION_COUNT) {
         problems.push_back(
             gamefile::format("SUPPLY: convoy %i has the unknown owner %i and is left as it was.", c, owner));
         return false;
     }
-    read.owner = static_cast<unsigned char>(owner);
-    cv = read;
+    for (int k = 0; k < convoy_route_length; ++k) cv.route[std::size_t(k)] = static_cast<signed char>(v[k]);
+    cv.base_points = v[7];
+    cv.current_points = v[8];
+    cv.owner = static_cast<unsigned char>(owner);
+    cv.war_only = v[10] != 0;
+    cv.name = name;
     return true;
 }
 
@@ -605,19 +649,54 @@ bool supply_data::read_supply(const std::string& file_name) {
     }
     std::string line = in.read_line();
     if (!(in.at_end() && line.empty())) {
-        gamefile::Fields f(line);
-        for (int& v : partition_values_) f.integer(v);
-        f.integer(fixed_[0]);
-        f.integer(fixed_[1]);
-        f.integer(min_traced_);
-        f.integer(trace_limit_);
-        f.integer(norway_);
+        int v[supply_value_fields];
+        std::copy(partition_values_.begin(), partition_values_.end(), v);
+        const int rest[] = {fixed_[0], fixed_[1], min_traced_, trace_limit_, norway_};
+        std::copy(std::begin(rest), std::end(rest), v + partition_values);
+        scan_supply_values(line, v);
+        std::copy(v, v + partition_values, partition_values_.begin());
+        fixed_ = {v[7], v[8]};
+        min_traced_ = v[9];
+        trace_limit_ = v[10];
+        norway_ = v[11];
     }
     if (!problems.empty()) {
         for (const std::string& problem : problems) p.add_line(problem);
         p.show_if_not_empty();
     }
     return true;
+}
+
+void supply_data::check_file(const std::string& file_name, file_findings& findings) {
+    gamefile::LineReader in(file_name);
+    if (!in.find_keyword("SUPPLY")) {
+        findings.note("SUPPLY",
+                      "the file holds no such section; the game keeps the supply values and the convoys "
+                      "of the game before.");
+        return;
+    }
+    range_check ranges("SUPPLY");
+    int lines = 0;
+    for (; lines < supply_lines; ++lines) {
+        const std::string line = in.read_line();
+        if (in.at_end() && line.empty()) break;
+        if (lines < convoy_count) {
+            const convoy fresh;
+            std::string name;
+            int v[convoy_fields];
+            const int read = scan_convoy(line, fresh, name, v);
+            ranges.record(in.line_number(), std::span(convoy_ranges).first(std::size_t(read)), v);
+        } else {
+            int v[supply_value_fields];
+            const int read = scan_supply_values(line, v);
+            ranges.record(in.line_number(), std::span(supply_value_ranges).first(std::size_t(read)), v);
+        }
+    }
+    findings.refuse(ranges);
+    if (lines < supply_lines)
+        findings.note("SUPPLY", gamefile::format("the section ends with the file after %i of its %i lines; the others "
+                                                 "keep what they had (the convoys, then the supply values).",
+                                                 lines, supply_lines));
 }
 
 void supply_data::write_supply(std::ostream& out) const {

@@ -13,6 +13,7 @@
 #include "model/hooks.h"
 
 class HexNODE_list;
+struct file_findings;
 class unit;
 
 constexpr int convoy_count = 6;
@@ -24,11 +25,11 @@ constexpr int partition_values = 7;
 struct convoy {
     // Open sea zones 0..6 or port locations 7..29; 30 is no entry.
     std::array<signed char, convoy_route_length> route{30, 30, 30, 30, 30, 30, 30};
-    int base_points = 0;     // production points the convoy carries
-    int current_points = 0;  // points delivered this turn, after raiding
+    int base_points = 0;      // production points the convoy carries
+    int current_points = 0;   // points delivered this turn, after raiding
     unsigned char owner = 0;  // nation id
-    bool war_only = false;   // runs only while its owner is at war
-    std::string name;        // one word, up to 17 characters
+    bool war_only = false;    // runs only while its owner is at war
+    std::string name;         // one word, up to 17 characters
 };
 
 class supply_data {
@@ -58,8 +59,7 @@ public:
     bool has_sea_link(int x, int y, int code) const;
 
     // The common validity of a hex for the walking searches.
-    bool trace_hex_valid(int x, int y, int code, int cost, int limit, const HexNODE_list& search,
-                         bool loose) const;
+    bool trace_hex_valid(int x, int y, int code, int cost, int limit, const HexNODE_list& search, bool loose) const;
     // The supply a source on (x, y) gives at the path cost.
     int source_value_at(int x, int y, int cost, HexNODE_list& search, bool unit_sources) const;
 
@@ -97,6 +97,10 @@ public:
     // --- the "SUPPLY" section --------------------------------------------------
     bool read_supply(const std::string& file_name);
     void write_supply(std::ostream& out) const;
+    // The check before a load: every number of the section within what the
+    // game holds (each within its two characters). A missing section, or one
+    // that ends with the file, is noted with what the game keeps.
+    static void check_file(const std::string& file_name, file_findings& findings);
 
 private:
     std::array<int, 2> fixed_{};

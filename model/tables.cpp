@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "model/field_ranges.h"
+#include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/messages.h"
@@ -22,14 +24,41 @@ namespace {
 
 bool is_power(int n) { return n >= 0 && n < general_data::powers; }
 
+// clang-format off
+// The numbers of the rule tables, by section: what the game holds in play,
+// each within the columns of its section.
+constexpr field_range operational_moves_range{"operational moves", 0, 99};
+constexpr field_range reserve_moves_range{"reserve moves", 0, 99};
+constexpr field_range navy_search_range{"search chance", 0, 100};
+constexpr field_range production_range{"production multiplier", -9, 99};
+constexpr field_range weather_range{"weather", 0, general_data::weather_codes - 1};
+constexpr field_range impulse_range{"impulse threshold", 0, 9};
+constexpr field_range initiative_range{"initiative threshold", 0, 9};
+// clang-format on
+
+// Fields one after the other, each of at most `width` characters after its
+// blanks (0: any); the first that is no number ends the scan. The number
+// read.
+int scan_fields(const std::string& line, int* v, int count, int width) {
+    gamefile::Fields f(line);
+    int n = 0;
+    while (n < count && f.integer(v[n], width)) ++n;
+    return n;
+}
+
 // A column field: the value within its own cell of the line, leading blanks
-// skipped, so that a blank cell never takes its neighbour's digits. A value
-// outside lo..hi (one the columns cannot carry) leaves the entry as it was.
-void read_cell(const std::string& line, int column, int cell_width, int lo, int hi, int& entry) {
-    if (std::size_t(column) >= line.size()) return;
+// skipped, so that a blank cell never takes its neighbour's digits.
+bool scan_cell(const std::string& line, int column, int cell_width, int& v) {
+    if (std::size_t(column) >= line.size()) return false;
     gamefile::Fields f(std::string_view(line).substr(std::size_t(column), std::size_t(cell_width)));
+    return f.integer(v);
+}
+
+// A value outside its range (one the columns cannot carry) leaves the entry
+// as it was.
+void read_cell(const std::string& line, int column, int cell_width, const field_range& range, int& entry) {
     int v = 0;
-    if (f.integer(v) && v >= lo && v <= hi) entry = v;
+    if (scan_cell(line, column, cell_width, v) && range.holds(v)) entry = v;
 }
 
 // A table line: each value in "%<w>i " and one more blank at the end.
@@ -154,11 +183,8 @@ const char* general_data::weather_keyword(int zone) {
 bool general_data::read_ordata(const std::string& file_name) {
     gamefile::LineReader in;
     if (!open_section(in, file_name, "ORDATA")) return false;
-    for (auto* moves : {&operational_moves_left_, &reserve_moves_left_}) {
-        gamefile::Fields f(in.read_line());
-        for (int& m : *moves)
-            if (!f.integer(m)) break;
-    }
+    for (auto* moves : {&operational_moves_left_, &reserve_moves_left_})
+        scan_fields(in.read_line(), moves->data(), powers, 0);
     return true;
 }
 
@@ -173,11 +199,7 @@ bool general_data::read_navysearch(const std::string& file_name) {
     gamefile::LineReader in;
     if (!open_section(in, file_name, "NAVYSEARCH")) return false;
     for (auto& side : navy_search_)
-        for (auto& row : side) {
-            gamefile::Fields f(in.read_line());
-            for (int& v : row)
-                if (!f.integer(v, 3)) break;
-        }
+        for (auto& row : side) scan_fields(in.read_line(), row.data(), int(row.size()), 3);
     return true;
 }
 
@@ -197,7 +219,7 @@ bool general_data::read_production(const std::string& file_name) {
     if (!open_section(in, file_name, "PRODUCTION")) return false;
     for (auto& row : production_table_) {
         std::string line = in.read_line();
-        for (int y = 0; y < years; ++y) read_cell(line, 3 * y, 3, -9, 99, row[std::size_t(y)]);
+        for (int y = 0; y < years; ++y) read_cell(line, 3 * y, 3, production_range, row[std::size_t(y)]);
     }
     return true;
 }
@@ -215,7 +237,7 @@ bool general_data::read_weather_table(const std::string& file_name, int zone) {
     for (int die = 1; die <= 6; ++die) {
         std::string line = in.read_line();
         for (int d = 0; d < dates; ++d)
-            read_cell(line, 2 * d, 2, 0, weather_codes - 1, table[std::size_t(die)][std::size_t(d)]);
+            read_cell(line, 2 * d, 2, weather_range, table[std::size_t(die)][std::size_t(d)]);
     }
     return true;
 }
@@ -233,7 +255,7 @@ bool general_data::read_impulse_table(const std::string& file_name) {
     if (!open_section(in, file_name, "IMPULSE")) return false;
     for (auto& row : impulse_table_) {
         std::string line = in.read_line();
-        for (int i = 1; i <= impulse_columns; ++i) read_cell(line, 2 * (i - 1), 2, 0, 9, row[std::size_t(i)]);
+        for (int i = 1; i <= impulse_columns; ++i) read_cell(line, 2 * (i - 1), 2, impulse_range, row[std::size_t(i)]);
     }
     return true;
 }
@@ -250,7 +272,7 @@ bool general_data::read_initiative_table(const std::string& file_name) {
     if (!open_section(in, file_name, "INITIATIVE")) return false;
     for (auto& row : initiative_table_) {
         std::string line = in.read_line();
-        for (int y = 0; y < years; ++y) read_cell(line, 2 * y, 2, 0, 9, row[std::size_t(y)]);
+        for (int y = 0; y < years; ++y) read_cell(line, 2 * y, 2, initiative_range, row[std::size_t(y)]);
     }
     return true;
 }
@@ -262,11 +284,89 @@ void general_data::write_initiative_table(std::ostream& out) {
     w.empty_line();
 }
 
+// --- The check before a load ----------------------------------------------------------
+
+namespace {
+
+// A rule-table section as its reader reads it: its lines, and on each line
+// either fields one after the other (`width` characters at most, 0 any) or
+// column cells of `width` characters from column `first_cell` on.
+struct table_layout {
+    const char* keyword;
+    int lines;
+    int values;  // a line's
+    bool cells;
+    int width;
+    // The range of a value of line `line` (from 0).
+    const field_range& (*range)(int line);
+    const char* kept;  // what a missing section leaves as it was
+};
+
+// clang-format off
+const table_layout table_layouts[] = {
+    {"ORDATA",     2, general_data::powers, false, 0,
+     [](int line) -> const field_range& { return line == 0 ? operational_moves_range : reserve_moves_range; },
+     "the moves allowances"},
+    {"NAVYSEARCH", 8, 4, false, 3, [](int) -> const field_range& { return navy_search_range; },
+     "the naval search table"},
+    {"PRODUCTION", general_data::powers, general_data::years, true, 3,
+     [](int) -> const field_range& { return production_range; }, "the production table"},
+    {"ACIRCLE",    6, general_data::dates, true, 2, [](int) -> const field_range& { return weather_range; },
+     "the weather table of the ARCTIC CIRCLE zone"},
+    {"ARCTIC",     6, general_data::dates, true, 2, [](int) -> const field_range& { return weather_range; },
+     "the weather table of the ARCTIC zone"},
+    {"TEMPERATE",  6, general_data::dates, true, 2, [](int) -> const field_range& { return weather_range; },
+     "the weather table of the TEMPERATE zone"},
+    {"MED",        6, general_data::dates, true, 2, [](int) -> const field_range& { return weather_range; },
+     "the weather table of the MEDITERRANEAN zone"},
+    {"IMPULSE",    general_data::weather_codes, general_data::impulse_columns, true, 2,
+     [](int) -> const field_range& { return impulse_range; }, "the impulse table"},
+    {"INITIATIVE", general_data::dates, general_data::years, true, 2,
+     [](int) -> const field_range& { return initiative_range; }, "the initiative table"},
+};
+// clang-format on
+
+}  // namespace
+
+void general_data::check_tables(gamefile::LineReader& in, file_findings& findings) {
+    for (const table_layout& t : table_layouts) {
+        in.rewind();
+        if (!in.find_keyword(t.keyword)) {
+            findings.note(
+                t.keyword,
+                gamefile::format("the file holds no such section; the game keeps %s of the game before.", t.kept));
+            continue;
+        }
+        range_check ranges(t.keyword);
+        int lines = 0;
+        for (; lines < t.lines; ++lines) {
+            const std::string line = in.read_line();
+            if (in.at_end() && line.empty()) break;
+            const field_range& range = t.range(lines);
+            if (t.cells) {
+                for (int i = 0; i < t.values; ++i) {
+                    int v = 0;
+                    if (scan_cell(line, t.width * i, t.width, v)) ranges.value(in.line_number(), range, v);
+                }
+            } else {
+                int v[general_data::powers] = {};  // the longest such line
+                const int read = scan_fields(line, v, t.values, t.width);
+                for (int i = 0; i < read; ++i) ranges.value(in.line_number(), range, v[i]);
+            }
+        }
+        findings.refuse(ranges);
+        if (findings.refused()) return;
+        note_cut_table(findings, t.keyword, lines, t.lines);
+    }
+}
+
 // --- Names and colours -----------------------------------------------------------------
 
 std::string general_data::alliance_name(int code, bool allied_form) {
+    // clang-format off
     static const char* const names[] = {"AXIS", "ALLIES", "NEUTRAL", "AXIS_FRIENDLY", "ALLIED_FRIENDLY", "CONQUERED",
                                         "MAX_ALLIANCE"};
+    // clang-format on
     if (code == 1 && allied_form) return "ALLIED";
     return code >= 0 && code <= 6 ? names[code] : "??";
 }
@@ -335,8 +435,10 @@ std::uint32_t general_data::partition_colour(int id, const std::array<std::uint3
 }
 
 std::uint32_t general_data::palette_colour(int index) {
+    // clang-format off
     static const std::uint32_t colours[] = {0xFFFF00, 0,        0xFF0000, 0x808080, 0xFF00FF, 0x808080,
                                          0x008000, 0x00FF00, 0xC0C0C0, 0x000080, 0x800000, 0x008080,
                                          0x800080, 0x0000FF, 0xC0C0C0, 0x808000, 0xFFFFFF, 0x00FFFF};
+    // clang-format on
     return index >= 0 && index <= 17 ? colours[index] : 0x808000;
 }

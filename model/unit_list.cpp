@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/bases.h"
 #include "model/field_ranges.h"
 #include "model/file_check.h"
 #include "model/gamefile.h"
@@ -22,26 +23,36 @@ namespace {
 
 constexpr int unit_fields = 18;
 
+// The countdown of a unit IN RESERVE keeps the partition id of the base it
+// left the map from; every other use counts down from at most "Stand & Die!".
+constexpr int countdown_limit = std::max(COUNTDOWN_STAND_AND_DIE, max_partition_id);
+
 // clang-format off
 // The numbers of a land or air unit's line, in the order of the line: what
-// the game holds in play.
+// the game holds in play. Ids are the units' own, so a game holds at most
+// 10000 units. Strengths stay within their three characters. The AP max
+// bounds every walk the computer measures for a unit: a computer impulse
+// takes the longer the further the units may walk. The cost grows by one
+// with every bombing hit. The supply is what the base or supply unit traced
+// to gives, as the bases' supply values.
 constexpr field_range unit_ranges[unit_fields] = {
     {"id", 0, 9999},               {"type", 0, NOUNIT},          {"nation", 0, NO_NATION},
-    {"full strength", 0, 2000},    {"strength", 0, 2000},        {"AP max", 0, 20},
-    {"APs", 0, 20},                {"efficiency", 0, 100},       {"morale", 0, MORALE_LIMIT},
-    {"cost", 0, 999},              {"build time", 0, 99},        {"status", 0, NO_LOCATION},
-    {"x", 0, map_columns - 1},     {"y", 0, map_rows - 1},       {"supply", 0, 99},
-    {"used", 0, 1},                {"order", ORDER_NONE, 9999},  {"countdown", 0, COUNTDOWN_STAND_AND_DIE},
+    {"full strength", 0, 999},     {"strength", 0, 999},         {"AP max", 0, 8},
+    {"APs", 0, 8},                 {"efficiency", 0, 100},       {"morale", 0, MORALE_LIMIT},
+    {"cost", 0, 99999},            {"build time", 0, 99},        {"status", 0, NO_LOCATION},
+    {"x", 0, map_columns - 1},     {"y", 0, map_rows - 1},       {"supply", 0, 999},
+    {"used", 0, 1},                {"order", ORDER_NONE, 9999},  {"countdown", 0, countdown_limit},
 };
 // A ship's: x is its location, y its fleet role, the efficiency its mark,
-// the supply its damage and the AP max its raid value.
+// the supply its damage and the AP max its raid value (and the sea zones it
+// may move through in an impulse).
 constexpr field_range ship_ranges[unit_fields] = {
     {"id", 0, 9999},               {"type", 0, NOUNIT},          {"nation", 0, NO_NATION},
-    {"full strength", 0, 2000},    {"strength", 0, 2000},        {"AP max", 0, 20},
-    {"APs", 0, 20},                {"efficiency", 0, 400},       {"morale", 0, MORALE_LIMIT},
-    {"cost", 0, 999},              {"build time", 0, 99},        {"status", 0, NO_LOCATION},
+    {"full strength", 0, 999},     {"strength", 0, 999},         {"AP max", 0, 10},
+    {"APs", 0, 10},                {"efficiency", 0, 400},       {"morale", 0, MORALE_LIMIT},
+    {"cost", 0, 99999},            {"build time", 0, 99},        {"status", 0, NO_LOCATION},
     {"location", 0, 31},           {"fleet role", 0, MAX_SHIP_ROLE}, {"damage", -99, 99},
-    {"used", 0, 1},                {"order", ORDER_NONE, 9999},  {"countdown", 0, COUNTDOWN_STAND_AND_DIE},
+    {"used", 0, 1},                {"order", ORDER_NONE, 9999},  {"countdown", 0, countdown_limit},
 };
 // clang-format on
 

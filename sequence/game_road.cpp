@@ -127,7 +127,7 @@ std::vector<road_section> make_road() {
         // After the map: reading a base makes its hex a city hex.
         {"bases", {"BASES"}, 2,
          [](const std::string& path) { bases.read(path); },
-         [](std::ostream& out) { bases.write(out); }, nullptr, 1, clear_bases},
+         [](std::ostream& out) { bases.write(out); }, b_list::check_file, 1, clear_bases},
         // Reseeds the dice.
         {"general data", {"GDATA", "ADATA", "ORDATA", "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE",
                           "MED", "IMPULSE", "INITIATIVE"}, 8,
@@ -145,7 +145,7 @@ std::vector<road_section> make_road() {
          [](std::ostream& out) { current_combat.write_tables(out); }, combat::check_file},
         {"supply", {"SUPPLY"}, 9,
          [](const std::string& path) { supply_net.read_supply(path); },
-         [](std::ostream& out) { supply_net.write_supply(out); }},
+         [](std::ostream& out) { supply_net.write_supply(out); }, supply_data::check_file},
         {"techs", {"TECHS"}, 4,
          [](const std::string& path) { techs.read(path); },
          [](std::ostream& out) { techs.write(out); }, t_list::check_file, 4, clear_techs},

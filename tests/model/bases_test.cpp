@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+
+#include "model/file_check.h"
+#include "model/gamefile.h"
 
 #include "supply_fixture.h"
 #include "tests/found.h"
@@ -121,6 +125,79 @@ TEST_F(Bases, AMissingKeywordIsSilentAndAMissingFileIsReported) {
     EXPECT_FALSE(bases.read(missing()));
     ASSERT_EQ(shown(), 1);
     EXPECT_EQ(popups.shown[0], "could not open " + missing());
+}
+
+// The check before a load: a number outside what the game holds refuses the
+// file; what the load reads on from is noted, first under "Load Game".
+TEST_F(Bases, TheCheckRefusesANumberOutOfItsRangeAndNotesWhatTheGameNeverWrites) {
+    test_map m;
+    m.sea(0, 0, 2);
+    m.sea(4, 4, 2);
+    load(m);
+    // The refusal, then the notes, a line each.
+    using Checked = std::vector<std::string>;
+    auto check = [this](const std::string& text) {
+        file_findings found;
+        b_list::check_file(file(text), found);
+        Checked said{found.refusal};
+        said.insert(said.end(), found.notes.begin(), found.notes.end());
+        return said;
+    };
+    // One base line with the field at `i` (0: x) changed to `v`.
+    auto with = [](int i, int v) {
+        int f[11] = {3, 4, 10, 1, 0, 2, 5, 0, 7, -49, 3};
+        f[i] = v;
+        std::string line = "Alpha       ";
+        for (int n : f) line += gamefile::format(" %3i", n);
+        return bases_text({line});
+    };
+    const std::string sea_note =
+        "Information: BASES: line %i: %s stands on the sea hex %i,%i; reading a base makes "
+        "its hex a city hex, so the game plays that hex as land from then on";
+    std::vector<std::string> many(max_bases + 1, "Crowd 9 9 10 0 0 1 0 8 0 0 0");
+    const std::string on_the_files_map = m.text() + bases_text({"Atlantis 4 4 10 0 0 1 0 8 0 0 0"});
+    const std::size_t atlantis_at = on_the_files_map.find("Atlantis");
+    const int atlantis_line =
+        1 + int(std::count(on_the_files_map.begin(), on_the_files_map.begin() + atlantis_at, '\n'));
+    // clang-format off
+    const std::pair<std::string, Checked> cases[] = {
+        {bases_text(three_bases),   {""}},
+        {with(0, map_columns - 1),  {""}},
+        {with(0, 51),               {"BASES line 2: x 51 is outside 0..50"}},
+        {with(1, -1),               {"BASES line 2: y -1 is outside 0..45"}},
+        {with(2, 1000),             {"BASES line 2: supply value 1000 is outside 0..999"}},
+        {with(3, 2),                {"BASES line 2: port flag 2 is outside 0..1"}},
+        {with(4, -1),               {"BASES line 2: critical flag -1 is outside 0..1"}},
+        {with(5, 3),                {"BASES line 2: bmod 3 is outside 0..2"}},
+        {with(6, 2147483647),       {"BASES line 2: value 2147483647 is outside 0..999"}},
+        {with(7, 11),               {"BASES line 2: supply state 11 is outside 0..10"}},
+        {with(8, max_partition_id + 1), {"BASES line 2: partition 2351 is outside 0..2350"}},
+        {with(9, -100000),          {"BASES line 2: AI priority -100000 is outside -99999..99999"}},
+        {with(10, 10000),           {"BASES line 2: AI enemy count 10000 is outside 0..9999"}},
+        {bases_text(many),          {"BASES: the list holds 2347 bases, more than the 2346 hexes of the map"}},
+        {"NATIONS\r\nENDNATIONS\r\n",
+                                    {"", "Information: BASES: the file holds no such section; the game has no bases."}},
+        {bases_text({}),            {"", "Information: BASES: the list holds no base; the game has no bases."}},
+        // An empty line makes a base at 0,0; the map of the file counts, where it has one.
+        {bases_text({"", "Atlantis 4 4 10 0 0 1 0 8 0 0 0"}),
+                                    {"", gamefile::format(sea_note.c_str(), 2, "NOINIT", 0, 0) +
+                                             " (2 bases stand on sea hexes)."}},
+        {on_the_files_map,          {"", gamefile::format(sea_note.c_str(), atlantis_line, "Atlantis", 4, 4) + "."}},
+        {bases_text({"Older 5 5 1 0 0 0 0 8 0 0 0", "Beta 6 6 1 0 0 0 0 8 0 0 0",
+                     "Newer 5 5 2 0 0 0 0 8 0 0 0"}),
+                                    {"", "Information: BASES: lines 2 and 4: Older and Newer stand on one hex, 5,5; "
+                                         "the base read last answers for the hex, and as a save writes the list "
+                                         "turned round, the other one answers after the next load."}},
+    };
+    // clang-format on
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text.substr(0, 200));
+        EXPECT_EQ(check(text), expected);
+    }
+    // The map that makes a hex sea is the file's, not the game's before.
+    test_map land = m;
+    land.at(4, 4) = hex_cell{1, 1, 1, 2, 0};
+    EXPECT_EQ(check(land.text() + bases_text({"Atlantis 4 4 10 0 0 1 0 8 0 0 0"})), Checked{""});
 }
 
 // ---------------------------------------------------------------------------
@@ -258,6 +335,7 @@ test_map europe() {
     return m;
 }
 
+// clang-format off
 const std::vector<std::string> europe_bases = {
     "Island 45 40 0 0 0 1 0 8 0 0 0",  // German-held, cut off in Russia
     "Pocket 40 30 0 0 0 1 0 8 0 0 0",  // German-held, cut off in Russia
@@ -265,6 +343,7 @@ const std::vector<std::string> europe_bases = {
     "Naples 20 33 0 0 0 1 0 8 0 0 0", "Rome 17 29 0 0 1 2 0 8 0 0 0",     "London 8 15 0 0 1 2 0 8 0 0 0",
     "Berlin 19 14 0 0 1 2 0 8 0 0 0", "Moscow 39 9 0 0 1 2 0 8 0 0 0",
 };
+// clang-format on
 
 std::vector<std::string> partition_lines(const std::vector<std::string>& shown) {
     std::vector<std::string> out;
@@ -394,7 +473,7 @@ TEST_F(Bases, ABaseAtWarTakesTheFreeHexesAroundItAndTheLaterBaseWins) {
     EXPECT_EQ(hex_grid.controller(10, 11), RUSSIA);
     EXPECT_EQ(hex_grid.controller(9, 11), RUSSIA);
     EXPECT_EQ(hex_grid.controller(9, 10), GERMANY);
-    EXPECT_EQ(hex_grid.controller(9, 9), BRITAIN);  // London comes later in the list
+    EXPECT_EQ(hex_grid.controller(9, 9), BRITAIN);   // London comes later in the list
     EXPECT_EQ(hex_grid.controller(31, 30), RUSSIA);  // the USA is not at war
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,93 @@ TEST_F(GeneralDataFile, AGdataLineIsRefusedForANumberOutsideItsRangeAndNotedWhen
         general_data::check_file(dir.write("checked.sce", general_data_text(game_data)), found);
         EXPECT_EQ(found.refusal, "");
         EXPECT_TRUE(found.notes.empty());
+    }
+}
+
+// The check of the sections read with "GDATA": each number as its reader
+// reads it (widths, cells), refused outside what the game holds where the
+// reader would keep the entry as it was; a missing section and one that
+// ends with the file are noted.
+TEST_F(GeneralDataFile, TheRuleTablesAreRefusedForANumberOutsideItsRangeAndNotedWhenMissingOrCut) {
+    using Checked = std::vector<std::string>;
+    const std::string text = sections();
+    const std::vector<std::string> lines = test_files::text_lines(text);
+    // The file's line number (from 1) of line k after the keyword.
+    auto line_of = [&](const std::string& keyword, int k) {
+        return int(std::find(lines.begin(), lines.end(), keyword) - lines.begin()) + 1 + k;
+    };
+    auto replaced = [&](const std::string& keyword, int k, const std::string& line) {
+        std::vector<std::string> l = lines;
+        l[std::size_t(line_of(keyword, k) - 1)] = line;
+        std::string t;
+        for (const std::string& each : l) t += each + "\r\n";
+        return t;
+    };
+    auto at = [&](const std::string& keyword, int k, const std::string& what) {
+        return gamefile::format("%s line %i: %s", keyword.c_str(), line_of(keyword, k), what.c_str());
+    };
+    auto without = [&](const std::string& keyword) {
+        const std::size_t from = text.find("\r\n" + keyword + "\r\n") + 2;
+        return text.substr(0, from) + "X" + text.substr(from);
+    };
+    // An "ADATA" line as the writer lays it out, every invasion flag `flag`.
+    auto adata = [](int mrls, int aws, int rockets, int aa_radar, int invasion, int dissolution, int partisans,
+                    int flag) {
+        gamefile::FieldLine line;
+        line.add(mrls, 3).add(aws, 3).add(rockets, 3).add(aa_radar, 4);
+        line.add(invasion, 3).add(dissolution, 3).add(partisans, 3);
+        for (int z = 0; z < 7; ++z) line.add(flag, 2);
+        return line.str();
+    };
+    auto check = [this](const std::string& t) {
+        file_findings found;
+        general_data::check_file(dir.write("checked.sce", t), found);
+        Checked said{found.refusal};
+        said.insert(said.end(), found.notes.begin(), found.notes.end());
+        return said;
+    };
+    // clang-format off
+    const std::pair<std::string, Checked> cases[] = {
+        {text, {""}},
+        {replaced("ADATA", 1, adata(-99, -99, -99, -999, 0, 0, 0, 0)),    {""}},
+        {replaced("ADATA", 1, adata(999, 999, 9, 999, 100, 100, 999, 1)), {""}},
+        {replaced("ADATA", 1, adata(0, 0, 10, 100, 80, 15, 0, 0)),
+         {at("ADATA", 1, "ROCKETS level 10 is outside -99..9")}},
+        {replaced("ADATA", 2, adata(0, 0, 1, 1000, 80, 15, 0, 0)),
+         {at("ADATA", 2, "AA-Radar level 1000 is outside -999..999")}},
+        {replaced("ADATA", 1, adata(0, 0, 1, 100, 101, 15, 0, 0)),
+         {at("ADATA", 1, "invasion chance 101 is outside 0..100")}},
+        {replaced("ADATA", 2, adata(0, 0, 1, 100, 80, 15, 0, 2)),
+         {at("ADATA", 2, "invasion flag 2 is outside 0..1")}},
+        {replaced("ORDATA", 2, " 3  3  2  3  100  "),
+         {at("ORDATA", 2, "reserve moves 100 is outside 0..99")}},
+        {replaced("NAVYSEARCH", 8, "100 90 101 70"),
+         {at("NAVYSEARCH", 8, "search chance 101 is outside 0..100")}},
+        {replaced("PRODUCTION", 5, " 8  8  7  6 -5 -10 0  0  "),
+         {at("PRODUCTION", 5, "production multiplier -10 is outside -9..99")}},
+        {replaced("MED", 3, "0 0 0 0 0 3  "),
+         {at("MED", 3, "weather 3 is outside 0..2")}},
+        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 10 "),
+         {at("IMPULSE", 1, "impulse threshold 10 is outside 0..9")}},
+        {replaced("INITIATIVE", 6, "-1 3 3 4 5 5 5  "),
+         {at("INITIATIVE", 6, "initiative threshold -1 is outside 0..9")}},
+        {without("ADATA"),
+         {"", "Information: ADATA: the file holds no such section; the game keeps both sides' levels, chances and "
+              "invasion flags of the game before."}},
+        {without("ORDATA"),
+         {"", "Information: ORDATA: the file holds no such section; the game keeps the moves allowances of the game "
+              "before."}},
+        {without("ARCTIC"),
+         {"", "Information: ARCTIC: the file holds no such section; the game keeps the weather table of the ARCTIC "
+              "zone of the game before."}},
+        {text.substr(0, text.find("4 4 3 3 4 4 5 5  \r\n4 3 3")),
+         {"", "Information: INITIATIVE: the section ends with the file after 3 of its 6 lines; the others keep what "
+              "they had."}},
+    };
+    // clang-format on
+    for (const auto& [t, expected] : cases) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(check(t), expected);
     }
 }
 

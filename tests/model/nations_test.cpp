@@ -7,13 +7,14 @@
 
 #include <algorithm>
 
+#include "model/file_check.h"
+#include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/unit_list.h"
 #include "model_fixture.h"
 #include "record_sections.h"
 #include "model/game_options.h"
 #include "unit_records.h"
-
 
 namespace {
 
@@ -42,7 +43,9 @@ protected:
         options.set_allied_computer(false);
         options.set_russia_computer(false);
     }
-    static nation& add(int id, int alliance, int attitude = 0) { return model_test::add_nation(id, alliance, attitude); }
+    static nation& add(int id, int alliance, int attitude = 0) {
+        return model_test::add_nation(id, alliance, attitude);
+    }
 };
 
 TEST_F(Nations, EachLoadAndSaveReversesTheLinesSoTwoRoundsGiveTheFirstFile) {
@@ -56,6 +59,22 @@ TEST_F(Nations, EachLoadAndSaveReversesTheLinesSoTwoRoundsGiveTheFirstFile) {
     ASSERT_TRUE(nations.read(second));
     EXPECT_EQ(written(), section({germany, russia, bulgaria}));
     EXPECT_EQ(shown(), 0);
+}
+
+// An attitude stays within -100 (toward the Axis) and +100 (toward the
+// Allies): every change of the game keeps it there.
+TEST_F(Nations, TheCheckRefusesAnAttitudeBeyondEitherSide) {
+    auto check = [this](int attitude) {
+        std::string line = russia;
+        line.replace(line.find(" -30 "), 5, gamefile::format(" %4i ", attitude));
+        file_findings found;
+        n_list::check_file(file(section({germany, line.c_str()})), found);
+        return found.refusal;
+    };
+    EXPECT_EQ(check(-100), "");
+    EXPECT_EQ(check(100), "");
+    EXPECT_EQ(check(101), "NATIONS line 3: attitude 101 is outside -100..100");
+    EXPECT_EQ(check(-999), "NATIONS line 3: attitude -999 is outside -100..100");
 }
 
 TEST_F(Nations, RecordFieldsAreReadInOrder) {
@@ -353,8 +372,8 @@ TEST_F(Nations, UpgradeNeedsTechsMoneyTheSideToMoveAndForRussiaWarOr1943) {
     nations.set_alliance(RUSSIA, ALLIED_FRIENDLY);
     // Not at war, Russia upgrades from 1943 (year 4) on.
     for (const auto& [year, allowed] : {std::pair{0, false}, {3, false}, {4, true}}) {
-        ASSERT_TRUE(game_data.read(
-            file(test_files::sections(gamefile::format(" 1 4 %i  3 1 0 2 1 1 0 5 6 50", year)))));
+        ASSERT_TRUE(
+            game_data.read(file(test_files::sections(gamefile::format(" 1 4 %i  3 1 0 2 1 1 0 5 6 50", year)))));
         ASSERT_EQ(game_data.year(), year);
         game_data.set_side(1);
         EXPECT_EQ(nations.can_upgrade(RUSSIA), allowed) << year;
@@ -371,7 +390,8 @@ TEST_F(Nations, ImprovementGivesOneLinePerNationOffTheAxisSide) {
     // A corps of 10 points for each nation: an improvement of P percent
     // gives it P tenths more.
     std::map<int, unit*> corps;
-    for (int n : {GERMANY, HUNGARY, FRANCE, SPAIN}) corps[n] = &model_test::add_unit("C" + std::to_string(n), n, CORPS, 100);
+    for (int n : {GERMANY, HUNGARY, FRANCE, SPAIN})
+        corps[n] = &model_test::add_unit("C" + std::to_string(n), n, CORPS, 100);
     nations.improve_allied_neutral_units();
     auto lines = model_test::popup_lines();
     ASSERT_EQ(lines.size(), 2u);  // France and Spain; not Germany, Hungary or id 30
@@ -379,9 +399,9 @@ TEST_F(Nations, ImprovementGivesOneLinePerNationOffTheAxisSide) {
     for (int n : {FRANCE, SPAIN}) {
         const int percent = corps[n]->full_strength_tenths() - 100;
         EXPECT_TRUE(percent == 0 || percent == 25 || percent == 50) << percent;
-        const std::string line = percent == 0 ? nations.name(n) + " not improved."
-                                              : "Improving " + nations.name(n) + " units by " +
-                                                    std::to_string(percent) + "%.";
+        const std::string line = percent == 0
+                                     ? nations.name(n) + " not improved."
+                                     : "Improving " + nations.name(n) + " units by " + std::to_string(percent) + "%.";
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     }
     EXPECT_EQ(corps[GERMANY]->full_strength_tenths(), 100);

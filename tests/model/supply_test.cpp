@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "model/file_check.h"
+
 #include "supply_fixture.h"
 
 using namespace model_test;
@@ -29,8 +31,8 @@ std::string depot(int state = HOME_SUPPLY, int x = 5, int value = 10) {
 class Supply : public SupplyWorld {
 protected:
     void set_year(int year) {
-        ASSERT_TRUE(game_data.read(
-            file(test_files::sections(gamefile::format(" 1 4 %i  3 1 0 2 1 1 0 5 6 50", year)))));
+        ASSERT_TRUE(
+            game_data.read(file(test_files::sections(gamefile::format(" 1 4 %i  3 1 0 2 1 1 0 5 6 50", year)))));
     }
 };
 
@@ -487,11 +489,13 @@ TEST_F(Convoys, RaidingNeverDrivesPointsBelowZero) {
     const std::vector<std::string> lines = popup_lines();
     ASSERT_GE(lines.size(), 15u);
     const std::vector<std::string> first(lines.begin(), lines.begin() + 11);
+    // clang-format off
     EXPECT_EQ(first, (std::vector<std::string>{
                          "--------------------", "Ore owner:N1   Pts:12", "Convoy is closed.",
                          "--------------------", "Libya owner:N4   Pts:8", "W.Mediterranean: Total Szone Pts Lost:3",
                          "--------------------", "Baltic owner:N1   Pts:6", "--------------------",
                          "Empire owner:N2   Pts:20", "North Atlantic: Total Szone Pts Lost:15"}));
+    // clang-format on
     EXPECT_EQ(lines[11], "South Atlantic: Total Szone Pts Lost:30");
     EXPECT_EQ(lines[14], "N6 not at war. No Interdiction.");
     EXPECT_EQ(shown(), 0);  // without the debug box the lines only reach the log
@@ -580,9 +584,9 @@ TEST_F(Supply, ABadConvoyLineLosesOnlyItself) {
     ASSERT_TRUE(read_supply(supply_text({convoy_line({1}, 12, 12, 1, 0, "Before"), convoy_line({}, 1, 1, 1, 0, "Ok1"),
                                          convoy_line({}, 2, 2, 1, 0, "Ok2")})));
     EXPECT_EQ(shown(), 0);
-    const std::string text = supply_text({convoy_line({31}, 99, 99, 1, 0, "Badroute"),
-                                          convoy_line({}, 3, 3, 77, 0, "Badowner"),
-                                          convoy_line({}, 9, 9, 2, 0, "Averylongconvoyname")});
+    const std::string text =
+        supply_text({convoy_line({31}, 99, 99, 1, 0, "Badroute"), convoy_line({}, 3, 3, 77, 0, "Badowner"),
+                     convoy_line({}, 9, 9, 2, 0, "Averylongconvoyname")});
     EXPECT_TRUE(supply_net.read_supply(file(text)));
     EXPECT_EQ(supply_net.convoy_name(0), "Before");
     EXPECT_EQ(supply_net.convoy_base_points(0), 12);
@@ -594,6 +598,59 @@ TEST_F(Supply, ABadConvoyLineLosesOnlyItself) {
     EXPECT_EQ(lines[1], "SUPPLY: convoy 0 has the unknown route entry 31 and is left as it was.");
     EXPECT_EQ(lines[2], "SUPPLY: convoy 1 has the unknown owner 77 and is left as it was.");
     EXPECT_EQ(shown(), 1);
+}
+
+// The check before a load: every number within its two characters and what
+// the game holds; a missing section, or one cut short by the end of the
+// file, is noted with what the game keeps.
+TEST_F(Supply, TheCheckRefusesANumberOutOfItsRangeAndNotesAMissingOrShortSection) {
+    using Checked = std::vector<std::string>;
+    auto check = [this](const std::string& text) {
+        file_findings found;
+        supply_data::check_file(file(text), found);
+        Checked said{found.refusal};
+        said.insert(said.end(), found.notes.begin(), found.notes.end());
+        return said;
+    };
+    auto first_convoy = [](const std::string& line) {
+        std::vector<std::string> convoys = quiet_convoys();
+        convoys[0] = line;
+        return supply_text(convoys);
+    };
+    auto values = [](supply_values v) { return supply_text(quiet_convoys(), v); };
+    supply_values top;
+    top.partition = {99, 99, 99, 99, 99, 99, 99};
+    top.fixed0 = top.fixed1 = top.minimum = top.limit = top.norway = 99;
+    supply_values wide_limit, negative_home;
+    wide_limit.limit = 2147483647;
+    negative_home.partition[0] = -1;
+    // The convoys stand on lines 3..8, the values on line 9.
+    // clang-format off
+    const std::pair<std::string, Checked> cases[] = {
+        {supply_text(quiet_convoys()),                         {""}},
+        {values(top),                                          {""}},
+        {first_convoy(convoy_line({0, 29, 30}, 99, 0, 22, 1, "Edge")), {""}},
+        {first_convoy(convoy_line({31}, 5, 5, 1, 0, "Far")),   {"SUPPLY line 3: route entry 31 is outside 0..30"}},
+        {first_convoy(convoy_line({}, 100, 5, 1, 0, "Rich")),  {"SUPPLY line 3: base points 100 is outside 0..99"}},
+        {first_convoy(convoy_line({}, 5, -1, 1, 0, "Owed")),   {"SUPPLY line 3: current points -1 is outside 0..99"}},
+        {first_convoy(convoy_line({}, 5, 5, 30, 0, "Nobody")), {"SUPPLY line 3: owner 30 is outside 0..22"}},
+        {first_convoy(convoy_line({}, 5, 5, 1, 2, "Twice")),   {"SUPPLY line 3: war only flag 2 is outside 0..1"}},
+        {values(wide_limit),     {"SUPPLY line 9: trace limit 2147483647 is outside 0..99"}},
+        {values(negative_home),  {"SUPPLY line 9: HOME_SUPPLY value -1 is outside 0..99"}},
+        // What a line does not hold keeps what the game had.
+        {first_convoy(" 1  2"),                                {""}},
+        {"\r\nSUPPLY\r\n" + convoy_line({}, 3, 3, 1, 0, "Short") + "\r\n",
+         {"", "Information: SUPPLY: the section ends with the file after 1 of its 7 lines; the others keep what they "
+              "had (the convoys, then the supply values)."}},
+        {"BASES\r\nENDBASES\r\n",
+         {"", "Information: SUPPLY: the file holds no such section; the game keeps the supply values and the "
+              "convoys of the game before."}},
+    };
+    // clang-format on
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(check(text), expected);
+    }
 }
 
 TEST_F(Supply, AMissingSectionOrFileIsReported) {

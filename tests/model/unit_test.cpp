@@ -1,6 +1,9 @@
 // The unit record: codes, field setters, derived values, naval meanings, the
 // "UNITS" line and section.
+#include <functional>
 #include <sstream>
+
+#include "model/file_check.h"
 
 #include "record_sections.h"
 #include "unit_fixture.h"
@@ -433,6 +436,62 @@ TEST_F(UnitTest, ReaderLeavesOutLinesWithUnknownCodesOnly) {
         "Information: UNITS line 7: Negative (id 5) has the unknown type -1 and is left out.",
     };
     EXPECT_EQ(lines, expected);
+}
+
+// The check before a load takes the numbers a game holds and refuses what
+// would run long or past the fields that keep it: a walk of more APs than a
+// computer impulse measures in its time, a strength past its three
+// characters, a reserve unit's countdown past the highest partition id.
+TEST_F(UnitTest, TheCheckTakesWhatTheGameHoldsAndRefusesWhatRunsLong) {
+    // One unit's line, as the writer writes it, changed by `change`.
+    auto line_of = [](int type, const std::function<void(unit&)>& change) {
+        unit u;
+        u.set_name("Edge");
+        u.set_id(7);
+        u.set_type(type);
+        u.set_nation(GERMANY);
+        u.set_status(ON_MAP);
+        if (unit_type_domain(type) == NAVAL_DOMAIN)
+            u.set_position(NORTH_SEA, FIRST_FLEET);
+        else
+            u.set_position(10, 10);
+        u.set_full_strength_tenths(100);
+        u.set_strength_tenths(100);
+        u.set_supply(0);
+        change(u);
+        return u.format();
+    };
+    auto check = [this](const std::string& line) {
+        file_findings found;
+        u_list::check_file(file(units_section({line})), found);
+        return found.refusal;
+    };
+    const auto aps = [](int n) { return [n](unit& u) { u.set_ap_max(n), u.set_ap(n); }; };
+    const auto strength = [](int n) {
+        return [n](unit& u) { u.set_full_strength_tenths(n), u.set_strength_tenths(n); };
+    };
+    const auto reserve = [](int countdown) {
+        return [countdown](unit& u) { u.set_status(IN_RESERVE), u.set_position(0, 0), u.set_countdown(countdown); };
+    };
+    // clang-format off
+    const std::pair<std::string, std::string> cases[] = {
+        {line_of(ARMY_GROUP, aps(8)),                   ""},
+        {line_of(PLANE, aps(9)),                        "UNITS line 3: AP max 9 is outside 0..8"},
+        {line_of(ESCORT, aps(10)),                      ""},
+        {line_of(SUB, aps(11)),                         "UNITS line 3: AP max 11 is outside 0..10"},
+        {line_of(CORPS, strength(999)),                 ""},
+        {line_of(CORPS, strength(1000)),                "UNITS line 3: full strength 1000 is outside 0..999"},
+        {line_of(ARMY, reserve(max_partition_id)),      ""},
+        {line_of(ARMY, reserve(max_partition_id + 1)),  "UNITS line 3: countdown 2351 is outside 0..2350"},
+        {line_of(AFV, [](unit& u) { u.set_cost(99999); }),  ""},
+        {line_of(AFV, [](unit& u) { u.set_supply(999); }),  ""},
+        {line_of(AFV, [](unit& u) { u.set_supply(1000); }), "UNITS line 3: supply 1000 is outside 0..999"},
+    };
+    // clang-format on
+    for (const auto& [line, expected] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(check(line), expected);
+    }
 }
 
 TEST_F(UnitTest, ReaderLeavesOutASecondUnitOfAnIdAlreadyRead) {

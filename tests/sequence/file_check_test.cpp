@@ -13,10 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "ai/ai_loops.h"
+#include "model/bases.h"
 #include "model/file_check.h"
+#include "model/game_options.h"
 #include "model/gamefile.h"
+#include "model/general_data.h"
 #include "model/hexmap.h"
+#include "model/messages.h"
+#include "model/nations.h"
+#include "model/supply.h"
+#include "model/unit_list.h"
 #include "sequence/game_road.h"
+#include "sequence/turns.h"
 #include "tests/model/damaged_text.h"
 #include "tests/model/model_fixture.h"
 
@@ -352,5 +361,114 @@ TEST_F(ModelTest, UnitsOfTheTwoSidesOnOneHexAreRefused) {
     const std::string hex = std::to_string(g.v[12]) + "," + std::to_string(g.v[13]);
     EXPECT_NE(reason.find("of the two sides stand on the hex " + hex), std::string::npos) << reason;
 }
+
+// A game whose every number stands at an edge of its range, as far as the
+// game can hold it: the check takes its save, the computer plays two
+// impulses of it with no number running over and no loop cut short, and the
+// check takes the save of the game played on.
+class EdgesOfTheRanges : public ::testing::TestWithParam<bool> {
+protected:
+    void TearDown() override {
+        set_message_watch(nullptr);
+        close_game();
+        options.set_axis_computer(false);
+        options.set_allied_computer(false);
+        options.set_russia_computer(false);
+        headless_message_window().reset();
+    }
+    test_files::ScratchDir dir;
+};
+
+// The tables that have no setters, read through their own readers.
+std::string edge_tables(bool top) {
+    const int supply = top ? 99 : 0;
+    std::string t = "\r\nSUPPLY\r\n";
+    // clang-format off
+    // The scenario's convoys, with their points at the edge.
+    const char* const convoys[] = {
+        " 2 11 30 30 30 30 30 %2i %2i  2  1 Canada ", " 4 25 30 30 30 30 30 %2i %2i  4  1 Italy ",
+        " 0 10 30 30 30 30 30 %2i %2i  1  0 Sweden ", " 3  2 13 30 30 30 30 %2i %2i  2  0 Asia ",
+        "29 30 30 30 30 30 30 %2i %2i  0  0 Ural ",   " 2 11 30 30 30 30 30 %2i %2i  3  0 America ",
+    };
+    // clang-format on
+    for (const char* c : convoys) t += gamefile::format(c, supply, supply) + "\r\n";
+    for (int i = 0; i < 12; ++i) t += gamefile::format("%2i ", supply);
+    t += "\r\n\r\nADATA\r\n";
+    gamefile::FieldLine adata;
+    if (top)
+        adata.add(999, 3).add(999, 3).add(9, 3).add(999, 4).add(100, 3).add(100, 3).add(999, 3);
+    else
+        adata.add(-99, 3).add(-99, 3).add(-99, 3).add(-999, 4).add(0, 3).add(0, 3).add(0, 3);
+    for (int z = 0; z < 7; ++z) adata.add(top ? 1 : 0, 2);
+    t += adata.str() + "\r\n" + adata.str() + "\r\n\r\nORDATA\r\n";
+    for (int line = 0; line < 2; ++line) t += top ? "99 99 99 99 99  \r\n" : " 0  0  0  0  0  \r\n";
+    t += "\r\nNAVYSEARCH\r\n";
+    for (int line = 0; line < 8; ++line) t += top ? "100100100100\r\n" : "  0  0  0  0\r\n";
+    t += "\r\nPRODUCTION\r\n";
+    for (int line = 0; line < 5; ++line) t += top ? "99 99 99 99 99 99 99 99  \r\n" : "-9 -9 -9 -9 -9 -9 -9 -9  \r\n";
+    t += "\r\nINITIATIVE\r\n";
+    for (int line = 0; line < 6; ++line) t += top ? "9 9 9 9 9 9 9 9  \r\n" : "0 0 0 0 0 0 0 0  \r\n";
+    return t;
+}
+
+TEST_P(EdgesOfTheRanges, AreTakenByTheCheckAndPlayTwoImpulses) {
+    const bool top = GetParam();
+    std::filesystem::copy_file(poland_scenario, dir.file("Poland.sce"));
+    set_message_watch([](const message_window& window, bool modal) {
+        if (modal && window.question_mode()) headless_message_window().answers.push_back(true);
+    });
+    ASSERT_TRUE(start_game(dir.file("Poland.sce")));
+    for (unit& u : units) {
+        u.set_full_strength_tenths(top ? 999 : 0);
+        u.set_strength_tenths(top ? 999 : 0);
+        u.set_ap_max(top ? (u.is_naval() ? 10 : 8) : 0);
+        u.set_ap(u.ap_max());
+        u.set_cost(top ? 99999 : 0);
+        u.set_build_time(top ? 99 : 0);
+        if (u.is_naval()) continue;
+        u.set_efficiency(top ? 100 : 0);
+        u.set_morale(top ? 150 : 0);
+        u.set_supply(top ? 999 : 0);
+    }
+    for (nation* n = nations.first(); n; n = n->next) {
+        n->purse = top ? 99999 : 0;
+        n->upgrade_level = top ? 99 : 0;
+        n->upgrade_cost = top ? 999 : 0;
+        n->break_value = n->politic_value = top ? 999 : -999;
+    }
+    for (base& b : bases) {
+        b.set_supply_value(top ? 999 : 0);
+        b.set_priority(top ? 99999 : -99999);
+        b.set_enemy_count(top ? 9999 : 0);
+    }
+    const std::string tables = dir.write("tables.sce", edge_tables(top));
+    ASSERT_TRUE(supply_net.read_supply(tables));
+    ASSERT_TRUE(game_data.read_adata(tables));
+    ASSERT_TRUE(general_data::read_ordata(tables));
+    ASSERT_TRUE(game_data.read_navysearch(tables));
+    ASSERT_TRUE(general_data::read_production(tables));
+    ASSERT_TRUE(general_data::read_initiative_table(tables));
+    ASSERT_EQ(game_data.rockets_level(general_data::axis_side), top ? 9 : -99);
+    ASSERT_TRUE(save_to_file(dir.file("edges.vhx")));
+
+    std::string reason;
+    ASSERT_TRUE(check_game_file(dir.file("edges.vhx"), reason)) << reason;
+    ASSERT_TRUE(start_game(dir.file("edges.vhx")));
+    options.set_axis_computer(true);
+    options.set_allied_computer(true);
+    options.set_russia_computer(true);
+    const int tripped = tripped_loop_caps();
+    for (int impulse = 0; impulse < 2; ++impulse) {
+        ASSERT_TRUE(end_of_impulse_checks());
+        ASSERT_FALSE(end_one_impulse());
+        headless_message_window().shown.clear();
+    }
+    EXPECT_EQ(tripped_loop_caps(), tripped) << last_tripped_loop();
+    ASSERT_TRUE(save_to_file(dir.file("played.vhx")));
+    EXPECT_TRUE(check_game_file(dir.file("played.vhx"), reason)) << reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(Poland, EdgesOfTheRanges, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Top" : "Bottom"); });
 
 }  // namespace
