@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # scripts/sweep.sh [SAVE]: the damage sweep of the load road, run by hand (it
-# takes 30 to 40 minutes; it is not part of CTest or .ci). It builds nothing: the
-# tools `damage-sweep`, `gamefile-roundtrip` and `autoplay` come from
-# BUILD/game (BUILD default build/test, the sanitizer build of
-# scripts/test.sh; `cmake --build build/test --target damage-sweep
-# gamefile-roundtrip autoplay` makes them).
+# takes about 40 minutes with JOBS=4; it is not part of CTest or .ci). It
+# builds nothing: the tools `damage-sweep`, `gamefile-roundtrip` and
+# `autoplay` come from BUILD/game (BUILD default build/test, the sanitizer
+# build of scripts/test.sh; `cmake --build build/test --target
+# damage-sweep gamefile-roundtrip autoplay` makes them).
 #
 # SAVE (default: a 1940 save made here, the newest automatic save of
 # `autoplay data/Poland.sce --seed 5 --max-impulses SAVE_IMPULSES`, default
