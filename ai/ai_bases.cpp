@@ -1,6 +1,7 @@
 #include "ai/ai_bases.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <string>
 
@@ -275,6 +276,14 @@ base* ai_bases::most_threatened_base(int power) {
         if (!pick || read_priority(b.priority()) > read_priority(pick->priority())) pick = &b;
     }
     return pick;
+}
+
+int ai_bases::threatened_picks(int power) {
+    long long picks = 0;
+    for (const base& b : bases)
+        if (is_power_base(b, power) && read_priority(b.priority()) > 0)
+            picks += (read_priority(b.priority()) + placement_mark - 1) / placement_mark;
+    return int(std::min<long long>(picks, INT_MAX));
 }
 
 base* ai_bases::home_port_base(int nation) {

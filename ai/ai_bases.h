@@ -43,6 +43,10 @@ public:
     // --- picks ----------------------------------------------------------------------------
     base* front_base(int power);
     base* most_threatened_base(int power);
+    // How many picks of `most_threatened_base` there are before every base
+    // of the power is marked below a threat: each pick lowers its base by
+    // `placement_mark`.
+    int threatened_picks(int power);
     base* home_port_base(int nation);
     base* threatened_port_base(int alliance);
     base* ggr_base();

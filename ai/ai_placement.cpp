@@ -1,6 +1,7 @@
 #include "ai/ai_placement.h"
 #include "ai/ai_reserves.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "ai/ai_air.h"
@@ -219,8 +220,8 @@ bool place_on_base(int x, int y, int alliance, int target_priority, bool with_pl
     const int partition = b->partition();
     bool not_met = true, no_new = false, no_reserve = false;
     if (insertable(alliance, partition, NEW))
-        not_met = computer_player.place_around_base(partition, x, y, alliance, target_priority, false,
-                                                    type_pick_limit, ggr_rule);
+        not_met = computer_player.place_around_base(partition, x, y, alliance, target_priority, false, type_pick_limit,
+                                                    ggr_rule);
     else
         no_new = true;
     // Another round with the reserve units only while the last one placed a
@@ -231,8 +232,8 @@ bool place_on_base(int x, int y, int alliance, int target_priority, bool with_pl
             no_reserve = true;
             return false;
         }
-        not_met = computer_player.place_around_base(partition, x, y, alliance, target_priority, false,
-                                                    type_pick_limit, ggr_rule);
+        not_met = computer_player.place_around_base(partition, x, y, alliance, target_priority, false, type_pick_limit,
+                                                    ggr_rule);
         return true;
     });
     if (no_new && no_reserve)
@@ -389,8 +390,9 @@ void place_at_threatened_bases(int power) {
     const int alliance = nations.alliance(power);
     const int type = computer_player.placing_type();
     log(gamefile::format("PLACE:Placing %s %s units\n", nations.adjective(power).c_str(), placing_type_name().c_str()));
-    // Each round marks its base: the next pick is another base.
-    repeat_capped("PLACE", ai_pass_cap, [&] {
+    // Each round marks its base, so the rounds end once every threat is
+    // marked; the cap only stops a loop that would go on past that.
+    repeat_capped("PLACE", std::max(ai_pass_cap, computer_bases.threatened_picks(power)), [&] {
         base* b = computer_bases.most_threatened_base(power);
         if (!b) {
             log(gamefile::format("PLACE:No (more) %s threatened bases.\n", nations.name(power).c_str()));

@@ -1,6 +1,8 @@
 #include "model/events.h"
 
+#include <algorithm>
 #include <climits>
+#include <map>
 
 #include "model/field_ranges.h"
 #include "model/gamefile.h"
@@ -252,14 +254,24 @@ std::string event_fault(const int (&v)[event::field_count]) {
 void ev_list::check_file(const std::string& file_name, file_findings& findings) {
     const event fresh;
     const char* without = "the game has no scripted events.";
+    std::map<int, int> line_of_id;
     auto record = [&](int line, const std::string& text, range_check& ranges) {
-        int v[event::field_count] = {fresh.id,        fresh.trigger_type, fresh.trigger_nation, fresh.trigger_a,
-                                     fresh.trigger_b, fresh.action_type,  fresh.chance,         fresh.action_nation,
-                                     fresh.action_a,  fresh.action_b,     fresh.fired};
+        const int start[event::field_count] = {fresh.id,        fresh.trigger_type,  fresh.trigger_nation,
+                                               fresh.trigger_a, fresh.trigger_b,     fresh.action_type,
+                                               fresh.chance,    fresh.action_nation, fresh.action_a,
+                                               fresh.action_b,  fresh.fired};
+        int v[event::field_count];
+        std::copy(std::begin(start), std::end(start), v);
         event::scan(text, v);
         ranges.record(line, event_ranges, v);
         if (!ranges.ok()) return;
-        if (const std::string fault = event_fault(v); !fault.empty()) ranges.fault(line, fault);
+        if (const std::string fault = event_fault(v); !fault.empty()) return ranges.fault(line, fault);
+        // An event fired by its id must be the only one of it, or which one
+        // fires would turn with the list's order at each save; the records
+        // of empty lines are no events.
+        if (std::equal(std::begin(v), std::end(v), std::begin(start))) return;
+        if (auto [held, first] = line_of_id.try_emplace(v[0], line); !first)
+            ranges.fault(0, gamefile::format("lines %i and %i both hold the event id %i", held->second, line, v[0]));
     };
     check_list_section(file_name, "EVENTS", "ENDEVENTS", {without, without}, findings, record);
 }

@@ -134,6 +134,14 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
         if (!found(keyword)) continue;
         const std::size_t from = first_at[keyword];
         const std::size_t rows = std::min<std::size_t>(lines.size() - from - 1, map_rows);
+        // A grid short of rows would take the next section's lines as its own.
+        for (std::size_t row = 0; row < rows; ++row)
+            if (is_keyword(lines[from + 1 + row].text))
+                return damaged(
+                    gamefile::format("%s (line %i) holds %zu of its %i rows: the %s section begins on line "
+                                     "%i",
+                                     keyword, lines[from].number, row, map_rows,
+                                     std::string(lines[from + 1 + row].text).c_str(), lines[from + 1 + row].number));
         if (rows < std::size_t(map_rows))
             return damaged(gamefile::format("%s (line %i) ends with the file after %zu of its %i rows", keyword,
                                             lines[from].number, rows, map_rows));

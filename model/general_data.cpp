@@ -96,18 +96,29 @@ std::string general_data::status_text(const std::array<int, powers>& purse) cons
 
 // --- Per-side data ----------------------------------------------------------
 
-// The levels stay within their "ADATA" fields: width 3, AA-Radar width 4.
-void general_data::add_mrls(int side, int points) {
-    sd(side).mrls = gamefile::held_in_field(0LL + sd(side).mrls + points, 3);
+namespace {
+
+// The four levels' ranges, which the "ADATA" check holds a file to: the
+// effects raise them no further, so that a game played on from a file
+// saves what loads again (and a raid stays in its time).
+constexpr field_range mrls_range{"MRLS level", -99, 999};
+constexpr field_range aws_range{"AWS level", -99, 999};
+constexpr field_range rockets_range{"ROCKETS level", -99, 9};
+constexpr field_range aa_radar_range{"AA-Radar level", -999, 999};
+
+int raised(int level, int points, const field_range& range) {
+    return int(std::clamp<long long>(0LL + level + points, range.low, range.high));
 }
-void general_data::add_aws(int side, int points) {
-    sd(side).aws = gamefile::held_in_field(0LL + sd(side).aws + points, 3);
-}
+
+}  // namespace
+
+void general_data::add_mrls(int side, int points) { sd(side).mrls = raised(sd(side).mrls, points, mrls_range); }
+void general_data::add_aws(int side, int points) { sd(side).aws = raised(sd(side).aws, points, aws_range); }
 void general_data::add_rockets(int side, int points) {
-    sd(side).rockets = gamefile::held_in_field(0LL + sd(side).rockets + points, 3);
+    sd(side).rockets = raised(sd(side).rockets, points, rockets_range);
 }
 void general_data::add_aa_radar(int side, int points) {
-    sd(side).aa_radar = gamefile::held_in_field(0LL + sd(side).aa_radar + points, 4);
+    sd(side).aa_radar = raised(sd(side).aa_radar, points, aa_radar_range);
 }
 
 bool general_data::invasion_flag(int side, int zone) const {
@@ -283,8 +294,8 @@ int scan_adata(const std::string& line, int (&v)[adata_fields]) {
 // gets through scores up to 15 x the AA-Radar level / 100 hits, each hit a
 // round of damage: those two are kept to what a raid gets through in time.
 constexpr field_range adata_ranges[adata_fields] = {
-    {"MRLS level", -99, 999},         {"AWS level", -99, 999},              {"ROCKETS level", -99, 9},
-    {"AA-Radar level", -999, 999},    {"invasion chance", 0, 100},          {"dissolution chance", 0, 100},
+    mrls_range,                       aws_range,                            rockets_range,
+    aa_radar_range,                   {"invasion chance", 0, 100},          {"dissolution chance", 0, 100},
     {"partisan range", 0, 999},       {"invasion flag", 0, 1},              {"invasion flag", 0, 1},
     {"invasion flag", 0, 1},          {"invasion flag", 0, 1},              {"invasion flag", 0, 1},
     {"invasion flag", 0, 1},          {"invasion flag", 0, 1},

@@ -300,7 +300,13 @@ struct table_layout {
     // The range of a value of line `line` (from 0).
     const field_range& (*range)(int line);
     const char* kept;  // what a missing section leaves as it was
+    // The last cell's range when it differs from the line's.
+    const field_range* last_cell = nullptr;
 };
+
+// The impulse table's last column serves every impulse from the tenth on:
+// a value of 6 or more there would let a die of six faces never end the turn.
+constexpr field_range last_impulse_range{"value of the tenth impulse on", 0, 5};
 
 // clang-format off
 const table_layout table_layouts[] = {
@@ -320,7 +326,7 @@ const table_layout table_layouts[] = {
     {"MED",        6, general_data::dates, true, 2, [](int) -> const field_range& { return weather_range; },
      "the weather table of the MEDITERRANEAN zone"},
     {"IMPULSE",    general_data::weather_codes, general_data::impulse_columns, true, 2,
-     [](int) -> const field_range& { return impulse_range; }, "the impulse table"},
+     [](int) -> const field_range& { return impulse_range; }, "the impulse table", &last_impulse_range},
     {"INITIATIVE", general_data::dates, general_data::years, true, 2,
      [](int) -> const field_range& { return initiative_range; }, "the initiative table"},
 };
@@ -346,7 +352,8 @@ void general_data::check_tables(gamefile::LineReader& in, file_findings& finding
             if (t.cells) {
                 for (int i = 0; i < t.values; ++i) {
                     int v = 0;
-                    if (scan_cell(line, t.width * i, t.width, v)) ranges.value(in.line_number(), range, v);
+                    const field_range& cell = t.last_cell && i == t.values - 1 ? *t.last_cell : range;
+                    if (scan_cell(line, t.width * i, t.width, v)) ranges.value(in.line_number(), cell, v);
                 }
             } else {
                 int v[general_data::powers] = {};  // the longest such line

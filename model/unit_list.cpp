@@ -27,6 +27,9 @@ constexpr int unit_fields = 18;
 // left the map from; every other use counts down from at most "Stand & Die!".
 constexpr int countdown_limit = std::max(COUNTDOWN_STAND_AND_DIE, max_partition_id);
 
+// The unit ids 0..9999 name a unit each.
+constexpr int max_unit_records = 10000;
+
 // clang-format off
 // The numbers of a land or air unit's line, in the order of the line: what
 // the game holds in play. Ids are the units' own, so a game holds at most
@@ -280,7 +283,9 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
     std::map<int, seen> real_ids;
     std::map<std::pair<int, int>, seen> side_on_hex[2];
     const unit fresh;
+    int records = 0;
     in.read_list("ENDUNITS", [&](const std::string& line) {
+        ++records;
         std::string name;
         int v[unit_fields];
         scan_record(line, fresh, name, v);
@@ -307,6 +312,12 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
                                              enemy->second.line, here.line, enemy->second.name.c_str(),
                                              enemy->second.id, name.c_str(), id, x, y));
     });
+    // Every rule walks the whole list, many times an impulse: a list of more
+    // records than the game has unit ids (empty lines make records too)
+    // would make every impulse crawl.
+    if (records > max_unit_records)
+        ranges.fault(0, gamefile::format("the list holds %i records, more than the %i units a game can hold", records,
+                                         max_unit_records));
     findings.refuse(ranges);
 }
 

@@ -320,7 +320,8 @@ TEST_F(BasePriorities, ThreatLinesAreLoggedOnlyUnderTheDebugSetting) {
         EXPECT_EQ(computer_bases.russian_base_override(&given, RUSSIA, 2), &fixed);
         computer_bases.set_base_priorities(ALLIED);
         const std::vector<std::string> expected =
-            debug ? std::vector<std::string>{"Override Russian crit base  with Fixed.", "Setting base priority for ALLIED bases."}
+            debug ? std::vector<std::string>{"Override Russian crit base  with Fixed.",
+                                             "Setting base priority for ALLIED bases."}
                   : std::vector<std::string>{};
         EXPECT_EQ(log_lines(ai_log), expected);
     }
@@ -446,6 +447,33 @@ TEST_F(BasePriorities, TheFrontAndMostThreatenedPicksTakeTheFirstOfEquals) {
         const auto name = [](const base* p) { return std::string(p ? p->name() : ""); };
         EXPECT_EQ(name(computer_bases.front_base(GERMANY)), c.front);
         EXPECT_EQ(name(computer_bases.most_threatened_base(GERMANY)), c.most_threatened);
+    }
+}
+
+// The placement picks the most threatened base and marks it 100 lower until
+// none is threatened: as many picks as the marks take, however high the
+// threats, and exactly as many as the loop makes.
+TEST_F(BasePriorities, TheThreatenedPicksAreTheMarksThePlacementMakes) {
+    one_base(30, 20, "B");
+    one_base(20, 20, "A");
+    base& a = *bases.find_at_hex(20, 20);
+    base& b = *bases.find_at_hex(30, 20);
+    // clang-format off
+    const struct { int priority_a, priority_b, picks; } cases[] = {
+        {0, AI_NO_THREAT, 0}, {1, AI_AMPHIB_THREAT, 2}, {100, 101, 3}, {25000, 4999, 300},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.priority_a << " " << c.priority_b);
+        a.set_priority(c.priority_a);
+        b.set_priority(c.priority_b);
+        EXPECT_EQ(computer_bases.threatened_picks(GERMANY), c.picks);
+        int made = 0;
+        while (base* pick = computer_bases.most_threatened_base(GERMANY)) {
+            computer_bases.lower_priority(*pick, ai_bases::placement_mark);
+            ++made;
+        }
+        EXPECT_EQ(made, c.picks);
     }
 }
 

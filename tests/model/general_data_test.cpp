@@ -215,8 +215,12 @@ TEST_F(GeneralDataFile, TheRuleTablesAreRefusedForANumberOutsideItsRangeAndNoted
          {at("PRODUCTION", 5, "production multiplier -10 is outside -9..99")}},
         {replaced("MED", 3, "0 0 0 0 0 3  "),
          {at("MED", 3, "weather 3 is outside 0..2")}},
-        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 10 "),
+        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 10 0 "),
          {at("IMPULSE", 1, "impulse threshold 10 is outside 0..9")}},
+        // The tenth column serves every impulse from the tenth on: a 6 there
+        // would let no roll of the die end the turn.
+        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 6 "),
+         {at("IMPULSE", 1, "value of the tenth impulse on 6 is outside 0..5")}},
         {replaced("INITIATIVE", 6, "-1 3 3 4 5 5 5  "),
          {at("INITIATIVE", 6, "initiative threshold -1 is outside 0..9")}},
         {without("ADATA"),
@@ -312,17 +316,24 @@ TEST_F(GeneralDataFile, TablesRejectValuesTheirColumnsCannotCarry) {
     EXPECT_EQ(general_data_text(game_data), sections());
 }
 
-TEST_F(GeneralDataFile, LevelsAndImpulseStayWithinTheirFields) {
+// The levels that effects raise stop at the ranges the check before a load
+// holds a file to, so that the save of a game played on loads again.
+TEST_F(GeneralDataFile, LevelsAndImpulseStayWithinTheirRanges) {
     ASSERT_TRUE(load(sections()));
     game_data.add_aa_radar(general_data::allied_side, 20000);
+    game_data.add_rockets(general_data::allied_side, 20000);
     game_data.add_mrls(general_data::axis_side, 5000);
     game_data.add_aws(general_data::axis_side, -5000);
     game_data.set_impulse(1000);
-    EXPECT_EQ(game_data.aa_radar_level(general_data::allied_side), 9999);
+    EXPECT_EQ(game_data.aa_radar_level(general_data::allied_side), 999);
+    EXPECT_EQ(game_data.rockets_level(general_data::allied_side), 9);
     EXPECT_EQ(game_data.mrls_value(general_data::axis_side), 999);
     EXPECT_EQ(game_data.aws_level(general_data::axis_side), -99);
     EXPECT_EQ(game_data.impulse(), 999);
     std::string first = general_data_text(game_data);
+    file_findings found;
+    general_data::check_file(dir.write("raised.sce", first), found);
+    EXPECT_EQ(found.refusal, "");
     ASSERT_TRUE(load(first));
     EXPECT_EQ(general_data_text(game_data), first);
     EXPECT_EQ(game_data.aws_level(general_data::axis_side), -99);

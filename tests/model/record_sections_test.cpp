@@ -96,6 +96,8 @@ TEST_F(RecordSectionReaders, TheCheckRefusesANumberOutsideWhatTheGameHoldsAndNot
         {"SKILLS",  {" 1  50  1  1  8  5  7"},                    {"SKILLS line 3: start year 8 is outside 0..7"}},
         {"SKILLS",  {" 5  50  1  1  4  5  7"},                    {"SKILLS line 3: kind 5 is outside 0..4"}},
         {"EVENTS",  {" 1  6  6  0  0  2 100  7 -15 -10  0"},      {"EVENTS line 3: trigger date 6 is outside 0..5"}},
+        {"EVENTS",  {" 7  3  6  0  0  2 100  7 -15 -10  0", "", " 7  1  1  1  6  0  50 18  1  0  0"},
+                    {"EVENTS: lines 3 and 5 both hold the event id 7"}},
         {"EVENTS",  {" 1  1  1  1  8  0  50 18  1  0  0"},        {"EVENTS line 3: trigger year 8 is outside 0..7"}},
         {"EVENTS",  {" 1  3 25  0  0  2 100  7 -15 -10  0"},      {"EVENTS line 3: trigger nation 25 is no nation (0..22 or 30)"}},
         {"EVENTS",  {" 2  3  5  0  0  1  80 22  24   1  0"},      {"EVENTS line 3: winner 24 is no nation (0..22 or 30)"}},

@@ -183,6 +183,27 @@ INSTANTIATE_TEST_SUITE_P(
                     return "NATIONS: lines " + n(at) + " and " + n(at + 1) + " both hold the nation id " +
                            n(std::stoi(lines_from(t, at, 1).substr(30)));
                 }},
+        Refused{"AnEmptiedGrid",
+                [](const std::string& t) {
+                    const int at = line_of(t, "HEXOWNER");
+                    return lines_from(t, 1, at) + lines_from(t, at + 47, 1 << 20);
+                },
+                [](const std::string& t) {
+                    return "HEXOWNER (line " + n(line_of(t, "HEXOWNER")) + ") holds 0 of its 46 rows: the HEXOCC "
+                           "section begins on line " + n(line_of(t, "HEXOWNER") + 1);
+                }},
+        Refused{"MoreUnitRecordsThanUnitIds",
+                [](const std::string& t) {
+                    std::string empty_lines;
+                    for (int i = 0; i < 10001; ++i) empty_lines += "\r\n";
+                    const int at = line_of(t, "ENDUNITS");
+                    return lines_from(t, 1, at - 1) + empty_lines + lines_from(t, at, 1 << 20);
+                },
+                [](const std::string& t) {
+                    const int records = line_of(t, "ENDUNITS") - line_of(t, "UNITS") - 1 + 10001;
+                    return "UNITS: the list holds " + n(records) + " records, more than the 10000 units a game can "
+                           "hold";
+                }},
         Refused{"NoNations",
                 [](const std::string& t) {
                     return lines_from(t, 1, line_of(t, "NATIONS")) + lines_from(t, line_of(t, "ENDNATIONS"), 1 << 20);
