@@ -149,6 +149,7 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
     // Every game holds its general data and its nations.
     for (const char* needed : {"GDATA", "NATIONS"}) {
         if (found(needed)) continue;
+        if (text.empty()) return findings.refuse(gamefile::format("%s is empty: it holds no game", path.c_str()));
         if (first_at.empty()) {
             // Lines that end in a carriage return alone read as one line.
             if (text.find('\n') == std::string::npos && text.find('\r') != std::string::npos)
@@ -164,8 +165,13 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
                 gamefile::format("%s is cut short: it ends on line %i inside the %s list, before "
                                  "its closing line %s, and holds no %s section",
                                  path.c_str(), last, open_at_end->keyword, open_at_end->closing, needed));
-        return findings.refuse(gamefile::format("%s is not a game file: it ends on line %i and holds no %s section",
-                                                path.c_str(), last, needed));
+        // The section the file ends with: a save cut there lacks the rest.
+        auto last_section = std::max_element(first_at.begin(), first_at.end(),
+                                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        return findings.refuse(gamefile::format("%s holds no %s section, which every game holds: it ends on line %i, "
+                                                "after its %s section, and may be cut short",
+                                                path.c_str(), needed, last,
+                                                std::string(last_section->first).c_str()));
     }
     // A file may leave sections out, and the game keeps what it had for
     // them; but a file that ends in the middle of a list or a line, with

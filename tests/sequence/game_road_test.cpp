@@ -302,9 +302,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadGameFile,
     ::testing::Values(BadFile{"missing.vhx", nullptr, "could not open "},
                       BadFile{"notes.vhx", "These are my notes.\n", "%s is not a game file"},
-                      BadFile{"empty.vhx", "", "%s is not a game file"},
+                      BadFile{"empty.vhx", "", "%s is empty: it holds no game"},
                       BadFile{"halfgame.vhx", "\r\nGDATA\r\n 1 4 1  3\r\n",
-                              "%s is not a game file: it ends on line 3 and holds no NATIONS section"}),
+                              "%s holds no NATIONS section, which every game holds: it ends on line 3, after its GDATA "
+                              "section, and may be cut short"}),
     [](const auto& info) { return std::string(info.param.name).substr(0, std::string(info.param.name).find('.')); });
 
 // --- Saving -------------------------------------------------------------------
