@@ -16,7 +16,7 @@
 # FUZZ_TARGETS names the targets to run (default "load_road play").
 #
 # An input that breaks a target is kept in build/fuzz/crashes/ as
-# <target>-crash-<sha1> (or -timeout-, -leak-, -oom-), that target stops and
+# <target>-crash-<sha1> (or -timeout-, -leak-, -oom-), the worker that met it stops and
 # the script fails; build/fuzz/<target>.log has the whole report, and
 # `build/fuzz/game/fuzz_<target> FILE` runs the input again. A file that
 # breaks the load road belongs in tests/play/data/, where the play tests load
@@ -38,7 +38,10 @@ read -r -a targets <<<"${FUZZ_TARGETS:-load_road play}"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNHOLT_SANITIZE=ON \
   -DVARNHOLT_FUZZ=ON -DVARNHOLT_TESTS=OFF >/dev/null
 cmake --build build/fuzz --target "${targets[@]/#/fuzz_}" -j"${JOBS:-$(nproc)}"
-rm -rf build/fuzz/corpus build/fuzz/crashes
+# The inputs an earlier run kept go to build/fuzz/crashes.before/; this run's
+# folder holds only its own.
+rm -rf build/fuzz/corpus build/fuzz/crashes.before
+if [ -d build/fuzz/crashes ]; then mv build/fuzz/crashes build/fuzz/crashes.before; fi
 mkdir -p build/fuzz/crashes
 for target in "${targets[@]}"; do
   mkdir -p "build/fuzz/corpus/$target"
@@ -55,17 +58,36 @@ rm -f build/fuzz/play.stats
 workers=$(nproc)
 if ((workers > 4)); then workers=4; fi
 if [ -n "${JOBS:-}" ] && ((workers > JOBS)); then workers=$JOBS; fi
-keep_going=()
-if [ "${FUZZ_KEEP_GOING:-0}" = 1 ]; then keep_going=(-ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1); fi
+keep_going=0
+if [ "${FUZZ_KEEP_GOING:-0}" = 1 ]; then keep_going=1; fi
 
-# fuzz TARGET WORKERS SECONDS: one fuzzing run, its output in build/fuzz/TARGET.log.
+# fuzz TARGET WORKERS SECONDS: the fuzzing of one target, its output in
+# build/fuzz/TARGET.log. The workers are processes of their own that share
+# the corpus folder, each stopped by its first fault; to go on after faults,
+# libFuzzer's fork mode runs them as jobs instead (slower to start: each job
+# runs some of the corpus first).
 fuzz() {
-  local target=$1 forks=$2 time=$3
-  FUZZ_PLAY_STATS=build/fuzz/play.stats QT_LOGGING_RULES="*.debug=false;default.warning=false" QT_QPA_PLATFORM=offscreen \
-    "build/fuzz/game/fuzz_$target" -fork="$forks" -ignore_timeouts=0 -ignore_ooms=0 "${keep_going[@]}" \
-    -max_total_time="$time" -timeout=30 -rss_limit_mb=4096 -max_len=131072 -dict=tests/fuzz/game_file.dict \
-    -artifact_prefix="build/fuzz/crashes/$target-" -print_final_stats=1 "build/fuzz/corpus/$target" \
-    >"build/fuzz/$target.log" 2>&1
+  local target=$1 workers=$2 time=$3 worker status=0
+  local run=("build/fuzz/game/fuzz_$target" -max_total_time="$time" -timeout=30 -rss_limit_mb=4096 -max_len=131072
+    -dict=tests/fuzz/game_file.dict -artifact_prefix="build/fuzz/crashes/$target-" -print_final_stats=1
+    "build/fuzz/corpus/$target")
+  export FUZZ_PLAY_STATS=build/fuzz/play.stats QT_LOGGING_RULES="*.debug=false;default.warning=false"
+  export QT_QPA_PLATFORM=offscreen
+  if ((keep_going)); then
+    "${run[@]}" -fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 >"build/fuzz/$target.log" 2>&1
+    return
+  fi
+  local pids=()
+  for ((worker = 1; worker <= workers; ++worker)); do
+    "${run[@]}" >"build/fuzz/$target.$worker.log" 2>&1 &
+    pids+=($!)
+  done
+  for worker in "${pids[@]}"; do
+    wait "$worker" || status=$?
+  done
+  cat "build/fuzz/$target".[0-9]*.log >"build/fuzz/$target.log"
+  rm -f "build/fuzz/$target".[0-9]*.log
+  return "$status"
 }
 
 declare -A status
@@ -90,19 +112,24 @@ fi
 
 failed=0
 for target in "${targets[@]}"; do
-  echo "=== fuzz_$target (build/fuzz/$target.log, without its NEW_FUNC lines)"
-  grep -v '^  NEW_FUNC' "build/fuzz/$target.log" || true
-  # The fork mode's last progress line: "#<inputs>: cov: ... time: <seconds>s ...".
-  last=$(grep -E '^#[0-9]+: cov:' "build/fuzz/$target.log" | tail -1 || true)
+  log=build/fuzz/$target.log
+  echo "=== fuzz_$target ($log, here without its lines of new coverage and its dictionary)"
+  sed '/^###### Recommended dictionary/,/^###### End of recommended dictionary/d' "$log" |
+    grep -v -E '^\s+NEW_FUNC|^#[0-9]+\s+(NEW|REDUCE|pulse|RELOAD) ' || true
+  # The workers' final counts, or the fork mode's last progress line
+  # ("#<inputs>: cov: ... time: <seconds>s ...").
+  runs=$(awk '/^stat::number_of_executed_units:/ { n += $2 } END { print n + 0 }' "$log")
+  time=$seconds
+  last=$(grep -E '^#[0-9]+: cov:' "$log" | tail -1 || true)
   if [ -n "$last" ]; then
     runs=${last%%:*}
     runs=${runs#\#}
     time=$(sed -E 's/.* time: ([0-9]+)s.*/\1/' <<<"$last")
-    echo "fuzz: $target ran $runs inputs in ${time} s ($((runs / (time > 0 ? time : 1))) a second)"
   fi
-  # The play target's jobs add "<played> <inputs>" each as they end.
+  echo "fuzz: $target ran $runs inputs in $time s ($((runs / (time > 0 ? time : 1))) a second)"
+  # The play target's processes add "<played> <inputs>" each as they end.
   if [ "$target" = play ] && [ -s build/fuzz/play.stats ]; then
-    awk '{ p += $1; n += $2 } END { printf "fuzz: play: of the %d inputs of the jobs that ended, %d loaded and played\n", n, p }' \
+    awk '{ p += $1; n += $2 } END { printf "fuzz: play: of the %d inputs of the processes that ended, %d loaded and played\n", n, p }' \
       build/fuzz/play.stats
   fi
   kept=$(find build/fuzz/crashes -name "$target-*" | sort)

@@ -8,12 +8,8 @@
 
 #include "sequence/game_road.h"
 #include "tests/fuzz/fuzz_game.h"
-
-#ifdef VARNHOLT_LSAN_SUPPRESSIONS
-extern "C" const char* __lsan_default_options() {
-    return "suppressions=" VARNHOLT_LSAN_SUPPRESSIONS ":print_suppressions=0";
-}
-#endif
+// The sanitizers' settings of the test programs: a report with its stack.
+#include "tests/sanitizer_options.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_game::start();

@@ -23,12 +23,8 @@
 #include "sequence/turns.h"
 #include "tests/fuzz/fuzz_game.h"
 #include "tests/fuzz/number_mutator.h"
-
-#ifdef VARNHOLT_LSAN_SUPPRESSIONS
-extern "C" const char* __lsan_default_options() {
-    return "suppressions=" VARNHOLT_LSAN_SUPPRESSIONS ":print_suppressions=0";
-}
-#endif
+// The sanitizers' settings of the test programs: a report with its stack.
+#include "tests/sanitizer_options.h"
 
 namespace {
 
