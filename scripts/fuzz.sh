@@ -98,15 +98,15 @@ elif ((workers < 2)); then
     fuzz "$target" 1 $(((seconds + 1) / 2)) && status[$target]=0 || status[$target]=$?
   done
 else
-  declare -A pids
+  declare -A target_pids
   for target in "${targets[@]}"; do
     forks=$((workers - ${#targets[@]} + 1))
     if [ "$target" = load_road ]; then forks=1; fi
     fuzz "$target" "$forks" "$seconds" &
-    pids[$target]=$!
+    target_pids[$target]=$!
   done
   for target in "${targets[@]}"; do
-    wait "${pids[$target]}" && status[$target]=0 || status[$target]=$?
+    wait "${target_pids[$target]}" && status[$target]=0 || status[$target]=$?
   done
 fi
 
