@@ -4,59 +4,20 @@
 // leak, no hang.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "model/general_data.h"
-#include "model/hexmap.h"
-#include "model/supply.h"
-#include "model/game_options.h"
-#include "model/messages.h"
 #include "sequence/game_road.h"
-#include "tests/tools/headless.h"
-
-#ifdef VARNHOLT_LSAN_SUPPRESSIONS
-extern "C" const char* __lsan_default_options() { return "suppressions=" VARNHOLT_LSAN_SUPPRESSIONS ":print_suppressions=0"; }
-#endif
-
-namespace {
-
-std::string folder;
-
-}  // namespace
+#include "tests/fuzz/fuzz_game.h"
+// The sanitizers' settings of the test programs: a report with its stack.
+#include "tests/sanitizer_options.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    headless::start(false);
-    // A program folder of its own, removed at the end of the run.
-    std::string tmpl = (std::filesystem::temp_directory_path() / "varnholt-fuzz-XXXXXX").string();
-    const char* made = mkdtemp(tmpl.data());
-    if (!made) std::abort();
-    folder = std::string(made) + "/";
-    general_data::set_exe_dir(folder);
-    // A fuzz run needs no save on the disk for good: no sync after each.
-    set_save_sync([](int) { return 0; });
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    });
+    fuzz_game::start();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string in = folder + "in.vhx", out = folder + "out.vhx";
-    {
-        std::ofstream file(in, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    // Every input starts from the state of a program just started, so that
-    // an input that breaks the road breaks it again on its own.
-    options.reset();
-    game_data = general_data();
-    hex_grid = hex_map();
-    supply_net = supply_data();
-
+    const std::string in = fuzz_game::fresh_input(data, size), out = fuzz_game::folder() + "out.vhx";
     std::string reason;
     check_game_file(in, reason);
     // The readers run whatever the check says: each must survive any file.
@@ -64,7 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     load_game_file(in);
     save_to_file(out);
     close_game();
-    messages().clear_lines();
-    headless_message_window().shown.clear();
+    fuzz_game::forget_messages();
     return 0;
 }
