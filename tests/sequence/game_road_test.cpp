@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -625,11 +626,37 @@ std::string conflict_choice_of_no_conflict(const std::string& t) {
     return t.substr(0, from + 48) + "  7" + t.substr(from + 51);
 }
 
+std::string two_empty_unit_lines(const std::string& t) {
+    return damaged::inserted_after(damaged::inserted_after(t, "UNITS", ""), "UNITS", "");
+}
+std::string no_owners_grid(const std::string& t) { return damaged::without(t, "HEXOWNER"); }
+// The first unit ON MAP of a land type moved to the hex 0,0, open sea.
+std::string a_land_unit_on_the_sea(const std::string& t) {
+    std::size_t at = damaged::line_start(t, "UNITS") + 7;
+    while (at < t.size()) {
+        const std::size_t end = t.find("\r\n", at);
+        std::istringstream fields(t.substr(at + 12, end - at - 12));
+        std::vector<int> v;
+        for (int f = 0; v.size() < 18 && fields >> f;) v.push_back(f);
+        if (v.size() == 18 && v[11] == 0 && v[1] <= 7) {
+            v[12] = v[13] = 0;
+            std::string line = t.substr(at, 12);
+            for (int f : v) line += " " + std::to_string(f);
+            return t.substr(0, at) + line + t.substr(end);
+        }
+        at = end + 2;
+    }
+    return t;
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedGameFile,
     ::testing::Values(
         DamagedFile{"CutAt90Percent", true, cut_at_90, true, ""},
+        DamagedFile{"TwoEmptyUnitLines", true, two_empty_unit_lines, false, "Information: UNITS line "},
+        DamagedFile{"NoOwnersGrid", true, no_owners_grid, false, "Information: HEXOWNER: the file holds no such section"},
+        DamagedFile{"ALandUnitOnTheSea", true, a_land_unit_on_the_sea, false, "Information: UNITS line "},
         DamagedFile{"UnitsWrittenTwice", true, damaged::units_twice, true, "UNITS: lines "},
         DamagedFile{"HugeNumbersInGdata", true, huge_gdata, true, "GDATA line "},
         DamagedFile{"GdataOfThreeNumbers", true, gdata_of_three, false, "Information: GDATA: line "},
