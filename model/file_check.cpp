@@ -86,9 +86,10 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
     const std::vector<file_line> lines = lines_of(text);
     // Where each keyword stands first: the readers search from the top.
     std::map<std::string_view, std::size_t> first_at;
+    std::map<std::string_view, int> again_at;  // the line of a second one
     for (std::size_t i = 0; i < lines.size(); ++i)
         for (const std::string& k : keywords)
-            if (lines[i].text == k) first_at.try_emplace(k, i);
+            if (lines[i].text == k && !first_at.try_emplace(k, i).second) again_at.try_emplace(k, lines[i].number);
     auto found = [&](std::string_view k) { return first_at.count(k) > 0; };
     auto is_keyword = [&](std::string_view line) {
         return std::find(keywords.begin(), keywords.end(), line) != keywords.end();
@@ -168,11 +169,17 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
         // The section the file ends with: a save cut there lacks the rest.
         auto last_section = std::max_element(first_at.begin(), first_at.end(),
                                              [](const auto& a, const auto& b) { return a.second < b.second; });
-        return findings.refuse(gamefile::format("%s holds no %s section, which every game holds: it ends on line %i, "
-                                                "after its %s section, and may be cut short",
-                                                path.c_str(), needed, last,
-                                                std::string(last_section->first).c_str()));
+        return findings.refuse(
+            gamefile::format("%s holds no %s section, which every game holds: it ends on line %i, "
+                             "after its %s section, and may be cut short",
+                             path.c_str(), needed, last, std::string(last_section->first).c_str()));
     }
+    // A section written twice is read from its first place; the game never
+    // writes one twice.
+    for (const std::string& k : keywords)
+        if (again_at.count(k))
+            findings.note(k, gamefile::format("the section stands on line %i and again on line %i; the first is read.",
+                                              lines[first_at[k]].number, again_at[k]));
     // A file may leave sections out, and the game keeps what it had for
     // them; but a file that ends in the middle of a list or a line, with
     // sections missing, was cut short: what it lacks was lost, not left out.

@@ -629,6 +629,9 @@ constexpr field_range grid_ranges[] = {
 // What a hex keeps of the map before when a grid is missing, by grid.
 constexpr const char* kept_by_grid[] = {"the terrain", "the owner", "the controlling nation", "the weather zone",
                                         "the fort"};
+// What every hex holds of a grid no file has filled yet.
+constexpr const char* fresh_by_grid[] = {"the terrain CITY", "the owner Russia", "the controlling nation Russia",
+                                         "the weather zone ARCTIC CIRCLE", "no fort"};
 // clang-format on
 
 // The integers of a list line, up to `count`, in order: what the line does
@@ -728,12 +731,20 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
         findings.refuse(ranges);
     }
 
+    // A map no file has filled: every cell as it was made.
+    bool fresh = true;
+    for (const auto& column : cells_)
+        for (const hex_cell& c : column)
+            fresh = fresh && c.terrain == 0 && c.owner == 0 && c.controller == 0 && c.weather_zone == 0 && c.fort == 0;
     for (std::size_t g = 0; g < std::size(grids); ++g) {
         in.rewind();
         if (!in.find_keyword(grids[g].keyword)) {
-            findings.note(grids[g].keyword, gamefile::format("the file holds no such section; every hex keeps %s it "
-                                                             "had.",
-                                                             kept_by_grid[g]));
+            findings.note(grids[g].keyword,
+                          fresh ? gamefile::format("the file holds no such section, and no game was loaded before it: "
+                                                   "every hex has %s.",
+                                                   fresh_by_grid[g])
+                                : gamefile::format("the file holds no such section; every hex keeps %s it had.",
+                                                   kept_by_grid[g]));
             continue;
         }
         range_check ranges(grids[g].keyword);

@@ -302,12 +302,28 @@ std::vector<std::string> notes_of(const std::string& path) {
 
 TEST_F(ModelTest, MissingSectionsAndEmptyUnitLinesLoadWithANote) {
     const std::string poland = read_text(poland_scenario);
+    // What a missing grid leaves is the map of the game before.
+    const hex_map before = hex_grid;
+    ASSERT_TRUE(hex_grid.read_map(poland_scenario));
     EXPECT_EQ(notes_of(file(without_line(poland, "HEXOWNER"))),
               std::vector<std::string>{"Information: HEXOWNER: the file holds no such section; every hex keeps the "
                                        "owner it had."});
     EXPECT_EQ(notes_of(file(without_line(poland, "HEXFORTS"))),
               std::vector<std::string>{"Information: HEXFORTS: the file holds no such section; every hex keeps the "
                                        "fort it had."});
+    // With no game loaded before, the note says what a fresh map holds.
+    hex_grid = hex_map();
+    EXPECT_EQ(notes_of(file(without_line(poland, "HEXOWNER"))),
+              std::vector<std::string>{"Information: HEXOWNER: the file holds no such section, and no game was loaded "
+                                       "before it: every hex has the owner Russia."});
+    hex_grid = before;
+    // A section written twice is read from its first place.
+    const int bomber = line_of(poland, "BOMBER");
+    const std::string twice = poland + lines_from(poland, bomber, 3);
+    EXPECT_EQ(notes_of(file(twice)),
+              std::vector<std::string>{"Information: BOMBER: the section stands on line " + std::to_string(bomber) +
+                                       " and again on line " + std::to_string(line_of_offset(twice, poland.size())) +
+                                       "; the first is read."});
     // Empty lines of the unit list make records of no unit: the reader
     // says so, and nothing is refused.
     const int units = line_of(poland, "UNITS");
