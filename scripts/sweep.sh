@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/sweep.sh [SAVE]: the damage sweep of the load road, run by hand (it
-# takes about 40 minutes with JOBS=4; it is not part of CTest or .ci). It
-# builds nothing: the tools `damage-sweep`, `gamefile-roundtrip` and
+# takes some ten minutes with JOBS=4 on eight cores; it is not part of CTest
+# or .ci). It builds nothing: the tools `damage-sweep`, `gamefile-roundtrip` and
 # `autoplay` come from BUILD/game (BUILD default build/test, the sanitizer
 # build of scripts/test.sh; `cmake --build build/test --target
 # damage-sweep gamefile-roundtrip autoplay` makes them).
