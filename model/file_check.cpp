@@ -96,9 +96,9 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
     };
 
     // Each list from its keyword to its closing line; what a list that ends
-    // with the file holds is read (the file may be cut short in it).
+    // with the file holds is read (the file may be cut short in it). One list
+    // at most runs to the end: an earlier one would run into its keyword.
     const list_frame* open_at_end = nullptr;
-    std::size_t open_from = 0;
     for (const list_frame& list : game_lists()) {
         if (!found(list.keyword)) continue;
         const std::size_t from = first_at[list.keyword];
@@ -127,7 +127,7 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
                                      "rest would be read as records of its own",
                                      list.keyword, l.number, l.text.size(), gamefile::line_limit));
         }
-        if (!closed && (!open_at_end || from > open_from)) open_at_end = &list, open_from = from;
+        if (!closed) open_at_end = &list;
     }
 
     // A grid is its 46 rows after the keyword.

@@ -85,6 +85,28 @@ TEST_F(ReadOn, AUnitOffTheMapOrStrongerThanItsFullStrengthIsSaid) {
             "start values."}));
 }
 
+// Records the game never writes: a land unit on the open sea, a ship beyond
+// the last port, a unit at sea on a unit that is no transport. The last port
+// and a unit on a transport of the list are no oddity.
+TEST_F(ReadOn, RecordsTheGameNeverWritesAreSaid) {
+    hex_grid.set_terrain(5, 5, TERRAIN_SEA);
+    ASSERT_TRUE(
+        units.read(file("\r\nUNITS\r\n"
+                        "Swimmer           1  2  1 100 100  4  4 100 100 10  2  0  5  5  10  0  -1  0\r\n"
+                        "Lost Ship         2 10  1  30  30  4  4 100 100 10  2  0 28  0   0  0  -1  0\r\n"
+                        "Port Ship         3 10  1  30  30  4  4 100 100 10  2  0 27  0   0  0  -1  0\r\n"
+                        "Rider             4  2  1 100 100  4  4 100 100 10  2  6  0  0  10  0   3  0\r\n"
+                        "Stuck             5  2  1 100 100  4  4 100 100 10  2  6  0  0  10  0   1  0\r\n"
+                        "ENDUNITS\r\n")));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{
+                  "Information: UNITS line 3: Swimmer (id 1) stands ON MAP on the hex 5,5, which is water.",
+                  "Information: UNITS line 4: Lost Ship (id 2) is ON MAP at the location 28, neither a sea zone nor a "
+                  "port.",
+                  "Information: UNITS line 7: Stuck (id 5) is at sea on the transport id 1, which no transport of the "
+                  "list has."}));
+}
+
 TEST_F(ReadOn, AListWithoutItsClosingLineSaysWhereItEnded) {
     ASSERT_TRUE(
         techs.read(file("\r\nTECHS\r\nMRLS              1  1  0  0   0  0  0\r\nAWS               2  1  0  1   0  "

@@ -256,6 +256,8 @@ TEST_F(OptionsFile, TheCheckHoldsTheNumbersOfTheChainToTheirRanges) {
         {"DEBUG",        " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 70000 0 0 0",   {"DEBUG line 15: AI unit 70000 is outside 0..99"}},
         {"DEBUG",        " 0 0 0 0",
                          {"", "Information: DEBUG: line 15 holds 4 of its 19 values; the others keep what they had."}},
+        {"DEBUG",        " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+                         {"", "Information: DEBUG: line 15 holds 18 of its 19 values; the others keep what they had."}},
         {"DEBUG",        nullptr,                                        {"", "Information: DEBUG: the file holds no such "
                                                                               "section; its options" + kept}},
         {"BALANCE",      nullptr,

@@ -473,6 +473,8 @@ TEST_F(UnitTest, TheCheckTakesWhatTheGameHoldsAndRefusesWhatRunsLong) {
     const auto reserve = [](int countdown) {
         return [countdown](unit& u) { u.set_status(IN_RESERVE), u.set_position(0, 0), u.set_countdown(countdown); };
     };
+    // A ship's efficiency is its mark.
+    const auto efficiency = [](int n) { return [n](unit& u) { u.set_efficiency(n); }; };
     // clang-format off
     const std::pair<std::string, std::string> cases[] = {
         {line_of(ARMY_GROUP, aps(8)),                   ""},
@@ -486,6 +488,10 @@ TEST_F(UnitTest, TheCheckTakesWhatTheGameHoldsAndRefusesWhatRunsLong) {
         {line_of(AFV, [](unit& u) { u.set_cost(99999); }),  ""},
         {line_of(AFV, [](unit& u) { u.set_supply(999); }),  ""},
         {line_of(AFV, [](unit& u) { u.set_supply(1000); }), "UNITS line 3: supply 1000 is outside 0..999"},
+        {line_of(CORPS, efficiency(100)),               ""},
+        {line_of(CORPS, efficiency(101)),               "UNITS line 3: efficiency 101 is outside 0..100"},
+        {line_of(ESCORT, efficiency(400)),              ""},
+        {line_of(ESCORT, efficiency(401)),              "UNITS line 3: efficiency 401 is outside 0..400"},
     };
     // clang-format on
     for (const auto& [line, expected] : cases) {

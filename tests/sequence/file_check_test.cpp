@@ -88,6 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                    return "HEXFORTS (line " + std::to_string(line_of(t, "HEXFORTS")) +
                           ") ends with the file after 20 of its 46 rows";
                }},
+        Damage{"GridOneRowShort",
+               [](const std::string& t) { return lines_from(t, 1, line_of(t, "HEXFORTS") + 45); },
+               [](const std::string& t) {
+                   return "HEXFORTS (line " + std::to_string(line_of(t, "HEXFORTS")) +
+                          ") ends with the file after 45 of its 46 rows";
+               }},
         Damage{"UnitsWrittenTwice",
                [](const std::string& t) {
                    const int first = line_of(t, "UNITS") + 1, end = line_of(t, "ENDUNITS");
@@ -257,12 +263,13 @@ TEST_F(ModelTest, AFileOfCarriageReturnsAloneIsNoGameFileAndSaysWhy) {
 }
 
 TEST_F(ModelTest, AByteOrderMarkIsReadAsNothing) {
-    const std::string path = file("\xEF\xBB\xBF" + read_text(poland_scenario));
+    // A save begins with a keyword, which the mark would hide.
+    const std::string path = file("\xEF\xBB\xBF" + lines_from(read_text(poland_scenario), 2, 1 << 20));
     std::string reason;
     EXPECT_TRUE(check_game_file(path, reason)) << reason;
     gamefile::LineReader in(path);
     EXPECT_TRUE(in.find_keyword("BASES"));
-    EXPECT_EQ(in.line_number(), 2);
+    EXPECT_EQ(in.line_number(), 1);
 }
 
 // Only a regular file of a game file's size is opened for reading: a named
@@ -328,6 +335,10 @@ TEST_F(ModelTest, MissingSectionsAndEmptyUnitLinesLoadWithANote) {
     // says so, and nothing is refused.
     const int units = line_of(poland, "UNITS");
     EXPECT_EQ(notes_of(file(lines_from(poland, 1, units) + "\r\n\r\n" + lines_from(poland, units + 1, 1 << 20))),
+              std::vector<std::string>{});
+    // So do empty lines of the nations' list: records of no nation.
+    const int nations = line_of(poland, "NATIONS");
+    EXPECT_EQ(notes_of(file(lines_from(poland, 1, nations) + "\r\n\r\n" + lines_from(poland, nations + 1, 1 << 20))),
               std::vector<std::string>{});
 }
 
