@@ -37,8 +37,8 @@ bool load_notes::post() {
     message_window& window = messages();
     for (const std::string& line : lines_) window.add_line(line);
     if (count_ > shown_at_most)
-        window.add_line(gamefile::format("Information: %s: %i more notes like these.", section_.c_str(),
-                                         count_ - shown_at_most));
+        window.add_line(
+            gamefile::format("Information: %s: %i more notes like these.", section_.c_str(), count_ - shown_at_most));
     window.set_caption("Load Game");
     return true;
 }

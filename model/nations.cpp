@@ -176,9 +176,10 @@ void n_list::write(std::ostream& out) const {
     w.keyword_a("NATIONS");
     for (const nation* p = head_; p; p = p->next)
         w.line(gamefile::format("%-14s %-14s %2i %2i %-8i %3i %3i %3i %3i %3i %4i %2i %2i %2i",
-                                as_word(p->adjective).c_str(), as_word(p->name).c_str(), int(p->id), int(p->alliance), p->colour, p->purse, p->upgrade_level,
-                                p->upgrade_cost, p->break_value, p->politic_value, p->attitude, p->balkan_pact ? 1 : 0,
-                                p->counter_colour_index, p->text_colour_index));
+                                as_word(p->adjective).c_str(), as_word(p->name).c_str(), int(p->id), int(p->alliance),
+                                p->colour, p->purse, p->upgrade_level, p->upgrade_cost, p->break_value,
+                                p->politic_value, p->attitude, p->balkan_pact ? 1 : 0, p->counter_colour_index,
+                                p->text_colour_index));
     w.closing_a("ENDNATIONS");
 }
 

@@ -123,13 +123,13 @@ TEST(Autoplay, GivesAOneLineReasonWhenItCannotPlay) {
     };
     const std::string missing = dir.file("missing.sce");
     const std::string notes = dir.write("notes.sce", "hello\n");
+    const std::string usage = "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves]\n";
     const Case cases[] = {
         {"'" + missing + "' --seed 1", 1, "autoplay: could not open " + missing + "\n"},
         {"'" + notes + "' --seed 1", 1, "autoplay: " + notes + " is not a game file\n"},
-        {"'" + scenario + "'", 2, "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves]\n"},
-        {"'" + scenario + "' --seed x", 2, "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves]\n"},
-        {"'" + scenario + "' --seed 1 --max-impulses -3", 2,
-         "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves]\n"},
+        {"'" + scenario + "'", 2, usage},
+        {"'" + scenario + "' --seed x", 2, usage},
+        {"'" + scenario + "' --seed 1 --max-impulses -3", 2, usage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -140,7 +140,6 @@ TEST(Autoplay, GivesAOneLineReasonWhenItCannotPlay) {
         EXPECT_EQ(run.err.substr(run.err.size() - c.reason.size()), c.reason);
     }
 }
-
 
 // One whole game of Poland from seed 3, to its end: no exception, no tripped
 // loop cap, no dialog left unanswered (each would end the run with status 1);

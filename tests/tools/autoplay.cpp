@@ -47,7 +47,9 @@
 #include "tests/tools/headless.h"
 
 #ifdef VARNHOLT_LSAN_SUPPRESSIONS
-extern "C" const char* __lsan_default_options() { return "suppressions=" VARNHOLT_LSAN_SUPPRESSIONS ":print_suppressions=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" VARNHOLT_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}
 #endif
 
 namespace {
@@ -142,7 +144,8 @@ void log_state() {
             if (side == AXIS) ++axis;
             if (side == ALLIED) ++allied;
         }
-    std::string line = gamefile::format("%s|hexes Germany %i Axis %i Allied %i|", date_now().c_str(), germany, axis, allied);
+    std::string line =
+        gamefile::format("%s|hexes Germany %i Axis %i Allied %i|", date_now().c_str(), germany, axis, allied);
     for (int n = 0; n < NATION_COUNT; ++n) {
         if (!nations.find_by_id(n)) continue;
         line += gamefile::format("%s%s %s", n ? "," : "", nations.name(n).c_str(), alliance_word(nations.alliance(n)));
@@ -222,7 +225,8 @@ int play(const command_line& c) {
         headless_message_window().shown.clear();
         if (tripped_loop_caps() > 0) fail(last_tripped_loop());
         if (ended) break;
-        if (game_data.year() >= general_data::years) fail("the calendar ran past Nov/Dec 1946 without an end of the game");
+        if (game_data.year() >= general_data::years)
+            fail("the calendar ran past Nov/Dec 1946 without an end of the game");
         if (game_data.date() != date || game_data.year() != year) print_turn();
     }
     if (!ended && !save_to_file(save_folder() + "autoplay.vhx")) fail(headless::last_message());
