@@ -1,5 +1,8 @@
 #include "model/effects.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/field_ranges.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
@@ -59,8 +62,14 @@ int effect::scan(const std::string& line, int (&v)[field_count]) {
     return f.count();
 }
 
+void effect::values(int (&v)[field_count]) const {
+    const int own[field_count] = {id, type, side, nation, points, unit_class, unit_type, type_mode, minors, percent};
+    std::copy(std::begin(own), std::end(own), v);
+}
+
 int effect::parse(const std::string& line) {
-    int v[field_count] = {id, type, side, nation, points, unit_class, unit_type, type_mode, minors, percent};
+    int v[field_count];
+    values(v);
     const int read = scan(line, v);
     id = v[0];
     type = static_cast<unsigned char>(v[1]);
@@ -97,8 +106,8 @@ void e_list::check_file(const std::string& file_name, file_findings& findings) {
         "no development and no upkeep step (the Russian winter, the upgrades) changes the units or "
         "the levels.";
     auto record = [&](int line, const std::string& text, range_check& ranges) {
-        int v[effect::field_count] = {fresh.id,         fresh.type,      fresh.side,      fresh.nation, fresh.points,
-                                      fresh.unit_class, fresh.unit_type, fresh.type_mode, fresh.minors, fresh.percent};
+        int v[effect::field_count];
+        fresh.values(v);
         effect::scan(text, v);
         ranges.record(line, effect_ranges, v);
         const int nation = v[3];

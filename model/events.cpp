@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <map>
 
 #include "model/field_ranges.h"
@@ -116,9 +117,15 @@ int event::scan(const std::string& line, int (&v)[field_count]) {
     return f.count();
 }
 
+void event::values(int (&v)[field_count]) const {
+    const int own[field_count] = {id,     trigger_type,  trigger_nation, trigger_a, trigger_b, action_type,
+                                  chance, action_nation, action_a,       action_b,  fired};
+    std::copy(std::begin(own), std::end(own), v);
+}
+
 int event::parse(const std::string& line) {
-    int v[field_count] = {id,     trigger_type,  trigger_nation, trigger_a, trigger_b, action_type,
-                          chance, action_nation, action_a,       action_b,  fired};
+    int v[field_count];
+    values(v);
     const int read = scan(line, v);
     id = v[0];
     trigger_type = static_cast<unsigned char>(v[1]);
@@ -256,12 +263,9 @@ void ev_list::check_file(const std::string& file_name, file_findings& findings) 
     const char* without = "the game has no scripted events.";
     std::map<int, int> line_of_id;
     auto record = [&](int line, const std::string& text, range_check& ranges) {
-        const int start[event::field_count] = {fresh.id,        fresh.trigger_type,  fresh.trigger_nation,
-                                               fresh.trigger_a, fresh.trigger_b,     fresh.action_type,
-                                               fresh.chance,    fresh.action_nation, fresh.action_a,
-                                               fresh.action_b,  fresh.fired};
-        int v[event::field_count];
-        std::copy(std::begin(start), std::end(start), v);
+        int start[event::field_count], v[event::field_count];
+        fresh.values(start);
+        fresh.values(v);
         event::scan(text, v);
         ranges.record(line, event_ranges, v);
         if (!ranges.ok()) return;

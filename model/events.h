@@ -56,6 +56,9 @@ public:
     // reads them (the fired flag as 0 or 1); what the line does not hold
     // keeps the value in `v`. The number of values read.
     static int scan(const std::string& line, int (&v)[field_count]);
+    // The record's integers in the order of its line: what a line keeps of
+    // them where it holds no value.
+    void values(int (&v)[field_count]) const;
     std::string line() const;
     // Whether the trigger holds at an impulse start.
     bool trigger_holds() const;

@@ -1,5 +1,7 @@
 #include "model/techs.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "model/field_ranges.h"
@@ -40,10 +42,16 @@ int tech::scan(const std::string& line, int (&v)[field_count]) {
     return f.count();
 }
 
+void tech::values(int (&v)[field_count]) const {
+    const int own[field_count] = {id_, category_, owner_, prereq1_, prereq2_, researched_, effect_id_};
+    std::copy(std::begin(own), std::end(own), v);
+}
+
 int tech::parse(const std::string& line) {
     if (line.empty()) return 0;
     name_ = line.substr(0, name_length);
-    int v[field_count] = {id_, category_, owner_, prereq1_, prereq2_, researched_, effect_id_};
+    int v[field_count];
+    values(v);
     const int read = scan(line, v);
     id_ = v[0];
     category_ = static_cast<unsigned char>(v[1]);
@@ -76,8 +84,8 @@ void t_list::check_file(const std::string& file_name, file_findings& findings) {
     std::map<int, seen> line_of_id;
     const tech fresh;
     auto record = [&](int line, const std::string& text, range_check& ranges) {
-        int v[tech::field_count] = {fresh.id(),      fresh.category(),      fresh.owner(),    fresh.prereq1(),
-                                    fresh.prereq2(), fresh.is_researched(), fresh.effect_id()};
+        int v[tech::field_count];
+        fresh.values(v);
         tech::scan(text, v);
         ranges.record(line, tech_ranges, v);
         if (!ranges.ok()) return;

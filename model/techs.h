@@ -50,6 +50,9 @@ public:
     // reads them (the researched flag as 0 or 1); what the line does not hold
     // keeps the value in `v`. The number of values read.
     static int scan(const std::string& line, int (&v)[field_count]);
+    // The record's integers in the order of its line: what a line keeps of
+    // them where it holds no value.
+    void values(int (&v)[field_count]) const;
     // The record's "TECHS" line, without line end.
     std::string line() const;
 
