@@ -224,16 +224,10 @@ bool bomber_state::read_bomber(const std::string& file_name) {
 }
 
 void bomber_state::check_file(const std::string& file_name, file_findings& findings) {
-    auto fleet_line = [](int, int line, const std::string& text, range_check& ranges) {
-        int v[4] = {};
-        const int read = scan_fleet(text, v);
-        ranges.record(line, std::span(fleet_ranges).first(std::size_t(read)), v);
-        return read;
-    };
     check_fixed_section(
         file_name, "BOMBER", sides, 4,
         {"both sides' bomber fleets keep what the game before left (or none).", "what the game before left (or none)."},
-        findings, fleet_line);
+        findings, ranged_line(scan_fleet, fleet_ranges));
 }
 
 void bomber_state::write_bomber(std::ostream& out) const {

@@ -224,29 +224,17 @@ bool research_state::read_research(const std::string& file_name) {
 }
 
 void research_state::check_file(const std::string& file_name, file_findings& findings) {
-    auto area_line = [](int, int line, const std::string& text, range_check& ranges) {
-        int v[4] = {};
-        const int read = scan_area(text, v);
-        ranges.record(line, std::span(area_ranges).first(std::size_t(read)), v);
-        return read;
-    };
-    auto misc_line = [](int, int line, const std::string& text, range_check& ranges) {
-        int v[6] = {};
-        const int read = scan_misc(text, v);
-        ranges.record(line, std::span(misc_ranges).first(std::size_t(read)), v);
-        return read;
-    };
     const char* kept = "what the game before left (or their start values).";
     check_fixed_section(file_name, "RESEARCH", sides * (last_area - first_area + 1), 4,
                         {"the research areas keep the bulbs, priorities and preferences the game before left (or "
                          "their start values).",
                          kept},
-                        findings, area_line);
+                        findings, ranged_line(scan_area, area_ranges));
     check_fixed_section(file_name, "RESEARCHMISC", 1, 6,
                         {"the spare bulbs and the price bases keep what the game before left (or the start values "
                          "99, 55, 0 and 99, 99, 0).",
                          kept},
-                        findings, misc_line);
+                        findings, ranged_line(scan_misc, misc_ranges));
 }
 
 void research_state::write_research(std::ostream& out) const {

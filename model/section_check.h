@@ -5,7 +5,9 @@
 // say what the file lacks and what the game keeps instead.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "model/field_ranges.h"
@@ -51,3 +53,16 @@ bool check_fixed_section(
     const std::string& file_name, const char* keyword, int rows, int values, const fixed_words& words,
     file_findings& findings,
     const std::function<int(int row, int line, const std::string& text, range_check& ranges)>& scan);
+
+// The scan of a fixed section whose lines share one table: `scan_line`, the
+// reader's own scan, reads a line's numbers, and each number read is held to
+// its range.
+template <std::size_t N>
+auto ranged_line(int (*scan_line)(const std::string& line, int (&v)[N]), const field_range (&table)[N]) {
+    return [scan_line, &table](int, int line, const std::string& text, range_check& ranges) {
+        int v[N] = {};
+        const int read = scan_line(text, v);
+        ranges.record(line, std::span(table).first(std::size_t(read)), v);
+        return read;
+    };
+}
