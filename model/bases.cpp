@@ -204,14 +204,9 @@ std::vector<bool> sea_after_load(gamefile::LineReader& in) {
         for (int y = 0; y < map_rows; ++y) sea[std::size_t(x * map_rows + y)] = hex_grid.is_sea(x, y);
     in.rewind();
     if (!in.find_keyword("HEXTERRAIN")) return sea;
-    for (int y = 0; y < map_rows && !in.all_read(); ++y) {
-        const std::string line = in.read_line(gamefile::grid_line_limit);
-        for (int x = 0; x < map_columns; ++x) {
-            int v = 0;
-            if (gamefile::Fields::integer_at(line, std::size_t(3 * x), v) && v >= 0 && v < terrain_rows_used)
-                sea[std::size_t(x * map_rows + y)] = v == TERRAIN_SEA;
-        }
-    }
+    scan_grid(in, [&](int x, int y, int v) {
+        if (v >= 0 && v < terrain_rows_used) sea[std::size_t(x * map_rows + y)] = v == TERRAIN_SEA;
+    });
     return sea;
 }
 

@@ -560,6 +560,23 @@ bool hex_map::read_forts(const std::string& file_name, const char* keyword, fort
     return true;
 }
 
+int scan_grid(gamefile::LineReader& in, const std::function<void(int x, int y, int v)>& value,
+              const std::function<void(int y, int values)>& row_read) {
+    int y = 0;
+    for (; y < map_rows && !in.all_read(); ++y) {
+        const std::string line = in.read_line(gamefile::grid_line_limit);
+        int values = 0;
+        for (int x = 0; x < map_columns; ++x) {
+            int v = 0;
+            if (!gamefile::Fields::integer_at(line, std::size_t(3 * x), v)) continue;
+            ++values;
+            value(x, y, v);
+        }
+        if (row_read) row_read(y, values);
+    }
+    return y;
+}
+
 bool hex_map::read_map(const std::string& file_name) {
     read_terrain(file_name);
     read_rivers(file_name);
@@ -575,27 +592,22 @@ bool hex_map::read_map(const std::string& file_name) {
         load_notes notes(g.keyword);
         int bad = 0, first_bad_line = 0;
         hex_pos first_bad;
-        int y = 0;
-        for (; y < map_rows && !in.all_read(); ++y) {
-            std::string line = in.read_line(gamefile::grid_line_limit);
-            notes.note_cut_line(in, gamefile::grid_line_limit);
-            int values = 0;
-            for (int x = 0; x < map_columns; ++x) {
-                int v = 0;
-                // a short row leaves the rest of the row as it was
-                if (!gamefile::Fields::integer_at(line, std::size_t(3 * x), v)) continue;
-                ++values;
-                if (!g.valid(v)) {
-                    if (bad++ == 0) first_bad = {x, y}, first_bad_line = in.line_number();
-                    continue;
-                }
-                cells_[x][y].*g.field = static_cast<unsigned char>(g.field == &hex_cell::fort ? (v != 0) : v);
+        // The hexes a short row lacks keep what they had.
+        auto value = [&](int x, int y, int v) {
+            if (!g.valid(v)) {
+                if (bad++ == 0) first_bad = {x, y}, first_bad_line = in.line_number();
+                return;
             }
+            cells_[x][y].*g.field = static_cast<unsigned char>(g.field == &hex_cell::fort ? (v != 0) : v);
+        };
+        auto row_read = [&](int y, int values) {
+            notes.note_cut_line(in, gamefile::grid_line_limit);
             if (values < map_columns)
                 notes.add(in.line_number(), gamefile::format("row %i holds %i of its %i values; the others keep what "
                                                              "the hexes had.",
                                                              y, values, map_columns));
-        }
+        };
+        const int y = scan_grid(in, value, row_read);
         if (y < map_rows)
             notes.add(in.line_number(), gamefile::format("the grid ends with the file after %i of its %i rows; the "
                                                          "others keep what the hexes had.",
@@ -748,21 +760,15 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
             continue;
         }
         range_check ranges(grids[g].keyword);
-        for (int y = 0; y < map_rows && !in.all_read(); ++y) {
-            const std::string line = in.read_line(gamefile::grid_line_limit);
-            for (int x = 0; x < map_columns; ++x) {
-                int v = 0;
-                if (!gamefile::Fields::integer_at(line, std::size_t(3 * x), v)) continue;
-                if (grids[g].valid(v) && grid_ranges[g].holds(v)) continue;
-                ranges.fault(
-                    in.line_number(),
-                    gamefile::format(
-                        "the hex %i,%i holds the %s %i, outside %s", x, y, grid_ranges[g].name, v,
-                        g == 1   ? "0..22, the sea codes 23..29 and 30"
-                        : g == 2 ? "0..22 and 30"
-                                 : gamefile::format("%i..%i", grid_ranges[g].low, grid_ranges[g].high).c_str()));
-            }
-        }
+        scan_grid(in, [&](int x, int y, int v) {
+            if (grids[g].valid(v) && grid_ranges[g].holds(v)) return;
+            ranges.fault(in.line_number(),
+                         gamefile::format(
+                             "the hex %i,%i holds the %s %i, outside %s", x, y, grid_ranges[g].name, v,
+                             g == 1   ? "0..22, the sea codes 23..29 and 30"
+                             : g == 2 ? "0..22 and 30"
+                                      : gamefile::format("%i..%i", grid_ranges[g].low, grid_ranges[g].high).c_str()));
+        });
         findings.refuse(ranges);
     }
 }

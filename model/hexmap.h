@@ -6,11 +6,15 @@
 // sections.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 
 class base;
 struct file_findings;
+namespace gamefile {
+class LineReader;
+}
 
 constexpr int map_columns = 51;  // x 0..50; column 50 does not exist on odd rows
 constexpr int map_rows = 46;     // y 0..45
@@ -23,6 +27,14 @@ constexpr int terrain_table_size = 12;
 constexpr int terrain_rows_used = 11;
 constexpr int max_rivers = 200;
 constexpr int max_fort_sites = 30;
+
+// The values of a grid section as the map's reader reads them, from the line
+// after its keyword: up to map_rows rows, each value at its three-character
+// column, a value a short row lacks not visited. `row_read`, when given,
+// follows each row with the number of values it held. The rows read: fewer
+// than map_rows when the file ends first.
+int scan_grid(gamefile::LineReader& in, const std::function<void(int x, int y, int v)>& value,
+              const std::function<void(int y, int values)>& row_read = nullptr);
 
 // Terrain codes the rules name.
 constexpr int TERRAIN_CITY = 0;
