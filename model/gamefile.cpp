@@ -341,6 +341,11 @@ std::string_view Fields::rest() const { return pos_ < line_.size() ? line_.subst
 
 // ---------------------------------------------------------------------------
 
+std::string as_word(std::string name) {
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name.empty() ? "_" : name;
+}
+
 std::string format(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);

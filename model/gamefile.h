@@ -170,6 +170,11 @@ private:
 // program, never text from a file.
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
+// A name as a writer writes it where a reader reads one word: a blank in it
+// (as in a record's start name "NO INIT") as an underscore, and an empty
+// name as "_", so that the line reads back as it was written.
+std::string as_word(std::string name);
+
 // A right-aligned field of at least `width` characters ("%*lld").
 std::string field(long long value, int width);
 // The same field added to the end of `out`.

@@ -779,8 +779,8 @@ void hex_map::write_map(std::ostream& out) const {
     // A row's name is read back as a word: a row without one writes "_", so
     // that its numbers are not read as its name.
     for (int i = 0; i < terrain_rows_used; ++i)
-        w.line(gamefile::format("%12s %3i %3i ", terrain_[i].name.empty() ? "_" : terrain_[i].name.c_str(),
-                                terrain_[i].move_cost, terrain_[i].defence));
+        w.line(gamefile::format("%12s %3i %3i ", gamefile::as_word(terrain_[i].name).c_str(), terrain_[i].move_cost,
+                                terrain_[i].defence));
     w.closing_a("ENDTERRAIN");
     w.line("RIVER");
     for (int i = 0; i < river_count_; ++i) {

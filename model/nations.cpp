@@ -159,27 +159,15 @@ std::map<int, int> n_list::alliances_in_file(const std::string& file_name) {
     return alliance_of;
 }
 
-namespace {
-
-// A name is read back as one word: a blank in it (as in a record's start
-// name "NO INIT") is written as an underscore, so that the save reads back
-// as it was written.
-std::string as_word(std::string name) {
-    std::replace(name.begin(), name.end(), ' ', '_');
-    return name.empty() ? "_" : name;
-}
-
-}  // namespace
-
 void n_list::write(std::ostream& out) const {
     gamefile::Writer w(out);
     w.keyword_a("NATIONS");
     for (const nation* p = head_; p; p = p->next)
         w.line(gamefile::format("%-14s %-14s %2i %2i %-8i %3i %3i %3i %3i %3i %4i %2i %2i %2i",
-                                as_word(p->adjective).c_str(), as_word(p->name).c_str(), int(p->id), int(p->alliance),
-                                p->colour, p->purse, p->upgrade_level, p->upgrade_cost, p->break_value,
-                                p->politic_value, p->attitude, p->balkan_pact ? 1 : 0, p->counter_colour_index,
-                                p->text_colour_index));
+                                gamefile::as_word(p->adjective).c_str(), gamefile::as_word(p->name).c_str(), int(p->id),
+                                int(p->alliance), p->colour, p->purse, p->upgrade_level, p->upgrade_cost,
+                                p->break_value, p->politic_value, p->attitude, p->balkan_pact ? 1 : 0,
+                                p->counter_colour_index, p->text_colour_index));
     w.closing_a("ENDNATIONS");
 }
 
