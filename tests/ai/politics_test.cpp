@@ -21,7 +21,7 @@ protected:
         ComputerTest::SetUp();
         politics.values().press_gain_range = 0;  // a success gains 5
         politics.values().press_cost_range = 0;  // a failure costs 5
-        politics.set_acting_side(AXIS);
+        politics.set_last_side(AXIS);
     }
     static int announcements(const std::string& text) {
         int n = 0;
@@ -392,7 +392,7 @@ TEST_F(AxisSpain, WarAfterThePressOnTheChance) {
 
 // Every press fails and costs 5: the loop ends when the points run out,
 // spending the points of the side pressing whatever side the politics
-// rules acted for, which is given back afterwards.
+// rules last acted for, which the press leaves as it was.
 // A single point left still pays for one more press.
 TEST_F(ComputerPolitics, PressLoopEndsWhenThePointsRunOut) {
     struct run_case {
@@ -403,12 +403,12 @@ TEST_F(ComputerPolitics, PressLoopEndsWhenThePointsRunOut) {
         ai_log.open_new(ai_log_name);
         set_nation(SPAIN, NEUTRAL, 0, 100);
         points(AXIS, c.points);
-        politics.set_acting_side(ALLIED);
+        politics.set_last_side(ALLIED);
         const int caps = tripped_loop_caps();
         ai_press(SPAIN, AXIS);
         EXPECT_EQ(politics.political_points(AXIS), c.left);
         EXPECT_EQ(logged("Failed."), c.failures);
-        EXPECT_EQ(politics.acting_side(), ALLIED);
+        EXPECT_EQ(politics.last_side(), ALLIED);
         EXPECT_EQ(tripped_loop_caps(), caps);
     }
 }
