@@ -142,12 +142,8 @@ void ai_press(int n, int side) {
     ai_log.write(gamefile::format("PRESS:%s AI pressing %s \n", general_data::alliance_name(side, true).c_str(),
                                   nations.name(n).c_str()));
     if (politics.political_points(side) < 1) return;
-    // The press spends the points of the side the politics rules act for;
-    // it is the side pressing here, so that the loop spends its points.
-    const int acting = politics.acting_side();
-    politics.set_acting_side(side);
     repeat_capped("PRESS", press_cap, [&] {
-        politics.press_nation(n, true);
+        politics.press_nation(n, side, true);
         if (!neutral(n)) {
             ai_log.write(gamefile::format("AI PRESS:%s joins the %s.\n", nations.name(n).c_str(),
                                           general_data::alliance_name(side, true).c_str()));
@@ -155,7 +151,6 @@ void ai_press(int n, int side) {
         }
         return politics.political_points(side) >= 1;
     });
-    politics.set_acting_side(acting);
 }
 
 bool ai_accepts_vichy() { return general_data::roll_d100() < vichy_accepted_below; }

@@ -103,7 +103,6 @@ void bomber_state::fly(bomber_raid& raid) const {
 }
 
 std::optional<bomber_raid> bomber_state::strategic_bombing(int side) {
-    shown_side_ = side;
     interceptors_.fill(0);
     bomber_raid raid;
     raid.side = side;
@@ -114,7 +113,7 @@ std::optional<bomber_raid> bomber_state::strategic_bombing(int side) {
     units.collect_interceptors(raid.target_owner, interceptors_, raid.interceptor_names);
     raid.interceptors = interceptors_;
     fly(raid);
-    raid.damage_lines = apply_bomb_damage(raid.hits);
+    raid.damage_lines = apply_bomb_damage(side, raid.hits);
     game_log.log_line(gamefile::format("%i Bomb Hits on %s  %s\n", raid.hits,
                                        nations.adjective(raid.target_owner).c_str(),
                                        target_type_name(raid.target_type).c_str()));
@@ -125,9 +124,9 @@ std::optional<bomber_raid> bomber_state::strategic_bombing(int side) {
     return raid;
 }
 
-std::vector<std::string> bomber_state::apply_bomb_damage(int hits) {
-    const int owner = target_owner(shown_side_);
-    const int type = target_type(shown_side_);
+std::vector<std::string> bomber_state::apply_bomb_damage(int side, int hits) {
+    const int owner = target_owner(side);
+    const int type = target_type(side);
     std::vector<std::string> lines;
     if (type < BOMB_FACTORIES || type > BOMB_OIL) return lines;
     // The rounds go in batches so that a huge number of hits (levels far
@@ -170,12 +169,12 @@ void bomber_state::check_target_change(int side) {
     show_message(text);
 }
 
-bool bomber_state::can_change_target_owner() const {
-    return shown_side_ == general_data::axis_side && nations.is_at_war(RUSSIA);
+bool bomber_state::can_change_target_owner(int side) {
+    return side == general_data::axis_side && nations.is_at_war(RUSSIA);
 }
 
-void bomber_state::change_target_owner() {
-    bomber_fleet& f = fleet_ref(shown_side_);
+void bomber_state::change_target_owner(int side) {
+    bomber_fleet& f = fleet_ref(side);
     if (f.target_owner != RUSSIA && nations.is_at_war(RUSSIA))
         f.target_owner = RUSSIA;
     else if (f.target_owner == RUSSIA)

@@ -56,8 +56,6 @@ public:
     static constexpr int sides = 2;
     // The most bomber points a fleet holds: what the game file's field carries.
     static constexpr int point_limit = 99;
-    // The side shown before any is chosen.
-    static constexpr int no_side = 2;
     // The longest damage list kept for the results window; the rest of the
     // hits still do their damage and are summed up in one last line.
     static constexpr int kept_damage_lines = 1000;
@@ -77,9 +75,6 @@ public:
     // The side's bomber points times its ROCKETS level.
     int attack_count(int side) const;
 
-    // The side the bomber window shows (and whose raid is flown).
-    int shown_side() const { return shown_side_; }
-    void set_shown_side(int side) { shown_side_ = side; }
     // The planes on guard against the current raid, by nation 0..5.
     const std::array<int, bomber_raid::interceptor_nations>& interceptor_counts() const { return interceptors_; }
 
@@ -96,8 +91,8 @@ public:
     // damage, the game log gets the hits and the results window shows the
     // raid; then the bombers shot down are lost, never below 0 points.
     std::optional<bomber_raid> strategic_bombing(int side);
-    // The damage of the shown side's hits on its target; the result lines.
-    std::vector<std::string> apply_bomb_damage(int hits);
+    // The damage of a side's hits on its target; the result lines.
+    std::vector<std::string> apply_bomb_damage(int side, int hits);
 
     // --- Targets ---------------------------------------------------------------------
     // The Axis target moves from a conquered Russia to Britain, or from a
@@ -105,10 +100,10 @@ public:
     // person; the message window tells it. Other sides: nothing.
     void check_target_change(int side);
     // The bomber window's owner button: only the Axis while Russia is at war.
-    bool can_change_target_owner() const;
-    // Russia becomes the shown side's target when it is not and Russia is
-    // at war; Russia as the target gives way to Britain.
-    void change_target_owner();
+    static bool can_change_target_owner(int side);
+    // Russia becomes the side's target when it is not and Russia is at war;
+    // Russia as the target gives way to Britain.
+    void change_target_owner(int side);
 
     // --- The game file -------------------------------------------------------------
     // "BOMBER": two lines, AXIS first, "%2i%2i%2i%3i" (points, target type,
@@ -128,7 +123,6 @@ private:
 
     std::array<bomber_fleet, sides> fleets_{};
     std::array<int, bomber_raid::interceptor_nations> interceptors_{};
-    int shown_side_ = no_side;
 };
 
 extern bomber_state bombers;

@@ -42,9 +42,9 @@ int politic_state::conflict_choice(int side, int c) const {
     return v_.conflict_choice[std::size_t(side)][std::size_t(c)];
 }
 
-void politic_state::change_conflict_choice(int c) {
-    if (!valid_side(acting_side_) || c < 0 || c >= CONFLICT_COUNT) return;
-    unsigned char& choice = v_.conflict_choice[acting_side_][std::size_t(c)];
+void politic_state::change_conflict_choice(int side, int c) {
+    if (!valid_side(side) || c < 0 || c >= CONFLICT_COUNT) return;
+    unsigned char& choice = v_.conflict_choice[std::size_t(side)][std::size_t(c)];
     const int* pair = conflict_pairs[c];
     if (choice == pair[0])
         choice = static_cast<unsigned char>(pair[1]);
@@ -52,8 +52,4 @@ void politic_state::change_conflict_choice(int c) {
         choice = NO_NATION;
     else
         choice = static_cast<unsigned char>(pair[0]);
-}
-
-void politic_state::select_conflict(int c) {
-    if (c >= 0 && c < CONFLICT_COUNT) selected_conflict_ = static_cast<unsigned char>(c);
 }

@@ -7,7 +7,7 @@
 // rules that use them: war entry, pressure on neutrals, each side's turn
 // politics, surrenders, the Russian collapse and winter, and the victory
 // level. One instance: `politics`; the politics window (play/Politics)
-// shows and edits it.
+// shows and edits it, and keeps its own selections.
 //
 // Sides are 0 AXIS and 1 ALLIED; a nation's attitude runs from -100 (Axis)
 // to +100 (Allies).
@@ -135,19 +135,17 @@ public:
     bool vichy_installed() const { return v_.vichy_installed; }
     // The nation side s backs in conflict c (30: none).
     int conflict_choice(int side, int c) const;
-    // Steps the acting side's choice in conflict c through its two nations
-    // and none, and back to the first.
-    void change_conflict_choice(int c);
+    // Steps side s's choice in conflict c through its two nations and none,
+    // and back to the first.
+    void change_conflict_choice(int side, int c);
 
-    // --- The window's selections and the side the rules act for ------------------------
-    int acting_side() const { return acting_side_; }
-    void set_acting_side(int side) { acting_side_ = static_cast<unsigned char>(side); }
-    int selected_nation() const { return selected_nation_; }
-    void set_selected_nation(int n) { selected_nation_ = static_cast<unsigned char>(n); }
-    int selected_conflict() const { return selected_conflict_; }
-    void select_conflict(int c);
-    bool balkan_highlight() const { return balkan_highlight_; }
-    void set_balkan_highlight(bool on) { balkan_highlight_ = on; }
+    // --- The side the rules last acted for ---------------------------------------------------
+    // Set by each side's turn politics, the start of its impulse and its
+    // surrender check, never by a window: a war entry's reactions (the Balkan
+    // reaction, the Blitzkrieg) act against it, also an entry by an event at
+    // the start of an impulse, before the side to move takes over.
+    int last_side() const { return last_side_; }
+    void set_last_side(int side) { last_side_ = static_cast<unsigned char>(side); }
 
     // --- The game file --------------------------------------------------------------------
     // "POLITICS", then always "MOREPOLITICS" and "RUSSIA_PREP"; true when
@@ -177,12 +175,12 @@ public:
     // The attitude drift of a nation that can still enter the war, with its
     // message; at -100 or +100 it enters the war.
     void add_politic_value(int n, int points, const std::string& caption);
-    // The acting side presses the nation; the result line (with `log` also
-    // written to the computer-opponent log).
-    std::string press_nation(int n, bool log);
-    // The war panel's "Yes": the selected nation joins the enemy of the
-    // acting side, without reactions.
-    void declare_war_on_selected();
+    // Side `side` presses nation n; the result line (with `log` also written
+    // to the computer-opponent log).
+    std::string press_nation(int n, int side, bool log);
+    // The politics window's war: nation n joins the enemy of the declaring
+    // side, without reactions.
+    void declare_war(int n, int side);
     // At the start of every turn for side 0, then side 1.
     void side_turn_politics(int side);
     // At the start of every impulse.
@@ -202,9 +200,9 @@ public:
     // the side to move, id at most 22 (the map's war declaration asks the same).
     static bool update_war_button(int n);
     // The Press button: attitude not at -100 or +100, break value not 100,
-    // a political point for the acting side, and the nation can still enter
-    // the war.
-    bool press_enabled(int n) const;
+    // a political point for the pressing side, and the nation can still
+    // enter the war.
+    bool press_enabled(int n, int side) const;
 
     // --- Surrenders, collapse and victory ------------------------------------------------------
     // At the end of every impulse for the side that moved; the surrenders.
@@ -223,8 +221,8 @@ public:
 private:
     void balkan_reaction();
     void leave_balkan_pact(int n);
-    void backfire(int side, std::string& result);
-    void balkan_join_test(std::string& result);
+    void backfire(int n, int side, std::string& result);
+    void balkan_join_test(int n, std::string& result);
     void points_drift(int side);
     void conflict_swings(int side);
     void greece_test();
@@ -240,10 +238,7 @@ private:
     void divide_poland();
 
     politic_values v_;
-    bool balkan_highlight_ = false;
-    unsigned char selected_nation_ = 30;
-    unsigned char selected_conflict_ = 0;
-    unsigned char acting_side_ = no_side;
+    unsigned char last_side_ = no_side;
 };
 
 extern politic_state politics;

@@ -98,7 +98,6 @@ void politic_state::enter_war(int n, int code, bool clear, bool show, const std:
 }
 
 void politic_state::nation_joins_war(int n, int side, bool clear, bool show, const std::string& caption) {
-    set_selected_nation(n);
     // A nation joins a side at war; a side read from a game file that is
     // neither is no entry.
     if (!can_enter_war(n) || (side != AXIS && side != ALLIED)) return;
@@ -117,7 +116,7 @@ void politic_state::nation_joins_war(int n, int side, bool clear, bool show, con
     }
     // The Axis attack on Benelux in a dry 1940 starts the Blitzkrieg; while
     // it lasts, it strikes again at every nation's entry.
-    if (acting_side_ == AXIS && n == BENELUX && game_data.year() == blitzkrieg_year &&
+    if (last_side_ == AXIS && n == BENELUX && game_data.year() == blitzkrieg_year &&
         general_data::zone_weather(general_data::zone_temperate) == general_data::weather_dry)
         v_.blitzkrieg = true;
     if (v_.blitzkrieg) {
@@ -141,7 +140,7 @@ void politic_state::leave_balkan_pact(int n) {
 
 void politic_state::balkan_reaction() {
     for (int n = 0; n <= last_nation; ++n) {
-        if (!nations.is_balkan_pact_member(n) || nations.alliance(n) != NEUTRAL || !leans_against(n, acting_side_))
+        if (!nations.is_balkan_pact_member(n) || nations.alliance(n) != NEUTRAL || !leans_against(n, last_side_))
             continue;
         if (general_data::roll_d100() >= nations.break_value(n)) continue;
         message_window& w = messages();
@@ -149,7 +148,7 @@ void politic_state::balkan_reaction() {
         w.clear_lines();
         w.add_line(gamefile::format("%s executes balkan pact", nations.name(n).c_str()));
         w.show_modal();
-        enter_war(n, enemy_of(acting_side_), true, true, "Balkan reaction.");
+        enter_war(n, enemy_of(last_side_), true, true, "Balkan reaction.");
         return;
     }
 }
@@ -172,10 +171,8 @@ void politic_state::add_politic_value(int n, int points, const std::string& capt
 // ---------------------------------------------------------------------------
 // The press.
 
-std::string politic_state::press_nation(int n, bool log) {
-    const int side = acting_side_;
+std::string politic_state::press_nation(int n, int side, bool log) {
     const int sign = side == AXIS ? -1 : 1;
-    set_selected_nation(n);
     const int gain = general_data::random(v_.press_gain_range) + press_bonus;
     const int roll = general_data::roll_d100();
     int break_value = nations.break_value(n);
@@ -193,47 +190,44 @@ std::string politic_state::press_nation(int n, bool log) {
         if (cost <= press_bonus) cost += press_bonus;
         add_political_points(side, -cost);
         result = gamefile::format("Failed.   Break Val:%i   Die:%i", break_value, roll);
-        if (leans_against(n, side)) backfire(side, result);
-        if (n == HUNGARY || n == BULGARIA) balkan_join_test(result);
+        if (leans_against(n, side)) backfire(n, side, result);
+        if (n == HUNGARY || n == BULGARIA) balkan_join_test(n, result);
     }
     if (log) ai_log.write(result + "\n");
     return result;
 }
 
-void politic_state::backfire(int side, std::string& result) {
+void politic_state::backfire(int n, int side, std::string& result) {
     int points = general_data::random(v_.press_gain_range) + press_bonus;
     if (side == ALLIED) points = -points;
     if (!general_data::chance(v_.backfire_chance)) return;
     result = "Attempt Backfired!";
-    add_politic_value(selected_nation_, points,
-                      gamefile::format("The %s Pressed and Backfired!", side_name(side).c_str()));
+    add_politic_value(n, points, gamefile::format("The %s Pressed and Backfired!", side_name(side).c_str()));
 }
 
-void politic_state::balkan_join_test(std::string& result) {
-    if (nations.is_balkan_pact_member(selected_nation_) || !general_data::chance(v_.balkan_join_chance)) return;
-    result = gamefile::format("%s Joins Balkan Pact", nations.name(selected_nation_).c_str());
-    nations.set_balkan_pact_member(selected_nation_, true);
+void politic_state::balkan_join_test(int n, std::string& result) {
+    if (nations.is_balkan_pact_member(n) || !general_data::chance(v_.balkan_join_chance)) return;
+    result = gamefile::format("%s Joins Balkan Pact", nations.name(n).c_str());
+    nations.set_balkan_pact_member(n, true);
 }
 
-void politic_state::declare_war_on_selected() {
-    enter_war(selected_nation_, enemy_of(acting_side_), true, true, "War is declared!");
-}
+void politic_state::declare_war(int n, int side) { enter_war(n, enemy_of(side), true, true, "War is declared!"); }
 
 bool politic_state::update_war_button(int n) {
     return n >= 0 && n <= last_nation && std::abs(nations.attitude(n)) != full_attitude &&
            !nations.is_on_side(n, game_data.side());
 }
 
-bool politic_state::press_enabled(int n) const {
+bool politic_state::press_enabled(int n, int side) const {
     return std::abs(nations.attitude(n)) != full_attitude && nations.break_value(n) != full_attitude &&
-           political_points(acting_side_) >= 1 && can_enter_war(n);
+           political_points(side) >= 1 && can_enter_war(n);
 }
 
 // ---------------------------------------------------------------------------
 // Each side's turn politics.
 
 void politic_state::side_turn_politics(int side) {
-    set_acting_side(side);
+    set_last_side(side);
     points_drift(side);
     for (int n = 0; n <= last_nation; ++n) {
         if (!can_enter_war(n)) continue;
@@ -383,7 +377,7 @@ void politic_state::check_italy_entry() {
 }
 
 void politic_state::update_blitzkrieg(int side) {
-    set_acting_side(side);
+    set_last_side(side);
     if (v_.blitzkrieg && game_data.impulse() == 1) v_.blitzkrieg = false;
     if (!v_.blitzkrieg || side != ALLIED) return;
     apply_blitzkrieg(blitzkrieg_morale_range, true);

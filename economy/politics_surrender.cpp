@@ -81,7 +81,7 @@ bool politic_state::all_critical_lost(int n) {
 // The surrender check.
 
 int politic_state::check_surrenders(int side) {
-    set_acting_side(side);
+    set_last_side(side);
     const int winner = alliance_leader(side);
     int count = 0;
     for (const nation* record = nations.first(); record; record = record->next) {

@@ -113,40 +113,19 @@ int research_state::bulbs_to_next_group(int bulbs) {
 
 // --- The window's commands ------------------------------------------------------------------
 
-void research_state::set_current_side(int s) {
-    if (valid_side(s)) current_side_ = s;
+bool research_state::more_enabled(int s, int a) const {
+    return spare_bulbs(s) >= 1 && !area_finished(s, a) && !is_computer_nation(s);
 }
 
-void research_state::select_area(int a) {
-    if (a >= first_area && a <= last_area) selected_area_ = a;
-}
+bool research_state::less_enabled(int s, int a) const { return !is_computer_nation(s) && bulbs(s, a) >= 1; }
 
-void research_state::select_next_area() {
-    selected_area_ = selected_area_ >= last_area ? first_area : selected_area_ + 1;
-}
-
-void research_state::select_previous_area() {
-    selected_area_ = selected_area_ <= first_area ? last_area : selected_area_ - 1;
-}
-
-bool research_state::more_enabled() const {
-    const int s = current_side_;
-    return spare_bulbs(s) >= 1 && !area_finished(s, selected_area_) && !is_computer_nation(s);
-}
-
-bool research_state::less_enabled() const {
-    return !is_computer_nation(current_side_) && bulbs(current_side_, selected_area_) >= 1;
-}
-
-bool research_state::more() {
-    const int s = current_side_, a = selected_area_;
+bool research_state::more(int s, int a) {
     if (spare_bulbs(s) < 1 || bulbs(s, a) >= area_bulb_limit) return false;
     add_bulbs(1, s, a, false);
     return true;
 }
 
-bool research_state::less() {
-    const int s = current_side_, a = selected_area_;
+bool research_state::less(int s, int a) {
     if (bulbs(s, a) < 1) return false;
     add_bulbs(-1, s, a, false);
     return true;

@@ -88,25 +88,22 @@ public:
     // Bulbs to add to reach the next group end; 0 from 10 bulbs on.
     static int bulbs_to_next_group(int bulbs);
 
-    // --- The window's side and area and its commands ----------------------------
-    int current_side() const { return current_side_; }
-    void set_current_side(int s);
-    int selected_area() const { return selected_area_; }
-    // Areas outside 1..8 select nothing new.
-    void select_area(int a);
+    // --- The research window's commands on side s and area a ----------------------
+    // Areas 1..8, the ones that take bulbs.
+    static bool is_bulb_area(int a) { return a >= first_area && a <= last_area; }
     // The next / previous area, wrapping from 8 to 1 and from 1 to 8.
-    void select_next_area();
-    void select_previous_area();
-    // "More" may be pressed: a spare bulb, the selected area open, and the
-    // side's leading power played by a person.
-    bool more_enabled() const;
-    // "Less" may be pressed: played by a person, a bulb on the selected area.
-    bool less_enabled() const;
-    // One bulb from spare to the selected area, while it holds fewer than 10;
-    // true when one moved.
-    bool more();
-    // One bulb from the selected area back to spare.
-    bool less();
+    static int next_area(int a) { return a >= last_area ? first_area : a + 1; }
+    static int previous_area(int a) { return a <= first_area ? last_area : a - 1; }
+    // "More" may be pressed: a spare bulb, the area open, and the side's
+    // leading power played by a person.
+    bool more_enabled(int s, int a) const;
+    // "Less" may be pressed: played by a person, a bulb on the area.
+    bool less_enabled(int s, int a) const;
+    // One bulb from spare to the area, while it holds fewer than 10; true
+    // when one moved.
+    bool more(int s, int a);
+    // One bulb from the area back to spare.
+    bool less(int s, int a);
 
     // --- The game file --------------------------------------------------------------
     // "RESEARCH", then always "RESEARCHMISC"; true when "RESEARCH" was found.
@@ -152,8 +149,6 @@ private:
     std::array<std::array<research_area, areas>, sides> areas_{};
     std::array<int, sides> spare_{};
     std::array<int, sides> price_base_{};
-    int current_side_ = 0;
-    int selected_area_ = first_area;
 };
 
 extern research_state research;

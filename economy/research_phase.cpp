@@ -45,7 +45,6 @@ void research_state::research_phase(int side) {
 
 void research_state::research_side_turn(int s) {
     if (!valid(s, first_area)) return;
-    current_side_ = s;
     for (int a = first_area; a <= last_area; ++a) {
         if (bulbs(s, a) < 1) {
             area_ref(s, a).last_roll = 0;

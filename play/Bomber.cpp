@@ -104,7 +104,7 @@ TBomberForm::~TBomberForm() {
 // --- Showing a side's fleet ---------------------------------------------------------------
 
 void TBomberForm::show_side(int side) {
-    bombers.set_shown_side(side);
+    shown_side_ = side;
     // The pictures come with the game; a window made before the program
     // folder was known loads them now.
     if (BomberImageList.count() == 0) BomberImageList.load_strip(general_data::bmp_path("bombers.bmp"));
@@ -114,13 +114,13 @@ void TBomberForm::show_side(int side) {
     show_labels();
     draw_sides();
     TargetOwnerBtn.show();
-    TargetOwnerBtn.set_enabled(bombers.can_change_target_owner());
+    TargetOwnerBtn.set_enabled(bomber_state::can_change_target_owner(side));
     TargetOwnerBtn.set_caption(bombers.target_owner(side) == RUSSIA ? "BRITAIN" : "RUSSIA");
     BuyBtn.set_enabled(can_buy());
 }
 
 void TBomberForm::show_labels() {
-    const int side = bombers.shown_side();
+    const int side = shown_side_;
     BcountLbl.set_caption(gamefile::format("%2i Strategic Bomber Points", bombers.bomber_points(side)));
     ObjectiveLbl.set_caption("Objective: Bomb " + bomber_state::target_type_name(bombers.target_type(side)));
     TargetOwnerLbl.set_caption("Destroy: " + nations.name(bombers.target_owner(side)));
@@ -151,7 +151,7 @@ void TBomberForm::draw_plane_icons(ui::Image& picture, const std::vector<int>& i
 // --- Commands ---------------------------------------------------------------------------
 
 void TBomberForm::choose_type(int type) {
-    bombers.set_target_type(bombers.shown_side(), type);
+    bombers.set_target_type(shown_side_, type);
     show_labels();
 }
 
@@ -160,8 +160,8 @@ void TBomberForm::HarborsBtnClick() { choose_type(BOMB_HARBORS); }
 void TBomberForm::OilBtnClick() { choose_type(BOMB_OIL); }
 
 void TBomberForm::TargetOwnerBtnClick() {
-    bombers.change_target_owner();
-    TargetOwnerBtn.set_caption(bombers.target_owner(bombers.shown_side()) == RUSSIA ? "BRITAIN" : "RUSSIA");
+    bombers.change_target_owner(shown_side_);
+    TargetOwnerBtn.set_caption(bombers.target_owner(shown_side_) == RUSSIA ? "BRITAIN" : "RUSSIA");
     show_labels();
 }
 
@@ -169,7 +169,7 @@ void TBomberForm::BuyBtnClick() {
     TBuyBomberForm dialog(this);
     dialog.set_left(200);
     dialog.set_top(100);
-    dialog.set_side(bombers.shown_side());
+    dialog.set_side(shown_side_);
     dialog.show_modal();
     show_labels();
     BuyBtn.set_enabled(can_buy());

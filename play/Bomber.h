@@ -2,7 +2,8 @@
 // target and both sides' bombers drawn as icons, the buttons that choose the
 // kind of target and (for the Axis) the enemy it bombs, and "BUY". It shows
 // and edits the bombing state (economy/bomber.h), which lives as long as the
-// program; its image list also serves the bombing results window.
+// program; the side it shows is its own. Its image list also serves the
+// bombing results window.
 #pragma once
 
 #include <optional>
@@ -48,9 +49,15 @@ public:
     void write_bomber(std::ostream& out) const { bombers.write_bomber(out); }
     std::optional<bomber_raid> strategic_bombing(int side) { return bombers.strategic_bombing(side); }
     void check_target_change(int side) { bombers.check_target_change(side); }
-    std::vector<std::string> apply_bomb_damage(int hits) { return bombers.apply_bomb_damage(hits); }
+    // The damage of the shown side's hits.
+    std::vector<std::string> apply_bomb_damage(int hits) { return bombers.apply_bomb_damage(shown_side_, hits); }
     // The shown side could buy a bomber point now.
-    bool can_buy() const { return bomber_point_buyable(bombers.shown_side()); }
+    bool can_buy() const { return bomber_point_buyable(shown_side_); }
+
+    // --- The window's own state, read by no rule --------------------------------------
+    // The side shown before any is chosen.
+    static constexpr int no_side = 2;
+    int shown_side() const { return shown_side_; }
 
     // --- The window -------------------------------------------------------------------
     // Fills the window for a side (0 AXIS, 1 ALLIED); the caller shows it.
@@ -78,6 +85,8 @@ public:
 
 private:
     void choose_type(int type);
+
+    int shown_side_ = no_side;
 };
 
 extern TBomberForm* BomberForm;

@@ -12,6 +12,7 @@
 #include "sequence/game_road.h"
 #include "play/Ginfo.h"
 #include "play/StratMap.h"
+#include "play/ConForm.h"
 #include "play/about.h"
 #include "play/info.h"
 #include "play/Map.h"
@@ -336,16 +337,16 @@ void TForm1::BombardBtnClick() {
 
 // "Evac": an evacuated unit lands on the clicked hex.
 void TForm1::EvacBtnClick() {
-    finish_unit_action();
+    end_map_selection();
     const TMapForm& map = map_window();
     if (!land_evacuated_unit(map.hex_x(), map.hex_y())) return;
     EvacBtn.set_enabled(false);
-    call_hook(links_of_units().refresh_unit_strips);
+    info_panel_window().refresh_unit_strips();
 }
 
 // "Amph": the invasion of the clicked hex.
 void TForm1::AmphibBtnClick() {
-    finish_unit_action();
+    end_map_selection();
     const TMapForm& map = map_window();
     invade_from_sea(map.hex_x(), map.hex_y());
     AmphibBtn.set_enabled(false);
@@ -359,7 +360,7 @@ void TForm1::MenuBtnClick() {
 }
 
 void TForm1::ControlBtnClick() {
-    finish_unit_action();
+    end_map_selection();
     const int side = game_data.side();
     TMapForm& map = map_window();
     if (ControlBtn.caption() == "Hex Control") {
@@ -391,7 +392,7 @@ void TForm1::ShowGinfoClick() {
     if (GinfoForm) GinfoForm->show_form();
 }
 
-void TForm1::Convoys1Click() { convoy_dialog(0); }
+void TForm1::Convoys1Click() { show_convoy_window(this, 0); }
 
 void TForm1::Info1Click() {
     if (AboutBox) AboutBox->show_form();
@@ -402,7 +403,7 @@ void TForm1::Info1Click() {
 void TForm1::NavyBtnClick() {
     run_navy_window(this);
     const int impulse = game_data.impulse();
-    if (impulse == 1 || impulse == 2) call_hook(links_of_units().refresh_unit_strips);
+    if (impulse == 1 || impulse == 2) info_panel_window().refresh_unit_strips();
 }
 
 void TForm1::ClearBtnClick() {

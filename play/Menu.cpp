@@ -5,6 +5,7 @@
 #include "play/file_dialogs.h"
 #include "sequence/game_road.h"
 #include "play/MainForm.h"
+#include "play/Map.h"
 #include "ui/dialogs.h"
 #include "ui/graphics.h"
 
@@ -61,7 +62,7 @@ TMenuForm::TMenuForm()
     on_close = [this](ui::CloseAction&) {
         if (options.show_hex_grid() != hex_grid_at_show_) {
             hex_grid_at_show_ = options.show_hex_grid();
-            redraw_map(true);
+            map_window().redraw_map(true);
         }
     };
 }

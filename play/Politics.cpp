@@ -70,7 +70,7 @@ TPoliticForm::TPoliticForm()
     set_show_hints(true);
     on_click = [this] { ClosePanels(); };
     on_close = [this](ui::CloseAction&) {
-        politics.set_balkan_highlight(false);
+        set_balkan_highlight(false);
         ConflictPanel.hide();
     };
 
@@ -226,7 +226,7 @@ void TPoliticForm::load_map_picture() {
 // Showing the state.
 
 void TPoliticForm::setup(int side) {
-    politics.set_acting_side(side);
+    acting_side_ = static_cast<unsigned char>(side);
     if (MapImage.picture().empty()) load_map_picture();
     refresh();
 }
@@ -237,8 +237,8 @@ void TPoliticForm::refresh() {
     show_points();
     show_conflicts();
     GarrisonLbl.set_caption(garrison_line());
-    update_war_button(politics.selected_nation());
-    update_press_button(politics.selected_nation());
+    update_war_button(selected_nation_);
+    update_press_button(selected_nation_);
 }
 
 void TPoliticForm::show_labels() {
@@ -246,7 +246,7 @@ void TPoliticForm::show_labels() {
         ui::Label& l = *NationLbl[std::size_t(n)];
         const politic_label shown = nation_label(n);
         l.set_caption(shown.text);
-        const bool highlighted = politics.balkan_highlight() && nations.is_balkan_pact_member(n);
+        const bool highlighted = balkan_highlight_ && nations.is_balkan_pact_member(n);
         l.set_color(highlighted ? ui::clWhite : ui::TColor(shown.colour));
         l.set_font(text_font(9, true, ui::TColor(shown.font_colour)));
         l.set_hint(nations.name(n));
@@ -255,7 +255,7 @@ void TPoliticForm::show_labels() {
 }
 
 void TPoliticForm::show_info() {
-    const int n = politics.selected_nation();
+    const int n = selected_nation_;
     const bool known = n >= 0 && n < nations_shown;
     NameLbl.set_caption(known ? nations.name(n) : "");
     BreakLbl.set_caption(known ? break_value_text(n) : "");
@@ -268,11 +268,11 @@ void TPoliticForm::show_points() {
 }
 
 void TPoliticForm::show_conflicts() {
-    const int side = politics.acting_side();
+    const int side = acting_side_;
     for (int c = 0; c < CONFLICT_COUNT; ++c) {
         ConflictRow& r = *ConflictRows[std::size_t(c)];
         r.ChoiceLbl.set_caption(conflict_choice_name(politics.conflict_choice(side, c)));
-        r.ChoiceLbl.set_font(text_font(12, true, c == politics.selected_conflict() ? ui::clRed : ui::clWhite));
+        r.ChoiceLbl.set_font(text_font(12, true, c == selected_conflict_ ? ui::clRed : ui::clWhite));
     }
 }
 
@@ -282,7 +282,11 @@ bool TPoliticForm::update_war_button(int n) {
     return enabled;
 }
 
-void TPoliticForm::update_press_button(int n) { PressBtn.set_enabled(politics.press_enabled(n)); }
+void TPoliticForm::update_press_button(int n) { PressBtn.set_enabled(politics.press_enabled(n, acting_side_)); }
+
+void TPoliticForm::select_conflict(int c) {
+    if (c >= 0 && c < CONFLICT_COUNT) selected_conflict_ = static_cast<unsigned char>(c);
+}
 
 // ---------------------------------------------------------------------------
 // The commands.
@@ -294,7 +298,7 @@ void TPoliticForm::ClosePanels() {
 }
 
 void TPoliticForm::NationLblClick(int n) {
-    politics.set_selected_nation(n);
+    set_selected_nation(n);
     show_info();
     update_war_button(n);
     update_press_button(n);
@@ -303,12 +307,12 @@ void TPoliticForm::NationLblClick(int n) {
 
 void TPoliticForm::WarBtnClick() {
     ClosePanels();
-    WarNationLbl.set_caption(nations.name(politics.selected_nation()));
+    WarNationLbl.set_caption(nations.name(selected_nation_));
     WarPanel.show();
 }
 
 void TPoliticForm::YesBtnClick() {
-    politics.declare_war_on_selected();
+    politics.declare_war(selected_nation_, acting_side_);
     WarPanel.hide();
     refresh();
     WarBtn.set_enabled(false);
@@ -320,8 +324,8 @@ void TPoliticForm::NoBtnClick() { WarPanel.hide(); }
 void TPoliticForm::PressBtnClick() {
     ClosePanels();
     // A press shows every label in its own colours again.
-    politics.set_balkan_highlight(false);
-    const std::string result = politics.press_nation(politics.selected_nation(), false);
+    set_balkan_highlight(false);
+    const std::string result = press_nation(selected_nation_, false);
     refresh();
     PressResultLbl.set_caption(result);
     PressPanel.show();
@@ -336,19 +340,19 @@ void TPoliticForm::ConflictBtnClick() {
 }
 
 void TPoliticForm::ConflictClick(int c) {
-    politics.select_conflict(c);
+    select_conflict(c);
     show_conflicts();
 }
 
 void TPoliticForm::ChangeBtnClick() {
-    politics.change_conflict_choice(politics.selected_conflict());
+    politics.change_conflict_choice(acting_side_, selected_conflict_);
     show_conflicts();
 }
 
 void TPoliticForm::ConflictCloseBtnClick() { ConflictPanel.hide(); }
 
 void TPoliticForm::BalkanBtnClick() {
-    politics.set_balkan_highlight(!politics.balkan_highlight());
+    set_balkan_highlight(!balkan_highlight_);
     show_labels();
 }
 

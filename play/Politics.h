@@ -3,7 +3,8 @@
 // political points, the German garrison on the Russian border, and the
 // commands that declare war, press a neutral, choose sides in the three
 // regional conflicts and show the Balkan Pact. It shows and edits the
-// politics state (economy/politics.h), which lives as long as the program.
+// politics state (economy/politics.h), which lives as long as the program;
+// the side it acts for and its selections are its own, read by no rule.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "economy/politics.h"
+#include "model/nations.h"
 #include "ui/controls.h"
 
 class TPoliticForm : public ui::Form {
@@ -52,11 +54,19 @@ public:
     void enter_war(int n, int code, bool clear, bool show, const std::string& caption) {
         politics.enter_war(n, code, clear, show, caption);
     }
+    // The entry selects the nation here (the map's war declaration comes this way).
     void nation_joins_war(int n, int side, bool clear, bool show, const std::string& caption) {
+        set_selected_nation(n);
         politics.nation_joins_war(n, side, clear, show, caption);
     }
-    void add_politic_value(int n, int points, const std::string& caption) { politics.add_politic_value(n, points, caption); }
-    std::string press_nation(int n, bool log) { return politics.press_nation(n, log); }
+    void add_politic_value(int n, int points, const std::string& caption) {
+        politics.add_politic_value(n, points, caption);
+    }
+    // The acting side presses the nation, which the window selects.
+    std::string press_nation(int n, bool log) {
+        set_selected_nation(n);
+        return politics.press_nation(n, acting_side_, log);
+    }
     void side_turn_politics(int side) { politics.side_turn_politics(side); }
     void check_italy_entry() { politics.check_italy_entry(); }
     void update_blitzkrieg(int side) { politics.update_blitzkrieg(side); }
@@ -70,6 +80,16 @@ public:
     bool check_russian_collapse() { return politics.check_russian_collapse(); }
     void check_russian_winter() { politics.check_russian_winter(); }
     int victory_level() const { return politics.victory_level(); }
+
+    // --- The window's own state: the side it acts for and its selections ----------
+    int acting_side() const { return acting_side_; }
+    int selected_nation() const { return selected_nation_; }
+    void set_selected_nation(int n) { selected_nation_ = static_cast<unsigned char>(n); }
+    int selected_conflict() const { return selected_conflict_; }
+    // Conflicts outside 0..2 select nothing new.
+    void select_conflict(int c);
+    bool balkan_highlight() const { return balkan_highlight_; }
+    void set_balkan_highlight(bool on) { balkan_highlight_ = on; }
 
     // --- The window -------------------------------------------------------------------
     // Prepares the window for the side to move: the labels, the info panel
@@ -132,6 +152,11 @@ private:
     void show_info();
     void show_points();
     void show_conflicts();
+
+    bool balkan_highlight_ = false;
+    unsigned char selected_nation_ = NO_NATION;
+    unsigned char selected_conflict_ = 0;
+    unsigned char acting_side_ = politic_state::no_side;
 };
 
 extern TPoliticForm* PoliticForm;

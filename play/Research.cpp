@@ -187,8 +187,8 @@ TResearchForm::~TResearchForm() {
 void TResearchForm::show_research(int power) {
     power_ = power;
     const int s = nations.tech_owner(power);
-    research.set_current_side(s);
-    research.select_area(research_state::first_area);
+    if (s >= 0 && s < research_state::sides) current_side_ = s;
+    selected_area_ = research_state::first_area;
     // Russia is named; the Axis and the Allies by the side of their leader.
     const std::string who = s == RUSSIAN_RESEARCH
                                 ? nations.name(power)
@@ -207,7 +207,7 @@ void TResearchForm::show_research(int power) {
 
 void TResearchForm::draw_area(int a) {
     if (a < research_state::first_area || a > research_state::last_area) return;
-    const int s = research.current_side();
+    const int s = current_side_;
     AreaRow& r = row(a);
     r.CountLbl.set_caption(gamefile::format("%i(%i)", techs.count(a, s, false), techs.count(a, s, true)));
     r.CountLbl.set_font(bold_font(research.area_finished(s, a) ? ui::clMaroon : ui::clWhite));
@@ -220,12 +220,12 @@ void TResearchForm::draw_area(int a) {
 void TResearchForm::draw_spare() { SpareBox.repaint(); }
 
 void TResearchForm::set_more_less() {
-    MoreBtn.set_enabled(research.more_enabled());
-    LessBtn.set_enabled(research.less_enabled());
+    MoreBtn.set_enabled(research.more_enabled(current_side_, selected_area_));
+    LessBtn.set_enabled(research.less_enabled(current_side_, selected_area_));
 }
 
 void TResearchForm::set_buy() {
-    const int s = research.current_side();
+    const int s = current_side_;
     BuyBtn.set_enabled(!is_computer_side(alliance_side(nations.alliance(power_))) && research_point_buyable(s) &&
                        research.can_buy_bulbs(s));
 }
@@ -238,7 +238,7 @@ int TResearchForm::bulb_left(int i) {
 }
 
 void TResearchForm::paint_bulbs(int a) {
-    const int bulbs = research.bulbs(research.current_side(), a);
+    const int bulbs = research.bulbs(current_side_, a);
     const int lit_to = complete_group_end[research_state::complete_groups(bulbs)];
     ui::Canvas c = row(a).BulbBox.canvas();
     for (int i = 1; i <= research_state::area_bulb_limit && i <= bulbs; ++i)
@@ -247,7 +247,7 @@ void TResearchForm::paint_bulbs(int a) {
 
 void TResearchForm::paint_spare() {
     ui::Canvas c = SpareBox.canvas();
-    const int spare = research.spare_bulbs(research.current_side());
+    const int spare = research.spare_bulbs(current_side_);
     // The panel shows as many as it has room for.
     for (int i = 1; i <= spare && bulb_step * i < SpareBox.width(); ++i)
         BulbList.draw(c, bulb_step * i + 2, bulb_top, lit_bulb);
@@ -261,36 +261,34 @@ void TResearchForm::show_skills() {
 }
 
 void TResearchForm::select(int a) {
-    research.select_area(a);
+    if (research_state::is_bulb_area(a)) selected_area_ = a;
     for (int b = research_state::first_area; b <= research_state::last_area; ++b)
-        row(b).Frame.set_visible(b == research.selected_area());
+        row(b).Frame.set_visible(b == selected_area_);
 }
 
 // --- Commands -----------------------------------------------------------------------
 
 void TResearchForm::UpBtnClick() {
-    research.select_previous_area();
-    select(research.selected_area());
+    select(research_state::previous_area(selected_area_));
     set_more_less();
 }
 
 void TResearchForm::DownBtnClick() {
-    research.select_next_area();
-    select(research.selected_area());
+    select(research_state::next_area(selected_area_));
     set_more_less();
 }
 
 void TResearchForm::MoreBtnClick() {
-    if (research.more()) {
-        draw_area(research.selected_area());
+    if (research.more(current_side_, selected_area_)) {
+        draw_area(selected_area_);
         draw_spare();
     }
     set_more_less();
 }
 
 void TResearchForm::LessBtnClick() {
-    if (research.less()) {
-        draw_area(research.selected_area());
+    if (research.less(current_side_, selected_area_)) {
+        draw_area(selected_area_);
         draw_spare();
     }
     set_more_less();
@@ -300,7 +298,7 @@ void TResearchForm::BuyBtnClick() {
     TBuyBulbForm dialog(this);
     dialog.set_left(200);
     dialog.set_top(100);
-    dialog.setup(research.current_side(), game_data.side());
+    dialog.setup(current_side_, game_data.side());
     dialog.show_modal();
     draw_spare();
     set_more_less();
@@ -323,7 +321,7 @@ void TResearchForm::AreaClick(int a) {
 }
 
 void TResearchForm::AreaBtnClick(int a) {
-    const int s = research.current_side();
+    const int s = current_side_;
     research.announce_development(s, a, techs.lowest_id(a, s), research_state::view_mode);
 }
 

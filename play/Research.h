@@ -2,7 +2,8 @@
 // its bulbs drawn in their groups, the chance and the last roll; the spare
 // bulbs, the four combat skills, and the commands that move bulbs, buy them
 // and show the standings and the technology pages. It shows and edits the
-// research state (economy/research.h), which lives as long as the program.
+// research state (economy/research.h), which lives as long as the program;
+// the side it shows and its selected area are its own.
 #pragma once
 
 #include <array>
@@ -42,6 +43,11 @@ public:
     void dated_developments(int s) { research.dated_developments(s); }
     void ai_allocate_bulbs(int s) { research.ai_allocate_bulbs(s); }
     void choose_priority(int s) { research.choose_priority(s); }
+
+    // --- The window's own state, read by no rule --------------------------------------
+    // The research side shown and its selected area (1..8).
+    int current_side() const { return current_side_; }
+    int selected_area() const { return selected_area_; }
 
     // --- The window -------------------------------------------------------------------
     // Prepares the window for power 0, 1 or 2 (its research side, area 1
@@ -105,6 +111,8 @@ private:
 
     std::array<std::unique_ptr<AreaRow>, research_state::last_area> rows_;
     int power_ = 0;
+    int current_side_ = 0;
+    int selected_area_ = research_state::first_area;
 };
 
 extern TResearchForm* ResearchForm;

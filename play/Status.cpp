@@ -2,8 +2,8 @@
 
 #include "economy/production.h"
 #include "model/general_data.h"
-#include "sequence/game_road.h"
-#include "sequence/turns.h"
+#include "play/Ginfo.h"
+#include "play/Map.h"
 
 TStatusForm::TStatusForm(ui::Form* owner)
     : ui::Form("StatusForm", owner), StatusLst(this), BreakLbl(this), CostLabel(this), UpgradeBtn(this) {
@@ -56,8 +56,8 @@ void TStatusForm::buy_upgrade(int power) { ::buy_upgrade(power); }
 
 void TStatusForm::UpgradeBtnClick() {
     buy_upgrade(power_);
-    call_hook(links_of_turns().update_title_and_purses);
-    update_map_caption();
+    info_panel_window().update_title_and_purses();
+    map_window().update_caption();
     show_power(power_);
 }
 

@@ -1,6 +1,7 @@
 #include "play/UnitOpts.h"
 
 #include "model/unit.h"
+#include "play/Ginfo.h"
 #include "play/Map.h"
 #include "play/TransTgt.h"
 #include "play/counters.h"
@@ -149,7 +150,7 @@ void TUnitOptionsForm::AmphibBtnClick() {
     // every order.
     const bool selected = unit_selected();
     if (!orders_.board(*transport, zone)) return;
-    call_hook(links_of_units().refresh_unit_strips);
+    info_panel_window().refresh_unit_strips();
     order_done(selected);
 }
 
@@ -159,7 +160,7 @@ void TUnitOptionsForm::EvacBtnClick() {
     const bool selected = unit_selected();
     if (!orders_.evacuate(*transport)) return;
     order_done(selected);
-    call_hook(links_of_units().refresh_unit_strips);
+    info_panel_window().refresh_unit_strips();
 }
 
 void TUnitOptionsForm::RebaseBtnClick() {

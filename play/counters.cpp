@@ -241,6 +241,10 @@ void end_selection(unit& u) {
     }
 }
 
+void end_map_selection() {
+    if (MapForm && MapForm->selected_unit()) end_selection(*MapForm->selected_unit());
+}
+
 void cancel_selection(unit& u) {
     if (the_links.reset_move_buttons) the_links.reset_move_buttons();
     end_selection(u);

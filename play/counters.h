@@ -112,6 +112,8 @@ void highlight_counter(unit& u, ui::TColor colour);
 unit_info unit_info_lines(const unit& u, bool detailed, bool stand_and_die);
 void show_info(unit& u, bool detailed, bool stand_and_die);
 void end_selection(unit& u);
+// The map window's selected unit, if it has one, ends its selection.
+void end_map_selection();
 void cancel_selection(unit& u);
 
 // The clicks on a counter (panel, picture or label).

@@ -1,9 +1,9 @@
 #include "play/info.h"
 
 #include "model/general_data.h"
-#include "model/hooks.h"
 #include "model/nations.h"
 #include "model/unit_list.h"
+#include "play/Ginfo.h"
 #include "play/Map.h"
 #include "play/Politics.h"
 #include "play/UnitList.h"
@@ -11,7 +11,6 @@
 #include "play/Bomber.h"
 #include "play/Product.h"
 #include "play/Research.h"
-#include "sequence/turns.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ constexpr int first_row = 8, row_step = 32;
 
 // The purses shown in the information panel after a window that may have
 // spent them.
-void refresh_purses() { call_hook(links_of_turns().update_title_and_purses); }
+void refresh_purses() { info_panel_window().update_title_and_purses(); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "model/general_data.h"
 #include "model/nations.h"
 #include "model/unit.h"
+#include "play/Ginfo.h"
 #include "play/MainForm.h"
 #include "play/Map.h"
 #include "play/UnitOpts.h"
@@ -28,7 +29,7 @@ std::vector<std::string> TForm1::placement_notes() const {
 void TForm1::NewBtnClick() {
     const TMapForm& map = map_window();
     if (!place_new_unit(map.hex_x(), map.hex_y())) return;
-    call_hook(links_of_units().refresh_unit_strips);
+    info_panel_window().refresh_unit_strips();
     NewBtn.set_enabled(false);
 }
 

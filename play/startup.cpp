@@ -72,6 +72,10 @@ void install_platform() {
     };
 }
 
+// The information panel's unit strips, which the unit records and the game
+// road both refresh.
+void refresh_panel_strips() { GinfoForm->refresh_unit_strips(); }
+
 // The unit records drive the counters of the map window and load and free
 // the icons; the information panel's unit strips follow them.
 void install_unit_links() {
@@ -88,7 +92,7 @@ void install_unit_links() {
     };
     u.load_unit_icons = [] { load_unit_icons(); };
     u.free_unit_icons = [] { free_unit_icons(); };
-    u.refresh_unit_strips = [] { GinfoForm->refresh_unit_strips(); };
+    u.refresh_unit_strips = refresh_panel_strips;
 }
 
 // The map window draws the bases as they are read and the forts as they are
@@ -135,9 +139,7 @@ void install_turn_links() {
     t.focus_impulse_button = [] {
         if (Form1 && Form1->EndBtn.enabled()) Form1->EndBtn.set_focus();
     };
-    t.finish_unit_action = [] {
-        if (MapForm && MapForm->selected_unit()) end_selection(*MapForm->selected_unit());
-    };
+    t.finish_unit_action = end_map_selection;
     t.placement_notes = [] { return Form1 ? Form1->placement_notes() : std::vector<std::string>{}; };
     t.update_title_and_purses = [] { GinfoForm->update_title_and_purses(); };
     t.update_research_buttons = [] { GinfoForm->update_research_buttons(); };
@@ -165,7 +167,7 @@ void install_game_road() {
     r.panel_setup = [] { GinfoForm->setup(); };
     r.draw_minimap = [] { GinfoForm->draw_minimap(); };
     r.update_panel = [] { GinfoForm->update_panel(); };
-    r.refresh_unit_strips = [] { GinfoForm->refresh_unit_strips(); };
+    r.refresh_unit_strips = refresh_panel_strips;
     r.show_computer_players = [] { game_menu().show_computer_players(); };
     r.show_game_name = [](const std::string& name) { game_menu().show_game_name(name); };
 }

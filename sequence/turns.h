@@ -137,7 +137,7 @@ bool end_one_impulse();
 
 // --- the phases, in the order the sequence runs them ------------------------------
 
-// Ends the map window's selection (also the Evac, Amph and Hex Control commands).
+// Ends the map window's selection at the end of an impulse.
 void finish_unit_action();
 // The side that has just moved; true when the game is over (and closed).
 bool end_impulse_phase();

@@ -21,7 +21,7 @@ protected:
         ComputerTest::SetUp();
         politics.values().press_gain_range = 0;  // a success gains 5
         politics.values().press_cost_range = 0;  // a failure costs 5
-        politics.set_acting_side(AXIS);
+        politics.set_last_side(AXIS);
     }
     static int announcements(const std::string& text) {
         int n = 0;
@@ -392,23 +392,32 @@ TEST_F(AxisSpain, WarAfterThePressOnTheChance) {
 
 // Every press fails and costs 5: the loop ends when the points run out,
 // spending the points of the side pressing whatever side the politics
-// rules acted for, which is given back afterwards.
+// rules last acted for, which the press leaves as it was.
 // A single point left still pays for one more press.
 TEST_F(ComputerPolitics, PressLoopEndsWhenThePointsRunOut) {
     struct run_case {
-        int points, left, failures;
+        int side, points, left, failures;
     };
-    for (const run_case& c : {run_case{23, -2, 5}, run_case{21, -4, 5}, run_case{20, 0, 4}}) {
-        SCOPED_TRACE(c.points);
+    // clang-format off
+    const run_case cases[] = {
+        {AXIS, 23, -2, 5}, {AXIS, 21, -4, 5}, {AXIS, 20, 0, 4},
+        {ALLIED, 21, -4, 5},
+    };
+    // clang-format on
+    for (const run_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.side << " " << c.points);
         ai_log.open_new(ai_log_name);
         set_nation(SPAIN, NEUTRAL, 0, 100);
-        points(AXIS, c.points);
-        politics.set_acting_side(ALLIED);
+        const int other = general_data::other_side(c.side);
+        points(c.side, c.points);
+        points(other, 30);
+        politics.set_last_side(other);
         const int caps = tripped_loop_caps();
-        ai_press(SPAIN, AXIS);
-        EXPECT_EQ(politics.political_points(AXIS), c.left);
+        ai_press(SPAIN, c.side);
+        EXPECT_EQ(politics.political_points(c.side), c.left);
+        EXPECT_EQ(politics.political_points(other), 30);
         EXPECT_EQ(logged("Failed."), c.failures);
-        EXPECT_EQ(politics.acting_side(), ALLIED);
+        EXPECT_EQ(politics.last_side(), other);
         EXPECT_EQ(tripped_loop_caps(), caps);
     }
 }

@@ -232,7 +232,6 @@ TEST_F(Bombing, AnOwnerNotAtWarIsNotRaided) {
     EXPECT_FALSE(bombers.strategic_bombing(general_data::axis_side));
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(bombers.bomber_points(general_data::axis_side), 3);
-    EXPECT_EQ(bombers.shown_side(), general_data::axis_side);
     EXPECT_EQ(log_text(game_log), "");
 }
 
@@ -264,8 +263,7 @@ TEST_F(Bombing, AFloodOfHitsKeepsItsListShort) {
     unit& corps = add_unit(1, CORPS, GERMANY);
     corps.set_cost(10);
     fleet(general_data::allied_side, 1, BOMB_FACTORIES, GERMANY);
-    bombers.set_shown_side(general_data::allied_side);
-    const std::vector<std::string> lines = bombers.apply_bomb_damage(2500);
+    const std::vector<std::string> lines = bombers.apply_bomb_damage(general_data::allied_side, 2500);
     EXPECT_EQ(corps.cost(), 2510);
     ASSERT_EQ(int(lines.size()), bomber_state::kept_damage_lines + 1);
     EXPECT_EQ(lines.front(), "U1 cost increase.");
@@ -274,11 +272,16 @@ TEST_F(Bombing, AFloodOfHitsKeepsItsListShort) {
     for (const auto& [hits, last] : {std::pair{1001, "1 more hits not listed."}, {1000, "U1 cost increase."}}) {
         SCOPED_TRACE(hits);
         corps.set_cost(10);
-        const std::vector<std::string> kept = bombers.apply_bomb_damage(hits);
+        const std::vector<std::string> kept = bombers.apply_bomb_damage(general_data::allied_side, hits);
         EXPECT_EQ(corps.cost(), 10 + hits);
         ASSERT_EQ(int(kept.size()), hits == 1000 ? 1000 : 1001);
         EXPECT_EQ(kept.back(), last);
     }
+    // The hits fall on the target of the side given: the Axis bombs Britain.
+    fleet(general_data::axis_side, 1, BOMB_FACTORIES, BRITAIN);
+    corps.set_cost(10);
+    bombers.apply_bomb_damage(general_data::axis_side, 5);
+    EXPECT_EQ(corps.cost(), 10);
 }
 
 // ---------------------------------------------------------------------------
@@ -387,25 +390,26 @@ TEST_F(Bombing, TheAxisTargetMovesOffAConqueredPower) {
 // The owner button: only for the Axis while Russia is at war; it turns a
 // British target into Russia and Russia back into Britain.
 TEST_F(Bombing, TheOwnerButtonTogglesBetweenBritainAndRussia) {
-    fleet(general_data::axis_side, 1, BOMB_FACTORIES, BRITAIN);
-    bombers.set_shown_side(general_data::axis_side);
-    EXPECT_TRUE(bombers.can_change_target_owner());
-    bombers.change_target_owner();
-    EXPECT_EQ(bombers.target_owner(general_data::axis_side), RUSSIA);
-    bombers.change_target_owner();
-    EXPECT_EQ(bombers.target_owner(general_data::axis_side), BRITAIN);
+    const int axis = general_data::axis_side, allied = general_data::allied_side;
+    fleet(axis, 1, BOMB_FACTORIES, BRITAIN);
+    fleet(allied, 1, BOMB_FACTORIES, GERMANY);
+    EXPECT_TRUE(bomber_state::can_change_target_owner(axis));
+    bombers.change_target_owner(axis);
+    EXPECT_EQ(bombers.target_owner(axis), RUSSIA);
+    EXPECT_EQ(bombers.target_owner(allied), GERMANY) << "the other fleet keeps its target";
+    bombers.change_target_owner(axis);
+    EXPECT_EQ(bombers.target_owner(axis), BRITAIN);
 
     nation_of(RUSSIA, NEUTRAL);
-    EXPECT_FALSE(bombers.can_change_target_owner());
-    bombers.change_target_owner();
-    EXPECT_EQ(bombers.target_owner(general_data::axis_side), BRITAIN) << "Russia not at war";
-    bombers.set_target_owner(general_data::axis_side, RUSSIA);
-    bombers.change_target_owner();
-    EXPECT_EQ(bombers.target_owner(general_data::axis_side), BRITAIN);
+    EXPECT_FALSE(bomber_state::can_change_target_owner(axis));
+    bombers.change_target_owner(axis);
+    EXPECT_EQ(bombers.target_owner(axis), BRITAIN) << "Russia not at war";
+    bombers.set_target_owner(axis, RUSSIA);
+    bombers.change_target_owner(axis);
+    EXPECT_EQ(bombers.target_owner(axis), BRITAIN);
 
     nation_of(RUSSIA, ALLIED);
-    bombers.set_shown_side(general_data::allied_side);
-    EXPECT_FALSE(bombers.can_change_target_owner());
+    EXPECT_FALSE(bomber_state::can_change_target_owner(allied));
 }
 
 TEST_F(Bombing, TargetTypeNames) {

@@ -74,7 +74,6 @@ TEST_F(PoliticsDisplay, TheGarrisonLineByYearAndRussiasWar) {
 }
 
 TEST_F(PoliticsDisplay, TheWarAndPressButtonsFollowTheirRules) {
-    politics.set_acting_side(AXIS);
     politics.add_political_points(0, 1);
     struct button_case {
         int nation, code, attitude, break_value, points;
@@ -96,7 +95,9 @@ TEST_F(PoliticsDisplay, TheWarAndPressButtonsFollowTheirRules) {
         if (c.nation != NO_NATION) set_nation(c.nation, c.code, c.attitude, c.break_value);
         politics.values().points[0] = c.points;
         EXPECT_EQ(politic_state::update_war_button(c.nation), c.war);
-        EXPECT_EQ(politics.press_enabled(c.nation), c.press);
+        EXPECT_EQ(politics.press_enabled(c.nation, AXIS), c.press);
+        // The press counts the points of the side that presses: the Allies have none.
+        EXPECT_FALSE(politics.press_enabled(c.nation, ALLIED));
     }
 }
 

@@ -24,7 +24,7 @@ protected:
         v.us_turn_range = 0;
         v.greece_chance = 0;
         v.baltic_reaction_chance = 0;
-        politics.set_acting_side(AXIS);
+        politics.set_last_side(AXIS);
     }
     // The Allied turn politics with every other die quiet: the drift, the
     // swings, the USA's drift draw nothing; the preparation test rolls one
@@ -44,27 +44,34 @@ protected:
 TEST_F(PoliticsEntry, APressSucceedsAboveTheBreakValueAndAFailureCostsPoints) {
     struct press_case {
         const char* name;
+        int side;
         int roll, cost_draw;
         int points_after, attitude_after;
         const char* result;
     };
+    // clang-format off
     const press_case cases[] = {
-        {"success", 41, -1, 20, -15, "Success! (+5)   Break Val:40   Die:41"},
-        {"a roll equal to the break value fails", 40, 3, 12, -10, "Failed.   Break Val:40   Die:40"},
-        {"a cost of 6 costs 6", 12, 6, 14, -10, "Failed.   Break Val:40   Die:12"},
-        {"a cost of 5 costs 10", 12, 5, 10, -10, "Failed.   Break Val:40   Die:12"},
+        {"success",                               AXIS,   41, -1, 20, -15, "Success! (+5)   Break Val:40   Die:41"},
+        {"a roll equal to the break value fails", AXIS,   40,  3, 12, -10, "Failed.   Break Val:40   Die:40"},
+        {"a cost of 6 costs 6",                   AXIS,   12,  6, 14, -10, "Failed.   Break Val:40   Die:12"},
+        {"a cost of 5 costs 10",                  AXIS,   12,  5, 10, -10, "Failed.   Break Val:40   Die:12"},
+        {"the Allies' success",                   ALLIED, 41, -1, 20,  -5, "Success! (+5)   Break Val:40   Die:41"},
+        {"the Allies pay for their failure",      ALLIED, 12,  6, 14, -10, "Failed.   Break Val:40   Die:12"},
     };
+    // clang-format on
     for (const press_case& c : cases) {
         SCOPED_TRACE(c.name);
         set_nation(SPAIN, NEUTRAL, -10, 40);
-        politics.values().points = {20, 0};
+        politics.values().points = {20, 20};
         politics.values().press_cost_range = 10;
-        ASSERT_TRUE(test_files::seed_where([&] { return d100() == c.roll && (c.cost_draw < 0 || draw(10) == c.cost_draw); },
-                                           c.name));
-        EXPECT_EQ(politics.press_nation(SPAIN, false), c.result);
-        EXPECT_EQ(politics.political_points(AXIS), c.points_after);
+        ASSERT_TRUE(test_files::seed_where(
+            [&] { return d100() == c.roll && (c.cost_draw < 0 || draw(10) == c.cost_draw); }, c.name));
+        // The side that presses is the one given, whatever side the rules
+        // last acted for (the Axis here).
+        EXPECT_EQ(politics.press_nation(SPAIN, c.side, false), c.result);
+        EXPECT_EQ(politics.political_points(c.side), c.points_after);
+        EXPECT_EQ(politics.political_points(general_data::other_side(c.side)), 20);
         EXPECT_EQ(nations.attitude(SPAIN), c.attitude_after);
-        EXPECT_EQ(politics.selected_nation(), SPAIN);
     }
 }
 
@@ -74,9 +81,9 @@ TEST_F(PoliticsEntry, AFailedPressOnANationLeaningAwayMayBackfire) {
         SCOPED_TRACE(backfires);
         set_nation(SPAIN, NEUTRAL, 10, 40);
         politics.values().backfire_chance = 20;
-        ASSERT_TRUE(test_files::seed_where(
-            [&] { return d100() == 30 && draw(10) >= 0 && (d100() < 20) == backfires; }, "a backfire roll"));
-        const std::string result = politics.press_nation(SPAIN, false);
+        ASSERT_TRUE(test_files::seed_where([&] { return d100() == 30 && draw(10) >= 0 && (d100() < 20) == backfires; },
+                                           "a backfire roll"));
+        const std::string result = politics.press_nation(SPAIN, AXIS, false);
         EXPECT_EQ(result, backfires ? "Attempt Backfired!" : "Failed.   Break Val:40   Die:30");
         // The backfire pushes the nation toward the other side.
         EXPECT_EQ(nations.attitude(SPAIN), backfires ? 15 : 10);
@@ -92,7 +99,7 @@ TEST_F(PoliticsEntry, AFailedPressOnANationLeaningAwayMayBackfire) {
         set_nation(SPAIN, NEUTRAL, attitude, 40);
         ASSERT_TRUE(test_files::seed_where([] { return d100() == 30 && draw(10) >= 0 && d100() < 100; },
                                            "a failed press, then a backfire roll"));
-        EXPECT_EQ(politics.press_nation(SPAIN, false),
+        EXPECT_EQ(politics.press_nation(SPAIN, AXIS, false),
                   backfires ? "Attempt Backfired!" : "Failed.   Break Val:40   Die:30");
         EXPECT_EQ(nations.attitude(SPAIN), backfires ? attitude + 5 : attitude);
     }
@@ -102,21 +109,21 @@ TEST_F(PoliticsEntry, HungaryOrBulgariaMayJoinTheBalkanPactAfterAFailedPress) {
     politics.values().balkan_join_chance = 50;
     set_nation(BULGARIA, NEUTRAL, -10, 40);
     ASSERT_TRUE(test_files::seed_where([] { return d100() == 10 && d100() < 50; }, "a join"));
-    EXPECT_EQ(politics.press_nation(BULGARIA, false), "N15 Joins Balkan Pact");
+    EXPECT_EQ(politics.press_nation(BULGARIA, AXIS, false), "N15 Joins Balkan Pact");
     EXPECT_TRUE(nations.is_balkan_pact_member(BULGARIA));
     // Another nation is never asked to join.
     set_nation(SPAIN, NEUTRAL, -10, 40);
     ASSERT_TRUE(test_files::seed_where([] { return d100() == 10 && d100() < 50; }, "a join"));
-    EXPECT_EQ(politics.press_nation(SPAIN, false), "Failed.   Break Val:40   Die:10");
+    EXPECT_EQ(politics.press_nation(SPAIN, AXIS, false), "Failed.   Break Val:40   Die:10");
     EXPECT_FALSE(nations.is_balkan_pact_member(SPAIN));
 
     set_nation(HUNGARY, NEUTRAL, -10, 40);
     ASSERT_TRUE(test_files::seed_where([] { return d100() == 10 && d100() < 50; }, "a join"));
-    EXPECT_EQ(politics.press_nation(HUNGARY, false), "N17 Joins Balkan Pact");
+    EXPECT_EQ(politics.press_nation(HUNGARY, AXIS, false), "N17 Joins Balkan Pact");
     EXPECT_TRUE(nations.is_balkan_pact_member(HUNGARY));
     // A member is not asked again: the next failure rolls no join.
     ASSERT_TRUE(test_files::seed_for(d100, 10));
-    EXPECT_EQ(politics.press_nation(HUNGARY, false), "Failed.   Break Val:40   Die:10");
+    EXPECT_EQ(politics.press_nation(HUNGARY, AXIS, false), "Failed.   Break Val:40   Die:10");
 }
 
 TEST_F(PoliticsEntry, PressingABalkanPactMemberRaisesItsBreakValueAndThenThePactsValue) {
@@ -125,7 +132,7 @@ TEST_F(PoliticsEntry, PressingABalkanPactMemberRaisesItsBreakValueAndThenThePact
     politics.values().balkan_pact_value = 20;
     politics.values().balkan_growth_range = 6;
     ASSERT_TRUE(test_files::seed_where([] { return d100() == 45 && draw(6) == 4; }, "a roll of 45, growth 4"));
-    EXPECT_EQ(politics.press_nation(YUGOSLAVIA, false), "Failed.   Break Val:50   Die:45");
+    EXPECT_EQ(politics.press_nation(YUGOSLAVIA, AXIS, false), "Failed.   Break Val:50   Die:45");
     EXPECT_EQ(politics.balkan_pact_value(), 24);
 }
 
@@ -133,7 +140,7 @@ TEST_F(PoliticsEntry, ASuccessfulPressToMinus100BringsTheNationIntoTheWar) {
     set_nation(SPAIN, NEUTRAL, -98, 40);
     politics.values().press_gain_range = 2;
     ASSERT_TRUE(test_files::seed_where([] { return draw(2) == 2 && d100() == 99; }, "a gain of 7"));
-    EXPECT_EQ(politics.press_nation(SPAIN, false), "Success! (+7)   Break Val:40   Die:99");
+    EXPECT_EQ(politics.press_nation(SPAIN, AXIS, false), "Success! (+7)   Break Val:40   Die:99");
     EXPECT_EQ(nations.alliance(SPAIN), AXIS);
     EXPECT_EQ(nations.attitude(SPAIN), -100);
     EXPECT_EQ(captions(), strings{"Press successfull."});
@@ -155,21 +162,18 @@ TEST_F(PoliticsEntry, TheUsaReactsToEveryDeclarationButRussiasAndThoseOfThePolit
          -5},
         {"Russia joins the Allies", [] { politics.nation_joins_war(RUSSIA, ALLIED, true, true, "x"); }, 0},
         {"war from the window",
-         [] {
-             politics.set_selected_nation(RUMANIA);
-             politics.declare_war_on_selected();
-         },
+         [] { politics.declare_war(RUMANIA, AXIS); },
          0},
     };
     // clang-format on
     for (const reaction_case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int n : {RUMANIA, RUSSIA, USA}) set_nation(n, NEUTRAL);
-        politics.set_acting_side(AXIS);
+        politics.set_last_side(AXIS);
         c.declare();
         EXPECT_EQ(nations.attitude(USA), c.us_attitude);
     }
-    EXPECT_EQ(nations.alliance(RUMANIA), ALLIED);  // the window's war: the enemy of the acting side
+    EXPECT_EQ(nations.alliance(RUMANIA), ALLIED);  // the window's war: the enemy of the declaring side
     EXPECT_EQ(times_shown("N3 reacts 5 points toward the AXIS.(-5)"), 1);
     EXPECT_EQ(times_shown("N6 joins the ALLIES"), 0);
 }
@@ -202,14 +206,13 @@ TEST_F(PoliticsEntry, RussiasEntryStartsItsFirstWarTurnAndEndsItsPreparation) {
     nations.set_alliance(RUSSIA, CONQUERED);
     EXPECT_FALSE(politics.is_first_russian_war_turn());
     nations.set_alliance(RUSSIA, ALLIED);
-    // A nation that cannot enter the war is only selected.
+    // A nation that cannot enter the war stays where it is.
     politics.nation_joins_war(RUSSIA, AXIS, true, true, "again");
     EXPECT_EQ(nations.alliance(RUSSIA), ALLIED);
     // A side that is not at war is no entry (a game file may give one).
     politics.nation_joins_war(SPAIN, NEUTRAL, true, true, "Event");
     politics.nation_joins_war(SPAIN, 7, true, true, "Event");
     EXPECT_EQ(nations.alliance(SPAIN), NEUTRAL);
-    EXPECT_EQ(politics.selected_nation(), SPAIN);
 }
 
 // Norway's entry tells the Norway supply rule while the rule can still
@@ -242,6 +245,33 @@ TEST_F(PoliticsEntry, ABalkanMemberAtWarMakesTheFirstMemberLeaningAwayReactAndLe
     EXPECT_EQ(captions(), (strings{"Popup War Delcaration!", "Balkans React!", "Balkan reaction.",
                                    "US reacts to war declaration."}));
     EXPECT_EQ(times_shown("N19 executes balkan pact"), 1);
+}
+
+// A member's entry by an event at the start of an impulse, before the side
+// to move takes over, reacts against the side the rules last acted for: the
+// Allies after their turn politics, the Axis after its surrender check.
+TEST_F(PoliticsEntry, AnEventsBalkanEntryReactsAgainstTheSideThatActedLast) {
+    struct last_case {
+        const char* name;
+        std::function<void()> act;
+        int turkey, yugoslavia;
+    };
+    const last_case cases[] = {
+        {"the Allies' turn politics", [this] { allied_turn(); }, AXIS, NEUTRAL},
+        {"the Axis's surrender check", [] { politics.check_surrenders(AXIS); }, NEUTRAL, ALLIED},
+    };
+    for (const last_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto [n, attitude] : {std::pair{RUMANIA, 0}, {TURKEY, -30}, {YUGOSLAVIA, 20}}) {
+            set_nation(n, NEUTRAL, attitude, 50, 7);
+            nation_record(n).balkan_pact = true;
+        }
+        c.act();
+        ASSERT_TRUE(test_files::seed_for(d100, 10));
+        politics.nation_joins_war(RUMANIA, AXIS, true, true, "WAR (SIDE) Event Triggered(10).");
+        EXPECT_EQ(nations.alliance(TURKEY), c.turkey);
+        EXPECT_EQ(nations.alliance(YUGOSLAVIA), c.yugoslavia);
+    }
 }
 
 // The member's d100 must be below its break value: a roll equal to it makes
@@ -290,7 +320,7 @@ TEST_F(PoliticsEntry, TheBlitzkriegBeginsWhenTheAxisAttacksBeneluxIn1940InDryWea
         headless_message_window().shown.clear();
         calendar(2, c.year, 1, 0, {0, 0, c.temperate, 0});
         for (int n : {BENELUX, NORWAY}) set_nation(n, NEUTRAL);
-        politics.set_acting_side(c.acting);
+        politics.set_last_side(c.acting);
         politics.nation_joins_war(BENELUX, ALLIED, true, true, "AI- Benelux war check passed.");
         EXPECT_EQ(politics.blitzkrieg(), c.strikes);
         EXPECT_EQ(times_shown("Blitzkrieg Strikes!"), c.strikes ? 1 : 0);
@@ -307,7 +337,7 @@ TEST_F(PoliticsEntry, TheBlitzkriegStrikesAtAnyEntryWhileItLasts) {
     set_nation(SWEDEN, NEUTRAL);
     set_nation(SPAIN, AXIS);
     politics.values().blitzkrieg = true;
-    politics.set_acting_side(ALLIED);
+    politics.set_last_side(ALLIED);
     politics.nation_joins_war(SPAIN, ALLIED, true, true, "x");  // already at war: no entry
     EXPECT_EQ(times_shown("Blitzkrieg Strikes!"), 0);
     politics.nation_joins_war(SWEDEN, ALLIED, true, true, "x");
@@ -319,7 +349,7 @@ TEST_F(PoliticsEntry, TheBlitzkriegGoesOnInAlliedImpulsesUntilTheNextImpulse1) {
     politics.values().blitzkrieg = true;
     calendar(2, 1, 2);
     politics.update_blitzkrieg(AXIS);
-    EXPECT_EQ(politics.acting_side(), AXIS);
+    EXPECT_EQ(politics.last_side(), AXIS);
     EXPECT_EQ(captions(), strings{});
     politics.update_blitzkrieg(ALLIED);
     EXPECT_EQ(captions(), strings{"Blitzkrieg!"});
@@ -361,7 +391,7 @@ TEST_F(PoliticsEntry, ANeutralAtItsSidesAttitudeEntersInThatSidesTurn) {
     politics.side_turn_politics(AXIS);
     EXPECT_EQ(nations.alliance(SPAIN), AXIS);
     EXPECT_EQ(captions(), strings{"N13 enters the war!"});
-    EXPECT_EQ(politics.acting_side(), AXIS);
+    EXPECT_EQ(politics.last_side(), AXIS);
 }
 
 TEST_F(PoliticsEntry, EachSidesConflictChoicesSwingTheAttitudesOfTheTwoNations) {
@@ -380,14 +410,15 @@ TEST_F(PoliticsEntry, EachSidesConflictChoicesSwingTheAttitudesOfTheTwoNations) 
 }
 
 TEST_F(PoliticsEntry, TheConflictChoiceStepsThroughItsNationsAndNone) {
-    politics.set_acting_side(ALLIED);
     strings seen;
     for (int i = 0; i < 4; ++i) {
-        politics.change_conflict_choice(DOBRUCHA);
+        politics.change_conflict_choice(ALLIED, DOBRUCHA);
         seen.push_back(std::to_string(politics.conflict_choice(ALLIED, DOBRUCHA)));
     }
     EXPECT_EQ(seen, (strings{"15", "9", "30", "15"}));
     EXPECT_EQ(politics.conflict_choice(AXIS, DOBRUCHA), NO_NATION);
+    politics.change_conflict_choice(politic_state::no_side, DOBRUCHA);  // no side: nothing changes
+    EXPECT_EQ(politics.conflict_choice(ALLIED, DOBRUCHA), BULGARIA);
     // A side or a conflict outside the table (a game file may give one) has no choice.
     EXPECT_EQ(politics.conflict_choice(2, DOBRUCHA), NO_NATION);
     for (int c : {-1, int(CONFLICT_COUNT)}) EXPECT_EQ(politics.conflict_choice(ALLIED, c), NO_NATION) << c;

@@ -67,7 +67,7 @@ TEST_F(PoliticsSurrender, ANationAtWarFallsWhenItsCriticalCitiesAreAllLostButNev
         model_test::test_map m;
         cities(m, c.nation, {{{30, 30}, true}, {{31, 30}, c.all_lost}});
         EXPECT_EQ(politics.check_surrenders(c.side), c.surrenders);
-        EXPECT_EQ(politics.acting_side(), c.side);
+        EXPECT_EQ(politics.last_side(), c.side);
         EXPECT_EQ(nations.alliance(c.nation), c.surrenders ? CONQUERED : c.code);
         if (c.surrenders) {
             EXPECT_EQ(nations.attitude(c.nation), -100);

@@ -64,7 +64,6 @@ TEST_F(ResearchPhase, ABreakthroughIsAnnouncedLoggedAndAppliesItsEffect) {
     const strings logged = game_log_lines();
     ASSERT_FALSE(logged.empty());
     EXPECT_EQ(logged[0].substr(0, 18), "May/Jun 1941 Imp1:");
-    EXPECT_EQ(research.current_side(), 1);
     // The bulbs stay on the area, which has one development left.
     EXPECT_EQ(research.bulbs(1, 1), 3);
     EXPECT_EQ(research.spare_bulbs(1), 0);

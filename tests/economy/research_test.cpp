@@ -69,7 +69,6 @@ TEST_F(ResearchTest, StartsWithTheSpareBulbsAndPricesOfANewProgram) {
         EXPECT_EQ(research.bulb_price(side), base + 2) << side;
         for (int a = 0; a < research_state::areas; ++a) EXPECT_EQ(research.area(side, a).bulbs, 0);
     }
-    EXPECT_EQ(research.selected_area(), 1);
 }
 
 // The groups end at 1, 3, 6 and 10 bulbs; each complete one adds 7 percent.
@@ -124,48 +123,43 @@ TEST_F(ResearchTest, MoreAndLessFollowTheSpareBulbsTheAreaAndWhoPlaysTheSide) {
     add_powers();
     add_chain(1, 1, 1, 2);
     add_tech(11, 2, 1, true);  // area 2 finished
-    research.set_current_side(1);
     place(1, {9});
     research.add_spare_bulbs(1, 2);
 
-    EXPECT_TRUE(research.more_enabled());
-    EXPECT_TRUE(research.more());
+    EXPECT_TRUE(research.more_enabled(1, 1));
+    EXPECT_TRUE(research.more(1, 1));
     EXPECT_EQ(research.bulbs(1, 1), 10);
     // An eleventh bulb is refused, though the button stays enabled.
-    EXPECT_TRUE(research.more_enabled());
-    EXPECT_FALSE(research.more());
+    EXPECT_TRUE(research.more_enabled(1, 1));
+    EXPECT_FALSE(research.more(1, 1));
     EXPECT_EQ(research.bulbs(1, 1), 10);
     EXPECT_EQ(research.spare_bulbs(1), 1);
-    EXPECT_TRUE(research.less_enabled());
+    EXPECT_TRUE(research.less_enabled(1, 1));
 
     // A finished area takes no bulb through the button; one with none gives none back.
-    research.select_area(2);
-    EXPECT_FALSE(research.more_enabled());
-    EXPECT_FALSE(research.less_enabled());
-    EXPECT_FALSE(research.less());
+    EXPECT_FALSE(research.more_enabled(1, 2));
+    EXPECT_FALSE(research.less_enabled(1, 2));
+    EXPECT_FALSE(research.less(1, 2));
 
     // No spare bulb: More is off and does nothing.
-    research.select_area(1);
-    EXPECT_TRUE(research.less());
+    EXPECT_TRUE(research.less(1, 1));
     research.add_spare_bulbs(1, -research.spare_bulbs(1));
-    EXPECT_FALSE(research.more_enabled());
-    EXPECT_FALSE(research.more());
+    EXPECT_FALSE(research.more_enabled(1, 1));
+    EXPECT_FALSE(research.more(1, 1));
 
     // A single bulb in an area enables Less.
     research.add_spare_bulbs(1, 1);
     research.add_bulbs(1, 1, 2, false);
-    research.select_area(2);
     EXPECT_EQ(research.bulbs(1, 2), 1);
-    EXPECT_TRUE(research.less_enabled());
-    EXPECT_TRUE(research.less());
+    EXPECT_TRUE(research.less_enabled(1, 2));
+    EXPECT_TRUE(research.less(1, 2));
     EXPECT_EQ(research.bulbs(1, 2), 0);
-    research.select_area(1);
 
     // The computer plays Germany: both buttons are off.
     research.add_spare_bulbs(1, 1);
     options.set_axis_computer(true);
-    EXPECT_FALSE(research.more_enabled());
-    EXPECT_FALSE(research.less_enabled());
+    EXPECT_FALSE(research.more_enabled(1, 1));
+    EXPECT_FALSE(research.less_enabled(1, 1));
 }
 
 // Indexes outside the table read nothing and change nothing.
@@ -184,15 +178,12 @@ TEST_F(ResearchTest, ASideOrAreaOutsideTheTableReadsZeroAndTakesNothing) {
 }
 
 TEST_F(ResearchTest, UpAndDownWrapThroughTheEightAreas) {
-    research.select_previous_area();
-    EXPECT_EQ(research.selected_area(), 8);
-    research.select_next_area();
-    EXPECT_EQ(research.selected_area(), 1);
-    research.select_area(5);
-    research.select_next_area();
-    EXPECT_EQ(research.selected_area(), 6);
-    research.select_area(9);  // not an area of bulbs
-    EXPECT_EQ(research.selected_area(), 6);
+    EXPECT_EQ(research_state::previous_area(1), 8);
+    EXPECT_EQ(research_state::next_area(8), 1);
+    EXPECT_EQ(research_state::next_area(5), 6);
+    EXPECT_EQ(research_state::previous_area(6), 5);
+    for (int a : {0, 9}) EXPECT_FALSE(research_state::is_bulb_area(a)) << a;  // not areas of bulbs
+    for (int a : {1, 8}) EXPECT_TRUE(research_state::is_bulb_area(a)) << a;
 }
 
 TEST_F(ResearchTest, AreaFinishedWhenNoDevelopmentIsLeftToResearch) {

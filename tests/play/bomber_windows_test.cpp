@@ -265,8 +265,11 @@ TEST_F(BomberWindows, ARaidAtTheTurnStartShowsItsResults) {
     });
     // No German plane on guard: all three Allied attacks get through.
     for (unit& u : units) u.set_used(false);
+    // The window shows the Allied fleet; the raids, the Axis's last, leave it so.
+    w.show_side(general_data::allied_side);
     rules_of_turns().strategic_bombing(general_data::allied_side);
     rules_of_turns().strategic_bombing(general_data::axis_side);
+    EXPECT_EQ(w.shown_side(), general_data::allied_side);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(bombers.bomber_points(1), 3);
     game_log.close();

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game_road_fixture.h"
+#include "model/general_data.h"
 #include "model/nations.h"
 #include "sequence/game_road.h"
 #include "tests/model/game_files.h"
@@ -329,13 +331,13 @@ TEST_F(GameMenu, TheComputerPlayerBoxesShowAClickAtOnce) {
 }
 
 // The grid setting changed while the menu was shown: one full recomposition
-// when it closes; none when it came back unchanged.
+// when it closes (the map window saves the strategic map's picture); none
+// when it came back unchanged.
 TEST_F(GameMenu, RecomposesTheMapOnceWhenTheGridSettingChanged) {
+    const std::string stratmap = general_data::stratmap_path();
     std::vector<bool> redraws;
-    game_road_links links;
-    links.redraw_map = [&](bool keep) { redraws.push_back(keep); };
-    links_of_game_road() = links;
     for (int change : {1, 0, 2}) {
+        std::filesystem::remove(stratmap);
         ui::test::push_answer([&, change](ui::test::ModalRun& run) {
             ASSERT_EQ(run.form_name, "MenuForm");
             if (change == 1) m.set_show_hex_grid(!m.show_hex_grid());
@@ -347,9 +349,9 @@ TEST_F(GameMenu, RecomposesTheMapOnceWhenTheGridSettingChanged) {
             m.GameBtn.click();
         });
         m.show_modal();
+        redraws.push_back(std::filesystem::exists(stratmap));
     }
-    test_files::restore_links();
-    EXPECT_EQ(redraws, std::vector<bool>{true});
+    EXPECT_EQ(redraws, (std::vector<bool>{true, false, false}));
 }
 
 class GameMenuRoad : public road_test::GameRoadTest {};

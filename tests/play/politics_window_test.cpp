@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "ai/ai_politics.h"
 #include "economy/politics.h"
 #include "model/bases.h"
 #include "model/hexmap.h"
@@ -24,7 +25,10 @@ namespace {
 class PoliticsWindow : public map_test::NewPoland {
 protected:
     ~PoliticsWindow() override {
-        politics_window().hide();
+        TPoliticForm& w = politics_window();
+        w.hide();
+        w.set_selected_nation(NO_NATION);
+        w.select_conflict(BESSARABIA);
         politics = politic_state();
         politics_flags = {};
     }
@@ -108,6 +112,39 @@ TEST_F(PoliticsWindow, ANationIsSelectedPressedAndDeclaredWarOn) {
     ui::test::click(*w.NationLbl[GERMANY]);
     EXPECT_FALSE(w.WarBtn.enabled());
     EXPECT_FALSE(w.PressBtn.enabled());
+}
+
+// The computer presses for its own side and declares its own wars: the
+// window keeps the side it acts for and the nation the player selected, and
+// the player's press spends the window's side's points. The map's war
+// declaration goes through the window and selects the nation.
+TEST_F(PoliticsWindow, TheComputersPressAndWarsLeaveTheWindowsSelection) {
+    TPoliticForm& w = open(ALLIED);
+    ui::test::click(*w.NationLbl[SPAIN]);
+    politics.values().points = {3, 15};
+    ai_press(TURKEY, AXIS);
+    const int axis_points = politics.political_points(AXIS);
+    EXPECT_LT(axis_points, 1);
+    EXPECT_EQ(politics.political_points(ALLIED), 15);
+    EXPECT_EQ(w.acting_side(), ALLIED);
+    EXPECT_EQ(w.selected_nation(), SPAIN);
+    politics.nation_joins_war(SWEDEN, ALLIED, true, true, "AI- Sweden war check passed.");
+    EXPECT_EQ(nations.alliance(SWEDEN), ALLIED);
+    EXPECT_EQ(w.selected_nation(), SPAIN);
+    w.refresh();
+    EXPECT_EQ(w.NameLbl.caption(), "Spain");
+
+    // The player's press fails (a roll of 10 under Spain's 75) and costs
+    // the Allies their points, not the Axis.
+    ASSERT_TRUE(test_files::seed_where([] { return general_data::random(10) >= 0 && general_data::roll_d100() == 10; },
+                                       "a failed press"));
+    ui::test::click(w.PressBtn);
+    EXPECT_LT(politics.political_points(ALLIED), 15);
+    EXPECT_EQ(politics.political_points(AXIS), axis_points);
+
+    w.nation_joins_war(NORWAY, AXIS, true, true, "Popup War Delcaration!");
+    EXPECT_EQ(nations.alliance(NORWAY), AXIS);
+    EXPECT_EQ(w.selected_nation(), NORWAY);
 }
 
 TEST_F(PoliticsWindow, TheConflictsAndTheBalkanPact) {

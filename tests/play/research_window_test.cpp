@@ -137,7 +137,7 @@ TEST_F(ResearchWindow, ShowsTheRowsOfTheSideOfThePowerItIsOpenedFor) {
     TResearchForm& w = research_window();
     w.show_research(GERMANY);
     EXPECT_EQ(w.TitleLbl.caption(), "Research - AXIS");
-    EXPECT_EQ(research.current_side(), 1);
+    EXPECT_EQ(w.current_side(), 1);
     std::vector<std::string> names, counts, chances;
     for (int a = 1; a <= 8; ++a) {
         names.push_back(w.row(a).NameLbl.caption());
@@ -248,7 +248,7 @@ TEST_F(ResearchWindow, CommandsMoveTheSelectionAndTheBulbs) {
         int shown = 0;
         for (int a = 1; a <= 8; ++a)
             if (w.row(a).Frame.visible()) shown = shown == 0 ? a : -1;
-        EXPECT_EQ(shown, research.selected_area());
+        EXPECT_EQ(shown, w.selected_area());
         return shown;
     };
     ui::test::click(w.UpBtn);
@@ -475,7 +475,14 @@ TEST_F(ResearchWindow, ABreakthroughAtTheTurnStartShowsItsPageAndIsLogged) {
             return general_data::roll_d100() <= 28 && general_data::roll_d100() > 7 && general_data::roll_d100() > 14;
         },
         "a breakthrough in MRLS alone"));
+    // The window was last shown for Russia, on its third area: the Axis
+    // phase leaves it so.
+    TResearchForm& w = research_window();
+    w.show_research(RUSSIA);
+    w.AreaClick(3);
     rules_of_turns().research_phase(general_data::axis_side);
+    EXPECT_EQ(w.current_side(), RUSSIAN_RESEARCH);
+    EXPECT_EQ(w.selected_area(), 3);
     EXPECT_EQ(captions, (std::vector<std::string>{"A German technological breakthrough! Nebelwerfer 41"}));
     EXPECT_TRUE(techs.is_researched(1));
     EXPECT_EQ(game_data.mrls_value(0), mrls + 5);
