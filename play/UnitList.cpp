@@ -24,9 +24,8 @@ constexpr int list_chrome = 15;
 constexpr int text_margin = 4;
 constexpr int command_gap = 11;
 constexpr int right_margin = 46;
-// The least contrast of a row's text with the row, as the information
-// panel's list keeps it.
-constexpr double row_text_contrast = 3.0;
+// The least contrast of a row's small text with the row.
+constexpr double row_text_contrast = 4.5;
 // Between the order of battle and the unit editor beside it.
 constexpr int editor_gap = 8;
 
