@@ -22,8 +22,8 @@ constexpr int design_width = 183;
 constexpr int panel_margin = 4;
 // The caption's font in a title bar, the room of the window manager's icon
 // and buttons beside it, and the widest the window grows for a caption.
-constexpr int title_font_height = 12;
-constexpr int title_bar_room = 96;
+constexpr int title_font_height = 15;
+constexpr int title_bar_room = 110;
 constexpr int widest = 480;
 
 }  // namespace
