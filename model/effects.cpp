@@ -179,6 +179,9 @@ std::string e_list::describe(int id, bool first_half) const {
         text += e->points != 0 ? gamefile::format(" by %i pts.", e->points) : gamefile::format(" by %i%%.", e->percent);
         return text;
     }
+    // A side's level (MRLS, AA-Radar, AWS, ROCKETS) serves every unit of the
+    // side: no units are picked, so nothing is said of them.
+    if (e->type >= EFFECT_MRLS && e->type <= EFFECT_ROCKETS) return {};
     std::string text;
     if (e->unit_type != effect_any_unit_type) {
         if (e->type_mode == ALL_BUT_TYPE)

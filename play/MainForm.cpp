@@ -174,8 +174,21 @@ TForm1::TForm1()
     ShowSeaZones1->set_enabled(false);
     Show1->set_enabled(false);
 
-    // Closing the main window closes the game; the program then ends.
-    on_close = [](ui::CloseAction&) { close_game(); };
+    // Closing the main window closes the game; the program then ends. While
+    // the impulse sequence runs, the close waits for the end of its impulse.
+    on_close = [this](ui::CloseAction& action) {
+        if (held_by_sequence() || held_by_other_work()) {
+            exit_requested_ = held_by_sequence();
+            action = ui::CloseAction::None;
+            return;
+        }
+        close_game();
+    };
+    // The player can stop a game the computer plays alone, or hand a side
+    // back, while it plays.
+    set_answers_while_busy(true);
+    MenuBtn.set_answers_while_busy(true);
+    Exit1->set_answers_while_busy(true);
 }
 
 TForm1::~TForm1() {
@@ -226,6 +239,7 @@ void TForm1::arrange_windows(const std::vector<std::string>& params) {
 // --- command states ---------------------------------------------------------------
 
 void TForm1::disable_commands() {
+    ++closed_games_;
     for (ui::Button* b : {&EndBtn, &AssaultBtn, &StrikeBtn, &BombardBtn, &NavyBtn, &NewBtn, &AmphibBtn, &EvacBtn,
                           &ProductBtn, &StratMapBtn, &InfoBtn, &ControlBtn, &ClearBtn, &OOPSBtn})
         b->set_enabled(false);
@@ -352,8 +366,40 @@ void TForm1::AmphibBtnClick() {
     AmphibBtn.set_enabled(false);
 }
 
+bool TForm1::held_by_sequence() const { return impulse_sequence_running() && !answering_; }
+
+// "Menu" and the close answer while the game is busy only for the sequence:
+// other busy work (a results window that holds the input) keeps them off.
+bool TForm1::held_by_other_work() const { return ui::busy() && !impulse_sequence_running(); }
+
+bool TForm1::answer_player_requests() {
+    if (!menu_requested_ && !exit_requested_) return false;
+    const int closed = closed_games_;
+    answering_ = true;
+    struct answered {
+        bool& flag;
+        ~answered() { flag = false; }
+    } done{answering_};
+    if (exit_requested_) {
+        exit_requested_ = menu_requested_ = false;
+        close();
+        return true;
+    }
+    menu_requested_ = false;
+    MenuBtnClick();
+    return closed_games_ != closed || ui::terminating();
+}
+
 void TForm1::MenuBtnClick() {
+    if (held_by_sequence()) {
+        menu_requested_ = true;
+        return;
+    }
+    if (held_by_other_work()) return;
     TMenuForm& menu = game_menu();
+    // The menu opened between two impulses leaves the main window's "Menu"
+    // live: it opens no second one.
+    if (menu.visible()) return;
     menu.set_left(40);
     menu.set_top(30);
     menu.show_modal();

@@ -48,6 +48,11 @@ public:
     // picture): the counters it hid come back and the button reads "Hex
     // Control" again. Nothing when the view is not on.
     void end_hex_control_view();
+    // While the impulse sequence runs, "Menu", File > Exit and the close box
+    // are asked for and answered between two impulses: the game menu (where
+    // the player may hand a side back), or the window closed. True when the
+    // sequence is to stop: the game was closed or another one started.
+    bool answer_player_requests();
 
     // --- the message window's services -------------------------------------------
     void show_message(const std::string& text);
@@ -98,6 +103,13 @@ private:
 
     // The side whose counters the Hex Control view hid.
     int hex_control_side_ = 0;
+    // What the player asked for while the sequence ran; the games closed so
+    // far; whether the requests are being answered now.
+    bool menu_requested_ = false, exit_requested_ = false;
+    int closed_games_ = 0;
+    bool answering_ = false;
+    bool held_by_sequence() const;
+    bool held_by_other_work() const;
 };
 
 extern TForm1* Form1;

@@ -357,12 +357,13 @@ void TMapForm::show_sea_zones() {
 void TMapForm::repaint_picture() {
     MapBox.repaint();
     MapImage.invalidate();
+    // The Hex Control view lived in the marks just removed, whoever repainted
+    // the picture (a new impulse, the sea zones' display, a redrawn map).
+    if (Form1) Form1->end_hex_control_view();
 }
 
 void repaint_map_picture() {
     if (MapForm) MapForm->repaint_picture();
-    // The Hex Control view lived in the marks just removed.
-    if (Form1) Form1->end_hex_control_view();
 }
 
 const ui::Bitmap& TMapForm::background() {

@@ -20,6 +20,10 @@ struct Field {
     int max_length;
 };
 
+// The editor's width and its right column of fields.
+constexpr int editor_width = 540;
+constexpr int right_column = 280;
+
 }  // namespace
 
 TUnitEditForm::TUnitEditForm()
@@ -38,9 +42,10 @@ TUnitEditForm::TUnitEditForm()
     set_color(ui::clBtnFace);
     set_border_style(ui::BorderStyle::Dialog);
     set_show_hints(true);
-    set_client_size(420, 300);
+    // Wide enough that a window manager's title bar shows the whole caption.
+    set_client_size(editor_width, 300);
     UnitEditPanel.set_name("UnitEditPanel");
-    UnitEditPanel.set_bounds(0, 0, 420, 300);
+    UnitEditPanel.set_bounds(0, 0, editor_width, 300);
     UnitEditPanel.set_color(ui::clBtnFace);
     // The name box holds no more than the "UNITS" reader reads as the name.
     // clang-format off
@@ -74,7 +79,7 @@ TUnitEditForm::TUnitEditForm()
         }
     };
     place(left, std::size(left), 8);
-    place(right, std::size(right), 214);
+    place(right, std::size(right), right_column);
     for (ui::Edit* e : {&UTypeEdit, &OwnerEdit, &LocEdit}) e->set_read_only(true);
     SeaLocLbl.set_name("SeaLocLbl");
     SeaLocLbl.set_bounds(8, 10 + 5 * 28 + 3, 76, 16);
@@ -90,11 +95,11 @@ TUnitEditForm::TUnitEditForm()
     SaveBtn.set_name("SaveBtn");
     SaveBtn.set_caption("Save");
     SaveBtn.set_hint("Append this unit to UNITS.txt");
-    SaveBtn.set_bounds(214, 264, 75, 25);
+    SaveBtn.set_bounds(editor_width - 172, 264, 75, 25);
     SaveBtn.on_click = [this] { SaveBtnClick(); };
     CloseBtn.set_name("CloseBtn");
     CloseBtn.set_caption("Close");
-    CloseBtn.set_bounds(300, 264, 75, 25);
+    CloseBtn.set_bounds(editor_width - 86, 264, 75, 25);
     CloseBtn.on_click = [this] { CloseBtnClick(); };
     CarrierEdit.on_change = [this] { CarrierEditChange(); };
     LocPopupMenu = std::make_unique<ui::PopupMenu>(this);

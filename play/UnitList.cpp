@@ -1,5 +1,7 @@
 #include "play/UnitList.h"
 
+#include <algorithm>
+
 #include "model/game_options.h"
 #include "model/nations.h"
 #include "model/unit.h"
@@ -7,6 +9,7 @@
 #include "play/UeditFrm.h"
 #include "play/paged_unit_list.h"
 #include "play/unit_icons.h"
+#include "ui/application.h"
 
 namespace {
 
@@ -21,6 +24,10 @@ constexpr int list_chrome = 15;
 constexpr int text_margin = 4;
 constexpr int command_gap = 11;
 constexpr int right_margin = 46;
+// The least contrast of a row's small text with the row.
+constexpr double row_text_contrast = 4.5;
+// Between the order of battle and the unit editor beside it.
+constexpr int editor_gap = 8;
 
 ui::Font list_font() {
     ui::Font f;
@@ -153,7 +160,8 @@ void TUnitListForm::LoadBtnClick() {
 void TUnitListForm::UnitBoxDrawItem(int index, ui::Canvas& c, ui::Rect r, bool selected) {
     if (index < 0 || index >= int(rows_.size())) return;
     const order_of_battle::row& row = rows_[std::size_t(index)];
-    c.set_brush_color(selected ? ui::clNavy : ui::clSilver);
+    const ui::TColor row_colour = selected ? ui::clNavy : ui::clSilver;
+    c.set_brush_color(row_colour);
     c.fill_rect(r);
     const ui::TColor background = order_of_battle::icon_background(row.ship_mark);
     unit_icons().draw_on(c, r.left + 2, r.top, row.type, background);
@@ -163,7 +171,8 @@ void TUnitListForm::UnitBoxDrawItem(int index, ui::Canvas& c, ui::Rect r, bool s
     c.set_pen_color(unit_frame_colour(row.nation, row.german_afv, ui::clSilver));
     c.rectangle(r.left + 1, r.top + 1, r.left + 23, r.bottom - 1);
     ui::Font f = c.font();
-    f.color = order_of_battle::text_colour(row.status_letter);
+    // The status colour, in a shade that reads on the row.
+    f.color = ui::legible_shade(order_of_battle::text_colour(row.status_letter), row_colour, row_text_contrast);
     c.set_font(f);
     c.text_out(r.left + text_left, r.top, row.text);
     c.set_brush_clear(was_clear);
@@ -213,6 +222,13 @@ void TUnitListForm::EditBtnClick() {
     if (!selected_) return;
     TUnitEditForm& editor = unit_editor_window();
     editor.set_edit_unit(selected_);
+    // Beside the order of battle, clear of the main window; over the list's
+    // right part when the screen has no room beside it.
+    const int beside = left() + frame_width() + editor_gap;
+    editor.set_left(beside + editor.frame_width() <= ui::screen_width()
+                        ? beside
+                        : std::max(left(), ui::screen_width() - editor.frame_width()));
+    editor.set_top(top());
     editor.show_form();
 }
 

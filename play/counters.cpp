@@ -89,6 +89,11 @@ void unit_counters::changed(unit& u) {
         v = made.get();
         views_[&u] = std::move(made);
         v->panel.set_color(counter_colour(u));
+        // The digits show in the nation's label colour from the first
+        // drawing on, not only after the first refresh of the label.
+        ui::Font f = v->label.font();
+        f.color = counter_label_colour(u, v->panel.color());
+        v->label.set_font(f);
         make_picture(u, *v);
         unit* target = &u;
         for (ui::Control* c : {static_cast<ui::Control*>(&v->panel), static_cast<ui::Control*>(&v->picture),

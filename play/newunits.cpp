@@ -14,6 +14,8 @@ constexpr int allied_left = 270;
 constexpr int first_row_top = 26;
 constexpr int row_step = 46;
 constexpr ui::TColor cell_colour = ui::clSilver;
+// The picture's left offset in its panel and the panel's frame on the right.
+constexpr int cell_frame = 4;
 
 // The panels' names by row and column, as the window was designed.
 // clang-format off
@@ -103,9 +105,14 @@ void TNewUnitsForm::place(const unit& u) {
         y = second_line;
     }
     const int x = icon_step * (k - 1);
-    ui::Canvas canvas = c.picture->canvas();
-    draw_framed_icon(canvas, x, y, u.type(), ui::Rect{x + 1, y + 1, x + unit_icon_width - 1, y + unit_icon_height - 1},
-                     unit_frame_colour(u.nation(), u.is_german_afv(), cell_colour));
+    // An icon past the second line would run over the panel's frame: only
+    // the hint names the unit.
+    if (x + unit_icon_width <= cell_width - cell_frame) {
+        ui::Canvas canvas = c.picture->canvas();
+        draw_framed_icon(canvas, x, y, u.type(),
+                         ui::Rect{x + 1, y + 1, x + unit_icon_width - 1, y + unit_icon_height - 1},
+                         unit_frame_colour(u.nation(), u.is_german_afv(), cell_colour));
+    }
     c.picture->set_hint(c.picture->hint() + u.name() + " ");
     c.picture->invalidate();
     ++c.count;

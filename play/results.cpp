@@ -1,5 +1,7 @@
 #include "play/results.h"
 
+#include <algorithm>
+
 #include "model/general_data.h"
 #include "play/ASelect.h"
 #include "play/MainForm.h"
@@ -16,6 +18,13 @@ namespace {
 constexpr int messages_glyph = 9;  // glyphs.bmp: a sheet with lines
 constexpr int glyph_size = 16;
 constexpr int list_top = 156;
+constexpr int design_width = 183;
+constexpr int panel_margin = 4;
+// The caption's font in a title bar, the room of the window manager's icon
+// and buttons beside it, and the widest the window grows for a caption.
+constexpr int title_font_height = 15;
+constexpr int title_bar_room = 110;
+constexpr int widest = 480;
 
 }  // namespace
 
@@ -30,10 +39,10 @@ TResultsForm::TResultsForm()
     set_color(ui::clBtnFace);
     set_border_style(ui::BorderStyle::ToolWindow);
     set_stay_on_top(true);
-    set_client_size(183, 184);
+    set_client_size(design_width, 184);
 
     Panel1.set_name("Panel1");
-    Panel1.set_bounds(4, 4, 175, 118);
+    Panel1.set_bounds(panel_margin, panel_margin, design_width - 2 * panel_margin, 118);
     Panel1.set_color(ui::clNavy);
     Panel1.set_bevel_outer(ui::Bevel::Lowered);
     ui::Font silver;
@@ -120,7 +129,24 @@ void TResultsForm::fill_results(bool strike, const std::string& unit_name, float
 }
 void TResultsForm::append_caption(const std::string& text) {
     combat_results.append_caption(text);
-    set_caption(combat_results.caption());
+    show_caption(combat_results.caption());
+}
+
+void TResultsForm::show_caption(const std::string& text) {
+    set_caption(text);
+    // The window widens until its title bar has room for the whole caption
+    // beside the window manager's icon and buttons, and narrows back to its
+    // design width with a short one.
+    ui::Bitmap probe(1, 1);
+    ui::Canvas c = probe.canvas();
+    ui::Font f;
+    f.bold = true;
+    f.height = title_font_height;
+    c.set_font(f);
+    const int wanted = std::clamp(c.text_width(text) + title_bar_room, design_width, widest);
+    if (wanted == client_width()) return;
+    set_client_size(wanted, client_height());
+    Panel1.set_width(wanted - 2 * panel_margin);
 }
 
 void TResultsForm::refresh() {
@@ -134,7 +160,7 @@ void TResultsForm::refresh() {
     DieTypeLbl.set_caption(r.die_type_text());
     DieLbl.set_caption(r.die_text());
     ResultsLbl.set_caption(r.column_text());
-    set_caption(r.caption());
+    show_caption(r.caption());
     // A hidden window paints its strip when it is shown.
     if (visible()) ImagePBox.invalidate();
 }

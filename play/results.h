@@ -36,6 +36,8 @@ public:
 
     // The labels, caption and narration list from the report.
     void refresh();
+    // The caption, with the window wide enough to show it whole.
+    void show_caption(const std::string& text);
     // At the remembered place: modally, or without waiting while only this
     // window takes input.
     void show_results(bool modal);

@@ -147,6 +147,7 @@ void install_turn_links() {
     t.purchase_window = [](int side) { run_purchase_window(side); };
     t.convoy_window = [](int mode) { show_convoy_window(Form1, mode); };
     t.impulse_dialog = run_impulse_dialog;
+    t.answer_player = [] { return Form1 && Form1->answer_player_requests(); };
 }
 
 // The load and save road's window steps; the game menu's game buttons follow

@@ -17,6 +17,7 @@ shots=(
   "VARNHOLT_RESULTS_SCREENSHOT results-window.png AssaultRoad.TheAssaultCommand*"
   "VARNHOLT_PRODUCTION_SCREENSHOT production.png NewPoland.TheOverview*"
   "VARNHOLT_STATS_SCREENSHOT production-stats.png NewPoland.TheOverview*"
+  "VARNHOLT_TIMELINE_SCREENSHOT new-units-timeline.png NewPoland.ACrowdedTimelineCell*"
   "VARNHOLT_PURCHASE_SCREENSHOT purchase.png PurchaseWindow.Screenshot*"
   "VARNHOLT_POLITICS_SCREENSHOT politics-window.png PoliticsWindow.Screenshot"
   "VARNHOLT_BOMBING_SCREENSHOT bombing.png BomberWindows.Screenshot*"

@@ -126,12 +126,15 @@ void end_impulse() {
     } running;
     // Only the dialogs the sequence opens take the player's input while it
     // runs: no second "Impulse", no load or close under the computer's moves.
-    // Impulses of wholly computer-played sides follow one another here, in a
-    // loop, however long both sides are played by the computer.
+    // What the player may still ask for (the game menu, Exit) waits for the
+    // end of the impulse and is answered between two impulses. Impulses of
+    // wholly computer-played sides follow one another here, in a loop, until
+    // the player hands a side back or stops the game.
     with_input_held([] {
         bool game_ended = false;
         do {
             game_ended = end_one_impulse();
+            if (links.answer_player.call_or(false)) return;
         } while (!game_ended && is_computer_side(game_data.side()));
     });
 }

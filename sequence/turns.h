@@ -86,6 +86,11 @@ struct turn_links {
     hook<void()> update_research_buttons{"turn.update_research_buttons"};
     // The map picture repainted (the marks of the last impulse's views go).
     hook<void()> repaint_map_picture{"turn.repaint_map_picture"};
+    // Between two impulses of the sequence: what the player asked for while
+    // the computer played (the game menu, Exit, the main window's close box)
+    // is answered now. True when the sequence is to stop there: the game was
+    // closed, or another one started. Empty: nothing was asked.
+    hook<bool()> answer_player{"turn.answer_player"};
     // --- the dialogs
     // The unit purchase window of a side with a human nation, shown when
     // anything can be bought.

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -58,13 +59,18 @@ void rethrow_pending() {
     }
 }
 
-bool input_allowed(const Form* f) {
+bool input_allowed(const Form* f, bool answers_while_busy) {
     if (!f) return true;
     auto& s = state();
     const FormImpl* fi = form_impl(f);
-    if (s.busy_depth > 0 && f != s.live && !(fi->modal_serial > s.busy_serial)) return false;
-    // A modal run takes input away from every window that was shown before it.
-    int top = top_modal_serial();
+    const bool held = s.busy_depth > 0;
+    if (held && !answers_while_busy && f != s.live && !(fi->modal_serial > s.busy_serial)) return false;
+    // A modal run takes input away from every window that was shown before
+    // it; one that the busy work opened does not, from a control that
+    // answers while busy.
+    int top = 0;
+    for (const ModalFrame* m : s.modal)
+        if (!(held && answers_while_busy && m->serial > s.busy_serial)) top = m->serial;
     if (top > 0 && fi->shown_under < top && fi->modal_serial != top) return false;
     return true;
 }
@@ -136,6 +142,17 @@ namespace {
 
 QApplication* g_app = nullptr;
 
+// Whether the widget is, or lies in, a control that answers while the game is
+// busy; a menu bar answers when an item of it does.
+bool answers_while_busy(Form* f, QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (w->property(detail::answers_while_busy_property).toBool()) return true;
+        if (qobject_cast<QMenuBar*>(w)) return f->menu() && f->menu()->root().answers_while_busy_below();
+        if (w->isWindow()) return false;
+    }
+    return false;
+}
+
 // Drops user input that the busy guard or a modal run takes away from a game
 // window, answers Enter and Escape with the default and cancel buttons, and
 // keeps hints off on forms that do not show them.
@@ -155,9 +172,10 @@ protected:
         case QEvent::Wheel:
         case QEvent::ContextMenu: {
             if (!e->spontaneous()) return false;
-            Form* f = form_of_widget(static_cast<QWidget*>(o));
+            auto* w = static_cast<QWidget*>(o);
+            Form* f = form_of_widget(w);
             if (!f) return false;
-            if (!detail::input_allowed(f)) return true;
+            if (!detail::input_allowed(f, answers_while_busy(f, w))) return true;
             if (e->type() == QEvent::KeyPress) return key(f, static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
             return false;
         }

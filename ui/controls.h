@@ -95,6 +95,12 @@ public:
     bool click();
     // Whether a user's click would reach the control now.
     bool clickable() const;
+    // A control that answers the player while the game is busy (the commands
+    // that stop or hand back a long run of the computer's); only a modal run
+    // opened before the game became busy holds it. A form flagged so answers
+    // its close box.
+    void set_answers_while_busy(bool on);
+    bool answers_while_busy() const;
 
     ControlImpl* impl() const { return d_.get(); }
 

@@ -514,8 +514,14 @@ bool Control::clickable() const {
         if (!c->enabled() || !c->visible()) return false;
     }
     Form* f = form();
-    return f && detail::input_allowed(f);
+    return f && detail::input_allowed(f, answers_while_busy());
 }
+
+void Control::set_answers_while_busy(bool on) {
+    d_->answers_while_busy = on;
+    d_->widget()->setProperty(detail::answers_while_busy_property, on);
+}
+bool Control::answers_while_busy() const { return d_->answers_while_busy; }
 
 bool Control::click() {
     if (!clickable()) return false;
@@ -726,7 +732,7 @@ void FormImpl::end_run() {
 
 void FormImpl::user_close() {
     Form* f = form();
-    if (!detail::input_allowed(f)) return;
+    if (!detail::input_allowed(f, answers_while_busy)) return;
     detail::dispatch([f] { f->close(); });
 }
 

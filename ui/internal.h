@@ -128,6 +128,7 @@ public:
 
     Control* owner = nullptr;
     std::string hint;
+    bool answers_while_busy = false;
     std::optional<Font> font;
     std::optional<TColor> color;
 
@@ -224,8 +225,12 @@ namespace detail {
 void dispatch(const std::function<void()>& fn);
 void rethrow_pending();
 
-// Whether user input may reach the form now (busy guard, modal runs).
-bool input_allowed(const Form* f);
+// Whether user input may reach the form now (busy guard, modal runs). A
+// control that answers while busy passes the guard and the modal runs opened
+// under it.
+bool input_allowed(const Form* f, bool answers_while_busy = false);
+// The widget's dynamic property of a control that answers while busy.
+inline constexpr const char* answers_while_busy_property = "ui_answers_while_busy";
 // The test seams: true when the run was answered; false means run it for real.
 bool answer_modal(test::ModalRun& run);
 // Reports a failure in test mode (unanswered modal run ...).

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "ui/application.h"
 #include "ui/forms_internal.h"
 #include "ui/menus.h"
 
@@ -168,13 +169,19 @@ bool MenuItem::click() {
     }
     if (root == this) return false;  // the root itself is no item
     if (Form* f = root->d_->form) {
-        if (!f->visible() || !f->enabled() || !detail::input_allowed(f)) return false;
+        if (!f->visible() || !f->enabled() || !detail::input_allowed(f, answers_while_busy_)) return false;
     } else if (!root->d_->popup) {
         return false;  // an item of no menu
     }
     auto fn = on_click;  // the handler may delete the item
     guarded(fn);
     return true;
+}
+
+bool MenuItem::answers_while_busy_below() const {
+    for (const auto& i : items_)
+        if (i->answers_while_busy_ || i->answers_while_busy_below()) return true;
+    return false;
 }
 
 // ================================================================ MainMenu
@@ -218,6 +225,14 @@ void MainMenu::rebuild() {
             QMenu* m = bar->addMenu(qs(top->caption()));
             m->setEnabled(top->enabled());
             fill(m, *top, true);
+            // While the game is busy only the items that answer then are on.
+            QObject::connect(m, &QMenu::aboutToShow, m, [m] {
+                for (QAction* a : m->actions()) {
+                    const MenuItem* item = find_item(a->data().toInt());
+                    if (item && !item->count())
+                        a->setEnabled(item->enabled() && (!busy() || item->answers_while_busy()));
+                }
+            });
         } else {
             QAction* a = bar->addAction(qs(top->caption()));
             a->setEnabled(top->enabled());

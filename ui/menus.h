@@ -36,6 +36,12 @@ public:
     void set_tag(int t) { tag_ = t; }
     const std::string& name() const { return name_; }
     void set_name(const std::string& n) { name_ = n; }
+    // An item that answers while the game is busy (Control::set_answers_while_busy);
+    // the others of its menu show disabled then.
+    void set_answers_while_busy(bool on) { answers_while_busy_ = on; }
+    bool answers_while_busy() const { return answers_while_busy_; }
+    // Whether some item below this one answers while busy.
+    bool answers_while_busy_below() const;
 
     // Sub-items; the item owns them.
     MenuItem* add(const std::string& caption, std::function<void()> on_click = nullptr);
@@ -59,7 +65,7 @@ private:
     friend class MainMenu;
     friend class PopupMenu;
     std::string caption_, hint_, name_;
-    bool enabled_ = true, visible_ = true, checked_ = false;
+    bool enabled_ = true, visible_ = true, checked_ = false, answers_while_busy_ = false;
     int tag_ = 0;
     MenuItem* parent_ = nullptr;
     std::vector<std::unique_ptr<MenuItem>> items_;

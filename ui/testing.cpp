@@ -90,7 +90,7 @@ bool press_escape(Form& f) { return detail::press_key(&f, false); }
 void right_press(Control& c, int x, int y) { mouse_down(c, MouseButton::Right, x, y); }
 
 void close_by_frame(Form& f) {
-    if (!f.visible() || !detail::input_allowed(&f)) return;
+    if (!f.visible() || !detail::input_allowed(&f, f.answers_while_busy())) return;
     f.close();
 }
 

@@ -4,13 +4,13 @@ German         Germany         1  0 7370872   30   0  20 100  30 -100  0  1  1
 British        Britain         2  1 7385304   25   0  20 100  30  100  0  1  1
 American       USA             3  4 4227136   10   0  25  96  20   10  0  1 16
 Italian        Italy           4  3 6338720   10   0  15  60  15  -40  0  1  1
-French         France          5  1 13664320   0   0   0 100  20  100  0  1 16
+French         France          5  1 13664320   0   0   0 100  20  100  0  1  1
 Polish         Poland          6  1 11563216   0   0   0 100  10  100  0  1  1
 Finnish        Finland         7  2 15786160   0   0   0  50   5   20  0  1  1
 Greek          Greece          8  2 15773808   0   0   0  60   5   30  1  1  1
 Rumanian       Rumania         9  2 4235464    0   0   0  50   8   10  1  1  1
 Benelux        Benelux        10  2 2134256    0   0   0  80   8   30  0  1  1
-Norwegian      Norway         11  2 6316256    0   0   0  70   5   30  0  1 16
+Norwegian      Norway         11  2 6316256    0   0   0  70   5   30  0  1  1
 Persian        Persia         12  2 8437984    0   0   0  60   5  -10  0  1  1
 Spanish        Spain          13  2 3199208    0   0   0  75   8  -40  0  1  1
 Swedish        Sweden         14  2 14729216   0   0   0  85   6    0  0  1  1

@@ -171,7 +171,7 @@ TEST_F(Effects, DescriptionsForTheDevelopmentWindow) {
         {5, "Mod AXIS GROUND unit Eff by 10%.", " Includes minor countries."},
         {20, "Mod Germany GROUND unit Str by 10%.", "Affects AFV only. eXcludes minor countries."},
         {117, "Mod ALLIED AIR unit APs by -1 pts.", "eXcludes PLANE. eXcludes Russia, the USA and Italy."},
-        {6, "Mod ALLIED AWS by 2 pts.", " eXcludes Russia, the USA and Italy."},
+        {6, "Mod ALLIED AWS by 2 pts.", ""},  // a side's level picks no units
         {7, "No Effect.", ""},
         {8, "Mod AXIS NO-MOD. by 5%.", " eXcludes Russia, the USA and Italy."},
         {9, "Mod AXIS NO-GAN? Cost by 5%.", " eXcludes Russia, the USA and Italy."},

@@ -157,7 +157,7 @@ TEST_F(Counters, ColoursOfPanelAndLabel) {
 TEST_F(Counters, TheImpulseResetRefreshesLabelsWithTheirColours) {
     unit& fresh = add_unit(1, ARMY, POLAND, 5, 5);
     unit& attacked = add_unit(2, ARMY, POLAND, 7, 5);
-    EXPECT_EQ(label_colour(fresh), ui::clWhite);  // as made
+    EXPECT_EQ(label_colour(fresh), ui::clYellow);  // as made: the nation's label colour
     attacked.set_used(true);
     refresh_counter(attacked, true);
     ASSERT_EQ(label_colour(attacked), label_used);
@@ -218,10 +218,13 @@ TEST_F(Counters, ComputerHiddenUnitsShowOnlyNextToAnEnemy) {
 }
 
 TEST_F(Counters, HighlightRules) {
+    unit& german = add_unit(2, ARMY, GERMANY, 7, 5);
+    ASSERT_EQ(label_colour(german), ui::clWhite);
+    highlight_counter(german, highlight_own);  // white label on white becomes black
+    EXPECT_EQ(view(german).panel.color(), highlight_own);
+    EXPECT_EQ(label_colour(german), ui::clBlack);
     unit& u = add_unit(1, ARMY, POLAND, 5, 5);
-    highlight_counter(u, highlight_own);  // white label on white becomes black
-    EXPECT_EQ(view(u).panel.color(), highlight_own);
-    EXPECT_EQ(label_colour(u), ui::clBlack);
+    highlight_counter(u, highlight_own);
     highlight_counter(u, highlight_own);  // already white: grey instead
     EXPECT_EQ(view(u).panel.color(), 0x808080u);
     EXPECT_EQ(label_colour(u), ui::clBlack);

@@ -373,3 +373,39 @@ TEST_F(NewPoland, ProductionShowsTheUnitsInProductionByTheTurnTheyAreReady) {
 }
 
 }  // namespace
+
+namespace {
+
+// A "later" cell with more units than its two lines hold keeps its icons
+// inside its frame; its hint names them all.
+TEST_F(NewPoland, ACrowdedTimelineCellKeepsItsIconsInsideItsFrame) {
+    start(1920, 1200);
+    std::vector<std::string> names;
+    for (unit& u : units) {
+        if (u.status() != BUILDABLE || alliance_side(nations.alliance(u.nation())) != ALLIED || names.size() >= 20)
+            continue;
+        u.set_status(IN_PRODUCTION);
+        u.set_countdown(12);
+        names.push_back(u.name());
+    }
+    ASSERT_EQ(names.size(), 20u);
+    bool shown = false;
+    ui::test::push_answer([&](ui::test::ModalRun& r) {
+        auto& w = static_cast<TNewUnitsForm&>(*r.form);
+        shown = true;
+        const TNewUnitsForm::cell& later = w.cell_at(7, 1);
+        for (const std::string& name : names) EXPECT_NE(later.picture->hint().find(name + " "), std::string::npos);
+        const ui::Bitmap picture = later.picture->picture();
+        for (int x = TNewUnitsForm::cell_width - 4; x < picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                ASSERT_EQ(picture.pixel(x, y) & 0xFFFFFF, ui::clSilver) << x << "," << y;
+        if (const char* path = std::getenv("VARNHOLT_TIMELINE_SCREENSHOT")) {
+            ASSERT_TRUE(w.grab().save(path)) << path;
+        }
+        ui::test::click(w.CloseBtn);
+    });
+    ui::test::click(Form1->ProductBtn);
+    EXPECT_TRUE(shown);
+}
+
+}  // namespace

@@ -110,3 +110,29 @@ TEST_F(ResultsWindow, TheNarrationListAndThePlaceKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window is as wide as its caption asks, beside a title bar's icon and
+// buttons, and narrows again for a shorter one, never below its design.
+TEST_F(ResultsWindow, TheWindowWidensForItsCaption) {
+    const int design = 183;  // as the window was designed
+    w.fill_results(true, "Warsaw AG", 4.0f, 2.0f, 5, 3, 2.0f, 4, "Strike!");
+    w.append_caption(", DD-Eff chk fail");
+    const std::string caption = w.caption();
+    ASSERT_EQ(caption.rfind("Def. Morale Loss ", 0), 0u) << caption;
+    ui::Bitmap probe(1, 1);
+    ui::Canvas c = probe.canvas();
+    ui::Font f;
+    f.bold = true;
+    c.set_font(f);
+    EXPECT_GT(w.client_width(), c.text_width(caption)) << caption;
+    const int widened = w.client_width();
+    EXPECT_GT(widened, design);
+    EXPECT_EQ(w.Panel1.width(), widened - 8);
+    w.fill_results(false, "Warsaw AG", 4.0f, 2.0f, 5, 3, 2.0f, 5, "Assault!");
+    EXPECT_LT(w.client_width(), widened) << w.caption();
+    EXPECT_GE(w.client_width(), design);
+}
+
+}  // namespace

@@ -263,3 +263,41 @@ TEST_F(UnitEditorWindow, TagsOutOfTheirTablesReadAsTheLastEntry) {
 }
 
 }  // namespace
+
+#include "model/game_options.h"
+#include "play/MainForm.h"
+#include "play/UnitList.h"
+
+namespace {
+
+// From the order of battle the editor opens beside it, clear of the main
+// window, and wide enough that its caption is not cut.
+TEST_F(UnitEditorWindow, ItOpensBesideTheOrderOfBattleClearOfTheMainWindow) {
+    editor.hide();
+    options.set_allow_unit_edit(1);
+    TUnitListForm list(Form1);
+    list.set_left(160);
+    list.set_top(100);
+    list.show_form();
+    list.AllianceGroup.set_item_index(0);
+    list.LoadBtnClick();
+    list.UnitBox.set_item_index(0);
+    list.UnitBoxClick();
+    ASSERT_NE(list.selected_unit(), nullptr);
+    list.EditBtnClick();
+    EXPECT_TRUE(editor.visible());
+    EXPECT_GE(editor.left(), Form1->left() + Form1->frame_width());
+    EXPECT_GE(editor.left(), list.left() + list.frame_width());
+    EXPECT_EQ(editor.top(), list.top());
+    ui::Bitmap probe(1, 1);
+    ui::Canvas c = probe.canvas();
+    ui::Font f;
+    f.bold = true;
+    f.height = 12;
+    c.set_font(f);
+    EXPECT_GT(editor.client_width(), c.text_width(editor.caption()) + 96) << editor.caption();
+    options.set_allow_unit_edit(0);
+    list.hide();
+}
+
+}  // namespace

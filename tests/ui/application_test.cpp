@@ -53,6 +53,60 @@ TEST_F(ApplicationTest, BusyGuardDropsClicksExceptOnTheLiveForm) {
     EXPECT_EQ(result_clicks, 2);
 }
 
+// A control, a menu item or a close box that answers while busy passes the
+// guard and the modal runs opened under it, not a modal run opened before.
+TEST_F(ApplicationTest, ControlsThatAnswerWhileBusyPassTheGuard) {
+    ui::Form game("Game");
+    int stops = 0, others = 0, closes = 0;
+    auto* stop = new ui::Button(&game);
+    stop->on_click = [&] { ++stops; };
+    stop->set_answers_while_busy(true);
+    auto* other = new ui::Button(&game);
+    other->on_click = [&] { ++others; };
+    auto* menu = new ui::MainMenu(&game);
+    ui::MenuItem* file = menu->add("File");
+    ui::MenuItem* exit = file->add("Exit", [&] { ++stops; });
+    ui::MenuItem* load = file->add("Load", [&] { ++others; });
+    exit->set_answers_while_busy(true);
+    EXPECT_TRUE(file->answers_while_busy_below());
+    EXPECT_FALSE(exit->answers_while_busy_below());
+    game.set_answers_while_busy(true);
+    game.on_close = [&](ui::CloseAction& a) {
+        ++closes;
+        a = ui::CloseAction::None;
+    };
+    game.show_form();
+    {
+        ui::BusyGuard busy;
+        EXPECT_TRUE(stop->click());
+        EXPECT_FALSE(other->click());
+        EXPECT_TRUE(exit->click());
+        EXPECT_FALSE(load->click());
+        ui::test::close_by_frame(game);
+        EXPECT_EQ(closes, 1);
+        // Under a modal run that the busy work opened.
+        ui::Form dlg("Dlg");
+        ui::test::set_modal_handler([&](ModalRun& run) {
+            EXPECT_TRUE(stop->click());
+            EXPECT_FALSE(other->click());
+            run.result = ui::ModalResult::Ok;
+        });
+        dlg.show_modal();
+    }
+    // A modal run opened before the game became busy holds them all.
+    ui::Form before("Before");
+    ui::test::set_modal_handler([&](ModalRun& run) {
+        ui::BusyGuard busy;
+        EXPECT_FALSE(stop->click());
+        EXPECT_FALSE(exit->click());
+        run.result = ui::ModalResult::Ok;
+    });
+    before.show_modal();
+    ui::test::clear_modal_handler();
+    EXPECT_EQ(stops, 3);
+    EXPECT_EQ(others, 0);
+}
+
 TEST_F(ApplicationTest, ClicksNeedAnEnabledVisibleControlOnAShownForm) {
     ui::Form f("Clicks");
     auto* panel = new ui::Panel(&f);
