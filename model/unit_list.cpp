@@ -13,6 +13,7 @@
 #include "model/hexmap.h"
 #include "model/limits.h"
 #include "model/list_section.h"
+#include "model/load_limits.h"
 #include "model/log_file.h"
 #include "model/nations.h"
 #include "model/messages.h"
@@ -319,6 +320,7 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         ranges.fault(0, gamefile::format("the list holds %i records, more than the %i units a game can hold", records,
                                          max_unit_records));
     findings.refuse(ranges);
+    if (!findings.refused()) check_load_limits(file_name, findings);
 }
 
 void u_list::write(std::ostream& out) const {
