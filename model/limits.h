@@ -23,9 +23,11 @@
 constexpr int strength_ceiling_tenths = 9999;
 
 // A unit's AP max and APs. The AP max bounds every walk the computer
-// measures for a unit; at 99 a walk reaches every hex of the map, and a
-// computer impulse with every unit at 99 still takes seconds (the load
-// limits' notes give the figure). The unit editor's box takes two digits.
+// measures for a unit; at 99 a walk reaches every hex of the map. With every
+// land and air unit of New (Poland) at 20, 40 or 99 APs ten computer impulses
+// took 11.8, 17.9 and 22.8 s (1.6 s as the scenario stands; Release), no
+// loop stopped at its guard: seconds, not minutes. The unit editor's box takes
+// two digits.
 constexpr int ap_max_ceiling = 99;
 
 // A unit's efficiency: the chance of its efficiency checks (a d100 at most
