@@ -28,6 +28,33 @@ bool is_at_war(int alliance) { return alliance == AXIS || alliance == ALLIED; }
 
 std::string who(const unit_record& u) { return gamefile::format("%s (id %i)", u.name.c_str(), u.id); }
 
+// A land or air unit on the map takes the hex it stands on for its nation
+// when the load makes its counter, unless the hex's nation is its own or on
+// its side. The game itself leaves a unit on such a hex only where that
+// nation has been conquered; where one of the two is at peace (or the unit has
+// no nation) the load would hand a neutral's hex to a warring nation, or a
+// warring nation's hex to a neutral, and the file would not load back the same.
+std::string hex_taken_on_load(const unit_record& u, const load_world& world) {
+    if (u.status != ON_MAP || !is_land_or_air(u) || !is_map_hex(u.x, u.y)) return {};
+    // A hex no nation holds is taken with no nation's hex handed over.
+    const int holder = world.controller(u.x, u.y);
+    if (holder == NO_NATION) return {};
+    const bool known = world.alliance_of.count(u.nation) > 0;
+    if (holder == u.nation || (known && same_side(world.alliance(u.nation), world.alliance(holder)))) return {};
+    auto at_peace = [](int alliance) { return !is_at_war(alliance) && alliance != CONQUERED; };
+    if (!known || at_peace(world.alliance(u.nation)))
+        return gamefile::format(
+            "line %i: %s, of %s, stands on the hex %i,%i of a nation of another side; the "
+            "load would hand it the hex",
+            u.line, who(u).c_str(), known ? "a nation at peace" : "no nation", u.x, u.y);
+    if (at_peace(world.alliance(holder)))
+        return gamefile::format(
+            "line %i: %s stands on the hex %i,%i of a nation at peace; the load would hand it "
+            "the hex",
+            u.line, who(u).c_str(), u.x, u.y);
+    return {};
+}
+
 // The counts of the bounds, each refused past its most with the hex or the
 // transport that holds too many: the section and the reason, or no reason.
 struct fault {
@@ -35,12 +62,14 @@ struct fault {
     std::string reason;
 };
 
-fault bound_fault(const std::vector<unit_record>& units, const std::vector<base_record>& bases) {
+fault bound_fault(const std::vector<unit_record>& units, const std::vector<base_record>& bases,
+                  const load_world& world) {
     std::map<std::pair<int, int>, int> on_hex;
     std::map<int, int> aboard;
     int on_map = 0;
     for (const unit_record& u : units) {
         if (!is_real(u)) continue;
+        if (std::string taken = hex_taken_on_load(u, world); !taken.empty()) return {"UNITS", taken};
         if (u.status == ON_MAP && is_land_or_air(u)) {
             ++on_map;
             if (++on_hex[{u.x, u.y}] > most_units_on_a_hex)
@@ -69,7 +98,7 @@ fault bound_fault(const std::vector<unit_record>& units, const std::vector<base_
 }
 
 // The records the game never writes and plays on from, one note each.
-void note_records(const std::vector<unit_record>& units, const load_world& world, file_findings& findings) {
+void note_records(const std::vector<unit_record>& units, file_findings& findings) {
     std::map<int, const unit_record*> by_id;
     for (const unit_record& u : units)
         if (is_real(u)) by_id.try_emplace(u.id, &u);
@@ -78,31 +107,20 @@ void note_records(const std::vector<unit_record>& units, const load_world& world
     };
     std::set<int> in_a_ring;
     for (const unit_record& u : units) {
-        if (!is_real(u)) continue;
-        if (is_at_sea(u)) {
-            auto carrier = by_id.find(u.order);
-            if (u.order == u.id) {
-                note(u, "is at sea on itself; it stays at sea, out of play.");
-            } else if (carrier != by_id.end() && is_at_sea(*carrier->second) && carrier->second->order == u.id) {
-                if (in_a_ring.insert(u.id).second && in_a_ring.insert(carrier->second->id).second)
-                    note(u, gamefile::format("and %s are at sea, each on the other; they stay at sea, out of play.",
-                                             who(*carrier->second).c_str()));
-            } else if (carrier != by_id.end() && carrier->second->type == TRANSPORT &&
-                       carrier->second->status != ON_MAP && !is_at_sea(*carrier->second)) {
-                note(u, gamefile::format("is at sea on %s, which is %s; it stays at sea until the transport is "
-                                         "back on the map.",
-                                         who(*carrier->second).c_str(),
-                                         unit_status_name(carrier->second->status).c_str()));
-            }
+        if (!is_real(u) || !is_at_sea(u)) continue;
+        auto carrier = by_id.find(u.order);
+        if (u.order == u.id) {
+            note(u, "is at sea on itself; it stays at sea, out of play.");
+        } else if (carrier != by_id.end() && is_at_sea(*carrier->second) && carrier->second->order == u.id) {
+            if (in_a_ring.insert(u.id).second && in_a_ring.insert(carrier->second->id).second)
+                note(u, gamefile::format("and %s are at sea, each on the other; they stay at sea, out of play.",
+                                         who(*carrier->second).c_str()));
+        } else if (carrier != by_id.end() && carrier->second->type == TRANSPORT && carrier->second->status != ON_MAP &&
+                   !is_at_sea(*carrier->second)) {
+            note(u, gamefile::format("is at sea on %s, which is %s; it stays at sea until the transport is back on "
+                                     "the map.",
+                                     who(*carrier->second).c_str(), unit_status_name(carrier->second->status).c_str()));
         }
-        if (u.status != ON_MAP || !is_land_or_air(u) || !on_grid(u.x, u.y)) continue;
-        const int controller = world.controller(u.x, u.y);
-        const bool warring_unit = is_at_war(world.alliance(u.nation));
-        const bool warring_hex = controller != NO_NATION && is_at_war(world.alliance(controller));
-        if (warring_unit && controller != NO_NATION && !warring_hex)
-            note(u, gamefile::format("stands on the hex %i,%i of a nation at peace; it fights from there.", u.x, u.y));
-        if (!warring_unit && warring_hex)
-            note(u, gamefile::format("of a nation at peace stands on the hex %i,%i of a nation at war.", u.x, u.y));
     }
 }
 
@@ -169,13 +187,13 @@ std::vector<base_record> scan_bases(gamefile::LineReader& in) {
 
 void check_load_limits(const std::vector<unit_record>& units, const std::vector<base_record>& bases,
                        const load_world& world, file_findings& findings) {
-    if (const fault f = bound_fault(units, bases); !f.reason.empty()) {
+    if (const fault f = bound_fault(units, bases, world); !f.reason.empty()) {
         // "UNITS line 12: ..." for a record, "UNITS: ..." for the whole list.
         const bool of_a_line = f.reason.rfind("line", 0) == 0;
         findings.refuse(gamefile::format("%s%s %s", f.section, of_a_line ? "" : ":", f.reason.c_str()));
         return;
     }
-    note_records(units, world, findings);
+    note_records(units, findings);
 }
 
 void check_load_limits(const std::string& path, file_findings& findings) {

@@ -5,7 +5,9 @@
 // the bounds below, each measured on computer impulses of New (Poland) with
 // every hex, transport or base of the scenario holding that many (Release,
 // autoplay): past them the computer's loops run for minutes or stop at their
-// guards. A file past a bound is refused with the reason; a record the game
+// guards. A file past a bound is refused with the reason, and so is a unit
+// whose hex the load itself would hand over (a neutral's unit on a warring
+// nation's hex, a warring nation's unit on a neutral's); a record the game
 // never writes but plays on from is noted.
 #pragma once
 
@@ -63,8 +65,8 @@ constexpr int most_units_on_the_map = 1000;
 // ten times its ports' ("LOOP:PORT stopped after 100 rounds").
 constexpr int most_bases_on_a_hex = 1;
 
-// Refuses records past the bounds (the first found, with its reason) and notes
-// the records the game never writes.
+// Refuses records past the bounds or whose hex the load would hand over (the
+// first found, with its reason) and notes the records the game never writes.
 void check_load_limits(const std::vector<unit_record>& units, const std::vector<base_record>& bases,
                        const load_world& world, file_findings& findings);
 

@@ -22,14 +22,15 @@ unit_record ship(int id, int type, int nation, int status, int location, int ord
 
 load_world world_at_war() {
     load_world w;
-    w.alliance_of = {{GERMANY, AXIS}, {BRITAIN, ALLIED}, {SWEDEN, NEUTRAL}};
-    w.controller_of = {{{19, 14}, GERMANY}, {{8, 15}, BRITAIN}, {{23, 4}, SWEDEN}};
+    w.alliance_of = {{GERMANY, AXIS}, {BRITAIN, ALLIED}, {SWEDEN, NEUTRAL}, {ITALY, CONQUERED}};
+    w.controller_of = {{{19, 14}, GERMANY}, {{8, 15}, BRITAIN}, {{23, 4}, SWEDEN}, {{24, 30}, ITALY}};
     return w;
 }
 
-file_findings checked(const std::vector<unit_record>& units, const std::vector<base_record>& bases = {}) {
+file_findings checked(const std::vector<unit_record>& units, const std::vector<base_record>& bases = {},
+                      const load_world& world = world_at_war()) {
     file_findings f;
-    check_load_limits(units, bases, world_at_war(), f);
+    check_load_limits(units, bases, world, f);
     return f;
 }
 
@@ -61,11 +62,11 @@ TEST(LoadLimits, EachBoundTakesItsMostAndRefusesOneMore) {
 
     std::vector<unit_record> map;
     for (int i = 0; i < most_units_on_the_map; ++i) map.push_back(corps(i + 1, GERMANY, i % 51, i / 51 % 46));
-    EXPECT_FALSE(checked(map).refused()) << checked(map).refusal;
+    EXPECT_FALSE(checked(map, {}, {}).refused()) << checked(map, {}, {}).refusal;
     map.push_back(corps(most_units_on_the_map + 1, GERMANY, 50, 44));
-    EXPECT_EQ(checked(map).refusal, "UNITS: " + std::to_string(most_units_on_the_map + 1) +
-                                        " land and air units stand on the map; the most the map holds is " +
-                                        std::to_string(most_units_on_the_map));
+    EXPECT_EQ(checked(map, {}, {}).refusal, "UNITS: " + std::to_string(most_units_on_the_map + 1) +
+                                                " land and air units stand on the map; the most the map holds is " +
+                                                std::to_string(most_units_on_the_map));
 
     const std::vector<base_record> bases = {{3, "Berlin", 19, 14}, {4, "Kiel", 17, 12}, {9, "Berlin2", 19, 14}};
     EXPECT_FALSE(checked({}, {bases[0], bases[1]}).refused());
@@ -75,7 +76,8 @@ TEST(LoadLimits, EachBoundTakesItsMostAndRefusesOneMore) {
 
 // What the game never writes but plays on from is noted, once a record; what
 // it does write (cargo on a transport in port, a ship in a port it has lost
-// before the lost ports are seen to) is not.
+// before the lost ports are seen to, a unit on the hex of a nation it has
+// conquered) is not.
 TEST(LoadLimits, RecordsTheGameNeverWritesAreNoted) {
     struct Case {
         const char* name;
@@ -93,15 +95,11 @@ TEST(LoadLimits, RecordsTheGameNeverWritesAreNoted) {
          {at + "102: Korps2 (id 2) is at sea on Ship1 (id 1), which is ELIMINATED; it stays at sea until the transport is back on the map."}},
         {"cargo on a transport in production", {ship(1, TRANSPORT, GERMANY, IN_PRODUCTION, 0), corps(2, GERMANY, 0, 0, EVAC, 1)},
          {at + "102: Korps2 (id 2) is at sea on Ship1 (id 1), which is IN PRODUCTION; it stays at sea until the transport is back on the map."}},
-        {"a German corps in Stockholm", {corps(1, GERMANY, 23, 4)},
-         {at + "101: Korps1 (id 1) stands on the hex 23,4 of a nation at peace; it fights from there."}},
-        {"a Swedish corps in Berlin", {corps(1, SWEDEN, 19, 14)},
-         {at + "101: Korps1 (id 1) of a nation at peace stands on the hex 19,14 of a nation at war."}},
-        {"a corps of no nation in London", {corps(1, NO_NATION, 8, 15)},
-         {at + "101: Korps1 (id 1) of a nation at peace stands on the hex 8,15 of a nation at war."}},
         {"cargo on a transport in port", {ship(1, TRANSPORT, GERMANY, ON_MAP, 10), corps(2, GERMANY, 0, 0, SEA_TRANS, 1)}, {}},
         {"a British ship in Kiel", {ship(1, ESCORT, BRITAIN, ON_MAP, 10)}, {}},
         {"a Swedish corps in Stockholm", {corps(1, SWEDEN, 23, 4)}, {}},
+        {"a German corps in conquered Rome", {corps(1, GERMANY, 24, 30)}, {}},
+        {"a German corps in Berlin", {corps(1, GERMANY, 19, 14)}, {}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -109,6 +107,32 @@ TEST(LoadLimits, RecordsTheGameNeverWritesAreNoted) {
         EXPECT_FALSE(f.refused()) << c.name;
         EXPECT_EQ(f.notes, c.notes) << c.name;
     }
+}
+
+// A unit on a hex of a nation not of its side takes the hex when the load
+// makes its counter: where one of the two is at peace, or the unit has no
+// nation, the file would not load back the same, and it is refused.
+TEST(LoadLimits, AUnitWhoseHexTheLoadWouldHandOverIsRefused) {
+    struct Case {
+        const char* name;
+        unit_record unit;
+        std::string refusal;
+    };
+    const std::string taken = "; the load would hand it the hex";
+    // clang-format off
+    const Case cases[] = {
+        {"a German corps in Stockholm", corps(1, GERMANY, 23, 4),
+         "UNITS line 101: Korps1 (id 1) stands on the hex 23,4 of a nation at peace" + taken},
+        {"a Swedish corps in Berlin", corps(1, SWEDEN, 19, 14),
+         "UNITS line 101: Korps1 (id 1), of a nation at peace, stands on the hex 19,14 of a nation of another side" + taken},
+        {"a corps of no nation in London", corps(1, NO_NATION, 8, 15),
+         "UNITS line 101: Korps1 (id 1), of no nation, stands on the hex 8,15 of a nation of another side" + taken},
+        {"a Swedish plane on a hex no nation holds", {101, "Korps1", 1, PLANE, SWEDEN, ON_MAP, 30, 30, -1}, ""},
+        {"a Swedish corps off the map", corps(1, SWEDEN, 19, 14, IN_RESERVE), ""},
+        {"a Swedish ship in Kiel", ship(1, ESCORT, SWEDEN, ON_MAP, 10), ""},
+    };
+    // clang-format on
+    for (const Case& c : cases) EXPECT_EQ(checked({c.unit}).refusal, c.refusal) << c.name;
 }
 
 }  // namespace
