@@ -1,5 +1,6 @@
 #include "economy/politics.h"
 
+#include "model/limits.h"
 #include "model/nations.h"
 
 politic_state politics;
@@ -22,7 +23,9 @@ politics_links& links_of_politics() { return links; }
 int politic_state::political_points(int side) const { return valid_side(side) ? v_.points[std::size_t(side)] : 0; }
 
 void politic_state::add_political_points(int side, int n) {
-    if (valid_side(side)) v_.points[std::size_t(side)] += n;
+    if (!valid_side(side)) return;
+    int& points = v_.points[std::size_t(side)];
+    points = held_sum(points, n, political_points_floor, political_points_ceiling);
 }
 
 int politic_state::russia_prep_required_strength(int year) const {

@@ -5,6 +5,7 @@
 
 #include "economy/politics.h"
 #include "model/field_ranges.h"
+#include "model/limits.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/nations.h"
@@ -56,8 +57,8 @@ constexpr field_range chance{"chance", 0, 100};
 // ranges of random draws and the counts at least 0, chances in percent.
 field_table politics_fields(politic_values& v) {
     return {
-        {v.points[0], 4, {"Axis political points", -999, 9999}},
-        {v.points[1], 4, {"Allied political points", -999, 9999}},
+        {v.points[0], 4, {"Axis political points", political_points_floor, political_points_ceiling}},
+        {v.points[1], 4, {"Allied political points", political_points_floor, political_points_ceiling}},
         {v.balkan_pact_value, 4, {"Balkan Pact value", -999, 9999}},
         {v.points_drift_range, 4, {"points drift range", 0, 9999}},
         {v.press_gain_range, 4, {"press gain range", 0, 9999}},

@@ -10,6 +10,7 @@
 #include "model/field_ranges.h"
 #include "model/file_check.h"
 #include "model/gamefile.h"
+#include "model/limits.h"
 #include "model/messages.h"
 
 general_data game_data;
@@ -98,27 +99,25 @@ std::string general_data::status_text(const std::array<int, powers>& purse) cons
 
 namespace {
 
-// The four levels' ranges, which the "ADATA" check holds a file to: the
-// effects raise them no further, so that a game played on from a file
-// saves what loads again (and a raid stays in its time).
-constexpr field_range mrls_range{"MRLS level", -99, 999};
-constexpr field_range aws_range{"AWS level", -99, 999};
-constexpr field_range rockets_range{"ROCKETS level", -99, 9};
-constexpr field_range aa_radar_range{"AA-Radar level", -999, 999};
+// The four levels' ranges, which the "ADATA" check holds a file to.
+constexpr field_range mrls_range{"MRLS level", side_level_floor, side_level_ceiling};
+constexpr field_range aws_range{"AWS level", side_level_floor, side_level_ceiling};
+constexpr field_range rockets_range{"ROCKETS level", side_level_floor, side_level_ceiling};
+constexpr field_range aa_radar_range{"AA-Radar level", aa_radar_level_floor, side_level_ceiling};
 
-int raised(int level, int points, const field_range& range) {
-    return int(std::clamp<long long>(0LL + level + points, range.low, range.high));
-}
+// The effects raise and lower a level within its floor and its ceiling
+// (model/limits.h).
+int raised(int level, int points, int floor) { return held_sum(level, points, floor, side_level_ceiling); }
 
 }  // namespace
 
-void general_data::add_mrls(int side, int points) { sd(side).mrls = raised(sd(side).mrls, points, mrls_range); }
-void general_data::add_aws(int side, int points) { sd(side).aws = raised(sd(side).aws, points, aws_range); }
+void general_data::add_mrls(int side, int points) { sd(side).mrls = raised(sd(side).mrls, points, side_level_floor); }
+void general_data::add_aws(int side, int points) { sd(side).aws = raised(sd(side).aws, points, side_level_floor); }
 void general_data::add_rockets(int side, int points) {
-    sd(side).rockets = raised(sd(side).rockets, points, rockets_range);
+    sd(side).rockets = raised(sd(side).rockets, points, side_level_floor);
 }
 void general_data::add_aa_radar(int side, int points) {
-    sd(side).aa_radar = raised(sd(side).aa_radar, points, aa_radar_range);
+    sd(side).aa_radar = raised(sd(side).aa_radar, points, aa_radar_level_floor);
 }
 
 bool general_data::invasion_flag(int side, int zone) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/field_ranges.h"
+#include "model/limits.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/list_section.h"
@@ -33,7 +34,7 @@ constexpr int nation_fields = 12;
 // holds in play.
 constexpr field_range nation_ranges[nation_fields] = {
     {"id", 0, NO_NATION},          {"alliance", 0, MAX_ALLIANCE - 1}, {"colour", 0, 0xFFFFFF},
-    {"purse", 0, 99999},           {"upgrade level", 0, 99},          {"upgrade cost", 0, 999},
+    {"purse", 0, purse_ceiling},   {"upgrade level", 0, upgrade_level_ceiling},          {"upgrade cost", 0, 999},
     {"break value", -999, 999},    {"politic value", -999, 999},      {"attitude", -100, 100},
     {"Balkan Pact flag", 0, 1},    {"counter colour", 0, 17},         {"text colour", 0, 17},
 };
@@ -202,7 +203,7 @@ void n_list::add_purse(int n, int d) {
     nation* p = find_by_id(n);
     if (!p) return;
     const int before = p->purse;
-    p->purse = std::max(0, p->purse + d);
+    p->purse = held_sum(p->purse, d, 0, purse_ceiling);
     if (p->purse != before) status_changed();
 }
 
@@ -212,7 +213,7 @@ int n_list::upgrade_level(int n) const {
 }
 
 void n_list::add_upgrade_level(int n, int d) {
-    if (nation* p = find_by_id(n)) p->upgrade_level += d;
+    if (nation* p = find_by_id(n)) p->upgrade_level = held_sum(p->upgrade_level, d, 0, upgrade_level_ceiling);
 }
 
 int n_list::upgrade_cost(int n) const {

@@ -5,6 +5,7 @@
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
+#include "model/limits.h"
 #include "model/nations.h"
 #include "model/platform.h"
 #include "model/game_options.h"
@@ -132,11 +133,13 @@ void unit::set_status(int status) {
     moved();
 }
 
-void unit::add_efficiency(int d) { efficiency_ = at_least(efficiency_ + d, 0); }
-void unit::add_ap_max(int d) { ap_max_ = at_least(ap_max_ + d, 1); }
-void unit::add_strength(int d) { strength_ = at_least(strength_ + d, 0); }
+void unit::add_efficiency(int d) { efficiency_ = held_sum(efficiency_, d, 0, efficiency_ceiling); }
+void unit::add_ap_max(int d) { ap_max_ = held_sum(ap_max_, d, 1, ap_max_ceiling); }
+void unit::add_cost(int d) { cost_ = held_sum(cost_, d, 0, cost_ceiling); }
+void unit::add_full_strength(int d) { full_strength_ = held_sum(full_strength_, d, 0, strength_ceiling_tenths); }
+void unit::add_strength(int d) { strength_ = held_sum(strength_, d, 0, strength_ceiling_tenths); }
 void unit::set_ap(int v) { aps_ = at_least(v, 0); }
-void unit::add_ap(int d) { aps_ = at_least(aps_ + d, 0); }
+void unit::add_ap(int d) { aps_ = held_sum(aps_, d, 0, ap_max_ceiling); }
 void unit::set_morale(int v) { morale_ = at_least(v, 0); }
 void unit::set_supply(int v) { supply_ = at_least(v, 0); }
 void unit::set_countdown(int v) { countdown_ = at_least(v, 0); }

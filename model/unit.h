@@ -132,6 +132,7 @@ public:
     void set_nation(int nation);
     int efficiency() const { return efficiency_; }
     void set_efficiency(int v) { efficiency_ = v; }
+    // The additions of the rules hold each value at its ceiling (model/limits.h).
     void add_efficiency(int d);  // not below 0
     int base_build_time() const { return build_time_; }
     void set_build_time(int v) { build_time_ = v; }
@@ -140,10 +141,10 @@ public:
     void add_ap_max(int d);  // not below 1
     int cost() const { return cost_; }
     void set_cost(int v) { cost_ = v; }
-    void add_cost(int d) { cost_ += d; }
+    void add_cost(int d);  // not below 0
     int full_strength_tenths() const { return full_strength_; }
     void set_full_strength_tenths(int v) { full_strength_ = v; }
-    void add_full_strength(int d) { full_strength_ += d; }  // tenths, no clamp
+    void add_full_strength(int d);  // tenths, not below 0
     int strength_tenths() const { return strength_; }
     void set_strength_tenths(int v) { strength_ = v; }
     void add_strength(int d);  // tenths, not below 0

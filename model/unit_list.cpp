@@ -11,7 +11,9 @@
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
+#include "model/limits.h"
 #include "model/list_section.h"
+#include "model/load_limits.h"
 #include "model/log_file.h"
 #include "model/nations.h"
 #include "model/messages.h"
@@ -33,29 +35,28 @@ constexpr int max_unit_records = 10000;
 // clang-format off
 // The numbers of a land or air unit's line, in the order of the line: what
 // the game holds in play. Ids are the units' own, so a game holds at most
-// 10000 units. Strengths stay within their three characters. The AP max
-// bounds every walk the computer measures for a unit: a computer impulse
-// takes the longer the further the units may walk. The cost grows by one
-// with every bombing hit. The supply is what the base or supply unit traced
-// to gives, as the bases' supply values.
+// 10000 units. The strengths, the AP max, the efficiency and the cost reach
+// no further than the ceilings every rule that raises them holds them at
+// (model/limits.h, with the reasons). The supply is what the base or supply
+// unit traced to gives, as the bases' supply values.
 constexpr field_range unit_ranges[unit_fields] = {
-    {"id", 0, 9999},               {"type", 0, NOUNIT},          {"nation", 0, NO_NATION},
-    {"full strength", 0, 999},     {"strength", 0, 999},         {"AP max", 0, 8},
-    {"APs", 0, 8},                 {"efficiency", 0, 100},       {"morale", 0, MORALE_LIMIT},
-    {"cost", 0, 99999},            {"build time", 0, 99},        {"status", 0, NO_LOCATION},
-    {"x", 0, map_columns - 1},     {"y", 0, map_rows - 1},       {"supply", 0, 999},
-    {"used", 0, 1},                {"order", ORDER_NONE, 9999},  {"countdown", 0, countdown_limit},
+    {"id", 0, 9999},                            {"type", 0, NOUNIT},                     {"nation", 0, NO_NATION},
+    {"full strength", 0, strength_ceiling_tenths}, {"strength", 0, strength_ceiling_tenths}, {"AP max", 0, ap_max_ceiling},
+    {"APs", 0, ap_max_ceiling},                 {"efficiency", 0, efficiency_ceiling},   {"morale", 0, MORALE_LIMIT},
+    {"cost", 0, cost_ceiling},                  {"build time", 0, 99},                   {"status", 0, NO_LOCATION},
+    {"x", 0, map_columns - 1},                  {"y", 0, map_rows - 1},                  {"supply", 0, 999},
+    {"used", 0, 1},                             {"order", ORDER_NONE, 9999},             {"countdown", 0, countdown_limit},
 };
 // A ship's: x is its location, y its fleet role, the efficiency its mark,
 // the supply its damage and the AP max its raid value (and the sea zones it
 // may move through in an impulse).
 constexpr field_range ship_ranges[unit_fields] = {
-    {"id", 0, 9999},               {"type", 0, NOUNIT},          {"nation", 0, NO_NATION},
-    {"full strength", 0, 999},     {"strength", 0, 999},         {"AP max", 0, 10},
-    {"APs", 0, 10},                {"efficiency", 0, 400},       {"morale", 0, MORALE_LIMIT},
-    {"cost", 0, 99999},            {"build time", 0, 99},        {"status", 0, NO_LOCATION},
-    {"location", 0, 31},           {"fleet role", 0, MAX_SHIP_ROLE}, {"damage", -99, 99},
-    {"used", 0, 1},                {"order", ORDER_NONE, 9999},  {"countdown", 0, countdown_limit},
+    {"id", 0, 9999},                            {"type", 0, NOUNIT},                     {"nation", 0, NO_NATION},
+    {"full strength", 0, strength_ceiling_tenths}, {"strength", 0, strength_ceiling_tenths}, {"AP max", 0, ap_max_ceiling},
+    {"APs", 0, ap_max_ceiling},                 {"efficiency", 0, efficiency_ceiling},   {"morale", 0, MORALE_LIMIT},
+    {"cost", 0, cost_ceiling},                  {"build time", 0, 99},                   {"status", 0, NO_LOCATION},
+    {"location", 0, 31},                        {"fleet role", 0, MAX_SHIP_ROLE},        {"damage", -99, 99},
+    {"used", 0, 1},                             {"order", ORDER_NONE, 9999},             {"countdown", 0, countdown_limit},
 };
 // clang-format on
 
@@ -319,6 +320,7 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         ranges.fault(0, gamefile::format("the list holds %i records, more than the %i units a game can hold", records,
                                          max_unit_records));
     findings.refuse(ranges);
+    if (!findings.refused()) check_load_limits(file_name, findings);
 }
 
 void u_list::write(std::ostream& out) const {

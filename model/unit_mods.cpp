@@ -1,8 +1,6 @@
 #include "model/unit_mods.h"
 
 #include <algorithm>
-#include <climits>
-
 #include <cmath>
 
 #include "model/bases.h"
@@ -99,32 +97,18 @@ std::string unit_mod_line(const unit& u, int kind, int amount) {
     }
 }
 
-namespace {
-
-// The change held so that the value it is added to stays a number: the
-// records of one effect id raise a value again and again (a hundred
-// records of +100 % strength double it a hundred times), and so do the
-// hits of raids at the highest levels of rockets and radar.
-int held_change(int value, int amount) {
-    const long long to = std::clamp(0LL + value + amount, 0LL + INT_MIN, 0LL + INT_MAX);
-    return int(to - value);
-}
-
-}  // namespace
-
 void modify_unit(unit& u, int kind, int amount) {
+    // The unit's additions hold every value within its floor and its ceiling
+    // (model/limits.h).
     switch (kind) {
-    case MOD_EFFICIENCY: u.add_efficiency(amount = held_change(u.efficiency(), amount)); break;
-    case MOD_FULL_STRENGTH: u.add_full_strength(amount = held_change(u.full_strength_tenths(), amount)); break;
-    case MOD_COST: u.add_cost(amount = held_change(u.cost(), amount)); break;
-    case MOD_APS: {
-        const int for_max = held_change(u.ap_max(), amount), for_aps = held_change(u.aps(), amount);
-        amount = amount > 0 ? std::min(for_max, for_aps) : std::max(for_max, for_aps);
+    case MOD_EFFICIENCY: u.add_efficiency(amount); break;
+    case MOD_FULL_STRENGTH: u.add_full_strength(amount); break;
+    case MOD_COST: u.add_cost(amount); break;
+    case MOD_APS:
         u.add_ap_max(amount);
         u.add_ap(amount);
         break;
-    }
-    case MOD_STRENGTH: u.add_strength(amount = held_change(u.strength_tenths(), amount)); break;
+    case MOD_STRENGTH: u.add_strength(amount); break;
     default: break;
     }
     if (u.is_on_map()) u.refresh_counter();
@@ -248,7 +232,7 @@ std::vector<std::string> unit_ap_loss(int count, int power) {
 
 std::vector<std::string> unit_cost_increase(int count, int power, bool naval) {
     return bomb_units(count, power, naval, [](unit& u) {
-        u.add_cost(held_change(u.cost(), 1));
+        u.add_cost(1);
         return gamefile::format("%s cost increase.", u.name().c_str());
     });
 }

@@ -56,8 +56,8 @@ unit* place_new_unit(int x, int y) {
     list.setup(new_unit_request(x, y));
     unit* u = player_choice(list);
     if (!u || u->is_naval()) return nullptr;
-    if (u->status() == NEW) u->set_morale(std::max(u->morale(), u->placement_morale()));
-    // As the computer's, a placed unit moves from the next impulse on.
+    // Placed without the morale reduction: the unit keeps the morale it has,
+    // and as the computer's it moves from the next impulse on.
     u->place_on_map(x, y, 0, false, false);
     return u;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/politics_display.h"
+#include "model/limits.h"
 #include "tests/economy/politics_fixture.h"
 
 namespace politics_test {
@@ -55,6 +56,10 @@ TEST_F(PoliticsDisplay, TheInfoPanelThePointsAndTheConflictChoices) {
     politics.add_political_points(1, 4);
     politics.add_balkan_pact_value(12);
     EXPECT_EQ(points_lines(), (strings{"Politpoints:", "Axis: 17", "Allies: 4", "", "Balkan Pact: 12"}));
+    // The points stop where the four columns of "POLITICS" do.
+    politics.add_political_points(0, political_points_ceiling);
+    politics.add_political_points(1, -20000);
+    EXPECT_EQ(points_lines(), (strings{"Politpoints:", "Axis: 9999", "Allies: -999", "", "Balkan Pact: 12"}));
     EXPECT_EQ(conflict_choice_name(NO_NATION), "Neutral");
     EXPECT_EQ(conflict_choice_name(RUMANIA), "N9");
 }

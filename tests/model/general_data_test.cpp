@@ -198,9 +198,7 @@ TEST_F(GeneralDataFile, TheRuleTablesAreRefusedForANumberOutsideItsRangeAndNoted
     const std::pair<std::string, Checked> cases[] = {
         {text, {""}},
         {replaced("ADATA", 1, adata(-99, -99, -99, -999, 0, 0, 0, 0)),    {""}},
-        {replaced("ADATA", 1, adata(999, 999, 9, 999, 100, 100, 999, 1)), {""}},
-        {replaced("ADATA", 1, adata(0, 0, 10, 100, 80, 15, 0, 0)),
-         {at("ADATA", 1, "ROCKETS level 10 is outside -99..9")}},
+        {replaced("ADATA", 1, adata(999, 999, 999, 999, 100, 100, 999, 1)), {""}},
         {replaced("ADATA", 2, adata(0, 0, 1, 1000, 80, 15, 0, 0)),
          {at("ADATA", 2, "AA-Radar level 1000 is outside -999..999")}},
         {replaced("ADATA", 1, adata(0, 0, 1, 100, 101, 15, 0, 0)),
@@ -326,7 +324,7 @@ TEST_F(GeneralDataFile, LevelsAndImpulseStayWithinTheirRanges) {
     game_data.add_aws(general_data::axis_side, -5000);
     game_data.set_impulse(1000);
     EXPECT_EQ(game_data.aa_radar_level(general_data::allied_side), 999);
-    EXPECT_EQ(game_data.rockets_level(general_data::allied_side), 9);
+    EXPECT_EQ(game_data.rockets_level(general_data::allied_side), 999);
     EXPECT_EQ(game_data.mrls_value(general_data::axis_side), 999);
     EXPECT_EQ(game_data.aws_level(general_data::axis_side), -99);
     EXPECT_EQ(game_data.impulse(), 999);

@@ -6,10 +6,12 @@
 #include <sstream>
 
 #include <algorithm>
+#include <climits>
 
 #include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
+#include "model/limits.h"
 #include "model/unit_list.h"
 #include "model_fixture.h"
 #include "record_sections.h"
@@ -201,6 +203,17 @@ TEST_F(Nations, AttitudeAndPurseLimits) {
     EXPECT_EQ(nations.attitude(SPAIN), 150);
     nations.add_purse(SPAIN, -500);
     EXPECT_EQ(nations.purse(SPAIN), 0);
+    // The income and the refunds stop at the purse's ceiling, the upgrades at
+    // the level's, which the check takes as the tops of their ranges.
+    nations.add_purse(SPAIN, purse_ceiling - 10);
+    nations.add_purse(SPAIN, 11);
+    EXPECT_EQ(nations.purse(SPAIN), purse_ceiling);
+    nations.add_purse(SPAIN, INT_MAX);
+    EXPECT_EQ(nations.purse(SPAIN), purse_ceiling);
+    nations.add_purse(SPAIN, -1);
+    EXPECT_EQ(nations.purse(SPAIN), purse_ceiling - 1);
+    for (int upgrade = 0; upgrade <= upgrade_level_ceiling; ++upgrade) nations.add_upgrade_level(SPAIN, 1);
+    EXPECT_EQ(nations.upgrade_level(SPAIN), upgrade_level_ceiling);
 }
 
 TEST_F(Nations, Colours) {

@@ -10,6 +10,7 @@
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
+#include "model/limits.h"
 #include "model/supply.h"
 #include "model/techs.h"
 #include "model_fixture.h"
@@ -445,24 +446,54 @@ TEST_F(UnitMods, BombingCandidatesAreThePowersSideAtWar) {
 }
 
 // The records of one effect id are applied one after another: a hundred of
-// +100 % strength, points on a value near the top of an int, or a flood of
-// bomb hits leave each value at the most an int holds, never past it.
-TEST_F(UnitMods, AValueRaisedAgainAndAgainStopsAtTheMostANumberHolds) {
+// +100 %, points near the top of an int, or a flood of bomb hits leave each
+// value at its ceiling, which a game file's check takes as the top of its
+// range; a fall from there is a fall, and no value falls below its floor.
+TEST_F(UnitMods, AValueRaisedAgainAndAgainStopsAtItsCeiling) {
+    struct Case {
+        int kind;
+        int (unit::*value)() const;
+        int ceiling, floor;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {MOD_EFFICIENCY,    &unit::efficiency,           efficiency_ceiling,      0},
+        {MOD_FULL_STRENGTH, &unit::full_strength_tenths, strength_ceiling_tenths, 0},
+        {MOD_COST,          &unit::cost,                 cost_ceiling,            0},
+        {MOD_APS,           &unit::ap_max,               ap_max_ceiling,          1},
+        {MOD_APS,           &unit::aps,                  ap_max_ceiling,          0},
+        {MOD_STRENGTH,      &unit::strength_tenths,      strength_ceiling_tenths, 0},
+    };
+    // clang-format on
+    add_nation(GERMANY, AXIS);
+    for (const Case& c : cases) {
+        units.clear();
+        unit& panzer = add_unit("Pz1", GERMANY, AFV);
+        for (int record = 0; record < 100; ++record) apply_effect_to_units(c.kind, 0, 30, 0, 0, 13, 2, true, 100);
+        EXPECT_EQ((panzer.*c.value)(), c.ceiling) << c.kind;
+        modify_unit(panzer, c.kind, INT_MAX);
+        EXPECT_EQ((panzer.*c.value)(), c.ceiling) << c.kind;
+        modify_unit(panzer, c.kind, -1);
+        EXPECT_EQ((panzer.*c.value)(), c.ceiling - 1) << c.kind;
+        modify_unit(panzer, c.kind, INT_MIN);
+        EXPECT_EQ((panzer.*c.value)(), c.floor) << c.kind;
+    }
+    units.clear();
+    unit& panzer = add_unit("Pz1", GERMANY, AFV);
+    panzer.set_cost(cost_ceiling - 5);
+    unit_cost_increase(20, GERMANY, false);
+    EXPECT_EQ(panzer.cost(), cost_ceiling);
+}
+
+// A value above its ceiling (a file made by hand) is not lowered by a rise.
+TEST_F(UnitMods, ARiseLeavesAValueAboveItsCeilingAlone) {
     add_nation(GERMANY, AXIS);
     unit& panzer = add_unit("Pz1", GERMANY, AFV);
-    for (int kind : {MOD_EFFICIENCY, MOD_FULL_STRENGTH, MOD_COST, MOD_APS, MOD_STRENGTH})
-        for (int record = 0; record < 100; ++record) apply_effect_to_units(kind, 0, 30, 0, 0, 13, 2, true, 100);
-    EXPECT_EQ(panzer.efficiency(), INT_MAX);
-    EXPECT_EQ(panzer.full_strength_tenths(), INT_MAX);
-    EXPECT_EQ(panzer.cost(), INT_MAX);
-    EXPECT_EQ(panzer.ap_max(), INT_MAX);
-    EXPECT_EQ(panzer.strength_tenths(), INT_MAX);
-    modify_unit(panzer, MOD_COST, INT_MAX);
-    EXPECT_EQ(panzer.cost(), INT_MAX);
-    modify_unit(panzer, MOD_COST, -10);
-    EXPECT_EQ(panzer.cost(), INT_MAX - 10);
-    unit_cost_increase(20, GERMANY, false);
-    EXPECT_EQ(panzer.cost(), INT_MAX);
+    panzer.set_full_strength_tenths(strength_ceiling_tenths + 10);
+    modify_unit(panzer, MOD_FULL_STRENGTH, 5);
+    EXPECT_EQ(panzer.full_strength_tenths(), strength_ceiling_tenths + 10);
+    modify_unit(panzer, MOD_FULL_STRENGTH, -5);
+    EXPECT_EQ(panzer.full_strength_tenths(), strength_ceiling_tenths + 5);
 }
 
 TEST_F(UnitMods, EffectKindZeroChangesNothing) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "model/file_check.h"
+#include "model/limits.h"
 
 #include "record_sections.h"
 #include "unit_fixture.h"
@@ -69,7 +70,10 @@ TEST(UnitRecord, SettersClampWhereTheRecordSays) {
     u.add_ap_max(-10);
     EXPECT_EQ(u.ap_max(), 1);
     u.add_full_strength(-20);
-    EXPECT_EQ(u.full_strength_tenths(), -20);  // no clamp
+    EXPECT_EQ(u.full_strength_tenths(), 0);
+    u.set_cost(3);
+    u.add_cost(-5);
+    EXPECT_EQ(u.cost(), 0);
     // Codes outside their tables never reach the name tables.
     u.set_type(14);
     EXPECT_EQ(u.type(), NOUNIT);
@@ -439,9 +443,8 @@ TEST_F(UnitTest, ReaderLeavesOutLinesWithUnknownCodesOnly) {
 }
 
 // The check before a load takes the numbers a game holds and refuses what
-// would run long or past the fields that keep it: a walk of more APs than a
-// computer impulse measures in its time, a strength past its three
-// characters, a reserve unit's countdown past the highest partition id.
+// lies past the ceilings the rules hold them at (model/limits.h) or would run
+// long: a reserve unit's countdown past the highest partition id.
 TEST_F(UnitTest, TheCheckTakesWhatTheGameHoldsAndRefusesWhatRunsLong) {
     // One unit's line, as the writer writes it, changed by `change`.
     auto line_of = [](int type, const std::function<void(unit&)>& change) {
@@ -477,21 +480,22 @@ TEST_F(UnitTest, TheCheckTakesWhatTheGameHoldsAndRefusesWhatRunsLong) {
     const auto efficiency = [](int n) { return [n](unit& u) { u.set_efficiency(n); }; };
     // clang-format off
     const std::pair<std::string, std::string> cases[] = {
-        {line_of(ARMY_GROUP, aps(8)),                   ""},
-        {line_of(PLANE, aps(9)),                        "UNITS line 3: AP max 9 is outside 0..8"},
-        {line_of(ESCORT, aps(10)),                      ""},
-        {line_of(SUB, aps(11)),                         "UNITS line 3: AP max 11 is outside 0..10"},
-        {line_of(CORPS, strength(999)),                 ""},
-        {line_of(CORPS, strength(1000)),                "UNITS line 3: full strength 1000 is outside 0..999"},
+        {line_of(ARMY_GROUP, aps(ap_max_ceiling)),      ""},
+        {line_of(PLANE, aps(ap_max_ceiling + 1)),       "UNITS line 3: AP max 100 is outside 0..99"},
+        {line_of(ESCORT, aps(ap_max_ceiling)),          ""},
+        {line_of(SUB, aps(ap_max_ceiling + 1)),         "UNITS line 3: AP max 100 is outside 0..99"},
+        {line_of(CORPS, strength(strength_ceiling_tenths)), ""},
+        {line_of(CORPS, strength(strength_ceiling_tenths + 1)), "UNITS line 3: full strength 10000 is outside 0..9999"},
         {line_of(ARMY, reserve(max_partition_id)),      ""},
         {line_of(ARMY, reserve(max_partition_id + 1)),  "UNITS line 3: countdown 2351 is outside 0..2350"},
-        {line_of(AFV, [](unit& u) { u.set_cost(99999); }),  ""},
+        {line_of(AFV, [](unit& u) { u.set_cost(cost_ceiling); }),     ""},
+        {line_of(AFV, [](unit& u) { u.set_cost(cost_ceiling + 1); }), "UNITS line 3: cost 100000 is outside 0..99999"},
         {line_of(AFV, [](unit& u) { u.set_supply(999); }),  ""},
         {line_of(AFV, [](unit& u) { u.set_supply(1000); }), "UNITS line 3: supply 1000 is outside 0..999"},
-        {line_of(CORPS, efficiency(100)),               ""},
-        {line_of(CORPS, efficiency(101)),               "UNITS line 3: efficiency 101 is outside 0..100"},
-        {line_of(ESCORT, efficiency(400)),              ""},
-        {line_of(ESCORT, efficiency(401)),              "UNITS line 3: efficiency 401 is outside 0..400"},
+        {line_of(CORPS, efficiency(efficiency_ceiling)),     ""},
+        {line_of(CORPS, efficiency(efficiency_ceiling + 1)), "UNITS line 3: efficiency 1000 is outside 0..999"},
+        {line_of(ESCORT, efficiency(MARK_TO_INSERT)),   ""},
+        {line_of(ESCORT, efficiency(efficiency_ceiling + 1)), "UNITS line 3: efficiency 1000 is outside 0..999"},
     };
     // clang-format on
     for (const auto& [line, expected] : cases) {

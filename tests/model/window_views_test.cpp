@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/convoy_view.h"
+#include "model/file_check.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/info_panel.h"
@@ -467,6 +468,31 @@ TEST_F(WindowViews, UnitEditorLineReadsBackThroughTheUnitsReader) {
     EXPECT_EQ(back.order(), 0);
     EXPECT_EQ(unit_editor::leading_number("12.0"), 12);
     EXPECT_EQ(unit_editor::leading_number("x"), 0);
+}
+
+// The editor's boxes at the most their digits take (a strength of 999
+// points, AP 99, efficiency and morale 999, two digits of cost, build time,
+// turns left and supply, an id of three) make lines that the check before a
+// load takes, for a land unit on the map and a ship in a sea zone alike.
+TEST_F(WindowViews, UnitEditorLinesAtTheirBoxesLimitsLoad) {
+    nation_of(FRANCE, ALLIED);
+    struct Case {
+        const char* name;
+        int type, x, y;
+    };
+    for (const Case& c : {Case{"land", CORPS, 12, 20}, Case{"ship", ESCORT, NORTH_SEA, 0}}) {
+        units.clear();
+        unit_editor::fields f = unit_editor::from_template(add_unit(7, c.type, FRANCE, ON_MAP, c.x, c.y));
+        f.id = "999";
+        f.strength = "999";
+        f.ap = "99";
+        f.efficiency = f.morale = "999";
+        f.cost = f.build_turns = f.turns_left = f.supply = "99";
+        const std::string line = unit_editor::line_of(f);
+        file_findings found;
+        u_list::check_file(dir.write("edited.sce", "UNITS\r\n" + line + "\r\nENDUNITS\r\n"), found);
+        EXPECT_EQ(found.refusal, "") << c.name << ": " << line;
+    }
 }
 
 }  // namespace

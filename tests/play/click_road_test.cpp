@@ -443,7 +443,7 @@ protected:
 
 // "New" is offered on the free hexes next to Paris, Cherbourg and London;
 // next to Paris the French units are listed, and the rebuilt army placed
-// comes with the placement morale, not the 2 % it was destroyed with.
+// keeps the 2 % morale it was destroyed with (no morale reduction, no floor).
 TEST_F(SavedGameClicks, NewIsOfferedNextToParisCherbourgAndLondon) {
     struct Case {
         const char* city;
@@ -478,8 +478,7 @@ TEST_F(SavedGameClicks, NewIsOfferedNextToParisCherbourgAndLondon) {
     ui::test::click(Form1->NewBtn);
     EXPECT_EQ(army.status(), ON_MAP);
     EXPECT_EQ((hex_pos{army.x(), army.y()}), (hex_pos{9, 20}));
-    EXPECT_EQ(army.morale(), army.placement_morale());
-    EXPECT_EQ(army.morale(), 37);
+    EXPECT_EQ(army.morale(), 2);  // placed without the morale reduction
 }
 
 // A selected unit keeps "New" off wherever the player clicks; the reminder

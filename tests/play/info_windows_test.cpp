@@ -12,6 +12,7 @@
 #include "model/game_options.h"
 #include "model/hexmap.h"
 #include "model/info_panel.h"
+#include "model/limits.h"
 #include "model/nations.h"
 #include "model/unit_list.h"
 #include "play/ConForm.h"
@@ -109,6 +110,51 @@ TEST_F(InfoWindows, OptionDialogsWriteTheirOptions) {
     });
     EXPECT_EQ(options.debug_blitz(), 1);
     EXPECT_EQ(options.debug_base_x(), 2);
+}
+
+// "Apply" at GENERAL +50 % in twenty showings of the balance dialog raises
+// the computer's units twenty times over, each value held at its ceiling:
+// the game saved with File > Save loads again with File > Load, no refusal.
+TEST_F(InfoWindows, TwentyAppliesOfTheBalanceSaveAGameThatLoadsAgain) {
+    start(1600, 1000);
+    TMenuForm& menu = game_menu();
+    for (int showing = 0; showing < 20; ++showing)
+        run<TMenuBalanceForm>(
+            "MenuBalanceForm", [&] { menu.open_balance_dialog(); },
+            [](TMenuBalanceForm& f) {
+                for (int i = 0; i < 5 && f.BalanceLbl.caption() != "GENERAL +50%"; ++i) ui::test::click(f.BalanceBtn);
+                ASSERT_EQ(f.BalanceLbl.caption(), "GENERAL +50%");
+                ASSERT_TRUE(f.ApplyButton.enabled());
+                ui::test::click(f.ApplyButton);
+            });
+    int at_ceiling = 0;
+    for (const unit& u : units) {
+        EXPECT_LE(u.full_strength_tenths(), strength_ceiling_tenths) << u.name();
+        at_ceiling += u.full_strength_tenths() == strength_ceiling_tenths;
+    }
+    EXPECT_GT(at_ceiling, 0);
+    const std::string save = dir.file("general.vhx");
+    // The Load shows what the Save wrote: a unit changed in between is back.
+    const std::string name = units.begin()->name();
+    const int saved = units.begin()->full_strength_tenths();
+    for (ui::MenuItem* command : {Form1->Save1, Form1->Load1}) {
+        ui::test::push_answer([save](ui::test::ModalRun& r) {
+            ASSERT_EQ(r.kind, ui::test::ModalKind::FileDialog);
+            r.file = save;
+        });
+        popups.shown.clear();
+        ASSERT_TRUE(command->click());
+        process_pending();
+        EXPECT_EQ(popups.shown, std::vector<std::string>{});
+        if (command == Form1->Save1) units.begin()->set_full_strength_tenths(1);
+    }
+    std::string reason;
+    EXPECT_TRUE(check_game_file(save, reason)) << reason;
+    bool found = false;
+    for (const unit& u : units)
+        if (u.name() == name && u.full_strength_tenths() == saved) found = true;
+    EXPECT_TRUE(found) << name;
+    for (const unit& u : units) EXPECT_LE(u.full_strength_tenths(), strength_ceiling_tenths) << u.name();
 }
 
 TEST_F(InfoWindows, PanelPursesMinimapAndTheWindowsPictures) {

@@ -24,6 +24,7 @@
 #include "model/events.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
+#include "model/limits.h"
 #include "model/nations.h"
 #include "model/skills.h"
 #include "model/techs.h"
@@ -688,6 +689,48 @@ TEST_F(GameRoad, AFileWithoutTheOwnersGridKeepsTheOwnersOfTheGameBefore) {
     EXPECT_EQ(popups.shown[0],
               "Information: HEXOWNER: the file holds no such section; every hex keeps the owner it "
               "had.");
+}
+
+// A scenario whose developments raise the APs, the efficiency, the full and
+// current strength and the cost of every unit by far more than any game,
+// and the ROCKETS and AA-Radar levels of both sides: researched again and
+// again and played on by the computer, its save holds every value at its
+// ceiling and loads again without a refusal.
+TEST_F(GameRoad, AGamePlayedOnAfterHugeEffectsSavesWhatLoadsAgain) {
+    constexpr int effect_id = 77;
+    std::string text = read_file(scenario());
+    for (int side : {0, 1}) {
+        for (int kind = 1; kind <= 5; ++kind)
+            for (int domain : {0, 1, 2})
+                text = damaged::inserted_after(
+                    text, "EFFECTS",
+                    gamefile::format("%2i %2i %2i 30 999 %2i 13  2  1  0", effect_id, kind, side, domain));
+        for (int level : {EFFECT_ROCKETS, EFFECT_AA_RADAR})
+            text = damaged::inserted_after(
+                text, "EFFECTS", gamefile::format("%2i %2i %2i 30 999  0 13  2  1  0", effect_id, level, side));
+    }
+    ASSERT_TRUE(start_game(dir.write("huge-effects.sce", text)));
+    for (int research = 0; research < 20; ++research) effects.apply(effect_id);
+    for (const unit& u : units) {
+        ASSERT_LE(u.ap_max(), ap_max_ceiling) << u.name();
+        ASSERT_LE(u.full_strength_tenths(), strength_ceiling_tenths) << u.name();
+    }
+    EXPECT_EQ(game_data.rockets_level(general_data::allied_side), side_level_ceiling);
+    options.set_axis_computer(true);
+    options.set_allied_computer(true);
+    options.set_russia_computer(true);
+    for (int impulse = 0; impulse < 2; ++impulse) {
+        ASSERT_TRUE(end_of_impulse_checks());
+        if (end_one_impulse()) break;
+        effects.apply(effect_id);
+    }
+    const std::string save = dir.file("huge-effects.vhx");
+    ASSERT_TRUE(save_to_file(save));
+    std::string reason;
+    EXPECT_TRUE(check_game_file(save, reason)) << reason;
+    popups.shown.clear();
+    EXPECT_TRUE(load_saved_game(save));
+    EXPECT_EQ(popups.shown, std::vector<std::string>{});
 }
 
 // Every file the game writes loads without a word: the scenario's first

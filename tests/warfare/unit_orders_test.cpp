@@ -291,22 +291,24 @@ TEST_F(UnitOrders, ThePickedUnitIsPlacedWithoutAPs) {
     links_of_unit_insert() = {};
 }
 
-// A new unit placed by the player keeps its morale but never starts below
-// the computer's placement morale (60 % of its efficiency): a rebuilt unit
-// still holds the few percent it was destroyed with. A reserve unit keeps
-// what it had when it left the map.
-TEST_F(UnitOrders, ANewUnitStartsWithAtLeastThePlacementMorale) {
+// A new unit placed by the player starts without the morale reduction: it
+// keeps its morale, a rebuilt unit the few percent it was destroyed with,
+// which recover in supply. A reserve unit keeps what it had when it left the
+// map.
+TEST_F(UnitOrders, APlacedUnitKeepsItsMorale) {
     struct Case {
         const char* name;
         int status, efficiency, morale, placed_morale;
     };
+    // clang-format off
     const Case cases[] = {
-        {"rebuilt army", NEW, 62, 2, 37},
+        {"rebuilt army", NEW, 62, 2, 2},
         {"fresh army", NEW, 62, 62, 62},
         {"between the two", NEW, 62, 40, 40},
-        {"at the placement morale", NEW, 75, 45, 45},
+        {"above the computer's placement morale", NEW, 75, 50, 50},
         {"reserve unit", IN_RESERVE, 62, 30, 30},
     };
+    // clang-format on
     read_bases({unit_test::base_line("Posen", 21, 20, 5)});
     game_data.set_side(AXIS);
     unit_insert_links links;

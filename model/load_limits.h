@@ -1,0 +1,75 @@
+// What a game file may hold for the rules to play it in time, and the records
+// of units the game itself never writes. The game stands one land or air unit
+// on a hex, carries at most a transport's capacity (four cargo of ten tenths
+// in the scenario) and keeps one base on a hex; a file may hold more, up to
+// the bounds below, each measured on computer impulses of New (Poland) with
+// every hex, transport or base of the scenario holding that many (Release,
+// autoplay): past them the computer's loops run for minutes or stop at their
+// guards. A file past a bound is refused with the reason, and so is a unit
+// whose hex the load itself would hand over (a neutral's unit on a warring
+// nation's hex, a warring nation's unit on a neutral's); a record the game
+// never writes but plays on from is noted.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/limits.h"
+
+struct file_findings;
+
+// A unit record as the check looks at it: the line, the name and the numbers
+// of the "UNITS" line that say where the unit is.
+struct unit_record {
+    int line = 0;
+    std::string name;
+    int id = 0, type = 0, nation = 0, status = 0, x = 0, y = 0, order = -1;
+};
+
+// A base record: its line, its name and its hex.
+struct base_record {
+    int line = 0;
+    std::string name;
+    int x = 0, y = 0;
+};
+
+// What the records are held against besides themselves: the alliance code of
+// each nation of the file's "NATIONS" and the controlling nation of each hex
+// of its "HEXOCC" (30 where the file gives none).
+struct load_world {
+    std::map<int, int> alliance_of;
+    std::map<std::pair<int, int>, int> controller_of;
+    int alliance(int nation) const;
+    int controller(int x, int y) const;
+};
+
+// The figures: ten impulses of the computer playing New (Poland) from Jul/Aug
+// 1939 (Release, on a machine shared by several builds), 1.6 s as the
+// scenario stands.
+//
+// Land and air units ON MAP on one hex. With every hex of the scenario's
+// units holding 2, 3, 4, 5 or 10 units ten impulses took 2.8, 4.8, 8.4, 13.2
+// and 23.8 s; with 15 or 20 the computer's overruns stopped at their guard
+// ("LOOP:Doing Overruns stopped after 100 passes") in the first impulses.
+constexpr int most_units_on_a_hex = 4;
+// Units at sea on one transport: as many as its capacity at its ceiling
+// holds of the smallest cargo (an evacuated unit, 5 tenths). 2000 units on
+// one transport at sea played twenty impulses in the usual time.
+constexpr int most_units_on_a_transport = strength_ceiling_tenths / 5;
+// Land and air units ON MAP on the whole map, one a hex near their own:
+// 264, 477, 647 and 1029 units took 1.5, 5.6, 7.0 and 9.8 s.
+constexpr int most_units_on_the_map = 1000;
+// Bases on one hex: every base of the scenario written twice stopped the
+// computer's placement at its guard ("LOOP:PLACE stopped after 100 rounds"),
+// ten times its ports' ("LOOP:PORT stopped after 100 rounds").
+constexpr int most_bases_on_a_hex = 1;
+
+// Refuses records past the bounds or whose hex the load would hand over (the
+// first found, with its reason) and notes the records the game never writes.
+void check_load_limits(const std::vector<unit_record>& units, const std::vector<base_record>& bases,
+                       const load_world& world, file_findings& findings);
+
+// The same for a game file: its "UNITS", "BASES", "NATIONS" and "HEXOCC" as
+// the readers read them.
+void check_load_limits(const std::string& path, file_findings& findings);
