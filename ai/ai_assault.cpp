@@ -303,7 +303,7 @@ bool ai_assault::invade(int x, int y, int nation, base* source) {
         log("AMPHIB:Aborting - no sea zone.\n");
         return false;
     }
-    rules_of_ai().ai_move_transports(nation, source_zone);
+    rules_of_ai_phase().ai_move_transports(nation, source_zone);
     const int loaded = load_invasion(target_zone, nation, *source);
     if (unit* cover = ai_find_unit_to_fill_hex(source->x(), source->y(), false))
         computer_bases.cover_open_base(*source, *cover);
@@ -313,7 +313,7 @@ bool ai_assault::invade(int x, int y, int nation, base* source) {
     }
     const int enemy = nations.is_on_side(nation, AXIS) ? ALLIED : AXIS;
     if (count_ships_at_location(target_zone, enemy) > 0) {
-        rules_of_ai().ai_move_fleet(nation, target_zone, fleet_label);
+        rules_of_ai_phase().ai_move_fleet(nation, target_zone, fleet_label);
         window.show_if_not_empty();
     } else {
         log("AMPHIB:Combat Ships *not* required.\n");

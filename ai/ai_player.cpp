@@ -83,7 +83,7 @@ ai_phase_rules game_ai_phase_rules() {
     return r;
 }
 
-ai_phase_rules& rules_of_ai() { return current_rules(); }
+ai_phase_rules& rules_of_ai_phase() { return current_rules(); }
 
 bool ai_player::nation_is_ai(int nation, int side) { return nations.is_on_side(nation, side) && is_computer_nation(nation); }
 
@@ -141,7 +141,7 @@ void ai_player::impulse_phases(int side) {
     if (impulse_one_or_two()) {
         log("Setting b-priority2.\n");
         set_base_priorities(side);
-        rules_of_ai().place_new_units();
+        rules_of_ai_phase().place_new_units();
     }
 }
 
@@ -154,47 +154,47 @@ void ai_player::place_ships(int side) {
         if (units.count_side_new_reserve_domain(nations.alliance(power), NAVAL_DOMAIN) < 1)
             log(gamefile::format("SHIP:No Naval units available for %s.\n", nations.name(power).c_str()));
         else
-            rules_of_ai().place_nation_ships(power);
+            rules_of_ai_phase().place_nation_ships(power);
     });
     window.show_if_not_empty();
 }
 
 void ai_player::hide_unprotected_transports(int side) {
     for (int nation = 0; nation < ship_nations; ++nation)
-        if (nation_is_ai(nation, side)) rules_of_ai().ai_hide_transports(nation);
+        if (nation_is_ai(nation, side)) rules_of_ai_phase().ai_hide_transports(nation);
 }
 
-void ai_player::set_base_priorities(int side) { rules_of_ai().set_base_priorities(side); }
+void ai_player::set_base_priorities(int side) { rules_of_ai_phase().set_base_priorities(side); }
 
 void ai_player::do_politics() {
-    for_each_ai_power(game_data.side(), false, [](int power) { rules_of_ai().ai_politics_for_nation(power); });
+    for_each_ai_power(game_data.side(), false, [](int power) { rules_of_ai_phase().ai_politics_for_nation(power); });
 }
 
 void ai_player::unguard_axis_planes(int side) {
     if (side != general_data::axis_side || !nations.is_at_war(RUSSIA) || !is_computer_nation(GERMANY)) return;
-    rules_of_ai().unguard_axis_planes();
+    rules_of_ai_phase().unguard_axis_planes();
 }
 
 void ai_player::reserve_and_ops_moves(int side) {
     if (is_human_side(side) || !impulse_one_or_two()) return;
     for_each_ai_power(side, false, [](int power) {
-        rules_of_ai().ai_reserve_moves(power);
-        rules_of_ai().ai_operational_moves(power);
+        rules_of_ai_phase().ai_reserve_moves(power);
+        rules_of_ai_phase().ai_operational_moves(power);
     });
 }
 
 void ai_player::swap_defenders(int side) {
     if (is_human_side(side)) return;
     log("Switching Units.\n");
-    rules_of_ai().swap_defenders(side);
+    rules_of_ai_phase().swap_defenders(side);
 }
 
 void ai_player::take_empty_bases(int side) {
     if (is_human_side(side)) return;
     // The enemy's empty bases are taken first, then the own ones covered.
-    for (int which : {general_data::other_side(side), side}) {
+    for (int which : {enemy_side(side), side}) {
         log(gamefile::format("Taking empty %s bases.\n", general_data::alliance_name(which).c_str()));
-        rules_of_ai().take_open_bases(which);
+        rules_of_ai_phase().take_open_bases(which);
     }
 }
 
@@ -202,23 +202,23 @@ void ai_player::rebase_threatened_planes(int side) {
     if (is_human_side(side)) return;
     for_each_ai_power(side, true, [](int power) {
         log(gamefile::format("Rebasing threatened %s planes.\n", nations.adjective(power).c_str()));
-        rules_of_ai().ai_rebase_threatened_planes(power);
+        rules_of_ai_phase().ai_rebase_threatened_planes(power);
     });
 }
 
 void ai_player::overrun_enemy_planes(int side) {
     if (is_human_side(side)) return;
-    for_each_ai_power(side, true, [](int power) { rules_of_ai().ai_overrun_enemy_planes(power); });
+    for_each_ai_power(side, true, [](int power) { rules_of_ai_phase().ai_overrun_enemy_planes(power); });
 }
 
 void ai_player::move_engineers(int side) {
     if (is_human_side(side)) return;
-    for_each_ai_power(side, false, [](int power) { rules_of_ai().ai_build_fort(power); });
+    for_each_ai_power(side, false, [](int power) { rules_of_ai_phase().ai_build_fort(power); });
 }
 
 void ai_player::amphibious_invasions(int side) {
     if (!impulse_one_or_two()) return;
-    for_each_ai_power(side, false, [](int power) { rules_of_ai().plan_invasion(power); });
+    for_each_ai_power(side, false, [](int power) { rules_of_ai_phase().plan_invasion(power); });
 }
 
 bool ai_player::assault(bool surrounded_only) {
@@ -232,7 +232,7 @@ bool ai_player::assault(bool surrounded_only) {
     // Every pass runs, whatever the ones before made.
     for (const assault_pass_flags& p : surrounded_only ? std::span<const assault_pass_flags>(surrounded_passes)
                                                        : std::span<const assault_pass_flags>(all_passes))
-        any = rules_of_ai().assault_pass(p.bases_only, p.surrounded) || any;
+        any = rules_of_ai_phase().assault_pass(p.bases_only, p.surrounded) || any;
     return any;
 }
 
@@ -241,9 +241,9 @@ bool ai_player::move_units(int side, bool at_war_only, bool assault_only, bool b
     int moves = 0;
     for_each_ai_power(side, false, [&](int power) {
         if (nations.is_at_war(power))
-            moves += rules_of_ai().ai_move_units_by_type(power, assault_only, by_type);
+            moves += rules_of_ai_phase().ai_move_units_by_type(power, assault_only, by_type);
         else if (!at_war_only)
-            moves += rules_of_ai().ai_move_units_by_type(power, false, by_type);
+            moves += rules_of_ai_phase().ai_move_units_by_type(power, false, by_type);
     });
     return moves > 0;
 }
@@ -254,16 +254,16 @@ void ai_player::strike_and_rebase_planes(int side) {
         const std::string adjective = nations.adjective(power);
         repeat_while_progress("Striking", ai_pass_cap, [&] {
             log(gamefile::format("Striking w/unused %s planes.\n", adjective.c_str()));
-            return rules_of_ai().ai_strike_targets(power) > 0;
+            return rules_of_ai_phase().ai_strike_targets(power) > 0;
         });
         log(gamefile::format("Rebasing unmoved %s planes.\n", adjective.c_str()));
-        rules_of_ai().ai_rebase_unmoved_planes(power, true);
+        rules_of_ai_phase().ai_rebase_unmoved_planes(power, true);
     });
 }
 
 bool ai_player::do_overruns() {
     if (is_human_side(game_data.side())) return false;
-    return repeat_while_progress("Doing Overruns", ai_pass_cap, [] { return rules_of_ai().overrun_pass(); }) > 0;
+    return repeat_while_progress("Doing Overruns", ai_pass_cap, [] { return rules_of_ai_phase().overrun_pass(); }) > 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -271,7 +271,7 @@ bool ai_player::do_overruns() {
 
 void ai_player::send_ships_for_repair(int side) {
     for (int nation = 0; nation < ship_nations; ++nation)
-        if (nation_is_ai(nation, side)) rules_of_ai().move_damaged_ships(nation);
+        if (nation_is_ai(nation, side)) rules_of_ai_phase().move_damaged_ships(nation);
 }
 
 void ai_player::move_computer_ships(int side) {
@@ -281,10 +281,10 @@ void ai_player::move_computer_ships(int side) {
     {
         busy_cursor busy;
         for_each_ai_power(side, false, [](int power) {
-            if (power == GERMANY && rules_of_ai().norway_state() == norway_invasion_under_way)
-                rules_of_ai().ai_move_fleet(GERMANY, north_sea, "NORWAY SUPPLY");
+            if (power == GERMANY && rules_of_ai_phase().norway_state() == norway_invasion_under_way)
+                rules_of_ai_phase().ai_move_fleet(GERMANY, north_sea, "NORWAY SUPPLY");
             else
-                rules_of_ai().redeploy_computer_ships(power);
+                rules_of_ai_phase().redeploy_computer_ships(power);
         });
     }
     window.show_if_not_empty();

@@ -136,4 +136,4 @@ struct ai_phase_rules {
 // The game's own rules.
 ai_phase_rules game_ai_phase_rules();
 // The rules the phases call now.
-ai_phase_rules& rules_of_ai();
+ai_phase_rules& rules_of_ai_phase();

@@ -88,22 +88,24 @@ struct declaration {
     const char* caption;
 };
 
-const declaration benelux = {GERMANY, BENELUX, ALLIED, benelux_ready, "The AXIS declares war on BENELUX!", false,
-                             "AI- Benelux war check passed."};
-const declaration axis_spain = {GERMANY, SPAIN, ALLIED, axis_spain_ready, "The AXIS declare war on Spain!", true,
-                                "Axis AI- Spain war check passed."};
-const declaration vichy = {GERMANY, VICHY, ALLIED, vichy_ready, "The AXIS declare war on Vichy!", true,
-                           "Axis AI- Vichy war check passed."};
-const declaration persia = {GERMANY, PERSIA, ALLIED, persia_ready, "The AXIS declare war on Persia!", true,
-                            "Axis AI- Persia war check passed."};
-const declaration russia = {GERMANY, RUSSIA, ALLIED, russia_ready, "The AXIS declare war on Russia!", false,
-                            "AI- Russia war check passed."};
-const declaration turkey = {GERMANY, TURKEY, ALLIED, turkey_ready, "The AXIS declare war on Turkey!", false,
-                            "AI- Turkey war check passed."};
-const declaration allied_spain = {BRITAIN, SPAIN, AXIS, allied_spain_ready, "The ALLIES declare war on Spain!", false,
-                                  "Allied AI- Spain war check passed."};
-const declaration hungary = {RUSSIA, HUNGARY, AXIS, hungary_ready, "The ALLIES declare war on Hungary!", false,
-                             "Allied AI- Hungary war check passed."};
+// clang-format off
+const declaration benelux      = {GERMANY, BENELUX, ALLIED, benelux_ready,
+                                  "The AXIS declares war on BENELUX!",  false, "AI- Benelux war check passed."};
+const declaration axis_spain   = {GERMANY, SPAIN,   ALLIED, axis_spain_ready,
+                                  "The AXIS declare war on Spain!",     true,  "Axis AI- Spain war check passed."};
+const declaration vichy        = {GERMANY, VICHY,   ALLIED, vichy_ready,
+                                  "The AXIS declare war on Vichy!",     true,  "Axis AI- Vichy war check passed."};
+const declaration persia       = {GERMANY, PERSIA,  ALLIED, persia_ready,
+                                  "The AXIS declare war on Persia!",    true,  "Axis AI- Persia war check passed."};
+const declaration russia       = {GERMANY, RUSSIA,  ALLIED, russia_ready,
+                                  "The AXIS declare war on Russia!",    false, "AI- Russia war check passed."};
+const declaration turkey       = {GERMANY, TURKEY,  ALLIED, turkey_ready,
+                                  "The AXIS declare war on Turkey!",    false, "AI- Turkey war check passed."};
+const declaration allied_spain = {BRITAIN, SPAIN,   AXIS,   allied_spain_ready,
+                                  "The ALLIES declare war on Spain!",   false, "Allied AI- Spain war check passed."};
+const declaration hungary      = {RUSSIA,  HUNGARY, AXIS,   hungary_ready,
+                                  "The ALLIES declare war on Hungary!", false, "Allied AI- Hungary war check passed."};
+// clang-format on
 
 // A nation that can no longer enter the war is never declared on, so that
 // no announcement comes without its entry (and Turkey's not in every impulse

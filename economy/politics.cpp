@@ -1,5 +1,6 @@
 #include "economy/politics.h"
 
+#include "model/events.h"
 #include "model/limits.h"
 #include "model/nations.h"
 
@@ -19,6 +20,20 @@ constexpr int conflict_pairs[CONFLICT_COUNT][2] = {{RUSSIA, RUMANIA}, {BULGARIA,
 }  // namespace
 
 politics_links& links_of_politics() { return links; }
+
+event_actions politics_event_actions() {
+    event_actions e;
+    e.nation_joins_war = [](int n, int side, bool clear, bool show, const std::string& caption) {
+        politics.nation_joins_war(n, side, clear, show, caption);
+    };
+    e.nation_surrenders = [](int n, int winner, bool owner_flag, const std::string& caption) {
+        politics.nation_surrenders(n, winner, owner_flag, caption);
+    };
+    e.add_politic_value = [](int n, int points, const std::string& caption) {
+        politics.add_politic_value(n, points, caption);
+    };
+    return e;
+}
 
 int politic_state::political_points(int side) const { return valid_side(side) ? v_.points[std::size_t(side)] : 0; }
 

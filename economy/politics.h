@@ -260,3 +260,8 @@ struct politics_links {
     hook<bool()> ai_accepts_russian_preparation{"politics.ai_accepts_russian_preparation"};
 };
 politics_links& links_of_politics();
+
+// The events' actions (model/events.h) filled with the politics' own war
+// entry, surrender and attitude drift; sequence/wiring.cpp installs them.
+struct event_actions;
+event_actions politics_event_actions();

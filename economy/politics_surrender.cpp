@@ -34,10 +34,15 @@ struct collapse_city {
     hex_pos hex;
     int points;
 };
+// clang-format off
 constexpr collapse_city collapse_cities[] = {
-    {"Leningrad", {33, 3}, 1}, {"Sevestapol", {36, 25}, 1}, {"Baku", {49, 31}, 2},
-    {"Gorki", {43, 9}, 3},     {"Saratov", {45, 15}, 4},
+    {"Leningrad",  places::leningrad,  1},
+    {"Sevestapol", places::sevastopol, 1},
+    {"Baku",       places::baku,       2},
+    {"Gorki",      places::gorki,      3},
+    {"Saratov",    places::saratov,    4},
 };
+// clang-format on
 
 void refresh_window() { call_hook(links_of_politics().refresh_window); }
 

@@ -1,5 +1,7 @@
 #include "model/info_panel.h"
 
+#include <array>
+
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
@@ -10,17 +12,9 @@
 namespace info_panel {
 
 std::string title_line() {
-    std::string line;
-    if (game_data.side() == AXIS)
-        line = gamefile::format("   AXIS(%i)  ITALY(%i)      ALLIED(%i)  RUSSIA(%i)  US(%i)", nations.purse(GERMANY),
-                                nations.purse(ITALY), nations.purse(BRITAIN), nations.purse(RUSSIA),
-                                nations.purse(USA));
-    else
-        line = gamefile::format("   ALLIED(%i)  RUSSIA(%i)  US(%i)       AXIS(%i)  ITALY(%i)", nations.purse(BRITAIN),
-                                nations.purse(RUSSIA), nations.purse(USA), nations.purse(GERMANY),
-                                nations.purse(ITALY));
-    return line + gamefile::format("      %s %s    Impulse .%i", general_data::date_name(game_data.date()).c_str(),
-                                   general_data::year_name(game_data.year()).c_str(), game_data.impulse());
+    std::array<int, general_data::powers> purse{};
+    for (int p = 0; p < general_data::powers; ++p) purse[std::size_t(p)] = nations.purse(p);
+    return game_data.status_text(purse);
 }
 
 std::string date_caption() {

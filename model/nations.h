@@ -152,6 +152,9 @@ void clear_nations();
 
 // Free functions on alliance codes and ids.
 int alliance_side(int code);
+// The side an alliance code fights, the one flip of a side: 1 (the Allies)
+// for AXIS and AXIS_FRIENDLY, 0 (the Axis) for ALLIED and ALLIED_FRIENDLY,
+// 2 (none) for any other.
 int enemy_side(int code);
 bool same_side(int a, int b);
 bool same_alliance(int a, int b);

@@ -51,6 +51,10 @@ constexpr hex_pos minsk{30, 11};
 constexpr hex_pos kiev{33, 17};
 constexpr hex_pos odessa{33, 22};
 constexpr hex_pos smolensk{34, 10};
+// The cities whose loss counts towards Russia's collapse (with Sevastopol,
+// Baku and Saratov).
+constexpr hex_pos leningrad{33, 3};
+constexpr hex_pos gorki{43, 9};
 
 // The Norwegian coast hex the Axis must hold, where its Norway corps embarks
 // and whence it is evacuated; the landing hex in Norway and the hex on the
@@ -64,5 +68,11 @@ constexpr hex_pos ggr_target{26, 13};
 constexpr hex_pos hungary_gate{25, 14};
 constexpr hex_pos persia_gate{36, 40};
 constexpr hex_pos rumanian_front{29, 26};
+
+// The supply rules' own hexes: the supply limit is one less on the first;
+// convoy 2 is closed while the Allies hold the second (convoy 1 while they
+// hold Tripoli).
+constexpr hex_pos short_supply_limit{13, 17};
+constexpr hex_pos convoy_2_gate{23, 4};
 
 }  // namespace places

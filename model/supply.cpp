@@ -10,6 +10,7 @@
 #include "model/general_data.h"
 #include "model/hexsearch.h"
 #include "model/nations.h"
+#include "model/places.h"
 #include "model/unit_list.h"
 #include "model/game_options.h"
 #include "model/messages.h"
@@ -26,9 +27,6 @@ constexpr int flood_limit = 300;
 constexpr int loose_limit = 50;
 constexpr int nearest_base_cost = 15;
 constexpr int harbor_supply = 10;
-constexpr hex_pos short_limit_hex{13, 17};  // the supply limit there is one less
-constexpr hex_pos convoy_2_hex{23, 4};
-constexpr hex_pos convoy_1_hex{17, 42};
 constexpr int convoy_usa = 5;
 constexpr int convoy_closed_colour = 0x0000FF;
 constexpr int convoy_open_colour = 0xFFFFFF;
@@ -181,7 +179,7 @@ int supply_data::terrain_trace_cost(int terrain) { return hex_grid.terrain_move_
 
 bool supply_data::trace_hex_valid(int x, int y, int code, int cost, int limit, const HexNODE_list& search,
                                   bool loose) const {
-    if (hex_pos{x, y} == short_limit_hex) --limit;
+    if (hex_pos{x, y} == places::short_supply_limit) --limit;
     if (!hex_grid.is_on_map(x, y) || hex_grid.is_sea(x, y)) return false;
     // The exact code: an AXIS_FRIENDLY hex carries no AXIS supply.
     if (hex_grid.controller_alliance(x, y) != code) return false;
@@ -455,8 +453,9 @@ bool supply_data::is_route_open(int c) const {
     if (!cv) return false;
     if (c == convoy_usa && nations.alliance(USA) == AXIS) return true;
     if (!is_convoy_active(c)) return false;
-    if (c == 2 && hex_grid.controller_alliance(convoy_2_hex.x, convoy_2_hex.y) == ALLIED) return false;
-    if (c == 1 && hex_grid.controller_alliance(convoy_1_hex.x, convoy_1_hex.y) == ALLIED) return false;
+    if (c == 2 && hex_grid.controller_alliance(places::convoy_2_gate.x, places::convoy_2_gate.y) == ALLIED)
+        return false;
+    if (c == 1 && hex_grid.controller_alliance(places::tripoli.x, places::tripoli.y) == ALLIED) return false;
     supply_pass pass;
     const int code = nations.alliance(cv->owner);
     for (int entry : cv->route)

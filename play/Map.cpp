@@ -11,6 +11,7 @@
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
+#include "model/info_panel.h"
 #include "model/log_file.h"
 #include "model/nations.h"
 #include "play/MainForm.h"
@@ -395,11 +396,7 @@ bool TMapForm::save_strategic_picture(const std::string& file_name) {
     return true;
 }
 
-void TMapForm::update_caption() {
-    std::array<int, general_data::powers> purse{};
-    for (int p = 0; p < general_data::powers; ++p) purse[std::size_t(p)] = nations.purse(p);
-    set_caption(game_data.status_text(purse));
-}
+void TMapForm::update_caption() { set_caption(info_panel::title_line()); }
 
 void TMapForm::redraw_hex(int column, int row) {
     draw_hex_base_layers(column, row);

@@ -1,6 +1,7 @@
 // The start of the program, shared by the game, the tests that play it and
-// the tools: the long-lived windows made in their order, then every hook and
-// link between the layers installed, in one place.
+// the map window's benchmark: the long-lived windows made in their order,
+// then the rules' own hooks (sequence/wiring.h) and every hook that joins the
+// windows to the layers below them installed, in one place.
 #pragma once
 
 // Makes the windows (the first one made is the main window) and installs the

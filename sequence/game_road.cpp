@@ -33,21 +33,6 @@ namespace {
 
 game_road_links road_links;
 
-// Hourglass while a road runs, and the waiting messages handled around it.
-class BusyCursor {
-public:
-    BusyCursor() {
-        set_busy_cursor(true);
-        process_messages();
-    }
-    ~BusyCursor() {
-        set_busy_cursor(false);
-        process_messages();
-    }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 void report(const std::string& title, const std::string& text) {
     messages().set_caption(title);
     show_message(text);
@@ -304,7 +289,8 @@ bool load_saved_game(const std::string& path) {
 }
 
 void close_game() {
-    BusyCursor busy;
+    busy_cursor hourglass;
+    process_messages();
     call_hook(road_links.disable_commands);
     game_log.write("Closing game log file.\n");
     game_log.close();
@@ -315,7 +301,8 @@ void close_game() {
 }
 
 void load_game_file(const std::string& path) {
-    BusyCursor busy;
+    busy_cursor hourglass;
+    process_messages();
     // Each reader opens the file and searches it from the top; none stops the
     // road. The file is read once for all of them.
     gamefile::HeldFile hold(path);

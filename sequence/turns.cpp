@@ -152,7 +152,7 @@ bool end_impulse_phase() {
         rules().check_bomber_target_change(side);
     }
     if (game_data.impulse() > 2) eliminate_reserve_units();
-    rules().escape_lost_ports(general_data::other_side(side));
+    rules().escape_lost_ports(enemy_side(side));
     naval_phase();
     impulse_end_dialog();
     game_data.advance();
@@ -338,7 +338,7 @@ void start_of_impulse() {
     bases.compute_supply_partitions();
     malta_check();
     call_hook(windows.refresh_unit_strips);
-    if (impulse == 1) refresh_friendly_units(general_data::other_side(side));
+    if (impulse == 1) refresh_friendly_units(enemy_side(side));
     refresh_friendly_units(side);
     russian_partisans();
     russian_dissolution();

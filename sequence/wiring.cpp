@@ -13,19 +13,8 @@ namespace {
 // The raid points of convoy raiding, counted by the naval rules.
 void install_supply_links() { links_of_supply().total_raid_points = total_raid_points; }
 
-// The events' actions go through the politics.
-void install_event_actions() {
-    event_actions& e = links_of_events();
-    e.nation_joins_war = [](int n, int side, bool clear, bool show, const std::string& caption) {
-        politics.nation_joins_war(n, side, clear, show, caption);
-    };
-    e.nation_surrenders = [](int n, int winner, bool owner_flag, const std::string& caption) {
-        politics.nation_surrenders(n, winner, owner_flag, caption);
-    };
-    e.add_politic_value = [](int n, int points, const std::string& caption) {
-        politics.add_politic_value(n, points, caption);
-    };
-}
+// The events' actions go through the politics, every one of them.
+void install_event_actions() { links_of_events() = politics_event_actions(); }
 
 // The computer opponent's answers to the politics.
 void install_computer_answers() {

@@ -73,7 +73,7 @@ protected:
         r.ai_move_fleet = [this](int, int zone, const std::string& label) {
             fleets_sent.push_back(label + " " + std::to_string(zone));
         };
-        rules_of_ai() = r;
+        rules_of_ai_phase() = r;
         headless_message_window().shown.clear();
         ASSERT_EQ(hex_grid.adjacent_sea_zone(konigsberg.x, konigsberg.y), BALTIC_SEA);
         ASSERT_EQ(hex_grid.adjacent_sea_zone(norway_target.x, norway_target.y), BALTIC_SEA);

@@ -262,7 +262,7 @@ protected:
         r.ai_move_fleet = [this](int, int zone, const std::string& label) {
             fleets_sent.push_back(label + " " + std::to_string(zone));
         };
-        rules_of_ai() = r;
+        rules_of_ai_phase() = r;
     }
     void TearDown() override {
         options.set_allied_computer(false);

@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         assault_test::clear_combat_state();
-        rules_of_ai() = game_ai_phase_rules();
+        rules_of_ai_phase() = game_ai_phase_rules();
         AiWorld::TearDown();
     }
 

@@ -18,6 +18,7 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "tests/model/model_fixture.h"
+#include "tests/model/unit_records.h"
 
 namespace {
 
@@ -65,24 +66,18 @@ protected:
             n.name = p.name;
             n.adjective = p.adjective;
         }
-        marker = new unit;
-        marker->set_id(1);
-        marker->set_nation(GERMANY);
-        marker->set_status(ON_MAP);
-        marker->set_ap_max(99);
-        marker->set_ap(99);
-        units.push(marker);
+        marker = &model_test::push_unit("NO INIT", 1, NOUNIT, GERMANY, {.status = ON_MAP, .ap_max = 99, .ap = 99});
         boxes(false, false, false);
         calendar(general_data::axis_side, 1);
         unit_links links;
         links.refresh_unit_strips = [] { note("refresh_unit_strips"); };
         links_of_units() = std::move(links);
-        rules_of_ai() = recording_rules();
+        rules_of_ai_phase() = recording_rules();
         ai_log.open_new(ai_log_name);
     }
     void TearDown() override {
         ai_log.close();
-        rules_of_ai() = game_ai_phase_rules();
+        rules_of_ai_phase() = game_ai_phase_rules();
         test_files::restore_links();
         units.clear();
         clear_nations();
@@ -188,12 +183,7 @@ protected:
 // wrapper hands it; the Axis has a new ship to place.
 TEST_F(ComputerImpulse, RunsEveryPhaseInOrderAfterItsLogLine) {
     boxes(true, false, false);
-    unit* ship = new unit;
-    ship->set_id(2);
-    ship->set_type(ESCORT);
-    ship->set_nation(GERMANY);
-    ship->set_status(NEW);
-    units.push(ship);
+    model_test::push_unit("NO INIT", 2, ESCORT, GERMANY, {.status = NEW});
     computer_player.impulse_phases(general_data::axis_side);
     const strings expected = {
         "SHIP:Placing AXIS naval units.",
@@ -421,7 +411,7 @@ TEST_F(ComputerImpulse, RepeatLoopEndsAfterThePassesThatChangedUnits) {
         r.ai_move_units_by_type = [&, record](int power, bool assault_only, bool by_type) {
             return ++calls > 3 ? record(power, assault_only, by_type) : (note("early move"), 0);
         };
-        rules_of_ai() = r;
+        rules_of_ai_phase() = r;
         stubs = {};
         stubs.moves = c.moves;
         stubs.overruns = c.overruns;
@@ -448,7 +438,7 @@ TEST_F(ComputerImpulse, RepeatLoopThatAlwaysProgressesTripsTheCap) {
         spend_ap();
         return 1;
     };
-    rules_of_ai() = r;
+    rules_of_ai_phase() = r;
     const int caps = tripped_loop_caps();
     computer_player.impulse_phases(general_data::axis_side);
     const strings lines = trace();
@@ -482,7 +472,7 @@ TEST_F(ComputerImpulse, OverrunAndStrikeLoopsEndWithTheirProgress) {
         note("overrun_pass");
         return true;  // reports an overrun, changes nothing
     };
-    rules_of_ai() = r;
+    rules_of_ai_phase() = r;
     ai_log.open_new(ai_log_name);
     EXPECT_FALSE(computer_player.do_overruns());
     EXPECT_EQ(trace(), strings{"> overrun_pass"});
@@ -499,7 +489,7 @@ TEST_F(ComputerImpulse, AStrikePassWithoutAStrikeEndsTheStrikes) {
         spend_ap();
         return 0;
     };
-    rules_of_ai() = r;
+    rules_of_ai_phase() = r;
     ai_log.open_new(ai_log_name);
     computer_player.strike_and_rebase_planes(general_data::axis_side);
     EXPECT_EQ(trace(), (strings{"Striking w/unused German planes.", "> ai_strike_targets 1",

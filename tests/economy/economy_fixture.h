@@ -18,6 +18,7 @@
 #include "tests/model/map_fixture.h"
 #include "tests/model/model_fixture.h"
 #include "tests/model/supply_fixture.h"
+#include "tests/model/unit_records.h"
 
 namespace economy_test {
 
@@ -61,20 +62,12 @@ protected:
 
     // A unit of the given cost and build time, pushed at the head of the list.
     static unit& add_unit(int id, int type, int nation, int status, int cost = 10, int build_time = 3) {
-        unit* u = new unit;
-        u->set_name("U" + std::to_string(id));
-        u->set_id(id);
-        u->set_type(type);
-        u->set_nation(nation);
-        u->set_status(status);
-        u->set_cost(cost);
-        u->set_build_time(build_time);
-        u->set_full_strength_tenths(100);
-        u->set_strength_tenths(100);
-        u->set_ap_max(4);
-        u->set_efficiency(100);
-        units.push(u);
-        return *u;
+        model_test::unit_spec s = model_test::ready(status, 0, 0);
+        s.ap = 0;
+        s.morale = 1;
+        s.cost = cost;
+        s.build_time = build_time;
+        return model_test::push_unit(model_test::unit_name(id), id, type, nation, s);
     }
 
     // The general data of a turn of the given year, with the production

@@ -90,19 +90,7 @@ protected:
         return n;
     }
     // The rules' operations as the start-up gives them to the events.
-    static void install_event_actions() {
-        event_actions e;
-        e.nation_joins_war = [](int n, int side, bool clear, bool show, const std::string& caption) {
-            politics.nation_joins_war(n, side, clear, show, caption);
-        };
-        e.nation_surrenders = [](int n, int winner, bool owner, const std::string& caption) {
-            politics.nation_surrenders(n, winner, owner, caption);
-        };
-        e.add_politic_value = [](int n, int points, const std::string& caption) {
-            politics.add_politic_value(n, points, caption);
-        };
-        links_of_events() = std::move(e);
-    }
+    static void install_event_actions() { links_of_events() = politics_event_actions(); }
 };
 
 }  // namespace politics_test

@@ -18,6 +18,7 @@
 #include "model/unit_list.h"
 #include "model_fixture.h"
 #include "supply_fixture.h"
+#include "unit_records.h"
 
 using model_test::test_map;
 
@@ -58,16 +59,8 @@ protected:
     }
     // An ON MAP unit with its action points, pushed at the head of the list.
     static unit& add_unit(int x, int y, int nation, int type = CORPS) {
-        unit* u = new unit;
-        u->set_name("U" + std::to_string(x) + "_" + std::to_string(y));
-        u->set_type(type);
-        u->set_nation(nation);
-        u->set_status(ON_MAP);
-        u->set_position(x, y);
-        u->set_ap_max(4);
-        u->set_ap(4);
-        units.push(u);
-        return *u;
+        const std::string name = "U" + std::to_string(x) + "_" + std::to_string(y);
+        return model_test::push_unit(name, 0, type, nation, {.status = ON_MAP, .x = x, .y = y, .ap_max = 4, .ap = 4});
     }
     // The base list holds a base on each hex, in the order given, named
     // "B" x "_" y; home supply, partition 2.

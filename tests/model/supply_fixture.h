@@ -15,6 +15,7 @@
 #include "model/unit_list.h"
 #include "model_fixture.h"
 #include "record_sections.h"
+#include "unit_records.h"
 #include "model/game_options.h"
 
 namespace model_test {
@@ -101,16 +102,7 @@ protected:
     }
 
     static unit& add_unit(int type, int nation, int x, int y, int supply = 0, int id = 100) {
-        unit* u = new unit;
-        u->set_name("U" + std::to_string(id));
-        u->set_id(id);
-        u->set_type(type);
-        u->set_nation(nation);
-        u->set_status(ON_MAP);
-        u->set_position(x, y);
-        u->set_supply(supply);
-        units.push(u);
-        return *u;
+        return push_unit(unit_name(id), id, type, nation, {.status = ON_MAP, .x = x, .y = y, .supply = supply});
     }
     static unit& add_ship(int nation, int zone, int type = ESCORT, int id = 500) {
         unit& s = add_unit(type, nation, 0, 0, 0, id);

@@ -22,6 +22,7 @@
 #include "model_fixture.h"
 #include "model/game_options.h"
 #include "supply_fixture.h"
+#include "unit_records.h"
 
 namespace unit_test {
 
@@ -158,22 +159,7 @@ protected:
     // A ready unit at full strength (10 points), morale and efficiency 100,
     // 4 of 4 APs, pushed at the head of the list.
     static unit& add_unit(int id, int type, int nation, int status = ON_MAP, int x = 10, int y = 10) {
-        unit* u = new unit;
-        u->set_name("U" + std::to_string(id));
-        u->set_id(id);
-        u->set_type(type);
-        u->set_nation(nation);
-        u->set_status(status);
-        u->set_position(x, y);
-        u->set_full_strength_tenths(100);
-        u->set_strength_tenths(100);
-        u->set_ap_max(4);
-        u->set_ap(4);
-        u->set_morale(100);
-        u->set_efficiency(100);
-        u->set_supply(10);
-        units.push(u);
-        return *u;
+        return model_test::push_unit(model_test::unit_name(id), id, type, nation, model_test::ready(status, x, y));
     }
 
     // The text a log got, after closing it.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -41,9 +42,10 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 // Runs the program with the arguments (each quoted); its two outputs come
-// back through files in the folder.
-ToolRun autoplay(const test_files::ScratchDir& dir, const std::string& arguments) {
-    const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
+// back through files in the folder, named after `name` so that runs side by
+// side keep apart.
+ToolRun autoplay(const test_files::ScratchDir& dir, const std::string& arguments, const std::string& name = "") {
+    const std::string out = dir.file(name + "stdout.txt"), err = dir.file(name + "stderr.txt");
     const std::string command = "'" VARNHOLT_AUTOPLAY "' " + arguments + " >'" + out + "' 2>'" + err + "'";
     ToolRun run;
     const int status = std::system(command.c_str());
@@ -64,19 +66,28 @@ std::map<std::string, std::string> files_below(const std::string& folder) {
 
 const std::string scenario = VARNHOLT_SOURCE_DIR "/data/Poland.sce";
 
-// Forty impulses of Poland from seed 1, twice: both runs end well, print a
-// line per turn and the end line, write the same saves byte for byte, and
-// the cumulative computer log holds the computer's phases impulse after
-// impulse.
+// Forty impulses of Poland from seed 1, twice (side by side): both runs end
+// well, print a line per turn and the end line, write the same saves byte for
+// byte, and the cumulative computer log holds the computer's phases impulse
+// after impulse.
 TEST(Autoplay, PlaysTheSameGameFromTheSameSeed) {
     test_files::ScratchDir dir;
-    std::vector<std::map<std::string, std::string>> saves;
-    std::string first_output;
-    for (const char* run_dir : {"run1", "run2"}) {
-        SCOPED_TRACE(run_dir);
+    const char* const run_dirs[] = {"run1", "run2"};
+    std::vector<std::future<ToolRun>> runs;
+    for (const char* run_dir : run_dirs) {
         const std::string out = dir.file(run_dir);
         std::filesystem::create_directories(out);
-        ToolRun run = autoplay(dir, "'" + scenario + "' --seed 1 --max-impulses 40 --out '" + out + "'");
+        runs.push_back(std::async(std::launch::async, [&dir, out, run_dir] {
+            return autoplay(dir, "'" + scenario + "' --seed 1 --max-impulses 40 --out '" + out + "'", run_dir);
+        }));
+    }
+    std::vector<std::map<std::string, std::string>> saves;
+    std::string first_output;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const char* run_dir = run_dirs[i];
+        SCOPED_TRACE(run_dir);
+        const std::string out = dir.file(run_dir);
+        ToolRun run = runs[i].get();
         ASSERT_EQ(run.status, 0) << run.err;
         const std::vector<std::string> lines = lines_of(run.out);
         ASSERT_GE(lines.size(), 2u);

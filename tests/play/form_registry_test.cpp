@@ -1,7 +1,7 @@
 // The registry of the game's windows: every form declared in play/ is held to
-// the layout check (tests/play/layout_check.h) by a named test file, or is
-// listed as omitted with its reason. A new window fails this test until it
-// joins one list or the other.
+// the layout check (tests/play/layout_check.h) by a named test, which fails
+// when it ends without checking that form, or is listed as omitted with its
+// reason. A new window fails this test until it joins one list or the other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,57 +14,63 @@
 #include <string>
 #include <vector>
 
+#include "tests/play/layout_check.h"
+
 namespace {
 
-// A form and the test file that shows it and runs `layout_check` on it.
+// A form and the test that shows it and runs the layout check on it (its
+// full name, as --gtest_filter takes it). The test fails when it ends
+// without a check of the form.
 struct held_form {
     const char* form;
-    const char* test_file;  // under tests/play/
+    const char* test;
 };
 
+// clang-format off
 const held_form held_forms[] = {
-    {"TForm1", "layout_test.cpp"},
-    {"TMapForm", "layout_test.cpp"},
-    {"TAboutBox", "layout_test.cpp"},
-    {"TPopupForm", "layout_test.cpp"},
-    {"TMenuForm", "layout_test.cpp"},
-    {"TMouseMapForm", "layout_test.cpp"},
-    {"TImpulseForm", "layout_test.cpp"},
-    {"TNavalCombatForm", "layout_test.cpp"},
-    {"TNavalJoinForm", "layout_test.cpp"},
-    {"TAssSelectForm", "layout_test.cpp"},
-    {"TResultsForm", "layout_test.cpp"},
-    {"TResearchForm", "layout_test.cpp"},
-    {"TBreakthruForm", "layout_test.cpp"},
-    {"TRStandingsForm", "layout_test.cpp"},
-    {"TBuyBulbForm", "layout_test.cpp"},
-    {"TBomberForm", "layout_test.cpp"},
-    {"TBuyBomberForm", "layout_test.cpp"},
-    {"TBombResultsForm", "layout_test.cpp"},
-    {"TInfoForm", "layout_test.cpp"},
-    {"TProductionForm", "production_windows_test.cpp"},
-    {"TNewUnitsForm", "production_windows_test.cpp"},
-    {"TStatusForm", "production_windows_test.cpp"},
-    {"TUnitBuyForm", "production_windows_test.cpp"},
-    {"TNavyForm", "navy_window_test.cpp"},
-    {"TShipFormationForm", "navy_window_test.cpp"},
-    {"TShipInsertForm", "navy_window_test.cpp"},
-    {"TShipMoveForm", "navy_window_test.cpp"},
-    {"TTransTargetForm", "click_road_test.cpp"},
-    {"TUnitInsertForm", "click_road_test.cpp"},
-    {"TUnitOptionsForm", "click_road_test.cpp"},
-    {"TGinfoForm", "info_windows_test.cpp"},
-    {"TConvoyForm", "info_windows_test.cpp"},
-    {"TMenuHandicapForm", "info_windows_test.cpp"},
-    {"TMenuSettingsForm", "info_windows_test.cpp"},
-    {"TMenuBalanceForm", "info_windows_test.cpp"},
-    {"TMenuDebugForm", "info_windows_test.cpp"},
-    {"TStratMapForm", "info_windows_test.cpp"},
-    {"TWeatherForm", "info_windows_test.cpp"},
-    {"TUnitEditForm", "info_windows_test.cpp"},
-    {"TUnitListForm", "info_windows_test.cpp"},
-    {"TPoliticForm", "politics_window_test.cpp"},
+    {"TForm1",             "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TForm1"},
+    {"TMapForm",           "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TMapForm"},
+    {"TAboutBox",          "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TAboutBox"},
+    {"TPopupForm",         "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TPopupForm"},
+    {"TMenuForm",          "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TMenuForm"},
+    {"TMouseMapForm",      "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TMouseMapForm"},
+    {"TImpulseForm",       "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TImpulseForm"},
+    {"TNavalCombatForm",   "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TNavalCombatForm_TNavalJoinForm"},
+    {"TNavalJoinForm",     "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TNavalCombatForm_TNavalJoinForm"},
+    {"TAssSelectForm",     "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TAssSelectForm"},
+    {"TResultsForm",       "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TResultsForm"},
+    {"TResearchForm",      "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TResearchForm"},
+    {"TBreakthruForm",     "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TBreakthruForm"},
+    {"TRStandingsForm",    "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TRStandingsForm"},
+    {"TBuyBulbForm",       "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TBuyBulbForm"},
+    {"TBomberForm",        "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TBomberForm_TBuyBomberForm_TBombResultsForm_TInfoForm"},
+    {"TBuyBomberForm",     "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TBomberForm_TBuyBomberForm_TBombResultsForm_TInfoForm"},
+    {"TBombResultsForm",   "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TBomberForm_TBuyBomberForm_TBombResultsForm_TInfoForm"},
+    {"TInfoForm",          "Layout/EveryForm.ShowsEveryTextWithinItsControlAndItsWindow/TBomberForm_TBuyBomberForm_TBombResultsForm_TInfoForm"},
+    {"TProductionForm",    "NewPoland.TheOverviewChartsEachPowerAndOpensItsStatistics"},
+    {"TNewUnitsForm",      "NewPoland.ProductionShowsTheUnitsInProductionByTheTurnTheyAreReady"},
+    {"TStatusForm",        "NewPoland.TheStatisticsOfRussiaShowTheirLongestLines"},
+    {"TUnitBuyForm",       "PurchaseWindow.ListsBritainsUnitsAndBuysAndCancelsOne"},
+    {"TNavyForm",          "NavyWindow.OpensFromTheMainWindowWithTheSideToMoveInItsTitle"},
+    {"TShipFormationForm", "NavyWindow.AShipGetsTheRoleOfThePanelItIsMovedTo"},
+    {"TShipInsertForm",    "NavyWindow.ANewShipIsMarkedInTheDialogAndPlacedInThePortOnClose"},
+    {"TShipMoveForm",      "NavyWindow.AShipMarkedInTheListSailsToTheSelectedZoneForOneAP"},
+    {"TTransTargetForm",   "ClickRoad.PicturesOfTheOrdersPlacementAndTransportTargetDialogs"},
+    {"TUnitInsertForm",    "ClickRoad.PicturesOfTheOrdersPlacementAndTransportTargetDialogs"},
+    {"TUnitOptionsForm",   "ClickRoad.PicturesOfTheOrdersPlacementAndTransportTargetDialogs"},
+    {"TGinfoForm",         "InfoWindows.PanelPursesMinimapAndTheWindowsPictures"},
+    {"TConvoyForm",        "InfoWindows.PanelPursesMinimapAndTheWindowsPictures"},
+    {"TMenuHandicapForm",  "InfoWindows.OptionDialogsWriteTheirOptions"},
+    {"TMenuSettingsForm",  "InfoWindows.OptionDialogsWriteTheirOptions"},
+    {"TMenuBalanceForm",   "InfoWindows.OptionDialogsWriteTheirOptions"},
+    {"TMenuDebugForm",     "InfoWindows.OptionDialogsWriteTheirOptions"},
+    {"TStratMapForm",      "InfoWindows.PanelPursesMinimapAndTheWindowsPictures"},
+    {"TWeatherForm",       "InfoWindows.PanelPursesMinimapAndTheWindowsPictures"},
+    {"TUnitEditForm",      "InfoWindows.PanelPursesMinimapAndTheWindowsPictures"},
+    {"TUnitListForm",      "InfoWindows.PanelPursesMinimapAndTheWindowsPictures"},
+    {"TPoliticForm",       "PoliticsWindow.Screenshot"},
 };
+// clang-format on
 
 // A form that no test holds to the layout check, and why.
 struct omitted_form {
@@ -94,20 +100,29 @@ std::set<std::string> declared_forms() {
     return out;
 }
 
-// The faults of the registry against the forms declared: a form in neither
-// list, in both, a held form whose test file does not name it or runs no
-// layout check, an omitted form without a reason, an entry for no form.
-std::vector<std::string> registry_faults(const std::set<std::string>& forms) {
+// The full name of every test of this program.
+std::set<std::string> tests_of_program() {
+    std::set<std::string> out;
+    const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
+    for (int i = 0; i < all.total_test_suite_count(); ++i) {
+        const ::testing::TestSuite& suite = *all.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j)
+            out.insert(std::string(suite.name()) + "." + suite.GetTestInfo(j)->name());
+    }
+    return out;
+}
+
+// The faults of the registry against the forms declared and the tests of
+// the program: a form in neither list, in both, a held form whose test is no
+// test of this program, an omitted form without a reason, an entry for no
+// form.
+std::vector<std::string> registry_faults(const std::set<std::string>& forms, const std::set<std::string>& tests) {
     std::vector<std::string> faults;
     std::set<std::string> listed;
-    const std::filesystem::path tests = std::filesystem::path(VARNHOLT_SOURCE_DIR) / "tests" / "play";
     for (const held_form& h : held_forms) {
         if (!listed.insert(h.form).second) faults.push_back(std::string(h.form) + " is listed twice");
-        const std::string text = read_file(tests / h.test_file);
-        if (text.find("layout_check::") == std::string::npos)
-            faults.push_back(std::string(h.test_file) + " runs no layout check (" + h.form + ")");
-        if (!std::regex_search(text, std::regex(std::string("\\b") + h.form + "\\b")))
-            faults.push_back(std::string(h.test_file) + " does not name " + h.form);
+        if (!tests.count(h.test))
+            faults.push_back(std::string(h.form) + " is held by " + h.test + ", no test of tests_play");
     }
     for (const omitted_form& o : omitted_forms) {
         if (!listed.insert(o.form).second) faults.push_back(std::string(o.form) + " is listed twice");
@@ -120,6 +135,33 @@ std::vector<std::string> registry_faults(const std::set<std::string>& forms) {
     return faults;
 }
 
+// The forms the registry holds to the test that are not among those it
+// checked.
+std::vector<std::string> unchecked_forms(const std::string& test, const std::set<std::string>& checked) {
+    std::vector<std::string> faults;
+    for (const held_form& h : held_forms)
+        if (test == h.test && !checked.count(h.form))
+            faults.push_back(std::string(h.form) + " is held to the layout check by " + test +
+                             ", which never checked it");
+    return faults;
+}
+
+// Holds every test the registry names to its forms: the test fails when it
+// ends without a layout check of each of them. Test ends reach the
+// listeners last to first, so the failure comes before the test's verdict.
+class HeldFormWatch : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { layout_check::checked_forms().clear(); }
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        const std::string test = std::string(info.test_suite_name()) + "." + info.name();
+        for (const std::string& fault : unchecked_forms(test, layout_check::checked_forms())) ADD_FAILURE() << fault;
+    }
+};
+
+const bool watching = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new HeldFormWatch);
+    return true;
+}();
+
 std::string joined(const std::vector<std::string>& faults) {
     std::ostringstream out;
     for (const std::string& f : faults) out << "\n  " << f;
@@ -129,20 +171,36 @@ std::string joined(const std::vector<std::string>& faults) {
 TEST(FormRegistry, EveryFormIsHeldToTheLayoutCheckOrOmittedWithItsReason) {
     const std::set<std::string> forms = declared_forms();
     ASSERT_GE(forms.size(), std::size(held_forms));
-    const std::vector<std::string> faults = registry_faults(forms);
+    const std::vector<std::string> faults = registry_faults(forms, tests_of_program());
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
 TEST(FormRegistry, ANewFormOutsideBothListsFails) {
     std::set<std::string> forms = declared_forms();
     forms.insert("TNewForm");
-    const std::vector<std::string> faults = registry_faults(forms);
+    const std::set<std::string> tests = tests_of_program();
+    const std::vector<std::string> faults = registry_faults(forms, tests);
     ASSERT_EQ(faults.size(), 1u) << joined(faults);
     EXPECT_EQ(faults[0], "TNewForm is neither held to the layout check nor omitted with its reason");
     forms.erase("TNewForm");
     forms.erase("TWeatherForm");
-    EXPECT_EQ(registry_faults(forms),
+    EXPECT_EQ(registry_faults(forms, tests),
               std::vector<std::string>{"TWeatherForm is listed but no header of play/ declares it"});
+}
+
+// A test the registry names that ends without checking its form fails with
+// the form's name; a test that checked it, or one the registry does not name,
+// passes.
+TEST(FormRegistry, AHeldFormsTestMustCheckIt) {
+    EXPECT_EQ(unchecked_forms("PoliticsWindow.Screenshot", {"TMapForm"}),
+              std::vector<std::string>{
+                  "TPoliticForm is held to the layout check by PoliticsWindow.Screenshot, which never checked it"});
+    EXPECT_TRUE(unchecked_forms("PoliticsWindow.Screenshot", {"TPoliticForm"}).empty());
+    EXPECT_TRUE(unchecked_forms("PoliticsWindow.ShowsTheScenariosNationsAndPoints", {}).empty());
+    std::set<std::string> tests = tests_of_program();
+    tests.erase("PoliticsWindow.Screenshot");
+    EXPECT_EQ(registry_faults(declared_forms(), tests),
+              std::vector<std::string>{"TPoliticForm is held by PoliticsWindow.Screenshot, no test of tests_play"});
 }
 
 }  // namespace

@@ -5,7 +5,13 @@
 // to their own room only: the content scrolls.
 #pragma once
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "ui/controls.h"
@@ -47,8 +53,26 @@ inline void check_control(const ui::Control& c, std::vector<std::string>& faults
             if (!dynamic_cast<const ui::Form*>(child)) check_control(*child, faults);
 }
 
+// The class of a form as its declaration names it ("TResearchForm").
+inline std::string class_of(const ui::Form& f) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(f).name(), nullptr, nullptr, &status),
+                                                      std::free);
+    std::string text = status == 0 && name ? name.get() : typeid(f).name();
+    const std::size_t scope = text.rfind("::");
+    return scope == std::string::npos ? text : text.substr(scope + 2);
+}
+
+// The classes of the forms checked since the set was last cleared; the form
+// registry (form_registry_test.cpp) holds each test it names to its forms.
+inline std::set<std::string>& checked_forms() {
+    static std::set<std::string> forms;
+    return forms;
+}
+
 // Every fault of the form's layout as it is now; none for a sound window.
 inline std::vector<std::string> faults(const ui::Form& f) {
+    checked_forms().insert(class_of(f));
     std::vector<std::string> out;
     for (const ui::Control* child : f.children())
         if (!dynamic_cast<const ui::Form*>(child)) check_control(*child, out);

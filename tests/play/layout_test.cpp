@@ -129,17 +129,10 @@ const FormCase every_form[] = {
          model_test::add_nation(GERMANY, AXIS);
          model_test::add_nation(BRITAIN, ALLIED);
          for (int id = 1; id <= 24; ++id) {
-             unit* u = new unit;
-             u->set_name(std::string(11, 'M') + char('A' + id % 26));
-             u->set_id(id);
-             u->set_type(id % 4 == 0 ? CARRIER : ESCORT);
-             u->set_nation(id <= 12 ? GERMANY : BRITAIN);
-             u->set_status(ON_MAP);
-             u->set_position(W_MEDITERRANEAN, TRANSPORTER);
-             u->set_full_strength_tenths(140);
-             u->set_strength_tenths(140);
-             u->set_supply(0);
-             units.push(u);
+             const model_test::unit_spec ship = {.status = ON_MAP, .x = W_MEDITERRANEAN, .y = TRANSPORTER, .full_tenths = 140,
+                                     .strength_tenths = 140, .supply = 0};
+             model_test::push_unit(std::string(11, 'M') + char('A' + id % 26), id, id % 4 == 0 ? CARRIER : ESCORT,
+                                   id <= 12 ? GERMANY : BRITAIN, ship);
          }
          {
              naval_battle battle;

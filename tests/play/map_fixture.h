@@ -16,6 +16,7 @@
 #include "play/Map.h"
 #include "play/Popup.h"
 #include "tests/model/game_files.h"
+#include "tests/model/unit_records.h"
 #include "ui/graphics.h"
 #include "ui/testing.h"
 
@@ -65,21 +66,13 @@ protected:
 // A land or air unit ON MAP at the hex with its counter, strength in tenths
 // and morale 100.
 inline unit& add_unit(int id, int type, int nation, int x, int y, int strength = 80, int aps = 4) {
-    unit* u = new unit;
-    u->set_id(id);
-    u->set_name("U" + std::to_string(id));
-    u->set_type(type);
-    u->set_nation(nation);
-    u->set_full_strength_tenths(strength);
-    u->set_strength_tenths(strength);
-    u->set_morale(100);
-    u->set_ap_max(aps);
-    u->set_ap(aps);
-    u->set_status(ON_MAP);
-    u->set_position(x, y);
-    units.push(u);
-    u->create_counter();
-    return *u;
+    model_test::unit_spec s = model_test::ready(ON_MAP, x, y);
+    s.full_tenths = s.strength_tenths = strength;
+    s.ap_max = s.ap = aps;
+    s.efficiency = 0;
+    unit& u = model_test::push_unit(model_test::unit_name(id), id, type, nation, s);
+    u.create_counter();
+    return u;
 }
 
 // Flat-colour strips: every image paints the probe pixel (20, 30) of its hex,

@@ -175,6 +175,7 @@ TEST_F(NavyWindow, AShipMarkedInTheListSailsToTheSelectedZoneForOneAP) {
             ASSERT_TRUE(d.InfoBtn.click());
             EXPECT_TRUE(d.UnitInfoPanel.visible());
             EXPECT_EQ(d.SpeedLabel.caption(), "Speed    32");
+            EXPECT_TRUE(layout_check::faults(d).empty()) << layout_check::joined(layout_check::faults(d));
         });
         ASSERT_TRUE(navy.SelectBtn.click());
         // The marked ship waits in the moving stack; the list is closed to
@@ -373,6 +374,7 @@ TEST_F(NavyWindow, ANewShipIsMarkedInTheDialogAndPlacedInThePortOnClose) {
                 EXPECT_EQ(d.InsertBtn.caption(), caption);
             }
             EXPECT_EQ(d.UnitBox.item(0).substr(0, 23), "Bismarck      INSERTING");
+            EXPECT_TRUE(layout_check::faults(d).empty()) << layout_check::joined(layout_check::faults(d));
         });
         ASSERT_TRUE(navy.NewBtn.click());
         EXPECT_EQ(navy.axis_ships_drawn(PORT_KIEL), 6);

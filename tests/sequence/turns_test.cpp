@@ -34,6 +34,7 @@
 #include "tests/model/game_files.h"
 #include "tests/model/map_fixture.h"
 #include "tests/model/model_fixture.h"
+#include "tests/model/unit_records.h"
 
 namespace {
 
@@ -232,20 +233,9 @@ protected:
     }
     static unit& add_unit(const std::string& name, int type, int nation, int status, int x, int y) {
         static int next_id = 1;
-        unit* u = new unit;
-        u->set_name(name);
-        u->set_id(next_id++);
-        u->set_type(type);
-        u->set_nation(nation);
-        u->set_status(status);
-        u->set_position(x, y);
-        u->set_full_strength_tenths(100);
-        u->set_strength_tenths(100);
-        u->set_ap_max(4);
-        u->set_morale(100);
-        u->set_efficiency(100);
-        units.push(u);
-        return *u;
+        model_test::unit_spec s = model_test::ready(status, x, y);
+        s.ap = 0;
+        return model_test::push_unit(name, next_id++, type, nation, s);
     }
 
     // Answers the message window: a question takes the next scripted answer,
