@@ -168,18 +168,20 @@ std::string two_sides(const std::string& text, int first_nation, int second_nati
                             held->v[X], held->v[Y]);
 }
 
-// A record of status NO_LOCATION given the id of the first record.
-int no_location_with_first_id(records& rs, int type) {
+// A record of status NO_LOCATION given the type, the status and the id of
+// the first record.
+int no_location_with_first_id(records& rs, int type, int status = NO_LOCATION) {
     record* r = first_of_status(rs, NO_LOCATION);
     if (!r) return -1;
     r->v[TYPE] = type;
+    r->v[STATUS] = status;
     r->v[ID] = rs.front().v[ID];
     return 0;
 }
 
-std::string first_id_twice(int type) {
+std::string first_id_twice(int type, int status = NO_LOCATION) {
     records rs = records_of(read_text(poland_scenario));
-    if (no_location_with_first_id(rs, type) < 0) return "?";
+    if (no_location_with_first_id(rs, type, status) < 0) return "?";
     for (const record& r : rs)
         if (&r != &rs.front() && r.v[ID] == rs.front().v[ID])
             return gamefile::format("lines %i and %i both hold the unit id %i", rs.front().line, r.line, r.v[ID]);
@@ -245,6 +247,9 @@ INSTANTIATE_TEST_SUITE_P(
         records_case{"AnEmptyRecordOfAnotherRecordsId", [](records& rs) { return no_location_with_first_id(rs, NOUNIT); }, ""},
         records_case{"AUnitOfStatusNoLocationOfAnotherRecordsId",
                      [](records& rs) { return no_location_with_first_id(rs, ARMY); }, first_id_twice(ARMY)},
+        // A record of no type is empty only with status NO_LOCATION.
+        records_case{"ARecordOfNoTypeAndAnotherStatusOfAnotherRecordsId",
+                     [](records& rs) { return no_location_with_first_id(rs, NOUNIT, NEW); }, first_id_twice(NOUNIT, NEW)},
         records_case{"AStatusPastNoLocation",
                      [](records& rs) {
                          record* r = first_of_status(rs, NO_LOCATION);
