@@ -567,5 +567,152 @@ TEST_F(PoliticsSurrender, TheVictoryLevelGermanysFallFirstThenBritainsAndRussias
     }
 }
 
+// ---------------------------------------------------------------------------
+// What a fall leaves behind.
+
+// France with every critical city lost falls for that alone: the France test
+// neither replaces the verdict nor rolls its die when no more were lost.
+TEST_F(PoliticsSurrender, FranceWithEveryCriticalCityLostFallsWithoutItsTest) {
+    set_nation(GERMANY, AXIS);
+    set_nation(FRANCE, ALLIED, 100, 30);
+    set_nation(VICHY, NEUTRAL);
+    politics.values().french_cities_lost = 2;
+    model_test::test_map m;
+    cities(m, FRANCE, {{{10, 20}, true}, {{11, 21}, true}});
+    headless_message_window().answers = {false};
+    EXPECT_EQ(politics.check_surrenders(AXIS), 1);
+    EXPECT_EQ(nations.alliance(FRANCE), CONQUERED);
+    ASSERT_FALSE(captions().empty());
+    EXPECT_EQ(captions()[0], "All critical cities lost.");
+    for (const std::string& c : captions()) EXPECT_EQ(c.find("Die:"), std::string::npos) << c;
+}
+
+TEST_F(PoliticsSurrender, TheFallOfFranceEndsTheBlitzkriegAndAnotherFallDoesNot) {
+    for (int n : {POLAND, FRANCE}) {
+        SCOPED_TRACE(n);
+        set_nation(GERMANY, AXIS);
+        set_nation(n, ALLIED, 100, 30);
+        set_nation(VICHY, NEUTRAL);
+        politics.values().blitzkrieg = true;
+        headless_message_window().answers = {false};
+        politics.nation_surrenders(n, GERMANY, false, "x");
+        EXPECT_EQ(nations.alliance(n), CONQUERED);
+        EXPECT_EQ(politics.blitzkrieg(), n != FRANCE);
+    }
+}
+
+// A follower conquered before does not fall a second time with its leader:
+// no second message and no second share of points.
+TEST_F(PoliticsSurrender, AFollowerConqueredBeforeDoesNotFallAgainWithItsLeader) {
+    struct follower_case {
+        int leader, follower;
+        const char* line;
+    };
+    for (follower_case c : {follower_case{BRITAIN, USA, "N3 surrenders to the AXIS"},
+                            {RUSSIA, BALTIC_STATES, "N22 surrenders to the AXIS"}}) {
+        SCOPED_TRACE(c.follower);
+        headless_message_window().reset();
+        set_nation(GERMANY, AXIS);
+        set_nation(c.leader, ALLIED, 100, 30, 2);
+        set_nation(c.follower, CONQUERED, 0, 100, 5);
+        politics.values().points = {0, 0};
+        politics.nation_surrenders(c.leader, GERMANY, false, "x");
+        EXPECT_EQ(nations.alliance(c.leader), CONQUERED);
+        EXPECT_EQ(politics.political_points(AXIS), 2);
+        EXPECT_EQ(times_shown(c.line), 0);
+    }
+}
+
+// The conquered nation's bases are no more critical and lose their double
+// value; another nation's keep theirs.
+TEST_F(PoliticsSurrender, TheConqueredNationsBasesAreNoLongerCriticalNorDoubled) {
+    set_nation(GERMANY, AXIS);
+    set_nation(POLAND, ALLIED, 100, 30);
+    set_nation(RUSSIA, NEUTRAL);
+    model_test::test_map m;
+    m.at(24, 14) = hex_cell{POLAND, POLAND, 1, 2, 0};
+    m.at(40, 12) = hex_cell{RUSSIA, RUSSIA, 1, 2, 0};
+    load_map(m);
+    read_bases({base_at("Warsaw", 24, 14, true), base_at("Moscow", 40, 12, true)});
+    for (base& b : bases) b.set_bmod(2);
+    politics.nation_surrenders(POLAND, GERMANY, false, "x");
+    const base* warsaw = bases.find_at_hex(24, 14);
+    const base* moscow = bases.find_at_hex(40, 12);
+    ASSERT_TRUE(warsaw && moscow);
+    EXPECT_FALSE(warsaw->is_critical());
+    EXPECT_EQ(warsaw->bmod(), 1);
+    EXPECT_TRUE(moscow->is_critical());
+    EXPECT_EQ(moscow->bmod(), 2);
+}
+
+// The recruits of the fallen nation: those of the side it stood on become
+// buildable; those of the other side begin their production only under the
+// liberation politics.
+TEST_F(PoliticsSurrender, TheFallenNationsRecruitsAreActivatedOrRecruitedByTheirSide) {
+    for (bool liberation : {false, true}) {
+        SCOPED_TRACE(liberation);
+        units.clear();
+        options.set_liberation_politics(liberation);
+        set_nation(GERMANY, AXIS);
+        set_nation(BRITAIN, ALLIED);
+        set_nation(POLAND, ALLIED, 100, 30);
+        unit& free_pole = unit_at(1, CORPS, BRITAIN, POLAND, 0, RECRUITABLE);
+        unit& axis_pole = unit_at(2, CORPS, GERMANY, POLAND, 0, RECRUITABLE);
+        unit& norwegian = unit_at(3, CORPS, GERMANY, NORWAY, 0, RECRUITABLE);
+        politics.nation_surrenders(POLAND, GERMANY, false, "x");
+        EXPECT_EQ(free_pole.status(), BUILDABLE);
+        EXPECT_EQ(axis_pole.status(), liberation ? IN_PRODUCTION : RECRUITABLE);
+        if (liberation) EXPECT_EQ(axis_pole.countdown(), 2);
+        EXPECT_EQ(norwegian.status(), RECRUITABLE);
+    }
+}
+
+// Vichy's units become buildable with Vichy only where the option allows them.
+TEST_F(VichyQuestion, VichysUnitsStayOutOfTheGameWithoutTheirOption) {
+    world();
+    options.set_axis_computer(false);
+    options.set_allow_vichy_units(false);
+    headless_message_window().answers = {true};
+    fall();
+    EXPECT_TRUE(politics.vichy_installed());
+    EXPECT_EQ(status_of(4), GONE);
+}
+
+// Russia's collapse ends in its fall only where a power stands against it:
+// with none, Russia stands and the check says so.
+TEST_F(PoliticsSurrender, ACollapseWithNoPowerToFallToLeavesRussiaStanding) {
+    set_nation(RUSSIA, NEUTRAL, 0, 30);
+    set_nation(GERMANY, NEUTRAL);
+    set_nation(ITALY, NEUTRAL);
+    set_nation(POLAND, AXIS);  // holds Moscow
+    model_test::test_map m;
+    m.at(40, 12) = hex_cell{RUSSIA, POLAND, 1, 1, 0};
+    m.at(45, 15) = hex_cell{RUSSIA, POLAND, 1, 1, 0};
+    load_map(m);
+    read_bases({base_at("Moscow", 40, 12, true), base_at("Saratov", 45, 15, false)});
+    politics.values().collapse_threshold = 4;
+    EXPECT_FALSE(politics.check_russian_collapse());
+    EXPECT_EQ(nations.alliance(RUSSIA), NEUTRAL);
+    EXPECT_EQ(politics.russian_collapse_value(), 4);  // Saratov's points were counted
+}
+
+// The winter's effects come with its message: the Siberian armies are free
+// for placement unless Japan holds them.
+TEST_F(PoliticsSurrender, TheRussianWinterFreesTheSiberianArmiesUnlessJapanHoldsThem) {
+    for (bool japan : {false, true}) {
+        SCOPED_TRACE(japan);
+        politics_flags.russian_winter = false;
+        units.clear();
+        options.set_japan_war_in_siberia(japan ? 1 : 0);
+        set_nation(RUSSIA, ALLIED, 100);
+        calendar(5, 2, 1, 0, {general_data::weather_dry, general_data::weather_snow, 0, 0});
+        unit& siberian = unit_at(1, ARMY, RUSSIA, 0, 0, BUILDABLE);
+        politics.check_russian_winter();
+        EXPECT_TRUE(politics.is_russian_winter());
+        EXPECT_EQ(siberian.status(), japan ? BUILDABLE : NEW);
+    }
+    options.set_japan_war_in_siberia(0);
+}
+
 }  // namespace
 }  // namespace politics_test

@@ -495,4 +495,46 @@ TEST_F(WindowViews, UnitEditorLinesAtTheirBoxesLimitsLoad) {
     }
 }
 
+// A status chosen in the editor fills the boxes that status holds from the
+// unit, and resets the others.
+TEST_F(WindowViews, UnitEditorStatusFieldsShowWhatTheStatusHolds) {
+    struct status_case {
+        int type, status;
+        const char *x, *y, *supply, *turns_left, *carrier, *amphib_dest;
+    };
+    // clang-format off
+    const status_case cases[] = {
+        {TRANSPORT, ON_MAP,        "12", "20", "7",  "0", "0",  "3"},
+        {CORPS,     ON_MAP,        "12", "20", "7",  "0", "0",  "0"},
+        {CORPS,     RECRUITABLE,   "12", "0",  "10", "0", "0",  "0"},
+        {CORPS,     IN_PRODUCTION, "0",  "0",  "10", "4", "0",  "0"},
+        {CORPS,     IN_RESERVE,    "0",  "0",  "10", "4", "0",  "0"},
+        {CORPS,     ELIMINATED,    "0",  "0",  "10", "4", "0",  "0"},
+        {CORPS,     SEA_TRANS,     "0",  "0",  "10", "0", "3",  "0"},
+        {CORPS,     NEW,           "0",  "0",  "10", "0", "0",  "0"},
+    };
+    // clang-format on
+    for (const status_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.status);
+        units.clear();
+        unit& u = add_unit(7, c.type, FRANCE, ON_MAP, 12, 20);
+        u.set_supply(7);
+        u.set_morale(80);
+        u.set_countdown(4);
+        u.set_order(3);  // a transport's zone bound for, a carried unit's transport
+        unit_editor::fields f;
+        f.morale = "50";
+        f.x = f.y = f.supply = f.turns_left = f.carrier = f.amphib_dest = "99";
+        unit_editor::set_status_fields(f, u, c.status);
+        EXPECT_EQ(f.status, c.status);
+        EXPECT_EQ(f.x, c.x);
+        EXPECT_EQ(f.y, c.y);
+        EXPECT_EQ(f.supply, c.supply);
+        EXPECT_EQ(f.turns_left, c.turns_left);
+        EXPECT_EQ(f.carrier, c.carrier);
+        EXPECT_EQ(f.amphib_dest, c.amphib_dest);
+        EXPECT_EQ(f.morale, c.status == ON_MAP ? "80" : "50");
+    }
+}
+
 }  // namespace

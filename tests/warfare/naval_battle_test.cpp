@@ -620,4 +620,71 @@ TEST_F(NavalTest, AfterAFirstOrdersPhaseEveryRaiderOfAGroupInBattleFires) {
     EXPECT_EQ(raider_shots, 1);
 }
 
+// --- the rounds as the window asks for them ----------------------------------------------
+
+// The computer decides its flee in each orders phase, as the attacker and as
+// the defender: a side of transports alone flees after the first round.
+TEST_F(NavalTest, TheComputerDecidesToFleeInTheOrdersPhaseOnEitherSide) {
+    for (int computer : {AXIS, ALLIED}) {
+        SCOPED_TRACE(computer);
+        units.clear();
+        options.set_axis_computer(computer == AXIS);
+        options.set_allied_computer(computer == ALLIED);
+        // Ships of no strength: nobody is hit, the battle lasts all day.
+        add_ship(1, computer == AXIS ? TRANSPORT : ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET, 0);
+        add_ship(2, computer == ALLIED ? TRANSPORT : ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET, 0);
+        ASSERT_TRUE(seed_time(NAVAL_MORNING));
+        naval_battle b;
+        set_up(b, NORTH_SEA, FIRST_FLEET, FIRST_FLEET);
+        EXPECT_FALSE(b.computer_fleeing());
+        b.fight_round();
+        EXPECT_TRUE(b.computer_fleeing());
+        // Its flee was rolled for; the human side's group fights on.
+        const std::string side = computer == AXIS ? "AXIS" : "ALLIED";
+        EXPECT_TRUE(has_line(b.results(), "Flee success for " + side + " in North Sea.") ||
+                    has_line(b.results(), "Flee failed for " + side + " in North Sea."));
+        const naval_join_panel& staying = computer == AXIS ? b.defender_panel() : b.attacker_panel();
+        EXPECT_EQ(staying.row(0).order, NAVAL_BATTLE);
+    }
+    options.set_axis_computer(false);
+    options.set_allied_computer(false);
+}
+
+// A click on the battle button while a round is being fought (the window
+// hands clicks on while it redraws) fights no second round inside the first.
+TEST_F(NavalTest, ARoundAskedForWhileOneIsFoughtIsNotFought) {
+    add_ship(1, TRANSPORT, GERMANY, NORTH_SEA, TRANSPORTER, 0);
+    add_ship(2, TRANSPORT, BRITAIN, NORTH_SEA, TRANSPORTER, 0);
+    ASSERT_TRUE(seed_time(NAVAL_MORNING));
+    naval_battle b;
+    set_up(b, NORTH_SEA, TRANSPORTER, TRANSPORTER);
+    int clicks = 0;
+    links_of_naval_battle().battle_changed = [&clicks](naval_battle& battle) {
+        if (clicks++ == 0) battle.fight_round();
+    };
+    b.fight_round();
+    EXPECT_GT(clicks, 1);
+    EXPECT_EQ(b.time_of_day(), NAVAL_NOON);
+    EXPECT_EQ(count_lines(b.results(), "U1 has Zero strength."), 1);
+    EXPECT_TRUE(b.battle_button_enabled());
+}
+
+// A group out of the battle that has no ship afloat is shut, but it lost
+// nothing in the battle: its button keeps its caption.
+TEST_F(NavalTest, AnEmptyGroupOutOfTheBattleIsShutButNotCalledSunk) {
+    add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET);
+    unit& outside = add_ship(2, ESCORT, GERMANY, NORTH_ATLANTIC, SECOND_FLEET);
+    add_ship(3, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET);
+    naval_battle b;
+    set_up(b, NORTH_SEA, FIRST_FLEET, FIRST_FLEET);
+    naval_join_panel& p = b.attacker_panel();
+    ASSERT_EQ(p.rows_used(), 2);
+    ASSERT_EQ(p.row(1).order, NAVAL_NO_ORDER);
+    outside.set_damage(SHIP_SUNK_DAMAGE);
+    p.refresh_rows();
+    p.start_orders_phase();
+    EXPECT_FALSE(p.row(1).button_enabled);
+    EXPECT_EQ(p.row(1).button_caption, "NO_ORDER");
+}
+
 }  // namespace

@@ -576,4 +576,62 @@ TEST_F(LogisticsTest, AZoneTakesFourRaidersAndNoTransportAmongThem) {
     }
 }
 
+// --- lost ports of every sea -----------------------------------------------------------------
+
+// The ships of every port the enemy takes, of either side, sail out to the
+// port's own zone, the Black Sea's and Saratov's as the Baltic's.
+TEST_F(LogisticsTest, ShipsOfEveryLostPortEscapeToThatPortsZone) {
+    std::vector<int> ports;
+    for (int port = FIRST_PORT; port <= LAST_PORT; ++port) ports.push_back(port);
+    ports.push_back(SARATOV);
+    for (int side : {AXIS, ALLIED}) {
+        for (int port : ports) {
+            SCOPED_TRACE(testing::Message() << "side " << side << ", port " << port);
+            const int zone = port == SARATOV ? BLACK_SEA : naval_test::port_zone(port);
+            held.clear();
+            hold_port(port, side == AXIS ? BRITAIN : GERMANY);
+            units.clear();
+            headless_message_window().reset();
+            unit& ship = add_ship(1, ESCORT, side == AXIS ? GERMANY : BRITAIN, port, FIRST_FLEET);
+            escape_lost_ports(side);
+            EXPECT_EQ(ship.sea_zone(), zone);
+            ASSERT_EQ(headless_message_window().shown.size(), 1u);
+            EXPECT_EQ(headless_message_window().shown.back().lines,
+                      std::vector<std::string>{"U1 escapes to the " + sea_zone_name(zone) + "."});
+        }
+    }
+}
+
+// A port held by a nation of the ship's side is no lost port, whoever holds
+// it; one held by a neutral is.
+TEST_F(LogisticsTest, APortHeldByAnAllyIsNotLostAndOneHeldByANeutralIs) {
+    nation_of(ITALY, AXIS_FRIENDLY);
+    nation_of(SPAIN, NEUTRAL);
+    struct port_case {
+        int holder;
+        bool escapes;
+    };
+    for (port_case c : {port_case{ITALY, false}, {GERMANY, false}, {SPAIN, true}}) {
+        SCOPED_TRACE(c.holder);
+        held.clear();
+        hold_port(PORT_GIBRALTAR, c.holder);
+        units.clear();
+        unit& ship = add_ship(1, ESCORT, GERMANY, PORT_GIBRALTAR, FIRST_FLEET);
+        escape_lost_ports(AXIS);
+        EXPECT_EQ(ship.sea_zone(), c.escapes ? naval_test::port_zone(PORT_GIBRALTAR) : PORT_GIBRALTAR);
+    }
+}
+
+// Saratov, a port off the sea zones' list, is closed to a side that does not
+// hold it, and open from the Black Sea to one that does.
+TEST_F(LogisticsTest, SaratovIsClosedToTheSideThatDoesNotHoldIt) {
+    game_data.set_side(ALLIED);
+    for (int holder : {GERMANY, RUSSIA}) {
+        SCOPED_TRACE(holder);
+        held.clear();
+        hold_port(SARATOV, holder);
+        EXPECT_EQ(is_sea_passage_blocked(BLACK_SEA, SARATOV), holder == GERMANY);
+    }
+}
+
 }  // namespace

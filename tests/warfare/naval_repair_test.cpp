@@ -127,4 +127,23 @@ TEST_F(NavalTest, DamagedShipsGoToAHeldPortOfTheirZoneElseToOneTheyCanReach) {
     EXPECT_EQ(black_sea.sea_zone(), 21);
 }
 
+// A port of the ship's side in its own zone comes first, even one an ally
+// holds; a port of its own nation elsewhere only when the zone has none.
+TEST_F(NavalTest, ADamagedShipGoesToItsSidesPortInItsZoneBeforeItsNationsPortElsewhere) {
+    nation_of(USA, ALLIED);
+    game_data.set_side(ALLIED);
+    hold_port(11, BRITAIN);              // Liverpool, on the Atlantic
+    hold_port(PORT_GIBRALTAR, BRITAIN);  // the Mediterranean open to the Atlantic
+    hold_port(23, USA);                  // Alexandria, on the E. Mediterranean
+    unit& ship = add_ship(1, ESCORT, BRITAIN, E_MEDITERRANEAN, FIRST_FLEET);
+    ship.set_damage(2);
+    move_damaged_ships(BRITAIN);
+    EXPECT_EQ(ship.sea_zone(), 23);
+    // With Alexandria lost, Liverpool.
+    hold_port(23, GERMANY);
+    ship.set_sea_zone(E_MEDITERRANEAN);
+    move_damaged_ships(BRITAIN);
+    EXPECT_EQ(ship.sea_zone(), 11);
+}
+
 }  // namespace
