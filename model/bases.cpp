@@ -1,5 +1,6 @@
 #include "model/bases.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 
@@ -353,10 +354,16 @@ int count_bases_in_partition(int n, int p) {
     return count;
 }
 
+// Every base of a partition takes its type when the partitions are numbered;
+// a base captured since holds ISOLATED and one the Malta interdiction cut off
+// a later state of the same kind, both above the type. The least state held
+// is the partition's type whatever the order of the list, which each load
+// turns round: the first base in list order could be a base captured since.
 int partition_supply_state(int p) {
+    int state = MAX_PARTITION;
     for (const base& b : bases)
-        if (b.partition() == p) return b.supply_state();
-    return ISO_NOHOME_NOSEA;
+        if (b.partition() == p) state = std::min(state, b.supply_state());
+    return state == MAX_PARTITION ? ISO_NOHOME_NOSEA : state;
 }
 
 int count_african_bases(int code) {

@@ -196,8 +196,9 @@ void clear_bases();
 std::string base_name_at_hex(int x, int y);
 // Bases owned by nation n with partition id p.
 int count_bases_in_partition(int n, int p);
-// The supply state of the first base with partition id p; 6
-// (ISO_NOHOME_NOSEA) when none has it.
+// The type of the supply partition with id p: the least supply state its
+// bases hold (a base captured since the numbering, or cut off by Malta, holds
+// a later one); 6 (ISO_NOHOME_NOSEA) when no base has the id.
 int partition_supply_state(int p);
 // Bases in the Africa region whose hex controller has the alliance code.
 int count_african_bases(int code);

@@ -25,6 +25,28 @@ bool open_for_new_units(int x, int y) {
     return game_data.impulse() <= last_new_unit_impulse && units.is_free_friendly_hex(x, y, game_data.side(), true);
 }
 
+// The friendly base a placement on the hex goes by: the nearest one (within
+// the search limit; beyond it the nearest by rough distance, too far to
+// place from). Of bases equally near, the first by hex (column, then row),
+// not the one last in the list: the list's order turns round at every load,
+// and the two may lie in different supply partitions.
+const base* placement_base(int x, int y, int& distance) {
+    const base* b = hex_grid.nearest_friendly_base(x, y, base_search_limit, distance);
+    if (!b) return nullptr;
+    const int alliance = hex_grid.controller_alliance(x, y);
+    auto before = [](const base& a, const base& c) {
+        return std::make_pair(a.x(), a.y()) < std::make_pair(c.x(), c.y());
+    };
+    for (const base& other : bases) {
+        if (!before(other, *b) || hex_grid.controller_alliance(other.x(), other.y()) != alliance) continue;
+        int d = hex_grid.rough_distance(x, y, other.x(), other.y()) - 1;
+        if (d <= base_search_limit)
+            d = hex_grid.walkpath_distance(x, y, other.x(), other.y(), base_search_limit, false);
+        if (d == distance) b = &other;
+    }
+    return b;
+}
+
 }  // namespace
 
 bool new_unit_offered(int x, int y, bool unit_selected, bool current) {
@@ -32,7 +54,7 @@ bool new_unit_offered(int x, int y, bool unit_selected, bool current) {
     if (unit_selected) return current;
     if (!open_for_new_units(x, y)) return false;
     int distance = 0;
-    const base* b = hex_grid.nearest_friendly_base(x, y, base_search_limit, distance);
+    const base* b = placement_base(x, y, distance);
     if (!b) return true;
     const int alliance = hex_grid.controller_alliance(x, y);
     return units.has_insertable_unit(alliance, b->partition(), distance, NEW) ||
@@ -41,7 +63,7 @@ bool new_unit_offered(int x, int y, bool unit_selected, bool current) {
 
 insert_request new_unit_request(int x, int y) {
     int distance = 0;
-    const base* b = hex_grid.nearest_friendly_base(x, y, base_search_limit, distance);
+    const base* b = placement_base(x, y, distance);
     insert_request r;
     r.list_mode = NEW;
     r.partition = b ? b->partition() : 0;
@@ -78,7 +100,7 @@ std::vector<cities_for_nation> cities_taking_new_units() {
         for (int y = 0; y < map_rows; ++y) {
             if (hex_grid.is_sea(x, y) || is_computer_nation(hex_grid.controller(x, y))) continue;
             int distance = 0;
-            const base* b = hex_grid.nearest_friendly_base(x, y, base_search_limit, distance);
+            const base* b = placement_base(x, y, distance);
             if (!b) continue;
             const insert_request r = new_unit_request(x, y);
             const auto key = std::make_tuple(r.side, r.partition, r.distance_to_base);
@@ -97,11 +119,13 @@ std::vector<cities_for_nation> cities_taking_new_units() {
         }
     std::vector<cities_for_nation> by_nation;
     for (const auto& [nation, cities] : taking) {
-        cities_for_nation c{nation, {}};
+        cities_for_nation c{nation, {cities.begin(), cities.end()}};
         const int behind = nations.controlling_nation(nation);
-        for (bool own : {true, false})
-            for (const base& b : bases)
-                if (cities.count(&b) && (hex_grid.owner(b.x(), b.y()) == behind) == own) c.cities.push_back(&b);
+        // Not in the list's order, which every load turns round.
+        auto rank = [behind](const base* b) {
+            return std::make_tuple(hex_grid.owner(b->x(), b->y()) != behind, -b->value(), b->x(), b->y());
+        };
+        std::sort(c.cities.begin(), c.cities.end(), [&](const base* a, const base* b) { return rank(a) < rank(b); });
         by_nation.push_back(std::move(c));
     }
     return by_nation;

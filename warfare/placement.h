@@ -19,7 +19,8 @@ bool new_unit_offered(int x, int y, bool unit_selected, bool current);
 
 // The new and reserve units that may be placed on the hex: by the nearest
 // friendly base within 4 hexes (its supply partition and distance; 0 and 0
-// when there is none), planes included, no ships.
+// when there is none), planes included, no ships. Of bases equally near, the
+// first by hex (column, then row) counts, here and for "New".
 insert_request new_unit_request(int x, int y);
 
 // The unit the player picks is placed on the hex (not a ship) with no APs,
@@ -32,7 +33,8 @@ unit* place_new_unit(int x, int y);
 // now: the nearest friendly base of every hex that offers "New" with one of
 // the nation's units in its list, each once: first the cities of the nation
 // that stands behind it (its own, Britain's for the USA), then the others,
-// each group in the base list's order.
+// each group by city value, the highest first, then by hex (column, row):
+// never by the base list's order, which every load turns round.
 struct cities_for_nation {
     int nation;
     std::vector<const base*> cities;

@@ -485,8 +485,8 @@ TEST_F(SavedGameClicks, NewIsOfferedNextToParisCherbourgAndLondon) {
 // says so and names the cities the units may be placed by. After a right
 // click "New" is offered again.
 TEST_F(SavedGameClicks, TheReminderTellsWhyNewIsOff) {
-    const std::vector<std::string> cities = {"British units: next to London and 18 more.",
-                                             "French units: next to Paris and 25 more."};
+    const std::vector<std::string> cities = {"British units: next to London and 20 more.",
+                                             "French units: next to Paris and 26 more."};
     const std::string question = "You have new LAND/AIR units to place.";
     unit& moved = *units.find_at_hex(9, 19);
     moved.set_ap(0);  // it has moved: a click walks it nowhere

@@ -351,12 +351,13 @@ TEST_F(UnitOrders, TheCitiesTakingNewUnitsAreThoseWithAHexThatListsOne) {
     const std::string german = nations.adjective(GERMANY), italian = nations.adjective(ITALY);
     EXPECT_EQ(cities(), std::vector<std::string>{});
     add_unit(1, CORPS, GERMANY, NEW, 0, 0);
-    // German cities in the list's order, then the Polish one.
-    EXPECT_EQ(cities(), std::vector<std::string>{german + ": Lodz Posen Breslau"});
+    // German cities (of one value) by hex, not in the list's order, then the
+    // Polish one.
+    EXPECT_EQ(cities(), std::vector<std::string>{german + ": Posen Lodz Breslau"});
     add_unit(2, ESCORT, ITALY, NEW, 0, 0);  // ships are not placed with "New"
-    EXPECT_EQ(cities(), std::vector<std::string>{german + ": Lodz Posen Breslau"});
+    EXPECT_EQ(cities(), std::vector<std::string>{german + ": Posen Lodz Breslau"});
     add_unit(3, CORPS, ITALY, NEW, 0, 0);
-    EXPECT_EQ(cities(), (std::vector<std::string>{german + ": Lodz Posen Breslau", italian + ":"}));
+    EXPECT_EQ(cities(), (std::vector<std::string>{german + ": Posen Lodz Breslau", italian + ":"}));
     game_data.set_impulse(3);
     EXPECT_EQ(cities(), std::vector<std::string>{});
     game_data.set_impulse(2);
