@@ -44,3 +44,34 @@ private:
 // values of whole games); an empty function ends it.
 using range_survey = std::function<void(std::string_view section, const field_range& range, long long value)>;
 void set_range_survey(range_survey survey);
+
+// The tops of the numbers that the rules raise in play without a ceiling of
+// their own in a rule's table (upgrades, effects, the balance, bomb hits,
+// purchases), one place for the ranges of every section that holds them.
+namespace field_top {
+// A unit's full strength and strength, in tenths: the sums over every unit
+// of a game (at most 10000 records) stay below 2^31.
+constexpr int strength_tenths = 99999;
+// A unit's AP max and APs: the two columns of the line; a walk of 99 APs
+// already reaches every hex of the map (no hex costs less than one AP), so no
+// search grows past the map with more.
+constexpr int ap_max = 99;
+// A unit's efficiency: a percentage the combat values and the morale's
+// recovery multiply with (morale stops at its limit), and a ship's marks.
+// Three columns.
+constexpr int efficiency = 999;
+// A unit's cost in production points: the costs summed over every unit of a
+// game stay below 2^31.
+constexpr int cost = 99999;
+// A nation's purse in production points: income and purchases add and
+// subtract it, the sums of all nations stay below 2^31.
+constexpr int purse = 9999999;
+// A side's political points: the politics line's four columns.
+constexpr int political_points = 9999;
+// The four levels of the general data (MRLS, AWS, ROCKETS, AA-Radar): the
+// three columns of the GDATA line.
+constexpr int level = 999;
+// The ROCKETS level: a raid makes its bomber points times the level attacks,
+// each a round of the raid, which a level past 9 would draw out.
+constexpr int rockets_level = 9;
+}  // namespace field_top
