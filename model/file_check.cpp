@@ -174,6 +174,15 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
                 gamefile::format("%s is cut short: it ends on line %i inside the %s list, before "
                                  "its closing line %s, and holds no %s section",
                                  path.c_str(), last, open_at_end->keyword, open_at_end->closing, needed));
+        // On a game loaded before, a file without its general data loads:
+        // its reader says the section is not found, and the calendar, the
+        // weather and the end of the game stay those of the game before.
+        if (std::string_view(needed) == "GDATA" && nations.first() && text.back() == '\n') {
+            findings.note(needed,
+                          "the file holds no such section; the side to move, the calendar, the weather, the "
+                          "end of the game and the dice delay keep what the game before had.");
+            continue;
+        }
         // The section the file ends with: a save cut there lacks the rest.
         auto last_section = std::max_element(first_at.begin(), first_at.end(),
                                              [](const auto& a, const auto& b) { return a.second < b.second; });

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <tuple>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -39,15 +41,12 @@ int held_morale(int v) { return v < 0 ? 1 : std::min(v, MORALE_LIMIT); }
 
 // The numbers of a unit's line, after its name.
 struct unit_line {
-    static constexpr int values = 18;
-    using table = std::array<field_slot, values>;
-
     // clang-format off
     // In the order of the line, with the width each is written in and the
     // values the rules count with. A ship's line is the second layout: its x
     // is its location, its y its fleet role, its supply its damage.
-    static table fields(unit& u) {
-        return {{
+    static auto fields(unit& u) {
+        return std::to_array<field_slot>({
             // The game's units are ids 0..9999, one each.
             {u.id_, 3, {"id", 0, max_unit_records - 1}},
             // Bytes; a type, nation or status outside its table makes no unit.
@@ -74,10 +73,13 @@ struct unit_line {
             // A transport's destination, a carrier's id, a prepared unit's 300.
             {u.order_, 3, {"order", ORDER_NONE, max_unit_records - 1}},
             field_slot(u.countdown_, 2, {"countdown", 0, countdown_limit}).held_by(not_below_zero),
-        }};
+        });
     }
     // clang-format on
 };
+
+// The table holds as many numbers as it has rows.
+using unit_table = decltype(unit_line::fields(std::declval<unit&>()));
 
 std::string unit::format() const {
     // Written from the record, which holds at most 12 characters of name, so
@@ -90,7 +92,7 @@ std::string unit::format() const {
 
 namespace {
 
-constexpr int unit_fields = unit_line::values;
+constexpr int unit_fields = int(std::tuple_size_v<unit_table>);
 
 // The name and the numbers of one record line, in the order of the line:
 // the name from the first 12 characters, then eighteen integers, each as its
@@ -130,8 +132,7 @@ bool parse_record(const std::string& line, unit& u, std::vector<std::string>& pr
     int v[unit_fields];
     const int read = scan_record(line, u, name, v);
     u.set_name(name);
-    auto [id, type, nation, full, strength, ap_max, aps, eff, morale, cost, build, status, x, y, supply, used, order,
-          countdown] = v;
+    const int id = v[0], type = v[1], nation = v[2], full = v[3], strength = v[4], status = v[11], x = v[12], y = v[13];
 
     const char* bad = nullptr;
     int value = 0;
@@ -150,9 +151,9 @@ bool parse_record(const std::string& line, unit& u, std::vector<std::string>& pr
         problems.push_back("the line is empty: it makes a record of no unit, which keeps the start values.");
     else if (read < unit_fields)
         problems.push_back(
-            gamefile::format("%s (id %i) holds %i of the 18 values of a unit; the others keep their "
+            gamefile::format("%s (id %i) holds %i of the %i values of a unit; the others keep their "
                              "start values.",
-                             u.name().c_str(), id, read));
+                             u.name().c_str(), id, read, unit_fields));
     if ((strength < 0 || strength > full) && !is_placeholder(type, status))
         problems.push_back(gamefile::format("%s (id %i) has the strength %i tenths beside its full strength of %i.",
                                             u.name().c_str(), id, strength, full));
@@ -287,7 +288,7 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
     std::map<int, seen> real_ids;
     std::map<std::pair<int, int>, seen> side_on_hex[2];
     unit fresh;  // scanned into only, so each line starts from the start values
-    const unit_line::table table = unit_line::fields(fresh);
+    const unit_table table = unit_line::fields(fresh);
     int records = 0;
     in.read_list(section.closing, [&](const std::string& line) {
         ++records;
