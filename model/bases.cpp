@@ -152,12 +152,13 @@ namespace {
 // integers, each as its read rule holds it. What the line does not hold
 // keeps the record's value. Returns the number of fields read, the name
 // counted.
-int scan_record(const std::string& line, base& b, std::string& name, int (&v)[base_fields]) {
+int scan_record(const std::string& line, const base& b, const base_line::table& t, std::string& name,
+                int (&v)[base_fields]) {
     gamefile::Fields f(line);
     name = b.name();
     std::string word;
     if (f.word(word)) name = word.substr(0, base_name_limit);
-    scan_fields(f, base_line::fields(b), line_form::separated, v);
+    scan_fields(f, t, line_form::separated, v);
     return f.count();
 }
 
@@ -168,7 +169,8 @@ int scan_record(const std::string& line, base& b, std::string& name, int (&v)[ba
 bool b_list::parse_record(const std::string& line, base& b, std::vector<std::string>& problems) {
     std::string name;
     int v[base_fields];
-    const int read = scan_record(line, b, name, v);
+    const base_line::table t = base_line::fields(b);
+    const int read = scan_record(line, b, t, name, v);
     b.name_ = name;
     const auto [x, y, supply, port, critical, bmod, value, state, partition, priority, enemies] = v;
     if (!hex_grid.is_on_map(x, y)) {
@@ -185,7 +187,7 @@ bool b_list::parse_record(const std::string& line, base& b, std::vector<std::str
         problems.push_back(gamefile::format("%s has the unknown supply state %i.", b.name_.c_str(), state));
         v[7] = b.supply_state_;
     }
-    store_fields(base_line::fields(b), v);
+    store_fields(t, v);
     return true;
 }
 
@@ -240,12 +242,13 @@ void b_list::check_file(const std::string& file_name, file_findings& findings) {
     int records = 0, made = 0, on_sea = 0, shared = 0;
     std::string sea_note, shared_note;
     base fresh;  // scanned into only, so each line starts from the start values
+    const base_line::table table = base_line::fields(fresh);
     in.read_list(section.closing, [&](const std::string& line) {
         ++records;
         std::string name;
         int v[base_fields];
-        const int read = scan_record(line, fresh, name, v) - 1;
-        check_fields(ranges, in.line_number(), base_line::fields(fresh), v, read);
+        const int read = scan_record(line, fresh, table, name, v) - 1;
+        check_fields(ranges, in.line_number(), table, v, read);
         const int x = v[0], y = v[1];
         // A hex off the map makes no base (the reader says so).
         if (!ranges.ok() || !hex_grid.is_on_map(x, y)) return;

@@ -95,10 +95,10 @@ namespace {
 constexpr int unit_fields = int(std::tuple_size_v<unit_table>);
 
 // The name and the numbers of one record line, in the order of the line:
-// the name from the first 12 characters, then eighteen integers, each as its
-// read rule holds it. What the line does not hold keeps the record's value.
-// Returns the number of integers read.
-int scan_record(const std::string& line, unit& u, std::string& name, int (&v)[unit_fields]) {
+// the name from the first 12 characters, then the integers of the record's
+// table `t`, each as its read rule holds it. What the line does not hold
+// keeps the record's value. Returns the number of integers read.
+int scan_record(const std::string& line, const unit& u, const unit_table& t, std::string& name, int (&v)[unit_fields]) {
     name = u.name();
     if (!line.empty()) {
         name = line.substr(0, std::min<std::size_t>(line.size(), unit_name_limit));
@@ -106,7 +106,7 @@ int scan_record(const std::string& line, unit& u, std::string& name, int (&v)[un
     }
     gamefile::Fields f(line);
     f.seek(unit_name_limit);
-    return scan_fields(f, unit_line::fields(u), line_form::separated, v);
+    return scan_fields(f, t, line_form::separated, v);
 }
 
 // A record that no line made a unit of: an empty line's, or its save.
@@ -130,7 +130,8 @@ void note_oddities(const unit& u, std::vector<std::string>& problems) {
 bool parse_record(const std::string& line, unit& u, std::vector<std::string>& problems) {
     std::string name;
     int v[unit_fields];
-    const int read = scan_record(line, u, name, v);
+    const unit_table t = unit_line::fields(u);
+    const int read = scan_record(line, u, t, name, v);
     u.set_name(name);
     const int id = v[0], type = v[1], nation = v[2], full = v[3], strength = v[4], status = v[11], x = v[12], y = v[13];
 
@@ -160,7 +161,7 @@ bool parse_record(const std::string& line, unit& u, std::vector<std::string>& pr
     if (status == ON_MAP && unit_type_domain(type) != NAVAL_DOMAIN && !is_map_hex(x, y))
         problems.push_back(
             gamefile::format("%s (id %i) stands ON MAP on the hex %i,%i off the map.", u.name().c_str(), id, x, y));
-    store_fields(unit_line::fields(u), v);
+    store_fields(t, v);
     return true;
 }
 
@@ -294,7 +295,7 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         ++records;
         std::string name;
         int v[unit_fields];
-        const int read = scan_record(line, fresh, name, v);
+        const int read = scan_record(line, fresh, table, name, v);
         const int id = v[0], type = v[1], nation = v[2], status = v[11], x = v[12], y = v[13];
         check_fields(ranges, in.line_number(), table, v, read, unit_type_domain(type) == NAVAL_DOMAIN);
         if (!ranges.ok()) return;
