@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/program_folder.h"
+#include "model/gamefile.h"
 #include "model/general_data.h"
 #include "sequence/game_road.h"
 #include "tests/tools/headless.h"
@@ -20,6 +21,15 @@ void BM_LaterLoadOfTheScenario(benchmark::State& state) {
         if (!start_game(scenario)) std::abort();
 }
 BENCHMARK(BM_LaterLoadOfTheScenario)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The check before a load alone, on the file held as the load road holds it.
+void BM_CheckOfTheScenario(benchmark::State& state) {
+    for (auto _ : state) {
+        gamefile::HeldFile hold(scenario);
+        if (check_game_file(scenario).refused()) std::abort();
+    }
+}
+BENCHMARK(BM_CheckOfTheScenario)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -1,52 +1,16 @@
 // The "POLITICS", "MOREPOLITICS" and "RUSSIA_PREP" sections.
-#include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "economy/politics.h"
 #include "model/field_ranges.h"
 #include "model/limits.h"
+#include "model/record_fields.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/nations.h"
 #include "model/section_check.h"
 
 namespace {
-
-// One field of a data line: a number, a flag (1 when not 0) or a byte (the
-// low eight bits), with the width it is written and scanned in and the
-// values the game holds in play.
-class field_slot {
-public:
-    field_slot(int& v, int width, field_range range) : value_(&v), width_(width), range_(range) {}
-    field_slot(bool& v, int width, field_range range) : value_(&v), width_(width), range_(range) {}
-    field_slot(unsigned char& v, int width, field_range range) : value_(&v), width_(width), range_(range) {}
-
-    int width() const { return width_; }
-    const field_range& range() const { return range_; }
-    bool is_flag() const { return std::holds_alternative<bool*>(value_); }
-    int get() const {
-        return std::visit([](auto* p) { return int(*p); }, value_);
-    }
-    void set(int v) const {
-        std::visit(
-            [v](auto* p) {
-                using T = std::remove_pointer_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, bool>)
-                    *p = v != 0;
-                else
-                    *p = static_cast<T>(v);
-            },
-            value_);
-    }
-
-private:
-    std::variant<int*, bool*, unsigned char*> value_;
-    int width_;
-    field_range range_;
-};
-
-using field_table = std::vector<field_slot>;
 
 // A chance in percent.
 constexpr field_range chance{"chance", 0, 100};
@@ -55,7 +19,9 @@ constexpr field_range chance{"chance", 0, 100};
 // The 27 values of "POLITICS": twelve in four columns, fifteen in three.
 // What the game holds in play: points and values within their columns, the
 // ranges of random draws and the counts at least 0, chances in percent.
-field_table politics_fields(politic_values& v) {
+using field_list = std::vector<field_slot>;
+
+field_list politics_fields(politic_values& v) {
     return {
         {v.points[0], 4, {"Axis political points", political_points_floor, political_points_ceiling}},
         {v.points[1], 4, {"Allied political points", political_points_floor, political_points_ceiling}},
@@ -88,8 +54,8 @@ field_table politics_fields(politic_values& v) {
 }
 
 // The 13 values of "MOREPOLITICS", each in three columns.
-field_table more_politics_fields(politic_values& v) {
-    field_table t{
+field_list more_politics_fields(politic_values& v) {
+    field_list t{
         {v.us_turn_range, 3, {"US turn range", 0, 999}},
         {v.greece_chance, 3, {"Greece chance", chance.low, chance.high}},
     };
@@ -106,40 +72,16 @@ field_table more_politics_fields(politic_values& v) {
 }
 
 // The three values of one year of "RUSSIA_PREP".
-field_table russia_prep_fields(russia_prep_year& y) {
+field_list russia_prep_fields(russia_prep_year& y) {
     return {{y.required_strength, 3, {"required strength", 0, 999}},
             {y.strong_garrison_chance, 3, {"strong garrison chance", chance.low, chance.high}},
             {y.weak_garrison_chance, 3, {"weak garrison chance", chance.low, chance.high}}};
 }
 // clang-format on
 
-// The line's fields in order, as the reader scans them: a field that does
-// not scan ends the scan. The values read, a flag's as 0 or 1.
-std::vector<int> scan_values(const std::string& line, const field_table& t) {
-    gamefile::Fields f(line);
-    std::vector<int> v;
-    for (const field_slot& s : t) {
-        int n = 0;
-        if (!f.integer(n, s.width())) break;
-        v.push_back(s.is_flag() ? n != 0 : n);
-    }
-    return v;
-}
-
-// A field that does not scan keeps its value, and so does every field after it.
-void scan(const std::string& line, const field_table& t) {
-    const std::vector<int> v = scan_values(line, t);
-    for (std::size_t i = 0; i < v.size(); ++i) t[i].set(v[i]);
-}
-
-// Each value within what its column carries, and a blank before a value
-// that fills its column after one that did not, so that no field runs into
-// its neighbour when it is read back.
-std::string line_of(const field_table& t) {
-    gamefile::FieldLine line;
-    for (const field_slot& s : t) line.add(gamefile::held_in_field(s.get(), s.width()), s.width());
-    return line.str();
-}
+// A field that does not scan keeps its value, and so does every field after
+// it; each value read within what its column carries when written.
+void scan(const std::string& line, const field_list& t) { read_fields(line, t, line_form::packed); }
 
 constexpr int first_prep_year = 1;
 constexpr int last_prep_year = 7;
@@ -150,22 +92,21 @@ constexpr const char* conflict_names[CONFLICT_COUNT] = {"Bessarabia", "Macedonia
 constexpr int first_conflict_field = 12;
 
 // Checks the values of a line against the ranges of its fields; the number read.
-int check_line(const std::string& text, int line, const field_table& t, range_check& ranges) {
-    const std::vector<int> v = scan_values(text, t);
-    for (std::size_t i = 0; i < v.size(); ++i) ranges.value(line, t[i].range(), v[i]);
-    return int(v.size());
+int check_line(const std::string& text, int line, const field_list& t, range_check& ranges) {
+    return ::check_line(ranges, line, text, t, line_form::packed);
 }
 
 }  // namespace
 
 void politic_state::check_file(const std::string& file_name, file_findings& findings) {
     politic_values scratch;
-    const field_table politics = politics_fields(scratch), more = more_politics_fields(scratch);
+    const field_list politics = politics_fields(scratch), more = more_politics_fields(scratch);
     auto politics_line = [&](int, int line, const std::string& text, range_check& ranges) {
         const int read = check_line(text, line, politics, ranges);
         if (!ranges.ok()) return read;
         // A side backs one of the two nations of a conflict, or none.
-        const std::vector<int> v = scan_values(text, politics);
+        std::vector<int> v(politics.size());
+        scan_fields(text, politics, line_form::packed, v);
         for (int i = first_conflict_field; i < read && i < first_conflict_field + 2 * CONFLICT_COUNT; ++i) {
             const int c = (i - first_conflict_field) % CONFLICT_COUNT, n = v[std::size_t(i)];
             if (n == conflict_nations[c][0] || n == conflict_nations[c][1] || n == NO_NATION) continue;
@@ -221,13 +162,13 @@ void politic_state::write_politics(std::ostream& out) const {
     politic_values v = v_;
     w.empty_line();
     w.line("POLITICS");
-    w.line(line_of(politics_fields(v)));
+    w.line(line_of(politics_fields(v), line_form::packed));
     w.empty_line();
     w.line("MOREPOLITICS");
-    w.line(line_of(more_politics_fields(v)));
+    w.line(line_of(more_politics_fields(v), line_form::packed));
     w.empty_line();
     w.line("RUSSIA_PREP");
     for (int year = first_prep_year; year <= last_prep_year; ++year)
-        w.line(line_of(russia_prep_fields(v.russia_prep[std::size_t(year)])));
+        w.line(line_of(russia_prep_fields(v.russia_prep[std::size_t(year)]), line_form::packed));
     w.empty_line();
 }

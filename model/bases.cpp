@@ -1,10 +1,12 @@
 #include "model/bases.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <map>
 
 #include "model/field_ranges.h"
+#include "model/record_fields.h"
 #include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/hexmap.h"
@@ -67,12 +69,6 @@ void base::add_priority(base* b, int n) {
     b->priority_ += n;
 }
 
-std::string base::format() const {
-    return gamefile::format("%-12s %3i %3i %3i %3i %3i %3i %3i %3i %3i %3i %3i", name_.c_str(), x_, y_, supply_value_,
-                            port_ ? 1 : 0, critical_ ? 1 : 0, int(bmod_), value_, int(supply_state_), partition_,
-                            priority_, enemy_count_);
-}
-
 // ---------------------------------------------------------------------------
 // The list.
 
@@ -112,34 +108,58 @@ namespace {
 
 constexpr int base_fields = 11;
 
-// clang-format off
-// The numbers of a base's line, in the order of the line: what the game
-// holds in play.
-constexpr field_range base_ranges[base_fields] = {
-    {"x", 0, map_columns - 1},            {"y", 0, map_rows - 1},              {"supply value", 0, 999},
-    {"port flag", 0, 1},                  {"critical flag", 0, 1},             {"bmod", 0, 2},
-    {"value", 0, 999},                    {"supply state", 0, MAX_PARTITION - 1},
-    {"partition", 0, max_partition_id},   {"AI priority", -99999, 99999},      {"AI enemy count", 0, 9999},
+}  // namespace
+
+// The numbers of a base's line after its name.
+struct base_line {
+    using table = std::array<field_slot, base_fields>;
+
+    // clang-format off
+    // In the order of the line, with the width each is written in and the
+    // values the rules count with.
+    static table fields(base& b) {
+        return {{
+            {b.x_, 3, {"x", 0, map_columns - 1}},
+            {b.y_, 3, {"y", 0, map_rows - 1}},
+            // What the base's partition gives (a supply table's values).
+            {b.supply_value_, 3, {"supply value", 0, 999}},
+            {b.port_, 3, {"port flag", 0, 1}},
+            {b.critical_, 3, {"critical flag", 0, 1}},
+            // A signed byte: the weight of the base in its partition's count.
+            {b.bmod_, 3, {"bmod", 0, 2}},
+            {b.value_, 3, {"value", 0, 999}},
+            // A byte: a partition type, or no partition, reset, being reached.
+            {b.supply_state_, 3, {"supply state", 0, MAX_PARTITION - 1}},
+            {b.partition_, 3, {"partition", 0, max_partition_id}},
+            // The computer's sums of threats and strengths near the base.
+            {b.priority_, 3, {"AI priority", -99999, 99999}},
+            {b.enemy_count_, 3, {"AI enemy count", 0, 9999}},
+        }};
+    }
+    // clang-format on
 };
-// clang-format on
+
+std::string base::format() const {
+    std::string line = gamefile::format("%-12s", name_.c_str());
+    // The table reads the members only.
+    append_fields(line, base_line::fields(const_cast<base&>(*this)), line_form::separated);
+    return line;
+}
+
+namespace {
 
 // The name and the numbers of one record line: one word (cut to 15
 // characters, so a long word never shifts the later fields), then eleven
-// integers. What the line does not hold keeps the record's value. Returns
-// the number of fields read, the name counted.
-int scan_record(const std::string& line, const base& b, std::string& name, int (&v)[base_fields]) {
+// integers, each as its read rule holds it. What the line does not hold
+// keeps the record's value. Returns the number of fields read, the name
+// counted.
+int scan_record(const std::string& line, const base& b, const base_line::table& t, std::string& name,
+                int (&v)[base_fields]) {
     gamefile::Fields f(line);
     name = b.name();
     std::string word;
     if (f.word(word)) name = word.substr(0, base_name_limit);
-    // clang-format off
-    const int start[base_fields] = {
-        b.x(), b.y(), b.supply_value(), b.is_port(), b.is_critical(), b.bmod(), b.value(), b.supply_state(),
-        b.partition(), b.priority(), b.enemy_count()};
-    // clang-format on
-    std::copy(std::begin(start), std::end(start), v);
-    for (int& field : v)
-        if (!f.integer(field)) break;
+    scan_fields(f, t, line_form::separated, v);
     return f.count();
 }
 
@@ -150,7 +170,8 @@ int scan_record(const std::string& line, const base& b, std::string& name, int (
 bool b_list::parse_record(const std::string& line, base& b, std::vector<std::string>& problems) {
     std::string name;
     int v[base_fields];
-    const int read = scan_record(line, b, name, v);
+    const base_line::table t = base_line::fields(b);
+    const int read = scan_record(line, b, t, name, v);
     b.name_ = name;
     const auto [x, y, supply, port, critical, bmod, value, state, partition, priority, enemies] = v;
     if (!hex_grid.is_on_map(x, y)) {
@@ -163,35 +184,27 @@ bool b_list::parse_record(const std::string& line, base& b, std::vector<std::str
             gamefile::format("%s holds %i of the 12 values of a base; the others keep their start "
                              "values.",
                              b.name_.c_str(), read));
-    b.x_ = x;
-    b.y_ = y;
-    b.supply_value_ = supply;
-    b.port_ = port != 0;
-    b.critical_ = critical != 0;
-    b.set_bmod(bmod);
-    b.value_ = value;
-    if (state >= 0 && state < MAX_PARTITION)
-        b.set_supply_state(state);
-    else
+    if (state < 0 || state >= MAX_PARTITION) {
         problems.push_back(gamefile::format("%s has the unknown supply state %i.", b.name_.c_str(), state));
-    b.partition_ = partition;
-    b.priority_ = priority;
-    b.enemy_count_ = enemies;
+        v[7] = b.supply_state_;
+    }
+    store_fields(t, v);
     return true;
 }
 
 bool b_list::read(const std::string& file_name) {
     gamefile::LineReader in;
-    if (!open_or_report(in, file_name) || !in.find_keyword("BASES")) return false;
-    read_checked_list(in, "BASES", "ENDBASES", [&](const std::string& line, std::vector<std::string>& problems) {
-        base* b = new base;
-        if (!parse_record(line, *b, problems)) {
-            delete b;
-            return;
-        }
-        push(b);
-        place_on_map(*b);
-    });
+    if (!open_or_report(in, file_name) || !in.find_keyword(section.keyword)) return false;
+    read_checked_list(in, section.keyword, section.closing,
+                      [&](const std::string& line, std::vector<std::string>& problems) {
+                          base* b = new base;
+                          if (!parse_record(line, *b, problems)) {
+                              delete b;
+                              return;
+                          }
+                          push(b);
+                          place_on_map(*b);
+                      });
     return true;
 }
 
@@ -217,11 +230,11 @@ void b_list::check_file(const std::string& file_name, file_findings& findings) {
     gamefile::LineReader in(file_name);
     const std::vector<bool> sea = sea_after_load(in);
     in.rewind();
-    if (!in.find_keyword("BASES")) {
-        findings.note("BASES", "the file holds no such section; the game has no bases.");
+    if (!in.find_keyword(section.keyword)) {
+        findings.note(section.keyword, "the file holds no such section; the game has no bases.");
         return;
     }
-    range_check ranges("BASES");
+    range_check ranges(section.keyword);
     struct seen {
         int line;
         std::string name;
@@ -229,13 +242,14 @@ void b_list::check_file(const std::string& file_name, file_findings& findings) {
     std::map<std::pair<int, int>, seen> first_on_hex;
     int records = 0, made = 0, on_sea = 0, shared = 0;
     std::string sea_note, shared_note;
-    const base fresh;
-    in.read_list("ENDBASES", [&](const std::string& line) {
+    base fresh;  // scanned into only, so each line starts from the start values
+    const base_line::table table = base_line::fields(fresh);
+    in.read_list(section.closing, [&](const std::string& line) {
         ++records;
         std::string name;
         int v[base_fields];
-        scan_record(line, fresh, name, v);
-        ranges.record(in.line_number(), base_ranges, v);
+        const int read = scan_record(line, fresh, table, name, v) - 1;
+        check_fields(ranges, in.line_number(), table, v, read);
         const int x = v[0], y = v[1];
         // A hex off the map makes no base (the reader says so).
         if (!ranges.ok() || !hex_grid.is_on_map(x, y)) return;
@@ -261,22 +275,24 @@ void b_list::check_file(const std::string& file_name, file_findings& findings) {
                      gamefile::format("the list holds %i bases, more than the %i hexes of the map", made, max_bases));
     findings.refuse(ranges);
     if (findings.refused()) return;
-    if (records == 0) findings.note("BASES", "the list holds no base; the game has no bases.");
+    if (records == 0) findings.note(section.keyword, "the list holds no base; the game has no bases.");
     if (on_sea > 0)
-        findings.note("BASES", sea_note + (on_sea > 1 ? gamefile::format(" (%i bases stand on sea hexes).", on_sea)
-                                                      : std::string(".")));
+        findings.note(
+            section.keyword,
+            sea_note + (on_sea > 1 ? gamefile::format(" (%i bases stand on sea hexes).", on_sea) : std::string(".")));
     if (shared > 0)
-        findings.note("BASES", shared_note + (shared > 1 ? gamefile::format(" (%i bases share a hex with one read "
-                                                                            "before them).",
-                                                                            shared)
-                                                         : std::string(".")));
+        findings.note(section.keyword,
+                      shared_note + (shared > 1 ? gamefile::format(" (%i bases share a hex with one read "
+                                                                   "before them).",
+                                                                   shared)
+                                                : std::string(".")));
 }
 
 void b_list::write(std::ostream& out) const {
     gamefile::Writer w(out);
-    w.keyword_a("BASES");
+    w.keyword_a(section.keyword);
     for (const base& b : *this) w.line(b.format());
-    w.closing_a("ENDBASES");
+    w.closing_a(section.closing);
 }
 
 void b_list::draw_on_map() const {

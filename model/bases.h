@@ -13,6 +13,7 @@
 #include "model/hexmap.h"
 #include "model/hooks.h"
 #include "model/linked_iterator.h"
+#include "model/record_fields.h"
 
 struct file_findings;
 
@@ -93,6 +94,7 @@ public:
 
 private:
     friend class b_list;
+    friend struct base_line;  // the numbers of the "BASES" line (model/bases.cpp)
 
     std::string name_ = "NOINIT";
     int x_ = 0;
@@ -128,6 +130,7 @@ public:
     iterator end() const { return iterator(); }
 
     // --- the "BASES" section ---------------------------------------------------
+    static constexpr list_frame section{"BASES", "ENDBASES"};
     // Each line makes a base pushed at the head (so the list holds the lines
     // in reverse) and placed on the map: its hex becomes a city hex. A line
     // whose hex is off the map makes no base and is reported. A missing

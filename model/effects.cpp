@@ -42,10 +42,13 @@ namespace {
 // The numbers of an "EFFECTS" line, in the order of the line: what the game
 // holds in play. A side of 2, like the rest of a record no line filled, is
 // the start value. The points raise a side's level or, above 0, a unit's
-// value; at 0 the percent of the unit's value applies.
+// value; at 0 the percent of the unit's value applies. The byte fields are
+// read as their low eight bits; a modification type past "ROCKETS" applies
+// the record to the units and changes no value of theirs, a unit class past
+// the three domains selects no unit.
 constexpr field_range effect_ranges[effect::field_count] = {
-    {"id", 0, 99},                     {"modification type", 0, EFFECT_ROCKETS}, {"side", 0, 2},
-    {"nation", 0, effect_all_nations}, {"points", -99, 999},                     {"unit class", 0, 2},
+    {"id", 0, 99},                     {"modification type", 0, 255},            {"side", 0, 2},
+    {"nation", 0, effect_all_nations}, {"points", -99, 999},                     {"unit class", 0, 255},
     {"unit type", 0, effect_any_unit_type}, {"type mode", 0, ANY_TYPE},         {"minors flag", 0, 1},
     {"percent", -100, 100},
 };
@@ -57,7 +60,8 @@ int effect::scan(const std::string& line, int (&v)[field_count]) {
     gamefile::Fields f(line);
     for (int& field : v)
         if (!f.integer(field)) break;
-    // The flag is set by any number but 0.
+    // The bytes as their low eight bits; the flag is set by any number but 0.
+    for (int byte : {1, 2, 3, 5, 6, 7}) v[byte] = static_cast<unsigned char>(v[byte]);
     v[8] = v[8] != 0;
     return f.count();
 }

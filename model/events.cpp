@@ -97,10 +97,13 @@ namespace {
 // holds in play. The trigger's nation is a date index for "DATE"; its A and
 // B are a year comparison and a year, an alliance code or a hex; the
 // action's A is a side, a winner or an attitude change, its B an owner flag or
-// the range of a random change (an attitude runs from -100 to 100).
+// the range of a random change (an attitude runs from -100 to 100). The
+// trigger and action types are bytes, their low eight bits read: a trigger
+// past "NO_TRIGGER" never holds, an action past "NO_FIRE" does nothing, as
+// those two do.
 constexpr field_range event_ranges[event::field_count] = {
-    {"id", 0, 99},                 {"trigger type", 0, NO_TRIGGER},   {"trigger nation", 0, NO_NATION},
-    {"trigger A", 0, map_columns - 1}, {"trigger B", 0, map_rows - 1}, {"action type", 0, ACTION_NO_FIRE},
+    {"id", 0, 99},                 {"trigger type", 0, 255},          {"trigger nation", 0, NO_NATION},
+    {"trigger A", 0, map_columns - 1}, {"trigger B", 0, map_rows - 1}, {"action type", 0, 255},
     {"chance", 0, 100},            {"action nation", 0, NO_NATION},   {"action A", -200, 200},
     {"action B", -200, 200},       {"fired flag", 0, 1},
 };
@@ -112,7 +115,9 @@ int event::scan(const std::string& line, int (&v)[field_count]) {
     gamefile::Fields f(line);
     for (int& field : v)
         if (!f.integer(field)) break;
-    // The flag is set by any number but 0.
+    // The types are bytes; the flag is set by any number but 0.
+    v[1] = static_cast<unsigned char>(v[1]);
+    v[5] = static_cast<unsigned char>(v[5]);
     v[10] = v[10] != 0;
     return f.count();
 }

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <unordered_set>
 
 #include "model/gamefile.h"
 #include "model/hexmap.h"
+#include "model/nations.h"
+#include "model/bases.h"
+#include "model/unit_list.h"
 
 namespace {
 
@@ -64,7 +68,7 @@ void file_findings::note(std::string_view section, const std::string& text) {
 const std::vector<list_frame>& game_lists() {
     // clang-format off
     static const std::vector<list_frame> lists = {
-        {"NATIONS", "ENDNATIONS"}, {"BASES", "ENDBASES"},       {"UNITS", "ENDUNITS"},   {"TECHS", "ENDTECHS"},
+        n_list::section, b_list::section, u_list::section,   {"TECHS", "ENDTECHS"},
         {"EFFECTS", "ENDEFFECTS"}, {"SKILLS", "ENDSKILLS"},     {"EVENTS", "ENDEVENTS"}, {"TERRAIN", "ENDTERRAIN"},
         {"RIVER", "ENDRIVER"},     {"AXISFORTS", "ENDFORTS"},   {"RUSSFORTS", "ENDFORTS"},
     };
@@ -84,16 +88,20 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
         return damaged(gamefile::format("line %i holds NUL bytes", line_of_offset(text, nul)));
 
     const std::vector<file_line> lines = lines_of(text);
+    // The keywords looked up by their text, each line once.
+    const std::unordered_set<std::string_view> keyword_set(keywords.begin(), keywords.end());
+    std::size_t longest_keyword = 0;
+    for (const std::string& k : keywords) longest_keyword = std::max(longest_keyword, k.size());
+    auto is_keyword = [&](std::string_view line) {
+        return !line.empty() && line.size() <= longest_keyword && keyword_set.count(line) > 0;
+    };
     // Where each keyword stands first: the readers search from the top.
     std::map<std::string_view, std::size_t> first_at;
     std::map<std::string_view, int> again_at;  // the line of a second one
     for (std::size_t i = 0; i < lines.size(); ++i)
-        for (const std::string& k : keywords)
-            if (lines[i].text == k && !first_at.try_emplace(k, i).second) again_at.try_emplace(k, lines[i].number);
+        if (is_keyword(lines[i].text) && !first_at.try_emplace(lines[i].text, i).second)
+            again_at.try_emplace(lines[i].text, lines[i].number);
     auto found = [&](std::string_view k) { return first_at.count(k) > 0; };
-    auto is_keyword = [&](std::string_view line) {
-        return std::find(keywords.begin(), keywords.end(), line) != keywords.end();
-    };
 
     // Each list from its keyword to its closing line; what a list that ends
     // with the file holds is read (the file may be cut short in it). One list
@@ -166,6 +174,15 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
                 gamefile::format("%s is cut short: it ends on line %i inside the %s list, before "
                                  "its closing line %s, and holds no %s section",
                                  path.c_str(), last, open_at_end->keyword, open_at_end->closing, needed));
+        // On a game loaded before, a file without its general data loads:
+        // its reader says the section is not found, and the calendar, the
+        // weather and the end of the game stay those of the game before.
+        if (std::string_view(needed) == "GDATA" && nations.first() && text.back() == '\n') {
+            findings.note(needed,
+                          "the file holds no such section; the side to move, the calendar, the weather, the "
+                          "end of the game and the dice delay keep what the game before had.");
+            continue;
+        }
         // The section the file ends with: a save cut there lacks the rest.
         auto last_section = std::max_element(first_at.begin(), first_at.end(),
                                              [](const auto& a, const auto& b) { return a.second < b.second; });

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/field_ranges.h"
+#include "model/record_fields.h"
 
 // What the check found in one file.
 struct file_findings {
@@ -30,11 +31,6 @@ struct file_findings {
     void note(std::string_view section, const std::string& text);
 };
 
-// A list section of the game file and its closing line.
-struct list_frame {
-    const char* keyword;
-    const char* closing;
-};
 // The game's list sections.
 const std::vector<list_frame>& game_lists();
 

@@ -97,8 +97,9 @@ const std::vector<game_options::setting>& game_options::layout(int section) {
         settings.push_back({&o::computer_results_delay_, {"computer results delay", 0, max_results_delay}, 3, r::held});
         settings.push_back({&o::human_results_delay_, {"human results delay", 0, max_results_delay}, 3, r::held});
         settings.push_back({&o::comp_move_delay_, {"computer move delay", 0, max_move_delay}, 4, r::held});
-        // Nineteen numbers separated by blanks: the traced unit ids and hexes
-        // within what the debug dialog offers, or 0.
+        // Nineteen numbers separated by blanks. The traced unit ids and hexes
+        // are 16-bit values, as the option holds them: an id or a hex that
+        // names no unit or hex traces nothing.
         std::vector<setting> debug;
         flags(debug,
               {{&o::debug_blitz_, "Blitz flag"},
@@ -111,12 +112,16 @@ const std::vector<game_options::setting>& game_options::layout(int section) {
                {&o::debug_ap_reset_, "AP reset flag"}},
               0);
         // clang-format off
+        constexpr int low16 = -32768, high16 = 32767;
         const std::pair<short o::*, field_range> traced[] = {
-            {&o::debug_supply_unit_, {"logging unit", 0, 999}},
-            {&o::debug_base_x_, {"logging base x", 0, 99}},  {&o::debug_base_y_, {"logging base y", 0, 99}},
-            {&o::debug_trace_x_, {"trace x", 0, 99}},        {&o::debug_trace_y_, {"trace y", 0, 99}},
-            {&o::debug_hexctrl_x_, {"hex control x", 0, 99}}, {&o::debug_hexctrl_y_, {"hex control y", 0, 99}},
-            {&o::debug_ai_unit_, {"AI unit", 0, 99}},
+            {&o::debug_supply_unit_, {"logging unit", low16, high16}},
+            {&o::debug_base_x_, {"logging base x", low16, high16}},
+            {&o::debug_base_y_, {"logging base y", low16, high16}},
+            {&o::debug_trace_x_, {"trace x", low16, high16}},
+            {&o::debug_trace_y_, {"trace y", low16, high16}},
+            {&o::debug_hexctrl_x_, {"hex control x", low16, high16}},
+            {&o::debug_hexctrl_y_, {"hex control y", low16, high16}},
+            {&o::debug_ai_unit_, {"AI unit", low16, high16}},
         };
         // clang-format on
         for (const auto& [field, range] : traced) debug.push_back({field, range, 0, r::plain});
@@ -146,6 +151,8 @@ std::vector<int> game_options::scan(int section, const std::string& line) {
             n = n != 0;
         else if (s.rule == setting_rule::held)
             n = std::clamp(n, s.range.low, s.range.high);
+        else
+            n = static_cast<short>(n);  // the low sixteen bits, as the option stores them
         v.push_back(n);
     }
     return v;

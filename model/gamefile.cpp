@@ -87,11 +87,14 @@ bool read_whole_file(const std::string& path, std::string& text) {
 }
 
 HeldFile::HeldFile(const std::string& path) : path_(path), outer_(innermost_hold) {
-    if (const std::string* earlier = held(path)) {
-        text_ = *earlier;
+    // A hold within another of the same path takes the text it holds, not a
+    // copy of it: the outer one stands as long as this one.
+    if (const HeldFile* earlier = holding(path)) {
+        source_ = earlier->source_;
+        text_ = &source_->own_;
         open_ = true;
     } else {
-        open_ = read_whole_file(path, text_);
+        open_ = read_whole_file(path, own_);
     }
     innermost_hold = this;
 }
@@ -101,10 +104,43 @@ HeldFile::~HeldFile() {
     if (innermost_hold == this) innermost_hold = outer_;
 }
 
-const std::string* HeldFile::held(const std::string& path) {
+const HeldFile* HeldFile::holding(const std::string& path) {
     for (HeldFile* h = innermost_hold; h; h = h->outer_)
-        if (h->open_ && h->path_ == path) return &h->text_;
+        if (h->open_ && h->path_ == path) return h;
     return nullptr;
+}
+
+const std::string* HeldFile::held(const std::string& path) {
+    const HeldFile* h = holding(path);
+    return h ? h->text_ : nullptr;
+}
+
+namespace {
+
+// No keyword of the game is longer.
+constexpr std::size_t keyword_length_limit = 24;
+
+}  // namespace
+
+const HeldFile::search_end& HeldFile::searched(std::string_view keyword) const {
+    const HeldFile& source = *source_;
+    if (!source.indexed_) {
+        // One search through the whole text, as a reader's from the top
+        // reads it.
+        LineReader r;
+        r.text_ = &source.own_;
+        r.open_ = true;
+        auto here = [&r] { return search_end{r.pos_, r.next_line_, r.last_line_, r.cut_, r.continues_, r.end_}; };
+        while (!r.end_) {
+            const std::string_view line = r.next_view(line_limit);
+            if (!line.empty() && line.size() <= keyword_length_limit)
+                source.first_lines_.try_emplace(std::string(line), here());
+        }
+        source.not_found_ = here();
+        source.indexed_ = true;
+    }
+    auto it = source.first_lines_.find(keyword);
+    return it == source.first_lines_.end() ? source.not_found_ : it->second;
 }
 
 LineReader::LineReader(const std::string& path) { open(path); }
@@ -115,6 +151,7 @@ LineReader& LineReader::operator=(const LineReader& other) {
     if (this == &other) return *this;
     own_ = other.own_;
     text_ = other.text_ == &other.own_ ? &own_ : other.text_;
+    hold_ = other.hold_;
     pos_ = other.pos_;
     next_line_ = other.next_line_;
     last_line_ = other.last_line_;
@@ -136,7 +173,8 @@ LineReader LineReader::from_text(std::string text) {
 bool LineReader::open(const std::string& path) {
     rewind();
     own_.clear();
-    text_ = HeldFile::held(path);
+    hold_ = HeldFile::holding(path);
+    text_ = hold_ ? &hold_->text() : nullptr;
     if (text_) {
         open_ = true;
     } else {
@@ -192,6 +230,18 @@ std::string_view LineReader::next_view(int limit) {
 std::string LineReader::read_line(int limit) { return std::string(next_view(limit)); }
 
 bool LineReader::find_keyword(std::string_view keyword) {
+    // From the top of a held text, the hold knows where the search ends.
+    if (hold_ && open_ && pos_ == 0 && next_line_ == 1 && !continues_ && !end_ &&
+        keyword.size() <= keyword_length_limit && !keyword.empty()) {
+        const HeldFile::search_end& e = hold_->searched(keyword);
+        pos_ = e.pos;
+        next_line_ = e.next_line;
+        last_line_ = e.last_line;
+        cut_ = e.cut;
+        continues_ = e.continues;
+        end_ = e.end;
+        return &e != &hold_->source_->not_found_;
+    }
     while (!end_) {
         if (next_view(line_limit) == keyword) return true;
     }
@@ -211,13 +261,18 @@ bool LineReader::read_list(std::string_view closing, const std::function<void(co
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The blanks of the "C" locale, which the game's files are read in.
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
 void Fields::skip_blanks() {
-    while (pos_ < line_.size() && std::isspace(static_cast<unsigned char>(line_[pos_]))) ++pos_;
+    while (pos_ < line_.size() && is_blank(line_[pos_])) ++pos_;
 }
 
 namespace {
-
-bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 // An integer with base detection from `pos` (blanks skipped), at most `width`
 // characters after the blanks when width > 0; `pos` moves past it.
@@ -380,6 +435,7 @@ void append_field(std::string& out, long long value, int width) {
     if (width > length) out.append(std::size_t(width - length), ' ');
     if (negative) out += '-';
     while (n > 0) out += digits[--n];
+    if (-width > length) out.append(std::size_t(-width - length), ' ');
 }
 
 std::string field(long long value, int width) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ namespace gamefile {
 constexpr int line_limit = 119;
 // The hex grid rows are read with more room.
 constexpr int grid_line_limit = 159;
+
+class HeldFile;
 
 // Reads a game file line by line. The whole file is read into memory when it is
 // opened; each reader opens the file itself and searches from the top. While a
@@ -65,8 +68,10 @@ public:
                    int limit = line_limit);
 
 private:
+    friend class HeldFile;
     std::string own_;                    // the text when no hold has it
     const std::string* text_ = nullptr;  // own_, or the text of a hold
+    const HeldFile* hold_ = nullptr;     // the hold whose text this reads, if any
     std::size_t pos_ = 0;
     int next_line_ = 1;  // the file's line the next read starts on
     int last_line_ = 0;
@@ -91,14 +96,33 @@ public:
     // False when the file could not be opened.
     bool is_open() const { return open_; }
     // The text of the file (empty when it could not be opened).
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return *text_; }
 
     // The text of the innermost hold of the path that opened it, or null.
     static const std::string* held(const std::string& path);
+    // The innermost hold of the path, or null.
+    static const HeldFile* holding(const std::string& path);
 
 private:
+    friend class LineReader;
+    // Where a reader from the top stands once its keyword search ends: the
+    // keyword's line read, or the whole file.
+    struct search_end {
+        std::size_t pos;
+        int next_line, last_line;
+        bool cut, continues, end;
+    };
+    // The end of the search of each line short enough to be a keyword, at its
+    // first place, made at the first search, and the end of a search that
+    // finds nothing: every reader of the text searches from the top.
+    const search_end& searched(std::string_view keyword) const;
+    mutable std::map<std::string, search_end, std::less<>> first_lines_;
+    mutable search_end not_found_{};
+    mutable bool indexed_ = false;
+    const HeldFile* source_ = this;  // the hold that read the text
     std::string path_;
-    std::string text_;
+    std::string own_;                  // the text, when this hold read it
+    const std::string* text_ = &own_;  // own_, or the text of an outer hold
     bool open_ = false;
     HeldFile* outer_;
 };
@@ -118,7 +142,8 @@ bool read_whole_file(const std::string& path, std::string& text);
 // as they were.
 class Fields {
 public:
-    explicit Fields(std::string_view line) : text_(line), line_(text_) {}
+    // The scan reads the line where it stands, which outlives the scan.
+    explicit Fields(std::string_view line) : line_(line) {}
     explicit Fields(const char* line) : Fields(std::string_view(line)) {}
     // A line read for this scan alone is taken over, not copied.
     explicit Fields(std::string&& line) : text_(std::move(line)), line_(text_) {}
@@ -158,7 +183,7 @@ public:
     int count() const { return count_; }
 
 private:
-    std::string text_;  // its own copy: a Fields may outlive the line it was given
+    std::string text_;  // a line taken over
     std::string_view line_;
     std::size_t pos_ = 0;
     bool failed_ = false;
@@ -175,7 +200,8 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // name as "_", so that the line reads back as it was written.
 std::string as_word(std::string name);
 
-// A right-aligned field of at least `width` characters ("%*lld").
+// A right-aligned field of at least `width` characters ("%*lld"); a negative
+// width left-aligns it ("%-8lld").
 std::string field(long long value, int width);
 // The same field added to the end of `out`.
 void append_field(std::string& out, long long value, int width);

@@ -8,9 +8,10 @@
 #include <system_error>
 
 #include "model/field_ranges.h"
+#include "model/limits.h"
+#include "model/record_fields.h"
 #include "model/file_check.h"
 #include "model/gamefile.h"
-#include "model/limits.h"
 #include "model/messages.h"
 
 general_data game_data;
@@ -99,25 +100,28 @@ std::string general_data::status_text(const std::array<int, powers>& purse) cons
 
 namespace {
 
-// The four levels' ranges, which the "ADATA" check holds a file to.
+// The four levels' ranges, which the "ADATA" check holds a file to: the
+// effects raise them no further, so that a game played on from a file
+// saves what loads again (and a raid stays in its time). The lows are what
+// the columns of the line carry.
 constexpr field_range mrls_range{"MRLS level", side_level_floor, side_level_ceiling};
 constexpr field_range aws_range{"AWS level", side_level_floor, side_level_ceiling};
 constexpr field_range rockets_range{"ROCKETS level", side_level_floor, side_level_ceiling};
 constexpr field_range aa_radar_range{"AA-Radar level", aa_radar_level_floor, side_level_ceiling};
 
-// The effects raise and lower a level within its floor and its ceiling
-// (model/limits.h).
-int raised(int level, int points, int floor) { return held_sum(level, points, floor, side_level_ceiling); }
+int raised(int level, int points, const field_range& range) {
+    return held_sum(level, points, range.low, range.high);
+}
 
 }  // namespace
 
-void general_data::add_mrls(int side, int points) { sd(side).mrls = raised(sd(side).mrls, points, side_level_floor); }
-void general_data::add_aws(int side, int points) { sd(side).aws = raised(sd(side).aws, points, side_level_floor); }
+void general_data::add_mrls(int side, int points) { sd(side).mrls = raised(sd(side).mrls, points, mrls_range); }
+void general_data::add_aws(int side, int points) { sd(side).aws = raised(sd(side).aws, points, aws_range); }
 void general_data::add_rockets(int side, int points) {
-    sd(side).rockets = raised(sd(side).rockets, points, side_level_floor);
+    sd(side).rockets = raised(sd(side).rockets, points, rockets_range);
 }
 void general_data::add_aa_radar(int side, int points) {
-    sd(side).aa_radar = raised(sd(side).aa_radar, points, aa_radar_level_floor);
+    sd(side).aa_radar = raised(sd(side).aa_radar, points, aa_radar_range);
 }
 
 bool general_data::invasion_flag(int side, int zone) const {
@@ -261,66 +265,75 @@ bool general_data::open_section(gamefile::LineReader& in, const std::string& fil
 
 namespace {
 
-// The "GDATA" line's fields: widths 2 2 2 3, 2 for each zone's weather, 2 2 2
-// 2; the dice delay is the last field of the line and is read whole, so every
-// value written comes back. The number of fields read.
 constexpr int gdata_fields = 13;
-int scan_gdata(const std::string& line, int (&v)[gdata_fields]) {
-    gamefile::Fields f(line);
-    const int widths[12] = {2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2};
-    int n = 0;
-    while (n < 12 && f.integer(v[n], widths[n])) ++n;
-    if (n == 12 && f.integer(v[12])) ++n;
-    return n;
-}
-
-// An "ADATA" line: the four levels, the invasion and dissolution chances and
-// the partisan range in widths 3 3 3 4 3 3 3, then the seven invasion flags
-// in width 2. The number of fields read.
 constexpr int adata_fields = 7 + side_data::sea_zones;
-int scan_adata(const std::string& line, int (&v)[adata_fields]) {
-    gamefile::Fields f(line);
-    const int widths[7] = {3, 3, 3, 4, 3, 3, 3};
-    int n = 0;
-    while (n < adata_fields && f.integer(v[n], n < 7 ? widths[n] : 2)) ++n;
-    return n;
-}
-
-// clang-format off
-// The numbers of an "ADATA" line, in the order of the line: what the game
-// holds in play. The effects raise and lower the four levels; a raid makes
-// its bomber points times the ROCKETS level attacks, and each attack that
-// gets through scores up to 15 x the AA-Radar level / 100 hits, each hit a
-// round of damage: those two are kept to what a raid gets through in time.
-constexpr field_range adata_ranges[adata_fields] = {
-    mrls_range,                       aws_range,                            rockets_range,
-    aa_radar_range,                   {"invasion chance", 0, 100},          {"dissolution chance", 0, 100},
-    {"partisan range", 0, 999},       {"invasion flag", 0, 1},              {"invasion flag", 0, 1},
-    {"invasion flag", 0, 1},          {"invasion flag", 0, 1},              {"invasion flag", 0, 1},
-    {"invasion flag", 0, 1},          {"invasion flag", 0, 1},
-};
-// clang-format on
 
 }  // namespace
 
-void general_data::check_file(const std::string& file_name, file_findings& findings) {
+// The numbers of the "GDATA" and "ADATA" lines.
+struct general_lines {
+    using gdata_table = std::array<field_slot, gdata_fields>;
+    using adata_table = std::array<field_slot, adata_fields>;
+
     // clang-format off
-    // The numbers of the "GDATA" line, in the order of the line.
-    static constexpr field_range gdata_ranges[gdata_fields] = {
-        {"side to move", 0, 1},                {"date", 0, dates - 1},              {"year", 0, years},
-        {"impulse", 0, 999},                   {"weather", 0, weather_codes - 1},   {"weather", 0, weather_codes - 1},
-        {"weather", 0, weather_codes - 1},     {"weather", 0, weather_codes - 1},   {"first flag", 0, 1},
-        {"second flag", 0, 1},                 {"end date", 0, dates - 1},          {"end year", 0, years - 1},
-        {"dice delay", 0, 9999},
-    };
+    // The "GDATA" line, width-limited fields in the order of the line, with
+    // the values the calendar and the tables index with. The dice delay is
+    // the last field and read whole, so every value written comes back.
+    static gdata_table gdata(general_data& g) {
+        return {{
+            {g.side_, 2, {"side to move", 0, 1}},
+            {g.date_, 2, {"date", 0, general_data::dates - 1}},
+            // One past the last year: the game has ended.
+            {g.year_, 2, {"year", 0, general_data::years}},
+            // The impulses of a turn: the tenth ends it on every die.
+            {g.impulse_, 3, {"impulse", 0, 999}},
+            {g.zone_weather_[0], 2, {"weather", 0, general_data::weather_codes - 1}},
+            {g.zone_weather_[1], 2, {"weather", 0, general_data::weather_codes - 1}},
+            {g.zone_weather_[2], 2, {"weather", 0, general_data::weather_codes - 1}},
+            {g.zone_weather_[3], 2, {"weather", 0, general_data::weather_codes - 1}},
+            {g.flag1_, 2, {"first flag", 0, 1}},
+            {g.flag2_, 2, {"second flag", 0, 1}},
+            {g.end_date_, 2, {"end date", 0, general_data::dates - 1}},
+            {g.end_year_, 2, {"end year", 0, general_data::years - 1}},
+            // The impulse dialog keeps its pause within 1..99.
+            field_slot(g.dice_delay_, 3, {"dice delay", 0, 9999}).read_whole(),
+        }};
+    }
+
+    // An "ADATA" line: the four levels, the invasion and dissolution chances
+    // and the partisan range, then the seven invasion flags. The effects
+    // raise and lower the four levels; a raid makes its bomber points times
+    // the ROCKETS level attacks, and each attack that gets through scores up
+    // to 15 x the AA-Radar level / 100 hits, each hit a round of damage.
+    static adata_table adata(side_data& s) {
+        return {{
+            {s.mrls, 3, mrls_range},
+            {s.aws, 3, aws_range},
+            {s.rockets, 3, rockets_range},
+            {s.aa_radar, 4, aa_radar_range},
+            {s.invasion_chance, 3, {"invasion chance", 0, 100}},
+            {s.dissolution_chance, 3, {"dissolution chance", 0, 100}},
+            // The range of the partisans' die.
+            {s.partisan_range, 3, {"partisan range", 0, 999}},
+            {s.invasion[0], 2, {"invasion flag", 0, 1}},
+            {s.invasion[1], 2, {"invasion flag", 0, 1}},
+            {s.invasion[2], 2, {"invasion flag", 0, 1}},
+            {s.invasion[3], 2, {"invasion flag", 0, 1}},
+            {s.invasion[4], 2, {"invasion flag", 0, 1}},
+            {s.invasion[5], 2, {"invasion flag", 0, 1}},
+            {s.invasion[6], 2, {"invasion flag", 0, 1}},
+        }};
+    }
     // clang-format on
+};
+
+void general_data::check_file(const std::string& file_name, file_findings& findings) {
     gamefile::LineReader in(file_name);
     if (!in.find_keyword("GDATA")) return;  // the file is no game file: the frame says so
     const std::string line = in.read_line();
-    int v[gdata_fields] = {};
-    const int n = scan_gdata(line, v);
+    general_data scratch;
     range_check ranges("GDATA");
-    ranges.record(in.line_number(), std::span(gdata_ranges).first(std::size_t(n)), v);
+    const int n = check_line(ranges, in.line_number(), line, general_lines::gdata(scratch), line_form::packed);
     findings.refuse(ranges);
     if (n < gdata_fields)
         findings.note("GDATA", gamefile::format("line %i holds %i of its %i values; the others keep what they had "
@@ -335,13 +348,12 @@ void general_data::check_file(const std::string& file_name, file_findings& findi
                       "invasion flags of the game before.");
     } else {
         range_check adata("ADATA");
+        side_data side;
         int lines = 0;
         for (; lines < 2; ++lines) {
             const std::string line = in.read_line();
             if (in.at_end() && line.empty()) break;
-            int v[adata_fields] = {};
-            const int read = scan_adata(line, v);
-            adata.record(in.line_number(), std::span(adata_ranges).first(std::size_t(read)), v);
+            check_line(adata, in.line_number(), line, general_lines::adata(side), line_form::packed);
         }
         findings.refuse(adata);
         note_cut_table(findings, "ADATA", lines, 2);
@@ -366,33 +378,13 @@ bool general_data::read(const std::string& file_name) {
     gamefile::LineReader in;
     if (open_section(in, file_name, "GDATA")) {
         found = true;
-        int v[gdata_fields] = {side_,
-                               date_,
-                               year_,
-                               impulse_,
-                               zone_weather_[0],
-                               zone_weather_[1],
-                               zone_weather_[2],
-                               zone_weather_[3],
-                               flag1_,
-                               flag2_,
-                               end_date_,
-                               end_year_,
-                               dice_delay_};
-        const int n = scan_gdata(in.read_line(), v);
         // A value outside its range is an index the game cannot use: that
         // field keeps what it had.
-        if (n > 0 && in_range(v[0], 0, 1)) side_ = v[0];
-        if (n > 1 && in_range(v[1], 0, dates - 1)) date_ = v[1];
-        if (n > 2 && in_range(v[2], 0, years)) year_ = v[2];
-        if (n > 3 && in_range(v[3], 0, 999)) impulse_ = v[3];
-        for (int z = 0; z < weather_zones; ++z)
-            if (n > 4 + z && in_range(v[4 + z], 0, weather_codes - 1)) zone_weather_[std::size_t(z)] = v[4 + z];
-        if (n > 8) flag1_ = v[8] != 0;
-        if (n > 9) flag2_ = v[9] != 0;
-        if (n > 10 && in_range(v[10], 0, dates - 1)) end_date_ = v[10];
-        if (n > 11 && in_range(v[11], 0, years - 1)) end_year_ = v[11];
-        if (n > 12) dice_delay_ = v[12];  // the impulse dialog keeps its pause within 1..99
+        const general_lines::gdata_table t = general_lines::gdata(*this);
+        int v[gdata_fields];
+        const int n = scan_fields(in.read_line(), t, line_form::packed, v);
+        for (int i = 0; i < n; ++i)
+            if (t[std::size_t(i)].range().holds(v[i])) t[std::size_t(i)].set(v[i]);
     }
     read_adata(file_name);
     read_ordata(file_name);
@@ -407,22 +399,7 @@ bool general_data::read(const std::string& file_name) {
 bool general_data::read_adata(const std::string& file_name) {
     gamefile::LineReader in;
     if (!open_section(in, file_name, "ADATA")) return false;
-    for (side_data& s : sides_) {
-        // clang-format off
-        int v[adata_fields] = {
-            s.mrls, s.aws, s.rockets, s.aa_radar, s.invasion_chance, s.dissolution_chance, s.partisan_range};
-        // clang-format on
-        for (int z = 0; z < side_data::sea_zones; ++z) v[7 + z] = s.invasion[std::size_t(z)];
-        scan_adata(in.read_line(), v);
-        s.mrls = v[0];
-        s.aws = v[1];
-        s.rockets = v[2];
-        s.aa_radar = v[3];
-        s.invasion_chance = v[4];
-        s.dissolution_chance = v[5];
-        s.partisan_range = v[6];
-        for (int z = 0; z < side_data::sea_zones; ++z) s.invasion[std::size_t(z)] = v[7 + z] != 0;
-    }
+    for (side_data& s : sides_) read_fields(in.read_line(), general_lines::adata(s), line_form::packed);
     return true;
 }
 
@@ -441,21 +418,12 @@ void general_data::write(std::ostream& out) const {
 void general_data::write_gdata(std::ostream& out) const {
     gamefile::Writer w(out);
     w.keyword_b("GDATA");
-    gamefile::FieldLine line;
-    line.add(side_, 2).add(date_, 2).add(year_, 2).add(impulse_, 3);
-    for (int weather : zone_weather_) line.add(weather, 2);
-    line.add(flag1_ ? 1 : 0, 2).add(flag2_ ? 1 : 0, 2).add(end_date_, 2).add(end_year_, 2).add(dice_delay_, 3);
-    w.line(line.str());
+    // The tables read the members only.
+    w.line(line_of(general_lines::gdata(const_cast<general_data&>(*this)), line_form::packed));
 }
 
 void general_data::write_adata(std::ostream& out) const {
     gamefile::Writer w(out);
     w.keyword_b("ADATA");
-    for (const side_data& s : sides_) {
-        gamefile::FieldLine line;
-        line.add(s.mrls, 3).add(s.aws, 3).add(s.rockets, 3).add(s.aa_radar, 4);
-        line.add(s.invasion_chance, 3).add(s.dissolution_chance, 3).add(s.partisan_range, 3);
-        for (bool flag : s.invasion) line.add(flag ? 1 : 0, 2);
-        w.line(line.str());
-    }
+    for (side_data s : sides_) w.line(line_of(general_lines::adata(s), line_form::packed));
 }

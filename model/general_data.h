@@ -289,6 +289,7 @@ public:
     static const char* weather_keyword(int zone);
 
 private:
+    friend struct general_lines;  // the numbers of the "GDATA" and "ADATA" lines (model/general_data.cpp)
     // The check of the rule tables' sections (model/tables.cpp).
     static void check_tables(gamefile::LineReader& in, file_findings& findings);
     // Notes a section of `of` lines that ends with the file after `lines`.

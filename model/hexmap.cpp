@@ -1,6 +1,7 @@
 #include "model/hexmap.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "model/bases.h"
 #include "model/field_ranges.h"
+#include "model/record_fields.h"
 #include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
@@ -71,7 +73,26 @@ struct grid_section {
     const char* keyword;
     unsigned char hex_cell::*field;
     bool (*valid)(int);
+    // The value the reader holds of the number read.
+    int (*held)(int);
 };
+
+// clang-format off
+// The numbers of a river's line: its hex, and a flag for each of the three
+// sides a river may run along.
+std::array<field_slot, 5> river_fields(river_record& r) {
+    return {{
+        {r.x, 2, {"x", 0, map_columns - 1}},
+        {r.y, 2, {"y", 0, map_rows - 1}},
+        field_slot(r.side[0], 1, {"north-east side", 0, 1}).as_flag(),
+        field_slot(r.side[1], 1, {"east side", 0, 1}).as_flag(),
+        field_slot(r.side[2], 1, {"south-east side", 0, 1}).as_flag(),
+    }};
+}
+// clang-format on
+
+int as_read(int v) { return v; }
+int as_flag(int v) { return v != 0; }
 
 bool valid_terrain(int v) { return v >= 0 && v < terrain_rows_used; }
 bool valid_owner(int v) { return (v >= 0 && v <= last_sea_code) || v == NO_NATION; }
@@ -81,9 +102,10 @@ bool valid_any(int) { return true; }
 
 // clang-format off
 const grid_section grids[] = {
-    {"HEXTERRAIN", &hex_cell::terrain, valid_terrain},   {"HEXOWNER", &hex_cell::owner, valid_owner},
-    {"HEXOCC", &hex_cell::controller, valid_controller}, {"HEXWZONE", &hex_cell::weather_zone, valid_zone},
-    {"HEXFORTS", &hex_cell::fort, valid_any},
+    {"HEXTERRAIN", &hex_cell::terrain, valid_terrain, as_read},   {"HEXOWNER", &hex_cell::owner, valid_owner, as_read},
+    {"HEXOCC", &hex_cell::controller, valid_controller, as_read}, {"HEXWZONE", &hex_cell::weather_zone, valid_zone, as_read},
+    // A fort is set by any number but 0.
+    {"HEXFORTS", &hex_cell::fort, valid_any, as_flag},
 };
 // clang-format on
 
@@ -529,16 +551,9 @@ bool hex_map::read_rivers(const std::string& file_name) {
     // notes it).
     if (!in.find_keyword("RIVER")) return false;
     river_count_ = read_records(in, "RIVER", "ENDRIVER", max_rivers, 5, [&](int i, const std::string& line) {
-        gamefile::Fields f(line);
         river_record& r = rivers_[i];
         r = river_record{};
-        f.integer(r.x);
-        f.integer(r.y);
-        for (unsigned char& side : r.side) {
-            int v = 0;
-            if (f.integer(v)) side = v != 0 ? 1 : 0;
-        }
-        return f.count();
+        return read_fields(line, river_fields(r), line_form::trailing);
     });
     index_rivers();
     return true;
@@ -593,12 +608,13 @@ bool hex_map::read_map(const std::string& file_name) {
         int bad = 0, first_bad_line = 0;
         hex_pos first_bad;
         // The hexes a short row lacks keep what they had.
-        auto value = [&](int x, int y, int v) {
+        auto value = [&](int x, int y, int read) {
+            const int v = g.held(read);
             if (!g.valid(v)) {
                 if (bad++ == 0) first_bad = {x, y}, first_bad_line = in.line_number();
                 return;
             }
-            cells_[x][y].*g.field = static_cast<unsigned char>(g.field == &hex_cell::fort ? (v != 0) : v);
+            cells_[x][y].*g.field = static_cast<unsigned char>(v);
         };
         auto row_read = [&](int y, int values) {
             notes.note_cut_line(in, gamefile::grid_line_limit);
@@ -628,10 +644,6 @@ namespace {
 // The numbers of the map's lists, in the order of their lines: what the
 // game holds in play.
 constexpr field_range terrain_ranges[] = {{"move cost", 1, 99}, {"defence", 0, 9}};
-constexpr field_range river_ranges[] = {
-    {"x", 0, map_columns - 1}, {"y", 0, map_rows - 1}, {"north-east side", 0, 1}, {"east side", 0, 1},
-    {"south-east side", 0, 1},
-};
 constexpr field_range fort_ranges[] = {{"x", 0, map_columns - 1}, {"y", 0, map_rows - 1}};
 // A grid's value, by grid in file order.
 constexpr field_range grid_ranges[] = {
@@ -727,9 +739,17 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
     in.rewind();
     {
         range_check ranges("RIVER");
-        if (in.find_keyword("RIVER"))
-            check_map_list(in, "RIVER", "ENDRIVER", river_ranges, 0, max_rivers, findings, ranges);
-        else
+        if (in.find_keyword("RIVER")) {
+            river_record scratch;
+            int records = 0;
+            in.read_list("ENDRIVER", [&](const std::string& line) {
+                if (records++ < max_rivers)
+                    ::check_line(ranges, in.line_number(), line, river_fields(scratch), line_form::trailing);
+            });
+            if (records > max_rivers)
+                findings.note("RIVER", gamefile::format("the list holds %i records; the map keeps the first %i.",
+                                                        records, max_rivers));
+        } else
             findings.note("RIVER", "the file holds no such section; the map has no rivers.");
         findings.refuse(ranges);
     }
@@ -760,7 +780,8 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
             continue;
         }
         range_check ranges(grids[g].keyword);
-        scan_grid(in, [&](int x, int y, int v) {
+        scan_grid(in, [&](int x, int y, int read) {
+            const int v = grids[g].held(read);
             if (grids[g].valid(v) && grid_ranges[g].holds(v)) return;
             ranges.fault(in.line_number(),
                          gamefile::format(
@@ -784,8 +805,8 @@ void hex_map::write_map(std::ostream& out) const {
     w.closing_a("ENDTERRAIN");
     w.line("RIVER");
     for (int i = 0; i < river_count_; ++i) {
-        const river_record& r = rivers_[i];
-        w.line(gamefile::format("%2i %2i %1i %1i %1i ", r.x, r.y, r.side[0], r.side[1], r.side[2]));
+        river_record r = rivers_[i];
+        w.line(line_of(river_fields(r), line_form::trailing));
     }
     w.closing_a("ENDRIVER");
     for (const auto& [keyword, list] :

@@ -1,11 +1,13 @@
 #include "model/nations.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
 #include "model/field_ranges.h"
 #include "model/limits.h"
+#include "model/record_fields.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/list_section.h"
@@ -28,34 +30,43 @@ constexpr int no_nation_colour = 0x800080;
 bool is_nation_id(int n) { return (n >= 0 && n < NATION_COUNT) || n == NO_NATION; }
 
 constexpr int nation_fields = 12;
+using nation_table = std::array<field_slot, nation_fields>;
 
 // clang-format off
-// The numbers of a nation's line, in the order of the line: what the game
-// holds in play.
-constexpr field_range nation_ranges[nation_fields] = {
-    {"id", 0, NO_NATION},          {"alliance", 0, MAX_ALLIANCE - 1}, {"colour", 0, 0xFFFFFF},
-    {"purse", 0, purse_ceiling},   {"upgrade level", 0, upgrade_level_ceiling},          {"upgrade cost", 0, 999},
-    {"break value", -999, 999},    {"politic value", -999, 999},      {"attitude", -100, 100},
-    {"Balkan Pact flag", 0, 1},    {"counter colour", 0, 17},         {"text colour", 0, 17},
-};
+// The numbers of a nation's line after its two names, in the order of the
+// line, with the width each is written in and the values the rules count with.
+nation_table nation_fields_of(nation& r) {
+    return {{
+        // Bytes: an id or alliance code outside its table keeps the start value.
+        {r.id, 2, {"id", 0, NO_NATION}},
+        {r.alliance, 2, {"alliance", 0, MAX_ALLIANCE - 1}},
+        // 0x00BBGGRR, written left-aligned.
+        {r.colour, -8, {"colour", 0, 0xFFFFFF}},
+        {r.purse, 3, {"purse", 0, purse_ceiling}},
+        // The levels bought; the price of one the balance and the upgrades raise.
+        {r.upgrade_level, 3, {"upgrade level", 0, upgrade_level_ceiling}},
+        {r.upgrade_cost, 3, {"upgrade cost", 0, cost_ceiling}},
+        {r.break_value, 3, {"break value", -999, 999}},
+        {r.politic_value, 3, {"politic value", -999, 999}},
+        // -100 toward the Axis .. +100 toward the Allies.
+        {r.attitude, 4, {"attitude", -100, 100}},
+        {r.balkan_pact, 2, {"Balkan Pact flag", 0, 1}},
+        // Indexes of the palette's 18 colours.
+        {r.counter_colour_index, 2, {"counter colour", 0, 17}},
+        {r.text_colour_index, 2, {"text colour", 0, 17}},
+    }};
+}
 // clang-format on
 
 // The names and the numbers of one record line: two words, then twelve
-// integers. What the line does not hold keeps the record's value. Returns
-// the number of fields read.
+// integers, each as its read rule holds it. What the line does not hold keeps
+// the record's value. Returns the number of fields read, the names counted.
 int scan_record(const std::string& line, nation& r, int (&v)[nation_fields]) {
     gamefile::Fields f(line);
     std::string word;
     if (f.word(word)) r.adjective = word.substr(0, nation_name_limit);
     if (f.word(word)) r.name = word.substr(0, nation_name_limit);
-    // clang-format off
-    const int start[nation_fields] = {
-        r.id, r.alliance, r.colour, r.purse, r.upgrade_level, r.upgrade_cost, r.break_value, r.politic_value,
-        r.attitude, r.balkan_pact, r.counter_colour_index, r.text_colour_index};
-    // clang-format on
-    std::copy(std::begin(start), std::end(start), v);
-    for (int& field : v)
-        if (!f.integer(field)) break;
+    scan_fields(f, nation_fields_of(r), line_form::separated, v);
     return f.count();
 }
 
@@ -65,25 +76,17 @@ int scan_record(const std::string& line, nation& r, int (&v)[nation_fields]) {
 void parse_record(const std::string& line, nation& r, std::vector<std::string>& problems) {
     int v[nation_fields];
     const int read = scan_record(line, r, v);
-    const int id = v[0], alliance = v[1];
-    r.colour = v[2];
-    r.purse = v[3];
-    r.upgrade_level = v[4];
-    r.upgrade_cost = v[5];
-    r.break_value = v[6];
-    r.politic_value = v[7];
-    r.attitude = v[8];
-    r.balkan_pact = v[9] != 0;
-    r.counter_colour_index = v[10];
-    r.text_colour_index = v[11];
-    if (is_nation_id(id))
-        r.id = static_cast<unsigned char>(id);
-    else
+    int& id = v[0];
+    int& alliance = v[1];
+    if (!is_nation_id(id)) {
         problems.push_back(gamefile::format("%s has the unknown nation id %i.", r.name.c_str(), id));
-    if (alliance >= 0 && alliance < MAX_ALLIANCE)
-        r.alliance = static_cast<unsigned char>(alliance);
-    else
+        id = r.id;
+    }
+    if (alliance < 0 || alliance >= MAX_ALLIANCE) {
         problems.push_back(gamefile::format("%s has the unknown alliance code %i.", r.name.c_str(), alliance));
+        alliance = r.alliance;
+    }
+    store_fields(nation_fields_of(r), v);
     if (read < 14)
         problems.push_back(
             gamefile::format("%s holds %i of the 14 values of a nation; the others keep their start "
@@ -108,27 +111,28 @@ void clear_nations() { nations.clear(); }
 
 bool n_list::read(const std::string& file_name) {
     gamefile::LineReader in;
-    if (!open_or_report(in, file_name) || !in.find_keyword("NATIONS")) return false;
-    read_checked_list(in, "NATIONS", "ENDNATIONS", [&](const std::string& line, std::vector<std::string>& problems) {
-        nation* r = new nation;
-        push(r);
-        parse_record(line, *r, problems);
-    });
+    if (!open_or_report(in, file_name) || !in.find_keyword(section.keyword)) return false;
+    read_checked_list(in, section.keyword, section.closing,
+                      [&](const std::string& line, std::vector<std::string>& problems) {
+                          nation* r = new nation;
+                          push(r);
+                          parse_record(line, *r, problems);
+                      });
     return true;
 }
 
 void n_list::check_file(const std::string& file_name, file_findings& findings) {
     gamefile::LineReader in(file_name);
-    if (!in.find_keyword("NATIONS")) return;  // the file is no game file: the frame says so
-    range_check ranges("NATIONS");
+    if (!in.find_keyword(section.keyword)) return;  // the file is no game file: the frame says so
+    range_check ranges(section.keyword);
     std::map<int, int> line_of_id;
     int records = 0;
-    in.read_list("ENDNATIONS", [&](const std::string& line) {
+    in.read_list(section.closing, [&](const std::string& line) {
         ++records;
         nation r;
         int v[nation_fields];
-        scan_record(line, r, v);
-        ranges.record(in.line_number(), nation_ranges, v);
+        const int read = scan_record(line, r, v) - 2;
+        check_fields(ranges, in.line_number(), nation_fields_of(r), v, read);
         const int id = v[0];
         if (!ranges.ok()) return;
         if (!is_nation_id(id))
@@ -148,10 +152,10 @@ void n_list::check_file(const std::string& file_name, file_findings& findings) {
 std::map<int, int> n_list::alliances_in_file(const std::string& file_name) {
     std::map<int, int> alliance_of;
     gamefile::LineReader in(file_name);
-    if (!in.find_keyword("NATIONS")) return alliance_of;
+    if (!in.find_keyword(section.keyword)) return alliance_of;
     // The list holds the lines in reverse, and a lookup takes the first
     // record of an id: the last line of the id.
-    in.read_list("ENDNATIONS", [&](const std::string& line) {
+    in.read_list(section.closing, [&](const std::string& line) {
         nation r;
         int v[nation_fields];
         scan_record(line, r, v);
@@ -162,14 +166,14 @@ std::map<int, int> n_list::alliances_in_file(const std::string& file_name) {
 
 void n_list::write(std::ostream& out) const {
     gamefile::Writer w(out);
-    w.keyword_a("NATIONS");
-    for (const nation* p = head_; p; p = p->next)
-        w.line(gamefile::format("%-14s %-14s %2i %2i %-8i %3i %3i %3i %3i %3i %4i %2i %2i %2i",
-                                gamefile::as_word(p->adjective).c_str(), gamefile::as_word(p->name).c_str(), int(p->id),
-                                int(p->alliance), p->colour, p->purse, p->upgrade_level, p->upgrade_cost,
-                                p->break_value, p->politic_value, p->attitude, p->balkan_pact ? 1 : 0,
-                                p->counter_colour_index, p->text_colour_index));
-    w.closing_a("ENDNATIONS");
+    w.keyword_a(section.keyword);
+    for (nation* p = head_; p; p = p->next) {
+        std::string line = gamefile::format("%-14s %-14s", gamefile::as_word(p->adjective).c_str(),
+                                            gamefile::as_word(p->name).c_str());
+        append_fields(line, nation_fields_of(*p), line_form::separated);
+        w.line(line);
+    }
+    w.closing_a(section.closing);
 }
 
 // ---------------------------------------------------------------------------

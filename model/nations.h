@@ -80,6 +80,7 @@ public:
 // every list of records).
 class n_list : public record_list<nation> {
 public:
+    static constexpr list_frame section{"NATIONS", "ENDNATIONS"};
     // The "NATIONS" section. A missing keyword gives false silently; a file
     // that cannot be opened is reported in the message window.
     bool read(const std::string& file_name);

@@ -24,9 +24,11 @@ namespace {
 // clang-format off
 // The numbers of a "SKILLS" line, in the order of the line: what the game
 // holds in play. The owner is a nation; the dated developments compare it
-// with the research sides 0..2 (the ids of their leading powers).
+// with the research sides 0..2 (the ids of their leading powers). A kind
+// past the four skills is "unknown skill effect.", which no combat rule
+// asks for: the two columns of the line.
 constexpr field_range skill_ranges[7] = {
-    {"kind", NO_SKILL, SKILL_DEFENDER_LOSS}, {"chance", 0, 100},     {"owner", 0, skill_slots::no_owner},
+    {"kind", NO_SKILL, 99},                  {"chance", 0, 100},     {"owner", 0, skill_slots::no_owner},
     {"start date", 0, general_data::dates - 1},  {"start year", 0, general_data::years - 1},
     {"end date", 0, general_data::dates - 1},    {"end year", 0, general_data::years - 1},
 };

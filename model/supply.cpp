@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/field_ranges.h"
+#include "model/record_fields.h"
 #include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
@@ -546,52 +547,68 @@ constexpr int supply_value_fields = partition_values + 5;
 constexpr int supply_lines = convoy_count + 1;
 
 // clang-format off
-// The numbers of a convoy's line and of the values line, in the order of the
-// line: what the game holds in play. Each stays within the two characters
-// of its column.
-constexpr field_range convoy_ranges[convoy_fields] = {
-    {"route entry", 0, no_entry},  {"route entry", 0, no_entry},  {"route entry", 0, no_entry},
-    {"route entry", 0, no_entry},  {"route entry", 0, no_entry},  {"route entry", 0, no_entry},
-    {"route entry", 0, no_entry},  {"base points", 0, 99},        {"current points", 0, 99},
-    {"owner", 0, NATION_COUNT - 1}, {"war only flag", 0, 1},
-};
-constexpr field_range supply_value_ranges[supply_value_fields] = {
-    {"HOME_SUPPLY value", 0, 99},     {"LIMITED_SEA value", 0, 99},    {"LIMITED_NOSEA value", 0, 99},
-    {"ISO_HOME_SEA value", 0, 99},    {"ISO_HOME_NOSEA value", 0, 99}, {"ISO_NOHOME_SEA value", 0, 99},
-    {"ISO_NOHOME_NOSEA value", 0, 99}, {"army group supply", 0, 99},   {"HARBOR and LIMITED AG supply", 0, 99},
-    {"minimum traced supply", 0, 99}, {"trace limit", 0, 99},          {"Norway supply", 0, 99},
-};
+// The numbers of a convoy's line, in the order of the line, with the width
+// each is written in and the values the rules count with.
+std::array<field_slot, convoy_fields> convoy_fields_of(convoy& cv) {
+    return {{
+        // Bytes: a sea zone or port location, 30 no entry.
+        {cv.route[0], 2, {"route entry", 0, no_entry}},
+        {cv.route[1], 2, {"route entry", 0, no_entry}},
+        {cv.route[2], 2, {"route entry", 0, no_entry}},
+        {cv.route[3], 2, {"route entry", 0, no_entry}},
+        {cv.route[4], 2, {"route entry", 0, no_entry}},
+        {cv.route[5], 2, {"route entry", 0, no_entry}},
+        {cv.route[6], 2, {"route entry", 0, no_entry}},
+        // Production points a turn, added to the owner's purse.
+        {cv.base_points, 2, {"base points", 0, 99}},
+        {cv.current_points, 2, {"current points", 0, 99}},
+        // A byte: the nation id.
+        {cv.owner, 2, {"owner", 0, NATION_COUNT - 1}},
+        {cv.war_only, 2, {"war only flag", 0, 1}},
+    }};
+}
 // clang-format on
+
+}  // namespace
+
+// The values line: the seven partition supply values, the two fixed
+// supplies, the minimum traced supply, the trace limit and the Norway value.
+struct supply_values_line {
+    static std::array<field_slot, supply_value_fields> fields(supply_data& d) {
+        // clang-format off
+        return {{
+            {d.partition_values_[0], 2, {"HOME_SUPPLY value", 0, 99}},
+            {d.partition_values_[1], 2, {"LIMITED_SEA value", 0, 99}},
+            {d.partition_values_[2], 2, {"LIMITED_NOSEA value", 0, 99}},
+            {d.partition_values_[3], 2, {"ISO_HOME_SEA value", 0, 99}},
+            {d.partition_values_[4], 2, {"ISO_HOME_NOSEA value", 0, 99}},
+            {d.partition_values_[5], 2, {"ISO_NOHOME_SEA value", 0, 99}},
+            {d.partition_values_[6], 2, {"ISO_NOHOME_NOSEA value", 0, 99}},
+            {d.fixed_[0], 2, {"army group supply", 0, 99}},
+            {d.fixed_[1], 2, {"HARBOR and LIMITED AG supply", 0, 99}},
+            {d.min_traced_, 2, {"minimum traced supply", 0, 99}},
+            // The hexes a supply trace walks at most.
+            {d.trace_limit_, 2, {"trace limit", 0, 99}},
+            {d.norway_, 2, {"Norway supply", 0, 99}},
+        }};
+        // clang-format on
+    }
+};
+
+namespace {
 
 // A convoy line: seven route entries, base points, current points, owner,
 // war only and the name. The fields are read one after the other, as the
-// writer separates them, so a value wider than its column still reads back.
-// What the line does not hold keeps the convoy's value. Returns the number
-// of integers read.
-int scan_convoy(const std::string& line, const convoy& cv, std::string& name, int (&v)[convoy_fields]) {
+// writer separates them, so a value wider than its column still reads back;
+// each as its read rule holds it. What the line does not hold keeps the
+// convoy's value. Returns the number of integers read.
+int scan_convoy(const std::string& line, convoy& cv, std::string& name, int (&v)[convoy_fields]) {
     gamefile::Fields f(line);
-    for (int k = 0; k < convoy_route_length; ++k) v[k] = cv.route[std::size_t(k)];
-    v[7] = cv.base_points;
-    v[8] = cv.current_points;
-    v[9] = cv.owner;
-    v[10] = cv.war_only;
-    for (int& field : v)
-        if (!f.integer(field)) break;
-    const int read = f.count();
+    const int read = scan_fields(f, convoy_fields_of(cv), line_form::trailing, v);
     name = cv.name;
     std::string word;
     if (f.word(word)) name = word.substr(0, convoy_name_limit);
     return read;
-}
-
-// The values line: the seven partition supply values, the two fixed
-// supplies, the minimum traced supply, the trace limit and the Norway value,
-// read one after the other. Returns the number read.
-int scan_supply_values(const std::string& line, int (&v)[supply_value_fields]) {
-    gamefile::Fields f(line);
-    for (int& field : v)
-        if (!f.integer(field)) break;
-    return f.count();
 }
 
 // A route entry or owner outside its table loses the line, which keeps the
@@ -612,11 +629,7 @@ bool parse_convoy(const std::string& line, convoy& cv, int c, std::vector<std::s
             gamefile::format("SUPPLY: convoy %i has the unknown owner %i and is left as it was.", c, owner));
         return false;
     }
-    for (int k = 0; k < convoy_route_length; ++k) cv.route[std::size_t(k)] = static_cast<signed char>(v[k]);
-    cv.base_points = v[7];
-    cv.current_points = v[8];
-    cv.owner = static_cast<unsigned char>(owner);
-    cv.war_only = v[10] != 0;
+    store_fields(convoy_fields_of(cv), v);
     cv.name = name;
     return true;
 }
@@ -648,16 +661,7 @@ bool supply_data::read_supply(const std::string& file_name) {
     }
     std::string line = in.read_line();
     if (!(in.at_end() && line.empty())) {
-        int v[supply_value_fields];
-        std::copy(partition_values_.begin(), partition_values_.end(), v);
-        const int rest[] = {fixed_[0], fixed_[1], min_traced_, trace_limit_, norway_};
-        std::copy(std::begin(rest), std::end(rest), v + partition_values);
-        scan_supply_values(line, v);
-        std::copy(v, v + partition_values, partition_values_.begin());
-        fixed_ = {v[7], v[8]};
-        min_traced_ = v[9];
-        trace_limit_ = v[10];
-        norway_ = v[11];
+        read_fields(line, supply_values_line::fields(*this), line_form::trailing);
     }
     if (!problems.empty()) {
         for (const std::string& problem : problems) p.add_line(problem);
@@ -680,15 +684,11 @@ void supply_data::check_file(const std::string& file_name, file_findings& findin
         const std::string line = in.read_line();
         if (in.at_end() && line.empty()) break;
         if (lines < convoy_count) {
-            const convoy fresh;
-            std::string name;
-            int v[convoy_fields];
-            const int read = scan_convoy(line, fresh, name, v);
-            ranges.record(in.line_number(), std::span(convoy_ranges).first(std::size_t(read)), v);
+            convoy fresh;
+            check_line(ranges, in.line_number(), line, convoy_fields_of(fresh), line_form::trailing);
         } else {
-            int v[supply_value_fields];
-            const int read = scan_supply_values(line, v);
-            ranges.record(in.line_number(), std::span(supply_value_ranges).first(std::size_t(read)), v);
+            supply_data scratch;
+            check_line(ranges, in.line_number(), line, supply_values_line::fields(scratch), line_form::trailing);
         }
     }
     findings.refuse(ranges);
@@ -701,15 +701,11 @@ void supply_data::check_file(const std::string& file_name, file_findings& findin
 void supply_data::write_supply(std::ostream& out) const {
     gamefile::Writer w(out);
     w.keyword_b("SUPPLY");
-    for (const convoy& cv : convoys_) {
-        std::string line;
-        for (int entry : cv.route) line += gamefile::format("%2i ", entry);
-        line += gamefile::format("%2i %2i %2i %2i %s ", cv.base_points, cv.current_points, int(cv.owner),
-                                 cv.war_only ? 1 : 0, cv.name.c_str());
+    // The tables read the members only.
+    for (convoy cv : convoys_) {
+        std::string line = line_of(convoy_fields_of(cv), line_form::trailing);
+        line += cv.name + " ";
         w.line(line);
     }
-    std::string line;
-    for (int v : partition_values_) line += gamefile::format("%2i ", v);
-    line += gamefile::format("%2i %2i %2i %2i %2i ", fixed_[0], fixed_[1], min_traced_, trace_limit_, norway_);
-    w.line(line);
+    w.line(line_of(supply_values_line::fields(const_cast<supply_data&>(*this)), line_form::trailing));
 }

@@ -103,6 +103,7 @@ public:
     static void check_file(const std::string& file_name, file_findings& findings);
 
 private:
+    friend struct supply_values_line;  // the numbers of the "SUPPLY" values line (model/supply.cpp)
     std::array<int, 2> fixed_{};
     int min_traced_ = 0;
     int trace_limit_ = 0;

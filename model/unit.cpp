@@ -15,14 +15,14 @@ namespace {
 unit_links the_links;
 
 constexpr std::array<const char*, UNIT_TYPE_COUNT> type_names = {
-    "ARMY GROUP", "AFV",       "CORPS",  "ARMY",     "HARBOR", "ENGINEER", "PARATROOP",
-    "LIMITED AG", "PLANE",     "ESCORT", "TRANSPORT", "CARRIER", "SUB",    "NOUNIT"};
+    "ARMY GROUP", "AFV",   "CORPS",  "ARMY",      "HARBOR",  "ENGINEER", "PARATROOP",
+    "LIMITED AG", "PLANE", "ESCORT", "TRANSPORT", "CARRIER", "SUB",      "NOUNIT"};
 constexpr std::array<const char*, UNIT_STATUS_COUNT> status_names = {
-    "ON MAP", "BUILDABLE", "IN PRODUCTION", "IN RESERVE",    "DISSOLVED",   "ELIMINATED", "SEA_TRANS",
-    "EVAC",   "GONE",      "IN_PROD (DIS)", "NEW",           "RECRUITABLE", "NO_LOC"};
+    "ON MAP", "BUILDABLE", "IN PRODUCTION", "IN RESERVE", "DISSOLVED",   "ELIMINATED", "SEA_TRANS",
+    "EVAC",   "GONE",      "IN_PROD (DIS)", "NEW",        "RECRUITABLE", "NO_LOC"};
 constexpr const char* status_letters = "MBPRDESVGINTX";
-constexpr std::array<const char*, MAX_SHIP_ROLE + 1> role_names = {
-    "1st FLEET", "2nd FLEET", "TRANSPORTER", "RAIDER", "SHIP MOVING", "ANY_ROLE", "MAX_SHIP_ROLE"};
+constexpr std::array<const char*, MAX_SHIP_ROLE + 1> role_names = {"1st FLEET",   "2nd FLEET", "TRANSPORTER",  "RAIDER",
+                                                                   "SHIP MOVING", "ANY_ROLE",  "MAX_SHIP_ROLE"};
 
 int at_least(int v, int floor) { return v < floor ? floor : v; }
 
@@ -167,13 +167,9 @@ bool unit::is_on_side(int alliance) const { return nations.is_on_side(nation_, a
 int unit::alliance() const { return nations.alliance(nation_); }
 int unit::hex_owner() const { return hex_grid.owner(x_, y_); }
 
-bool unit::is_on_british_home_hex() const {
-    return hex_grid.is_in_british_isles(x_, y_) && hex_owner() == BRITAIN;
-}
+bool unit::is_on_british_home_hex() const { return hex_grid.is_in_british_isles(x_, y_) && hex_owner() == BRITAIN; }
 
-bool unit::is_british_home_defender() const {
-    return nation_ == BRITAIN && is_land() && is_on_british_home_hex();
-}
+bool unit::is_british_home_defender() const { return nation_ == BRITAIN && is_land() && is_on_british_home_hex(); }
 
 bool unit::is_allied_on_british_hex() const { return alliance() == ALLIED && hex_owner() == BRITAIN; }
 
@@ -247,16 +243,4 @@ void unit::place_at_hex(int x, int y) {
     }
     hex_grid.capture_hex(x, y, nation_);
     process_messages();
-}
-
-// ---------------------------------------------------------------------------
-// The "UNITS" line.
-
-std::string unit::format() const {
-    // Written from the record, which holds at most 12 characters of name, so
-    // the numbers always start after the reader's name column.
-    return gamefile::format("%-15s %3i %2i %2i %3i %3i %2i %2i %3i %3i %2i %2i %2i %2i %2i %3i %2i %3i %2i",
-                            name_.substr(0, unit_name_limit).c_str(), id_, int(type_), int(nation_),
-                            full_strength_, strength_, ap_max_, aps_, efficiency_, morale_, cost_, build_time_,
-                            int(status_), x_, y_, supply_, used_ ? 1 : 0, order_, countdown_);
 }

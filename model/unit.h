@@ -64,7 +64,7 @@ enum fleet_role : int {
 };
 
 // Fixed values of the countdown, order and mark fields.
-constexpr int COUNTDOWN_BOUGHT = 98;         // bought this turn
+constexpr int COUNTDOWN_BOUGHT = 98;          // bought this turn
 constexpr int COUNTDOWN_STAND_AND_DIE = 400;  // "Stand & Die!" of an army group or harbour unit
 constexpr int COUNTDOWN_ELIMINATED = 6;       // turns until an eliminated unit is buildable again
 constexpr int ORDER_PREPARED = 300;           // prepared paratroop or fortifying engineer
@@ -291,6 +291,7 @@ public:
 
 private:
     friend class u_list;
+    friend struct unit_line;  // the numbers of the "UNITS" line (model/unit_list.cpp)
 
     static inline std::uint64_t layout_changes_ = 0;
     static void moved() { ++layout_changes_; }
@@ -325,7 +326,7 @@ private:
 struct unit_links {
     hook<void()> load_counter_strips{"units.load_counter_strips"};  // before the counters are made
     hook<void()> load_unit_icons{"units.load_unit_icons"};          // after the counters are made
-    hook<void()> free_unit_icons{"units.free_unit_icons"};      // when a game is closed
+    hook<void()> free_unit_icons{"units.free_unit_icons"};          // when a game is closed
     // The unit's counter state, hex or label changed.
     hook<void(unit& u)> counter_changed{"units.counter_changed"};
     // The counter's label takes the colours of the unit's state again.

@@ -1,19 +1,23 @@
 #include "model/unit_list.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <tuple>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
 #include "model/bases.h"
 #include "model/field_ranges.h"
+#include "model/limits.h"
+#include "model/load_limits.h"
+#include "model/record_fields.h"
 #include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
-#include "model/limits.h"
 #include "model/list_section.h"
-#include "model/load_limits.h"
 #include "model/log_file.h"
 #include "model/nations.h"
 #include "model/messages.h"
@@ -23,49 +27,80 @@ u_list units;
 
 namespace {
 
-constexpr int unit_fields = 18;
+// The unit ids 0..9999 name a unit each.
+constexpr int max_unit_records = 10000;
 
 // The countdown of a unit IN RESERVE keeps the partition id of the base it
 // left the map from; every other use counts down from at most "Stand & Die!".
 constexpr int countdown_limit = std::max(COUNTDOWN_STAND_AND_DIE, max_partition_id);
 
-// The unit ids 0..9999 name a unit each.
-constexpr int max_unit_records = 10000;
+// The reader's own rules: APs and the countdown never below 0; a morale
+// below 0 is read as 1, one above the limit as the limit.
+int not_below_zero(int v) { return std::max(v, 0); }
+int held_morale(int v) { return v < 0 ? 1 : std::min(v, MORALE_LIMIT); }
 
-// clang-format off
-// The numbers of a land or air unit's line, in the order of the line: what
-// the game holds in play. Ids are the units' own, so a game holds at most
-// 10000 units. The strengths, the AP max, the efficiency and the cost reach
-// no further than the ceilings every rule that raises them holds them at
-// (model/limits.h, with the reasons). The supply is what the base or supply
-// unit traced to gives, as the bases' supply values.
-constexpr field_range unit_ranges[unit_fields] = {
-    {"id", 0, 9999},                            {"type", 0, NOUNIT},                     {"nation", 0, NO_NATION},
-    {"full strength", 0, strength_ceiling_tenths}, {"strength", 0, strength_ceiling_tenths}, {"AP max", 0, ap_max_ceiling},
-    {"APs", 0, ap_max_ceiling},                 {"efficiency", 0, efficiency_ceiling},   {"morale", 0, MORALE_LIMIT},
-    {"cost", 0, cost_ceiling},                  {"build time", 0, 99},                   {"status", 0, NO_LOCATION},
-    {"x", 0, map_columns - 1},                  {"y", 0, map_rows - 1},                  {"supply", 0, 999},
-    {"used", 0, 1},                             {"order", ORDER_NONE, 9999},             {"countdown", 0, countdown_limit},
+}  // namespace
+
+// The numbers of a unit's line, after its name.
+struct unit_line {
+    // clang-format off
+    // In the order of the line, with the width each is written in and the
+    // values the rules count with. A ship's line is the second layout: its x
+    // is its location, its y its fleet role, its supply its damage.
+    static auto fields(unit& u) {
+        return std::to_array<field_slot>({
+            // The game's units are ids 0..9999, one each.
+            {u.id_, 3, {"id", 0, max_unit_records - 1}},
+            // Bytes; a type, nation or status outside its table makes no unit.
+            {u.type_, 2, {"type", 0, NOUNIT}},
+            {u.nation_, 2, {"nation", 0, NO_NATION}},
+            {u.full_strength_, 3, {"full strength", 0, strength_ceiling_tenths}},
+            {u.strength_, 3, {"strength", 0, strength_ceiling_tenths}},
+            // A ship's AP max is its raid value: the die of a raid rolls below it.
+            {u.ap_max_, 2, {"AP max", 0, ap_max_ceiling}},
+            field_slot(u.aps_, 2, {"APs", 0, ap_max_ceiling}).held_by(not_below_zero),
+            // A ship's efficiency holds its marks (200 to move, 300 to enter a port).
+            {u.efficiency_, 3, {"efficiency", 0, efficiency_ceiling}},
+            field_slot(u.morale_, 3, {"morale", 0, MORALE_LIMIT}).held_by(held_morale),
+            {u.cost_, 2, {"cost", 0, cost_ceiling}},
+            // Turns of production the purchase counts down: two columns.
+            {u.build_time_, 2, {"build time", 0, 99}},
+            {u.status_, 2, {"status", 0, NO_LOCATION}},
+            field_slot(u.x_, 2, {"x", 0, map_columns - 1}).second_layout({"location", 0, 31}),
+            field_slot(u.y_, 2, {"y", 0, map_rows - 1}).second_layout({"fleet role", 0, MAX_SHIP_ROLE}),
+            // The supply traced to, as the bases give it; a ship's damage is
+            // below 0 in the battle being fought, sunk from 15 on.
+            field_slot(u.supply_, 3, {"supply", 0, 999}).second_layout({"damage", -99, 99}),
+            {u.used_, 2, {"used", 0, 1}},
+            // A transport's destination, a carrier's id, a prepared unit's 300.
+            {u.order_, 3, {"order", ORDER_NONE, max_unit_records - 1}},
+            field_slot(u.countdown_, 2, {"countdown", 0, countdown_limit}).held_by(not_below_zero),
+        });
+    }
+    // clang-format on
 };
-// A ship's: x is its location, y its fleet role, the efficiency its mark,
-// the supply its damage and the AP max its raid value (and the sea zones it
-// may move through in an impulse).
-constexpr field_range ship_ranges[unit_fields] = {
-    {"id", 0, 9999},                            {"type", 0, NOUNIT},                     {"nation", 0, NO_NATION},
-    {"full strength", 0, strength_ceiling_tenths}, {"strength", 0, strength_ceiling_tenths}, {"AP max", 0, ap_max_ceiling},
-    {"APs", 0, ap_max_ceiling},                 {"efficiency", 0, efficiency_ceiling},   {"morale", 0, MORALE_LIMIT},
-    {"cost", 0, cost_ceiling},                  {"build time", 0, 99},                   {"status", 0, NO_LOCATION},
-    {"location", 0, 31},                        {"fleet role", 0, MAX_SHIP_ROLE},        {"damage", -99, 99},
-    {"used", 0, 1},                             {"order", ORDER_NONE, 9999},             {"countdown", 0, countdown_limit},
-};
-// clang-format on
+
+// The table holds as many numbers as it has rows.
+using unit_table = decltype(unit_line::fields(std::declval<unit&>()));
+
+std::string unit::format() const {
+    // Written from the record, which holds at most 12 characters of name, so
+    // the numbers always start after the reader's name column. The table
+    // reads the members only.
+    std::string line = gamefile::format("%-15s", name_.substr(0, unit_name_limit).c_str());
+    append_fields(line, unit_line::fields(const_cast<unit&>(*this)), line_form::separated);
+    return line;
+}
+
+namespace {
+
+constexpr int unit_fields = int(std::tuple_size_v<unit_table>);
 
 // The name and the numbers of one record line, in the order of the line:
-// the name from the first 12 characters, then eighteen integers. What the line
-// does not hold keeps the record's value. The reader's own rule applies: a
-// morale below 0 is read as 1, one above the limit as the limit. Returns the
-// number of integers read.
-int scan_record(const std::string& line, const unit& u, std::string& name, int (&v)[unit_fields]) {
+// the name from the first 12 characters, then the integers of the record's
+// table `t`, each as its read rule holds it. What the line does not hold
+// keeps the record's value. Returns the number of integers read.
+int scan_record(const std::string& line, const unit& u, const unit_table& t, std::string& name, int (&v)[unit_fields]) {
     name = u.name();
     if (!line.empty()) {
         name = line.substr(0, std::min<std::size_t>(line.size(), unit_name_limit));
@@ -73,21 +108,7 @@ int scan_record(const std::string& line, const unit& u, std::string& name, int (
     }
     gamefile::Fields f(line);
     f.seek(unit_name_limit);
-    // clang-format off
-    const int start[unit_fields] = {
-        u.id(),  u.type(), u.nation(), u.full_strength_tenths(), u.strength_tenths(), u.ap_max(), u.aps(),
-        u.efficiency(), u.morale(), u.cost(), u.base_build_time(), u.status(), u.x(), u.y(), u.supply(),
-        u.is_used() ? 1 : 0, u.order(), u.countdown()};
-    // clang-format on
-    std::copy(std::begin(start), std::end(start), v);
-    int read = 0;
-    for (int& field : v) {
-        if (!f.integer(field)) break;
-        ++read;
-    }
-    int& morale = v[8];
-    morale = morale < 0 ? 1 : std::min(morale, MORALE_LIMIT);
-    return read;
+    return scan_fields(f, t, line_form::separated, v);
 }
 
 // A record that no line made a unit of: an empty line's, or its save.
@@ -111,10 +132,10 @@ void note_oddities(const unit& u, std::vector<std::string>& problems) {
 bool parse_record(const std::string& line, unit& u, std::vector<std::string>& problems) {
     std::string name;
     int v[unit_fields];
-    const int read = scan_record(line, u, name, v);
+    const unit_table t = unit_line::fields(u);
+    const int read = scan_record(line, u, t, name, v);
     u.set_name(name);
-    auto [id, type, nation, full, strength, ap_max, aps, eff, morale, cost, build, status, x, y, supply, used, order,
-          countdown] = v;
+    const int id = v[0], type = v[1], nation = v[2], full = v[3], strength = v[4], status = v[11], x = v[12], y = v[13];
 
     const char* bad = nullptr;
     int value = 0;
@@ -133,32 +154,16 @@ bool parse_record(const std::string& line, unit& u, std::vector<std::string>& pr
         problems.push_back("the line is empty: it makes a record of no unit, which keeps the start values.");
     else if (read < unit_fields)
         problems.push_back(
-            gamefile::format("%s (id %i) holds %i of the 18 values of a unit; the others keep their "
+            gamefile::format("%s (id %i) holds %i of the %i values of a unit; the others keep their "
                              "start values.",
-                             u.name().c_str(), id, read));
+                             u.name().c_str(), id, read, unit_fields));
     if ((strength < 0 || strength > full) && !is_placeholder(type, status))
         problems.push_back(gamefile::format("%s (id %i) has the strength %i tenths beside its full strength of %i.",
                                             u.name().c_str(), id, strength, full));
     if (status == ON_MAP && unit_type_domain(type) != NAVAL_DOMAIN && !is_map_hex(x, y))
         problems.push_back(
             gamefile::format("%s (id %i) stands ON MAP on the hex %i,%i off the map.", u.name().c_str(), id, x, y));
-    u.set_id(id);
-    u.set_type(type);
-    u.set_nation(nation);
-    u.set_full_strength_tenths(full);
-    u.set_strength_tenths(strength);
-    u.set_ap_max(ap_max);
-    u.set_ap(aps);
-    u.set_efficiency(eff);
-    u.set_morale(morale);
-    u.set_cost(cost);
-    u.set_build_time(build);
-    u.set_status(status);
-    u.set_position(x, y);
-    u.set_damage(supply);  // as read: a ship's damage may be below 0
-    u.set_used(used != 0);
-    u.set_order(order);
-    u.set_countdown(countdown);
+    store_fields(t, v);
     return true;
 }
 
@@ -204,7 +209,7 @@ void clear_units_and_icons() {
 bool u_list::read(const std::string& file_name) {
     gamefile::LineReader in;
     bool found = false;
-    if (open_list_section(in, file_name, "UNITS")) {
+    if (open_list_section(in, file_name, section.keyword)) {
         found = true;
         // A second unit of an id already read is left out: the game finds its
         // units by id, and the file check refuses a file whose ids clash, so a
@@ -230,7 +235,9 @@ bool u_list::read(const std::string& file_name) {
                 return;
             }
             note_oddities(*u, problems);
-            if (!u->is_naval() && (u->status() == SEA_TRANS || u->status() == EVAC))
+            // A finished harbour unit waits at sea on no transport: no
+            // transport carries one.
+            if (!u->is_naval() && u->type() != HARBOR && (u->status() == SEA_TRANS || u->status() == EVAC))
                 at_sea.emplace_back(u, in.line_number());
             push(u);
         };
@@ -246,7 +253,7 @@ bool u_list::read(const std::string& file_name) {
                                                                  u->name().c_str(), u->id(), u->order()));
             }
         };
-        read_checked_list(in, "UNITS", "ENDUNITS", record, after);
+        read_checked_list(in, section.keyword, section.closing, record, after);
     }
     return found;
 }
@@ -266,11 +273,11 @@ void u_list::make_counters() {
 
 void u_list::check_file(const std::string& file_name, file_findings& findings) {
     gamefile::LineReader in(file_name);
-    if (!in.find_keyword("UNITS")) {
-        findings.note("UNITS", "the file holds no such section; the game has no units.");
+    if (!in.find_keyword(section.keyword)) {
+        findings.note(section.keyword, "the file holds no such section; the game has no units.");
         return;
     }
-    range_check ranges("UNITS");
+    range_check ranges(section.keyword);
     const std::map<int, int> alliance_of = n_list::alliances_in_file(file_name);
     auto side_of = [&](int nation) {
         auto it = alliance_of.find(nation);
@@ -283,15 +290,16 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
     };
     std::map<int, seen> real_ids;
     std::map<std::pair<int, int>, seen> side_on_hex[2];
-    const unit fresh;
+    unit fresh;  // scanned into only, so each line starts from the start values
+    const unit_table table = unit_line::fields(fresh);
     int records = 0;
-    in.read_list("ENDUNITS", [&](const std::string& line) {
+    in.read_list(section.closing, [&](const std::string& line) {
         ++records;
         std::string name;
         int v[unit_fields];
-        scan_record(line, fresh, name, v);
+        const int read = scan_record(line, fresh, table, name, v);
         const int id = v[0], type = v[1], nation = v[2], status = v[11], x = v[12], y = v[13];
-        ranges.record(in.line_number(), unit_type_domain(type) == NAVAL_DOMAIN ? ship_ranges : unit_ranges, v);
+        check_fields(ranges, in.line_number(), table, v, read, unit_type_domain(type) == NAVAL_DOMAIN);
         if (!ranges.ok()) return;
         if (!is_valid_unit_nation(nation))
             return ranges.fault(in.line_number(), gamefile::format("nation %i is no nation (0..%i or %i)", nation,
@@ -325,9 +333,9 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
 
 void u_list::write(std::ostream& out) const {
     gamefile::Writer w(out);
-    w.keyword_b("UNITS");
+    w.keyword_b(section.keyword);
     for (const unit& u : *this) w.line(u.format());
-    w.closing_b("ENDUNITS");
+    w.closing_b(section.closing);
 }
 
 // ---------------------------------------------------------------------------

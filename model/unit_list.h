@@ -36,6 +36,7 @@ public:
     iterator end() const { return iterator(); }
 
     // --- the "UNITS" section -------------------------------------------------
+    static constexpr list_frame section{"UNITS", "ENDUNITS"};
     // Each line makes a unit pushed at the head, so the list holds the file's
     // lines in reverse. A line whose type, nation or status is outside its
     // table makes no unit and is reported.

@@ -149,7 +149,9 @@ TEST_F(PoliticsSections, TheCheckHoldsEachNumberToItsRangeAndNotesWhatALoadKeeps
         {politics_with(48, "  9"),                                  {""}},  // the Axis backs Rumania in Bessarabia
         {politics_with(48, " 15"),
          {"POLITICS line 3: Axis Bessarabia choice 15 is neither nation of Bessarabia (0, 9) nor 30"}},
-        {politics_with(44, "  3 286"),                                  {"POLITICS line 3: Axis Bessarabia choice 286 is outside 0..30"}},
+        // A choice is a byte, read as its low eight bits as the reader
+        // stores it: 286 is 30, none.
+        {politics_with(44, "  3 286"),                                  {""}},
         {politics_with(24, " 101"),                                 {"POLITICS line 3: backfire chance 101 is outside 0..100"}},
         {politics_with(90, "  4"),                                  {"POLITICS line 3: Norway state 4 is outside 0..3"}},
         {sections(politics_line, "  6 10 70 70  5 50 20 80  3 -1  0  5  6"),

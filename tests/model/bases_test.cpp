@@ -166,8 +166,12 @@ TEST_F(Bases, TheCheckRefusesANumberOutOfItsRangeAndNotesWhatTheGameNeverWrites)
         {with(0, 51),               {"BASES line 2: x 51 is outside 0..50"}},
         {with(1, -1),               {"BASES line 2: y -1 is outside 0..45"}},
         {with(2, 1000),             {"BASES line 2: supply value 1000 is outside 0..999"}},
-        {with(3, 2),                {"BASES line 2: port flag 2 is outside 0..1"}},
-        {with(4, -1),               {"BASES line 2: critical flag -1 is outside 0..1"}},
+        // Flags are set by any number but 0; bmod and the supply state are
+        // bytes, 256 + k read as k.
+        {with(3, 2),                {""}},
+        {with(4, -1),               {""}},
+        {with(5, 256 + 2),          {""}},
+        {with(7, 256 + 3),          {""}},
         {with(5, 3),                {"BASES line 2: bmod 3 is outside 0..2"}},
         {with(6, 2147483647),       {"BASES line 2: value 2147483647 is outside 0..999"}},
         {with(7, 11),               {"BASES line 2: supply state 11 is outside 0..10"}},

@@ -251,9 +251,11 @@ TEST_F(OptionsFile, TheCheckHoldsTheNumbersOfTheChainToTheirRanges) {
         {"BALANCE",      " 1 1 9 1",                                     {""}},  // the level is held at 4
         {"GAMESETTINGS", " 5 0 0 1 0 0 0 1 0 0 1 -5999999",              {""}},  // a flag, delays held
         {"DEBUG",        " 7 0 0 0 0 0 0 0 999 99 99 99 99 99 99 99 0 0 -3",  {""}},
-        {"DEBUG",        " 0 0 0 0 0 0 0 0 1000 0 0 0 0 0 0 0 0 0 0",    {"DEBUG line 15: logging unit 1000 is outside 0..999"}},
-        {"DEBUG",        " 0 0 0 0 0 0 0 0 0 0 0 0 0 -1 0 0 0 0 0",      {"DEBUG line 15: hex control x -1 is outside 0..99"}},
-        {"DEBUG",        " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 70000 0 0 0",   {"DEBUG line 15: AI unit 70000 is outside 0..99"}},
+        // The traced ids and hexes are 16-bit values: one that names no unit
+        // or hex traces nothing, and 70000 is read as its low sixteen bits.
+        {"DEBUG",        " 0 0 0 0 0 0 0 0 1000 0 0 0 0 0 0 0 0 0 0",    {""}},
+        {"DEBUG",        " 0 0 0 0 0 0 0 0 0 0 0 0 0 -1 0 0 0 0 0",      {""}},
+        {"DEBUG",        " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 70000 0 0 0",   {""}},
         {"DEBUG",        " 0 0 0 0",
                          {"", "Information: DEBUG: line 15 holds 4 of its 19 values; the others keep what they had."}},
         {"DEBUG",        " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",

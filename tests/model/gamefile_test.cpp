@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using gamefile::Fields;
 using gamefile::LineReader;
@@ -55,8 +58,7 @@ TEST(LineReader, GridRowsHaveMoreRoom) {
 }
 
 TEST(LineReader, CrLfAndLfReadTheSame) {
-    EXPECT_EQ(all_lines(LineReader::from_text("A\r\nB\r\n\r\nC\r\n")),
-              all_lines(LineReader::from_text("A\nB\n\nC\n")));
+    EXPECT_EQ(all_lines(LineReader::from_text("A\r\nB\r\n\r\nC\r\n")), all_lines(LineReader::from_text("A\nB\n\nC\n")));
 }
 
 TEST(LineReader, BareCarriageReturnInsideALineStays) {
@@ -227,8 +229,21 @@ TEST(Writer, WideValuesWidenTheLineAndReadBack) {
 
 // A field is what "%*lld" writes, for every sign, width and size of value.
 TEST(Writer, AFieldIsWhatFormattedOutputWrites) {
-    const long long values[] = {0, 7, -7, 9, 10, 99, -99, 100, 999, -1000, 12345, 2147483647LL, -2147483648LL,
-                                9223372036854775807LL, -9223372036854775807LL - 1};
+    const long long values[] = {0,
+                                7,
+                                -7,
+                                9,
+                                10,
+                                99,
+                                -99,
+                                100,
+                                999,
+                                -1000,
+                                12345,
+                                2147483647LL,
+                                -2147483648LL,
+                                9223372036854775807LL,
+                                -9223372036854775807LL - 1};
     for (long long v : values)
         for (int width = 0; width <= 22; ++width) {
             char expected[64];
@@ -250,4 +265,43 @@ TEST(Format, ALongTextIsFormattedWhole) {
 TEST(Format, PercentSignsComeFromTheFormatOnly) {
     EXPECT_EQ(gamefile::format("Morale: %i%%", 80), "Morale: 80%");
     EXPECT_EQ(gamefile::format("%s", "100% %s %n"), "100% %s %n");
+}
+
+// A keyword search from the top of a held file ends where a search that
+// reads the lines one by one ends: at the first line equal to the keyword,
+// also the rest of a long line or a last line without its line end, or at
+// the end of the file; the next reads go on from there alike.
+TEST(HeldFile, AKeywordSearchEndsWhereTheReadingOneEnds) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("varnholt_held_" + std::to_string(::getpid()) + ".txt")).string();
+    const std::string texts[] = {
+        "A\nUNITS\none\nUNITS\ntwo\n",
+        std::string(119, 'x') + "UNITS\r\nafter\r\n",
+        "first\nUNITS",
+        "no keyword here\n" + std::string(300, 'y') + "\n",
+        "",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        {
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(text.data(), 1, text.size(), f);
+            std::fclose(f);
+        }
+        for (const char* keyword : {"UNITS", "MISSING"}) {
+            LineReader plain = LineReader::from_text(text);
+            const bool found = plain.find_keyword(keyword);
+            gamefile::HeldFile hold(path);
+            LineReader held(path);
+            for (int round = 0; round < 2; ++round) {  // the second search is the hold's answer
+                held.rewind();
+                EXPECT_EQ(held.find_keyword(keyword), found);
+                EXPECT_EQ(held.line_number(), plain.line_number());
+                EXPECT_EQ(held.at_end(), plain.at_end());
+                EXPECT_EQ(all_lines(held), all_lines(plain));
+            }
+        }
+    }
+    std::remove(path.c_str());
 }

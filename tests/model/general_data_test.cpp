@@ -128,6 +128,7 @@ TEST_F(GeneralDataFile, AGdataLineIsRefusedForANumberOutsideItsRangeAndNotedWhen
         {" 0 3 0  1 0 0 0 0 1 0 5 6 30",      {""}},
         {" 1 5 8 999 2 2 2 2 1 1 5 7 99",     {""}},
         {" 1 4 1  3 1 0 2 1 1 0 5 6 1500",    {""}},  // the dialog keeps its own pause
+        {" 1 4 1  3 1 0 2 1 2-1 5 6 50",      {""}},  // flags set by any number but 0
         {" 1 4 1",                            {"", short_of(3)}},
         {"",                                  {"", short_of(0)}},
         {" 2 4 1  3 1 0 2 1 1 0 5 6 50",      {at + "side to move 2 is outside 0..1"}},
@@ -203,8 +204,9 @@ TEST_F(GeneralDataFile, TheRuleTablesAreRefusedForANumberOutsideItsRangeAndNoted
          {at("ADATA", 2, "AA-Radar level 1000 is outside -999..999")}},
         {replaced("ADATA", 1, adata(0, 0, 1, 100, 101, 15, 0, 0)),
          {at("ADATA", 1, "invasion chance 101 is outside 0..100")}},
-        {replaced("ADATA", 2, adata(0, 0, 1, 100, 80, 15, 0, 2)),
-         {at("ADATA", 2, "invasion flag 2 is outside 0..1")}},
+        // A flag is set by any number but 0.
+        {replaced("ADATA", 2, adata(0, 0, 1, 100, 80, 15, 0, 2)), {""}},
+        {replaced("ADATA", 2, adata(0, 0, 1, 100, 80, 15, 0, -1)), {""}},
         {replaced("ORDATA", 2, " 3  3  2  3  100  "),
          {at("ORDATA", 2, "reserve moves 100 is outside 0..99")}},
         {replaced("NAVYSEARCH", 8, "100 90 101 70"),

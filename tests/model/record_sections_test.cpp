@@ -91,10 +91,17 @@ TEST_F(RecordSectionReaders, TheCheckRefusesANumberOutsideWhatTheGameHoldsAndNot
         {"TECHS",   {"", "Zero              0  1  1   0   0  0  0"}, {"TECHS: lines 3 and 4 both hold the development id 0"}},
         {"EFFECTS", {" 1  6  0 25   5  0 13  2  0  0"},           {"EFFECTS line 3: nation 25 is no nation (0..22 or 30)"}},
         {"EFFECTS", {" 2  2  0 30   0  0  1  0  1 101"},          {"EFFECTS line 3: percent 101 is outside -100..100"}},
-        {"EFFECTS", {" 2 10  0 30   0  0  1  0  1  5"},           {"EFFECTS line 3: modification type 10 is outside 0..9"}},
+        // Codes to which the rules give a meaning past their names: a
+        // modification type that changes no value, a skill unknown to
+        // combat, a trigger that never holds, an action that does nothing;
+        // bytes are their low eight bits.
+        {"EFFECTS", {" 2 10  0 30   0  0  1  0  1  5"},           {""}},
+        {"EFFECTS", {" 2 257 0 286  0  3  1  0  1  5"},           {""}},
+        {"SKILLS",  {" 5  50  1  1  4  5  7"},                    {""}},
+        {"EVENTS",  {" 1  9  6  0  0  7 100  7 -15 -10  2"},      {""}},
         {"SKILLS",  {" 1  50 25  1  4  5  7"},                    {"SKILLS line 3: owner 25 is no nation (0..22 or 30)"}},
         {"SKILLS",  {" 1  50  1  1  8  5  7"},                    {"SKILLS line 3: start year 8 is outside 0..7"}},
-        {"SKILLS",  {" 5  50  1  1  4  5  7"},                    {"SKILLS line 3: kind 5 is outside 0..4"}},
+        {"SKILLS",  {"100  50  1  1  4  5  7"},                   {"SKILLS line 3: kind 100 is outside 0..99"}},
         {"EVENTS",  {" 1  6  6  0  0  2 100  7 -15 -10  0"},      {"EVENTS line 3: trigger date 6 is outside 0..5"}},
         {"EVENTS",  {" 7  3  6  0  0  2 100  7 -15 -10  0", "", " 7  1  1  1  6  0  50 18  1  0  0"},
                     {"EVENTS: lines 3 and 5 both hold the event id 7"}},

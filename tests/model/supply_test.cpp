@@ -634,7 +634,9 @@ TEST_F(Supply, TheCheckRefusesANumberOutOfItsRangeAndNotesAMissingOrShortSection
         {first_convoy(convoy_line({}, 100, 5, 1, 0, "Rich")),  {"SUPPLY line 3: base points 100 is outside 0..99"}},
         {first_convoy(convoy_line({}, 5, -1, 1, 0, "Owed")),   {"SUPPLY line 3: current points -1 is outside 0..99"}},
         {first_convoy(convoy_line({}, 5, 5, 30, 0, "Nobody")), {"SUPPLY line 3: owner 30 is outside 0..22"}},
-        {first_convoy(convoy_line({}, 5, 5, 1, 2, "Twice")),   {"SUPPLY line 3: war only flag 2 is outside 0..1"}},
+        // The flag is set by any number but 0; the owner is a byte, 256 + 1 is 1.
+        {first_convoy(convoy_line({}, 5, 5, 1, 2, "Twice")),   {""}},
+        {first_convoy(convoy_line({}, 5, 5, 257, 0, "Wrapped")), {""}},
         {values(wide_limit),     {"SUPPLY line 9: trace limit 2147483647 is outside 0..99"}},
         {values(negative_home),  {"SUPPLY line 9: HOME_SUPPLY value -1 is outside 0..99"}},
         // What a line does not hold keeps what the game had.

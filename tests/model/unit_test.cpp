@@ -437,14 +437,50 @@ TEST_F(UnitTest, ReaderLeavesOutLinesWithUnknownCodesOnly) {
         "Information: UNITS line 4: Bad Type (id 2) has the unknown type 14 and is left out.",
         "Information: UNITS line 5: Bad Nation (id 3) has the unknown nation 25 and is left out.",
         "Information: UNITS line 6: Bad Status (id 4) has the unknown status 13 and is left out.",
-        "Information: UNITS line 7: Negative (id 5) has the unknown type -1 and is left out.",
+        "Information: UNITS line 7: Negative (id 5) has the unknown type 255 and is left out.",
     };
     EXPECT_EQ(lines, expected);
 }
 
-// The check before a load takes the numbers a game holds and refuses what
-// lies past the ceilings the rules hold them at (model/limits.h) or would run
-// long: a reserve unit's countdown past the highest partition id.
+// The reader's rules, which the check reads with: bytes (type, nation,
+// status) are their low eight bits, the used flag is set by any number but
+// 0, APs and the countdown below 0 are 0, a morale below 0 is 1 and one above
+// the limit the limit. Such a line loads with no word, and so does a harbour
+// unit that is finished, waiting at sea at "NO LOC" on no transport (no
+// transport carries one).
+TEST_F(UnitTest, ReaderAndCheckHoldTheNumbersByTheReadRules) {
+    const std::string text = file(units_section({
+        "Held            1 258 257 100 100  4 -4 100 -5 10  2 256 10 10  10  2  -1 -3",
+        "Capped          2  2  1 100 100  4  4 100 999 10  2  0 11 10  10 -1  -1  0",
+        "Mulberry B    267  4  2 100 100  0  0 100 100 10  2  6 30  0  10  0  -1  0",
+    }));
+    file_findings found;
+    u_list::check_file(text, found);
+    EXPECT_EQ(found.refusal, "");
+    EXPECT_TRUE(found.notes.empty());
+    ASSERT_TRUE(units.read(text));
+    EXPECT_EQ(shown(), 0);
+    const unit* held = units.find_by_id(1);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->type(), CORPS);
+    EXPECT_EQ(held->nation(), GERMANY);
+    EXPECT_EQ(held->status(), ON_MAP);
+    EXPECT_EQ(held->aps(), 0);
+    EXPECT_EQ(held->morale(), 1);
+    EXPECT_TRUE(held->is_used());
+    EXPECT_EQ(held->countdown(), 0);
+    const unit* capped = units.find_by_id(2);
+    ASSERT_NE(capped, nullptr);
+    EXPECT_EQ(capped->morale(), MORALE_LIMIT);
+    EXPECT_TRUE(capped->is_used());
+    EXPECT_TRUE(model_test::popup_lines().empty());
+}
+
+// The check before a load takes the numbers the rules count with and refuses
+// what would overflow or run past the columns that keep it: a walk of more
+// APs than the two columns carry, strengths and costs whose sums over every
+// unit of a game pass 2^31, a reserve unit's countdown past the highest
+// partition id.
 TEST_F(UnitTest, TheCheckTakesWhatTheGameHoldsAndRefusesWhatRunsLong) {
     // One unit's line, as the writer writes it, changed by `change`.
     auto line_of = [](int type, const std::function<void(unit&)>& change) {
@@ -496,6 +532,9 @@ TEST_F(UnitTest, TheCheckTakesWhatTheGameHoldsAndRefusesWhatRunsLong) {
         {line_of(CORPS, efficiency(efficiency_ceiling + 1)), "UNITS line 3: efficiency 1000 is outside 0..999"},
         {line_of(ESCORT, efficiency(MARK_TO_INSERT)),   ""},
         {line_of(ESCORT, efficiency(efficiency_ceiling + 1)), "UNITS line 3: efficiency 1000 is outside 0..999"},
+        // What the reader holds is what the check holds: APs and the
+        // countdown below 0 are 0, a morale below 0 is 1, a used flag of 2 is set.
+        {line_of(CORPS, [](unit& u) { u.set_morale(999); }), ""},
     };
     // clang-format on
     for (const auto& [line, expected] : cases) {

@@ -520,3 +520,22 @@ INSTANTIATE_TEST_SUITE_P(Poland, EdgesOfTheRanges, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Top" : "Bottom"); });
 
 }  // namespace
+
+// On a game loaded before, a file without its general data loads with a note,
+// the calendar and the weather kept; with no game loaded it is refused.
+TEST_F(ModelTest, AFileWithoutItsGeneralDataLoadsOnAGameLoadedBefore) {
+    const std::string save = read_text(poland_scenario);
+    const std::string without_gdata =
+        lines_from(save, 1, line_of(save, "GDATA") - 1) + lines_from(save, line_of(save, "GDATA") + 2, 1 << 20);
+    const std::string path = file(without_gdata);
+    clear_nations();
+    EXPECT_TRUE(check_game_file(path).refused());
+    ASSERT_TRUE(nations.read(poland_scenario));
+    const file_findings found = check_game_file(path);
+    EXPECT_EQ(found.refusal, "");
+    const std::string note =
+        "Information: GDATA: the file holds no such section; the side to move, the calendar, the weather, the end of "
+        "the game and the dice delay keep what the game before had.";
+    EXPECT_NE(std::find(found.notes.begin(), found.notes.end(), note), found.notes.end());
+    clear_nations();
+}

@@ -10,6 +10,7 @@ namespace {
 
 bool echo = false;
 std::string last;
+std::vector<std::string>* collected = nullptr;
 
 // The message window's lines as the player would have read them: every line
 // shown once, with the window's title.
@@ -20,6 +21,7 @@ void read_messages(const message_window& window, bool) {
     seen = &window;
     for (; printed < window.line_count(); ++printed) {
         last = window.line(printed);
+        if (collected) collected->push_back(window.caption() + ": " + last);
         if (echo) std::fprintf(stderr, "%s: %s\n", window.caption().c_str(), last.c_str());
     }
 }
@@ -33,5 +35,7 @@ void start(bool echo_messages) {
 }
 
 const std::string& last_message() { return last; }
+
+void collect_messages(std::vector<std::string>* into) { collected = into; }
 
 }  // namespace headless

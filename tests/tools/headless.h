@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace headless {
 
@@ -14,5 +15,9 @@ void start(bool echo_messages);
 
 // Lines the message window showed since start, for a one-line reason.
 const std::string& last_message();
+
+// While `into` is given, every line the message window shows is added to it
+// with its window's title in front ("Load Game: ..."); null ends it.
+void collect_messages(std::vector<std::string>* into);
 
 }  // namespace headless

@@ -1,0 +1,105 @@
+#include "model/record_fields.h"
+
+#include "model/gamefile.h"
+
+const char* read_rule_name(read_rule rule) {
+    switch (rule) {
+    case read_rule::number: return "number";
+    case read_rule::flag: return "flag";
+    case read_rule::low_byte: return "low byte";
+    case read_rule::word16: return "16 bits";
+    case read_rule::held: return "held";
+    case read_rule::code: return "code";
+    }
+    return "?";
+}
+
+int field_slot::held(int read) const {
+    const int v = rule_ == read_rule::flag ? read != 0 : hold_ ? hold_(read) : read;
+    return std::visit(
+        [v](auto* p) {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, bool>)
+                return int(v != 0);
+            else
+                return int(static_cast<T>(v));
+        },
+        value_);
+}
+
+int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<int> values) {
+    for (std::size_t i = 0; i < t.size() && i < values.size(); ++i) values[i] = t[i].get();
+    int read = 0;
+    for (std::size_t i = 0; i < t.size() && i < values.size(); ++i) {
+        int n = 0;
+        if (!f.integer(n, form == line_form::packed ? t[i].read_width() : 0)) break;
+        values[i] = t[i].held(n);
+        ++read;
+    }
+    return read;
+}
+
+int scan_fields(std::string_view line, field_table t, line_form form, std::span<int> values) {
+    gamefile::Fields f(line);
+    return scan_fields(f, t, form, values);
+}
+
+void store_fields(field_table t, std::span<const int> values) {
+    for (std::size_t i = 0; i < t.size() && i < values.size(); ++i) t[i].set(values[i]);
+}
+
+namespace {
+
+// The values of one line: no line of the game holds more.
+constexpr std::size_t most_values = 64;
+
+}  // namespace
+
+int read_fields(std::string_view line, field_table t, line_form form) {
+    int v[most_values];
+    const std::span<int> values(v, std::min(t.size(), most_values));
+    const int read = scan_fields(line, t, form, values);
+    store_fields(t.first(std::size_t(read)), values);
+    return read;
+}
+
+void check_fields(range_check& ranges, int line, field_table t, std::span<const int> values, int read,
+                  bool second_layout) {
+    for (std::size_t i = 0; i < t.size() && i < values.size() && int(i) < read; ++i)
+        ranges.value(line, t[i].range(second_layout), values[i]);
+}
+
+int check_line(range_check& ranges, int line, std::string_view text, field_table t, line_form form) {
+    int v[most_values];
+    const std::span<int> values(v, std::min(t.size(), most_values));
+    const int read = scan_fields(text, t, form, values);
+    check_fields(ranges, line, t, values, read);
+    return read;
+}
+
+void append_fields(std::string& out, field_table t, line_form form) {
+    if (form == line_form::separated) {
+        for (const field_slot& s : t) {
+            out += ' ';
+            gamefile::append_field(out, s.get(), s.width());
+        }
+        return;
+    }
+    if (form == line_form::trailing) {
+        for (const field_slot& s : t) {
+            gamefile::append_field(out, s.get(), s.width());
+            out += ' ';
+        }
+        return;
+    }
+    gamefile::FieldLine line;
+    for (const field_slot& s : t)
+        line.add(s.is_whole() ? s.get() : gamefile::held_in_field(s.get(), s.width()), s.width());
+    out += line.str();
+}
+
+std::string line_of(field_table t, line_form form) {
+    std::string out;
+    append_fields(out, t, form);
+    return out;
+}
