@@ -93,7 +93,7 @@ void bomber_state::fly(bomber_raid& raid) const {
                 ++raid.turned_back;
         }
     }
-    const int c = hit_chance(raid.target_type, game_data.aa_radar_level(general_data::other_side(raid.side)));
+    const int c = hit_chance(raid.target_type, game_data.aa_radar_level(enemy_side(raid.side)));
     for (int i = 0; i < raid.cleared; ++i) {
         if (raid.target_type == BOMB_OIL)
             raid.hits += general_data::roll_d100() <= c ? 1 : 0;

@@ -34,7 +34,6 @@ constexpr int conflict_pairs[CONFLICT_COUNT][2] = {{RUSSIA, RUMANIA}, {BULGARIA,
 
 void refresh_window() { call_hook(links_of_politics().refresh_window); }
 
-int enemy_of(int side) { return side == AXIS ? ALLIED : side == ALLIED ? AXIS : politic_state::no_side; }
 
 // "AXIS" or "ALLIES".
 std::string side_name(int side) { return general_data::alliance_name(side); }
@@ -148,7 +147,7 @@ void politic_state::balkan_reaction() {
         w.clear_lines();
         w.add_line(gamefile::format("%s executes balkan pact", nations.name(n).c_str()));
         w.show_modal();
-        enter_war(n, enemy_of(last_side_), true, true, "Balkan reaction.");
+        enter_war(n, enemy_side(last_side_), true, true, "Balkan reaction.");
         return;
     }
 }
@@ -211,7 +210,7 @@ void politic_state::balkan_join_test(int n, std::string& result) {
     nations.set_balkan_pact_member(n, true);
 }
 
-void politic_state::declare_war(int n, int side) { enter_war(n, enemy_of(side), true, true, "War is declared!"); }
+void politic_state::declare_war(int n, int side) { enter_war(n, enemy_side(side), true, true, "War is declared!"); }
 
 bool politic_state::update_war_button(int n) {
     return n >= 0 && n <= last_nation && std::abs(nations.attitude(n)) != full_attitude &&

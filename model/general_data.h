@@ -56,8 +56,6 @@ class general_data {
 public:
     static constexpr int axis_side = 0;
     static constexpr int allied_side = 1;
-    // The enemy of the side: the Allies for the Axis, the Axis for any other.
-    static constexpr int other_side(int side) { return side == axis_side ? allied_side : axis_side; }
     static constexpr int powers = 5;  // 0 Russia, 1 Germany, 2 Britain, 3 USA, 4 Italy
     static constexpr int weather_zones = 4;
     static constexpr int zone_arctic_circle = 0;

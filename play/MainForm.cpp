@@ -273,7 +273,7 @@ void TForm1::reset_attack_buttons() {
 }
 
 void TForm1::set_attack_buttons(int x, int y) {
-    const attack_rules& rules = rules_of_attacks();
+    const attack_rules& rules = rules_of_attack();
     const int side = game_data.side();
     unit* target = units.find_at_hex(x, y);
     const bool assault = target && target->can_be_attacked_by(side, true) &&

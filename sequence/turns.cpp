@@ -44,13 +44,13 @@ void refresh_title_and_caption() {
 // its condition holds; false when the player stopped.
 bool go_on_after(bool condition, const char* question) { return !condition || confirm_continue(question) != 0; }
 
-turn_rules& rules() { return rules_of_turns(); }
+turn_rules& rules() { return rules_of_turn(); }
 
 bool has_spare_bulbs(int research_side) { return rules().spare_bulbs(research_side) > 0; }
 
 }  // namespace
 
-turn_rules& rules_of_turns() {
+turn_rules& rules_of_turn() {
     static turn_rules table = game_turn_rules();
     return table;
 }

@@ -68,7 +68,7 @@ struct turn_rules {
 // The game's own rules.
 turn_rules game_turn_rules();
 // The rules the sequence calls now.
-turn_rules& rules_of_turns();
+turn_rules& rules_of_turn();
 
 // The windows the sequence shows and refreshes, installed at start-up; an
 // empty member does nothing (the game without windows) or does as noted. The

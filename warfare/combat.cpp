@@ -21,7 +21,7 @@ attack_rules game_attack_rules() {
     return r;
 }
 
-attack_rules& rules_of_attacks() {
+attack_rules& rules_of_attack() {
     static attack_rules table = game_attack_rules();
     return table;
 }

@@ -295,4 +295,4 @@ struct attack_rules {
 // The game's own rules.
 attack_rules game_attack_rules();
 // The rules the attack buttons call now.
-attack_rules& rules_of_attacks();
+attack_rules& rules_of_attack();

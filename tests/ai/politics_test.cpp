@@ -408,7 +408,7 @@ TEST_F(ComputerPolitics, PressLoopEndsWhenThePointsRunOut) {
         SCOPED_TRACE(testing::Message() << c.side << " " << c.points);
         ai_log.open_new(ai_log_name);
         set_nation(SPAIN, NEUTRAL, 0, 100);
-        const int other = general_data::other_side(c.side);
+        const int other = enemy_side(c.side);
         points(c.side, c.points);
         points(other, 30);
         politics.set_last_side(other);

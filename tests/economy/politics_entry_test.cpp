@@ -70,7 +70,7 @@ TEST_F(PoliticsEntry, APressSucceedsAboveTheBreakValueAndAFailureCostsPoints) {
         // last acted for (the Axis here).
         EXPECT_EQ(politics.press_nation(SPAIN, c.side, false), c.result);
         EXPECT_EQ(politics.political_points(c.side), c.points_after);
-        EXPECT_EQ(politics.political_points(general_data::other_side(c.side)), 20);
+        EXPECT_EQ(politics.political_points(enemy_side(c.side)), 20);
         EXPECT_EQ(nations.attitude(SPAIN), c.attitude_after);
     }
 }

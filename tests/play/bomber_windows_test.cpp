@@ -267,8 +267,8 @@ TEST_F(BomberWindows, ARaidAtTheTurnStartShowsItsResults) {
     for (unit& u : units) u.set_used(false);
     // The window shows the Allied fleet; the raids, the Axis's last, leave it so.
     w.show_side(general_data::allied_side);
-    rules_of_turns().strategic_bombing(general_data::allied_side);
-    rules_of_turns().strategic_bombing(general_data::axis_side);
+    rules_of_turn().strategic_bombing(general_data::allied_side);
+    rules_of_turn().strategic_bombing(general_data::axis_side);
     EXPECT_EQ(w.shown_side(), general_data::allied_side);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(bombers.bomber_points(1), 3);
@@ -298,7 +298,7 @@ TEST_F(BomberWindows, TheInterceptorsShowWithTheirNames) {
         EXPECT_EQ(named, guards) << names;
         ui::test::click(f.CloseBtn);
     });
-    rules_of_turns().strategic_bombing(general_data::allied_side);
+    rules_of_turn().strategic_bombing(general_data::allied_side);
     EXPECT_EQ(bombers.interceptor_counts()[GERMANY], guards);
 }
 
@@ -309,7 +309,7 @@ TEST_F(BomberWindows, TheTurnSequencesTargetCheckTellsTheChange) {
     bombers.set_target_owner(0, RUSSIA);
     nations.set_alliance(RUSSIA, CONQUERED);
     popups.shown.clear();
-    rules_of_turns().check_bomber_target_change(general_data::axis_side);
+    rules_of_turn().check_bomber_target_change(general_data::axis_side);
     EXPECT_EQ(bombers.target_owner(0), BRITAIN);
     EXPECT_EQ(popups.shown, std::vector<std::string>{"BOMBER Target changed to BRITAIN."});
 }
@@ -388,7 +388,7 @@ TEST_F(BomberWindows, ScreenshotOfTheBombingWindows) {
         ui::test::click(static_cast<TBombResultsForm&>(*run.form).CloseBtn);
     });
     general_data::seed(5);
-    rules_of_turns().strategic_bombing(general_data::allied_side);
+    rules_of_turn().strategic_bombing(general_data::allied_side);
     w.show_side(general_data::allied_side);
     ui::process_messages();
     const ui::Bitmap bomber = w.grab();

@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override {
         map.hide();
-        rules_of_attacks() = game_attack_rules();
+        rules_of_attack() = game_attack_rules();
         install_hooks();
         ui::test::set_screen_size(0, 0);
         // The commands a test replaced go back to the window's own, bound to
@@ -232,7 +232,7 @@ TEST_F(MainWindow, AttackButtonsShareTheirRow) {
     for (ui::Button* b : {&w.StrikeBtn, &w.BombardBtn, &w.AssaultBtn}) b->on_click = [] {};
     unit& pole = add_unit(1, ARMY, POLAND, 10, 10);
     int strike = 0, ships = 0;
-    attack_rules& rules = rules_of_attacks();
+    attack_rules& rules = rules_of_attack();
     rules.best_strike_value = [&](const unit& u) {
         EXPECT_EQ(&u, &pole);
         return strike;

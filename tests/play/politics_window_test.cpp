@@ -182,7 +182,7 @@ TEST_F(PoliticsWindow, GermanysFallAtTheEndOfAnImpulseEndsTheGame) {
         }
     ASSERT_GT(critical, 0);
     EXPECT_FALSE(check_game_over());
-    EXPECT_EQ(rules_of_turns().check_surrenders(ALLIED), 1);
+    EXPECT_EQ(rules_of_turn().check_surrenders(ALLIED), 1);
     EXPECT_EQ(nations.alliance(GERMANY), CONQUERED);
     EXPECT_TRUE(check_game_over());
     ASSERT_FALSE(popups.shown.empty());

@@ -129,7 +129,7 @@ TEST_F(ResearchWindow, TheScenariosResearchSectionsAreReadAndSavedBack) {
     EXPECT_EQ(saved[15], " 3 0 1 1   //TANK DEVELOPMENT ");
     EXPECT_EQ(saved[24], "  1  2  2  6  6  6");
     // The turn sequence asks the research state about unplaced bulbs.
-    EXPECT_EQ(rules_of_turns().spare_bulbs(1), 2);
+    EXPECT_EQ(rules_of_turn().spare_bulbs(1), 2);
 }
 
 TEST_F(ResearchWindow, ShowsTheRowsOfTheSideOfThePowerItIsOpenedFor) {
@@ -480,7 +480,7 @@ TEST_F(ResearchWindow, ABreakthroughAtTheTurnStartShowsItsPageAndIsLogged) {
     TResearchForm& w = research_window();
     w.show_research(RUSSIA);
     w.AreaClick(3);
-    rules_of_turns().research_phase(general_data::axis_side);
+    rules_of_turn().research_phase(general_data::axis_side);
     EXPECT_EQ(w.current_side(), RUSSIAN_RESEARCH);
     EXPECT_EQ(w.selected_area(), 3);
     EXPECT_EQ(captions, (std::vector<std::string>{"A German technological breakthrough! Nebelwerfer 41"}));

@@ -184,7 +184,7 @@ protected:
         set_message_watch([this](const message_window& window, bool modal) {
             if (modal) answer(window);
         });
-        rules_of_turns() = recording_rules();
+        rules_of_turn() = recording_rules();
         record_turn_windows(links_of_turns());
         links_of_game_road() = recording_windows();
         watch_the_platform();
@@ -193,7 +193,7 @@ protected:
     void TearDown() override {
         close_game();
         bases.clear();
-        rules_of_turns() = game_turn_rules();
+        rules_of_turn() = game_turn_rules();
         test_files::restore_links();
         set_message_watch(nullptr);
         // No stand-in outlives the test that made it.
@@ -514,11 +514,11 @@ TEST_F(TurnSequence, AnAutomaticSaveThatFailsIsReportedAndTheImpulseStillEnds) {
 }
 
 TEST_F(TurnSequence, AnErrorInAPhaseLeavesTheImpulseCommandWorking) {
-    rules_of_turns().escape_lost_ports = [](int) { throw std::runtime_error("phase failed"); };
+    rules_of_turn().escape_lost_ports = [](int) { throw std::runtime_error("phase failed"); };
     EXPECT_THROW(end_impulse(), std::runtime_error);
     EXPECT_FALSE(impulse_sequence_running());
     EXPECT_FALSE(input_held);
-    rules_of_turns().escape_lost_ports = [](int) {};
+    rules_of_turn().escape_lost_ports = [](int) {};
     end_impulse();
     EXPECT_EQ(game_data.side(), 1);
 }

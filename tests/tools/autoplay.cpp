@@ -194,13 +194,13 @@ int play(const command_line& c) {
 
     // The result code the sequence's game-over test gets from the politics.
     static int level = game_goes_on;
-    rule<int()>& victory = rules_of_turns().victory_level;
+    rule<int()>& victory = rules_of_turn().victory_level;
     victory = [politics = victory.function()] { return level = politics(); };
 
     turn_log.open_new("autoplay.log");
     // A surrender is logged in the impulse it happens in, before the calendar
     // moves on.
-    rule<int(int)>& surrenders = rules_of_turns().check_surrenders;
+    rule<int(int)>& surrenders = rules_of_turn().check_surrenders;
     surrenders = [politics = surrenders.function()](int side) {
         const int count = politics(side);
         if (count > 0) log_state();
