@@ -83,7 +83,7 @@ int ai_trace_to_enemy(int& x, int& y, int range, int alliance, bool want_unit, i
                       bool terrain_costs) {
     const int enemy = enemy_side(alliance);
     const supply_pass picture;
-    const bool traced = unit_id == options.debug_ai_unit();
+    const bool traced = debug_names_unit(options.debug_ai_unit(), unit_id);
     HexNODE_list list(traced, COMPUTER_SEARCH);
     // The lines are made only for the traced unit's search.
     auto trace = [&](const char* line_format, auto... values) {

@@ -105,3 +105,11 @@ inline hex_node* HexNODE_list::pop_front() {
 
 // The trace file name of a list kind.
 const char* hex_list_file_name(int kind);
+
+// Whether the debug settings name the unit or the hex whose search is traced.
+// The debug dialog offers unit ids and hex coordinates from 1 on, so 0, the
+// scenario's value, names none: a game that asks for no trace writes none.
+constexpr bool debug_names_unit(int setting, int unit_id) { return setting >= 1 && unit_id == setting; }
+constexpr bool debug_names_hex(int setting_x, int setting_y, int x, int y) {
+    return setting_x >= 1 && setting_y >= 1 && x == setting_x && y == setting_y;
+}

@@ -196,6 +196,7 @@ bool supply_data::trace_hex_valid(int x, int y, int code, int cost, int limit, c
 int supply_data::source_value_at(int x, int y, int cost, HexNODE_list& search, bool unit_sources) const {
     const bool debug = debug_unit_supply();
     auto examined = [&](const char* fmt, const std::string& name, int v) {
+        if (!debug && !search.logging()) return;
         std::string line = gamefile::format(fmt, name.c_str(), v);
         if (debug) messages().add_line(line);
         if (search.logging()) search.write_log(line + "\n");
@@ -227,7 +228,7 @@ int supply_data::source_value_at(int x, int y, int cost, HexNODE_list& search, b
 int supply_data::unit_supply_trace(int x, int y, int code, int limit) const {
     supply_pass pass;
     const unit* first = units.find_at_hex(x, y);
-    const bool log = first && first->id() == options.debug_supply_unit();
+    const bool log = first && debug_names_unit(options.debug_supply_unit(), first->id());
     HexNODE_list search(log, UNIT_SEARCH);
     if (log) search.write_log(gamefile::format("Unit supply: %i %i alliance:%i limit:%i\n", x, y, code, limit));
     search.add_node(x, y, 0);
@@ -290,7 +291,7 @@ int supply_data::base_partition_type(int x, int y, int code) const {
     if (start->is_port()) ++ports;
 
     const game_options& menu = options;
-    const bool log = x == menu.debug_base_x() && y == menu.debug_base_y();
+    const bool log = debug_names_hex(menu.debug_base_x(), menu.debug_base_y(), x, y);
     HexNODE_list search(log, BASE_SEARCH);
     if (log) search.write_log(gamefile::format("Partition of %s for alliance %i\n", start->name().c_str(), code));
     search.add_node(x, y, 0);
@@ -328,7 +329,7 @@ bool supply_data::trace_to_base(int x, int y, int code, int& id, int& type) cons
     }
     supply_pass pass;
     const game_options& menu = options;
-    const bool log = x == menu.debug_trace_x() && y == menu.debug_trace_y();
+    const bool log = debug_names_hex(menu.debug_trace_x(), menu.debug_trace_y(), x, y);
     HexNODE_list search(log, TRACE_SEARCH);
     if (log) search.write_log(gamefile::format("Trace to base: %i %i alliance:%i\n", x, y, code));
     search.add_node(x, y, 0);

@@ -373,6 +373,30 @@ TEST_F(HexSearch, WalkpathWritesItsTraceIntoTheRuntimeFolder) {
     EXPECT_FALSE(std::ifstream(path).good());
 }
 
+// The debug settings name a unit or a hex from 1 on, as the debug dialog
+// offers them; 0, the scenario's value, names none.
+TEST(DebugTargets, ZeroNamesNoUnitAndNoHex) {
+    struct unit_case {
+        int setting, id;
+        bool named;
+    };
+    // clang-format off
+    for (unit_case c : {unit_case{0, 0, false}, {-1, -1, false}, {5, 5, true}, {5, 4, false}, {1, 1, true},
+                        {99, 99, true}, {0, 7, false}})
+        EXPECT_EQ(debug_names_unit(c.setting, c.id), c.named) << c.setting << " " << c.id;
+    // clang-format on
+    struct hex_case {
+        int sx, sy, x, y;
+        bool named;
+    };
+    // clang-format off
+    for (hex_case c : {hex_case{0, 0, 0, 0, false}, {-1, -1, -1, -1, false}, {0, 20, 0, 20, false},
+                       {12, 0, 12, 0, false}, {12, 20, 12, 20, true}, {12, 20, 12, 21, false},
+                       {12, 20, 13, 20, false}, {1, 1, 1, 1, true}})
+        EXPECT_EQ(debug_names_hex(c.sx, c.sy, c.x, c.y), c.named) << c.sx << "," << c.sy << " " << c.x << "," << c.y;
+    // clang-format on
+}
+
 // ---------------------------------------------------------------------------
 // Zones of control
 
