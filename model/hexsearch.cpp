@@ -165,7 +165,8 @@ bool hex_map::find_adjacent_friendly_hex(int& x, int& y, int alliance) const {
 
 bool hex_map::find_adjacent_hex_off_base(int& x, int& y, int alliance) const {
     return first_neighbour_that(*this, x, y, [&](int nx, int ny) {
-        if (!units.is_free_friendly_hex(nx, ny, alliance, false) || controller_alliance(nx, ny) != alliance) return false;
+        if (!units.is_free_friendly_hex(nx, ny, alliance, false) || controller_alliance(nx, ny) != alliance)
+            return false;
         int distance = 99;
         nearest_friendly_base(nx, ny, 1, distance);
         return distance >= 2;
@@ -257,6 +258,16 @@ walk_answers& walk_memory() {
 
 int hex_map::walkpath_distance(int x1, int y1, int x2, int y2, int maximum, bool log) const {
     if (x1 == x2 && y1 == y2) return 0;
+    // Between two hexes of the map the search finds the target at its hex
+    // steps when they are the maximum or fewer, and stops after the first
+    // node beyond the maximum (so at the maximum + 1) when they are more than
+    // the maximum + 2. A target one or two steps past the maximum is found or
+    // not by the order of the nodes: that one is searched.
+    if (!log && maximum >= 0 && is_map_hex(x1, y1) && is_map_hex(x2, y2)) {
+        const int steps = map_hex_steps(x1, y1, x2, y2);
+        if (steps <= maximum) return steps;
+        if (steps > maximum + 2) return maximum + 1;
+    }
     std::uint64_t key = 0;
     const bool kept = !log && walk_answers::keyed(x1, y1, x2, y2, maximum, key);
     if (kept) {
@@ -352,8 +363,7 @@ base* hex_map::nearest_friendly_base(int x, int y, int limit, int& distance) con
 
 bool invader_may_land_on_owner(int invader, int owner) {
     switch (invader) {
-    case GERMANY:
-        return owner == BRITAIN || owner == VICHY || (owner == NORWAY && nations.alliance(NORWAY) == ALLIED);
+    case GERMANY: return owner == BRITAIN || owner == VICHY || (owner == NORWAY && nations.alliance(NORWAY) == ALLIED);
     case BRITAIN:
     case USA:
         return owner == GERMANY || owner == BENELUX || owner == FRANCE || owner == VICHY || owner == SPAIN ||
