@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "model/field_ranges.h"
@@ -10,6 +11,7 @@
 #include "model/general_data.h"
 #include "model/hexsearch.h"
 #include "model/nations.h"
+#include "model/unit.h"
 #include "model/unit_list.h"
 #include "model/game_options.h"
 #include "model/messages.h"
@@ -43,7 +45,9 @@ const char* const type_names[] = {"HOME_SUPPLY",      "LIMITED_SEA", "LIMITED_NO
 int cell_index(int x, int y) { return x * map_rows + y; }
 
 // Where the units stand while a supply pass lives. One store serves every
-// pass: taking a new picture clears only the hexes the last one filled.
+// pass: taking a new picture clears only the hexes the last one filled, and
+// a picture of units that have not changed since, under the same alliances,
+// is the picture a new pass would take.
 struct unit_snapshot {
     std::array<unsigned, cells> land{};   // bit c: an ON MAP land unit of alliance code c
     std::array<bool, cells> occupied{};   // an ON MAP land or air unit
@@ -57,13 +61,26 @@ struct unit_snapshot {
     std::vector<int> filled;  // the hexes this picture holds anything on
     // Route ships by sea zone and alliance code, -1 until counted.
     std::array<std::array<int, MAX_ALLIANCE>, sea_zone_count> ships{};
+    // What the picture was taken from: the units' `unit::layout_changes` and
+    // the alliance code of every nation id a unit may hold.
+    std::uint64_t taken_at = ~std::uint64_t(0);
+    std::array<int, 32> alliances{};
 
     unit_snapshot() {
         first_land.fill(-1);
         last_land.fill(-1);
     }
 
+    bool shows_the_units() const {
+        if (taken_at != unit::layout_changes()) return false;
+        for (int n = 0; n < int(alliances.size()); ++n)
+            if (alliances[std::size_t(n)] != nations.alliance(n)) return false;
+        return true;
+    }
+
     void take() {
+        for (auto& zone : ships) zone.fill(-1);
+        if (shows_the_units()) return;
         for (int i : filled) {
             land[std::size_t(i)] = 0;
             occupied[std::size_t(i)] = false;
@@ -71,7 +88,6 @@ struct unit_snapshot {
         }
         filled.clear();
         chain.clear();
-        for (auto& zone : ships) zone.fill(-1);
         for (const unit& u : units) {
             if (!u.is_on_map() || u.is_naval() || !on_grid(u.x(), u.y())) continue;
             const std::size_t i = std::size_t(cell_index(u.x(), u.y()));
@@ -88,6 +104,8 @@ struct unit_snapshot {
                 chain[std::size_t(last_land[i])].next = k;
             last_land[i] = k;
         }
+        taken_at = unit::layout_changes();
+        for (int n = 0; n < int(alliances.size()); ++n) alliances[std::size_t(n)] = nations.alliance(n);
     }
 };
 
