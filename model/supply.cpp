@@ -110,6 +110,7 @@ struct unit_snapshot {
 };
 
 unit_snapshot* the_snapshot = nullptr;
+std::uint64_t passes_begun = 0;
 
 unit_snapshot& snapshot_store() {
     static unit_snapshot store;
@@ -174,6 +175,7 @@ std::string partition_type_name(int type) {
 supply_pass::supply_pass() {
     if (the_snapshot) return;
     owner_ = true;
+    ++passes_begun;
     the_snapshot = &snapshot_store();
     the_snapshot->take();
 }
@@ -186,6 +188,8 @@ unsigned supply_pass::land_alliances_at(int x, int y) {
     if (!the_snapshot) return units.land_alliances_at(x, y);
     return on_grid(x, y) ? the_snapshot->land[std::size_t(cell_index(x, y))] : 0u;
 }
+
+std::uint64_t supply_pass::number() { return the_snapshot ? passes_begun : 0; }
 
 bool supply_pass::has_unit_at(int x, int y) {
     if (the_snapshot && on_grid(x, y)) return the_snapshot->occupied[std::size_t(cell_index(x, y))];

@@ -481,6 +481,30 @@ TEST_F(HexSearch, ZoneOfControlFollowsDirectionOrder) {
     EXPECT_EQ(hex_grid.zoc_state(10, 10, ALLIED), 2);
 }
 
+// A supply pass keeps the states it works out while it lives, each for its
+// hex and alliance code; the next pass sees the units as they stand then.
+TEST_F(HexSearch, ZonesOfControlKeptByAPassEndWithIt) {
+    three_alliances();
+    add_unit(10, 9, BRITAIN);
+    {
+        supply_pass pass;
+        EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);
+        EXPECT_EQ(hex_grid.zoc_state(10, 10, ALLIED), 2);
+        EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);
+        EXPECT_EQ(hex_grid.zoc_state(11, 10, AXIS), 0);
+        EXPECT_EQ(hex_grid.zoc_state(12, 10, AXIS), 2);
+        EXPECT_EQ(hex_grid.move_cost(10, 10, 11, 10, AXIS), hex_grid.terrain_move_cost(hex_grid.terrain(11, 10)) + 1);
+    }
+    units.find_at_hex(10, 9)->set_position(13, 10);
+    {
+        supply_pass pass;
+        EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 2);
+        EXPECT_EQ(hex_grid.zoc_state(12, 10, AXIS), 0);
+    }
+    EXPECT_EQ(hex_grid.zoc_state(12, 10, AXIS), 0);
+    EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 2);
+}
+
 TEST_F(HexSearch, ZoneOfControlSkipsWaterAndHexesOffTheMap) {
     test_map m;
     m.sea(10, 9, 1);
