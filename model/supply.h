@@ -4,9 +4,8 @@
 // the powers' production. One instance: `supply_net`; section "SUPPLY".
 #pragma once
 
-#include <cstdint>
-
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
