@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -61,9 +62,11 @@ struct unit_snapshot {
     std::vector<int> filled;  // the hexes this picture holds anything on
     // Route ships by sea zone and alliance code, -1 until counted.
     std::array<std::array<int, MAX_ALLIANCE>, sea_zone_count> ships{};
-    // What the picture was taken from: the units' `unit::layout_changes` and
-    // the alliance code of every nation id a unit may hold.
+    // What the picture was taken from: the units' `unit::layout_changes`,
+    // and the alliance codes of the nations of its land units (bit n of
+    // `land_nations`: nation n), which the picture shows.
     std::uint64_t taken_at = ~std::uint64_t(0);
+    std::uint32_t land_nations = 0;
     std::array<int, 32> alliances{};
 
     unit_snapshot() {
@@ -73,8 +76,10 @@ struct unit_snapshot {
 
     bool shows_the_units() const {
         if (taken_at != unit::layout_changes()) return false;
-        for (int n = 0; n < int(alliances.size()); ++n)
+        for (std::uint32_t rest = land_nations; rest != 0; rest &= rest - 1) {
+            const int n = std::countr_zero(rest);
             if (alliances[std::size_t(n)] != nations.alliance(n)) return false;
+        }
         return true;
     }
 
@@ -88,6 +93,7 @@ struct unit_snapshot {
         }
         filled.clear();
         chain.clear();
+        land_nations = 0;
         for (const unit& u : units) {
             if (!u.is_on_map() || u.is_naval() || !on_grid(u.x(), u.y())) continue;
             const std::size_t i = std::size_t(cell_index(u.x(), u.y()));
@@ -96,6 +102,9 @@ struct unit_snapshot {
             if (!u.is_land()) continue;
             int a = u.alliance();
             if (a >= 0 && a < 32) land[i] |= 1u << a;
+            // A unit's nation is 0..22 or 30 (none).
+            land_nations |= 1u << (u.nation() & 31);
+            alliances[std::size_t(u.nation() & 31)] = a;
             chain.push_back({&u, -1});
             const int k = int(chain.size()) - 1;
             if (last_land[i] < 0)
@@ -105,7 +114,6 @@ struct unit_snapshot {
             last_land[i] = k;
         }
         taken_at = unit::layout_changes();
-        for (int n = 0; n < int(alliances.size()); ++n) alliances[std::size_t(n)] = nations.alliance(n);
     }
 };
 
