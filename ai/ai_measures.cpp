@@ -1,5 +1,7 @@
 #include "ai/ai_measures.h"
 
+#include <cstdlib>
+
 #include "ai/ai_loops.h"
 #include "model/bases.h"
 #include "model/game_options.h"
@@ -29,9 +31,11 @@ int read_priority(int priority) { return priority == AI_AMPHIB_THREAT ? 2 : prio
 
 int walk_aps(const unit& u, bool use_full_aps) { return use_full_aps ? u.ap_max() : u.aps(); }
 
-// The hex lies too far off for the unit's APs to walk there at all.
+// The hex lies too far off for the unit's APs to walk there at all: its
+// rough distance (|dx| + |dy|) is above the APs + 2. Asked of every unit for
+// every base, it is worked out here.
 bool beyond_walk(int x, int y, const unit& u, bool use_full_aps) {
-    return hex_grid.rough_distance(u.x(), u.y(), x, y) > walk_aps(u, use_full_aps) + 2;
+    return std::abs(u.x() - x) + std::abs(u.y() - y) > walk_aps(u, use_full_aps) + 2;
 }
 
 }  // namespace
