@@ -1,8 +1,8 @@
 // The walking-distance search on the 51 x 46 map: a full search to a far
 // target and a search capped by a small maximum, each from many start hexes;
 // and the same questions asked of the walking distance, which answers from
-// the hex steps, or from the memory of earlier searches for a target just
-// past the maximum.
+// the hex steps, or from the memory of earlier searches for a target two
+// steps past the maximum.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -61,13 +61,13 @@ void BM_WalkpathAskedAgain(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkpathAskedAgain)->Unit(benchmark::kMicrosecond);
 
-// Targets one step past the maximum, asked again: the answers come from the
+// Targets two steps past the maximum, asked again: the answers come from the
 // memory of the searches.
 void BM_WalkpathPastTheMaximumAskedAgain(benchmark::State& state) {
     const std::vector<hex_pos> starts = start_hexes();
     for (auto _ : state) {
         for (const hex_pos& s : starts) {
-            const int tx = s.x + 5 <= map_columns - 2 ? s.x + 5 : s.x - 5;
+            const int tx = s.x + 6 <= map_columns - 2 ? s.x + 6 : s.x - 6;
             int d = hex_grid.walkpath_distance(s.x, s.y, tx, s.y, 4, false);
             benchmark::DoNotOptimize(d);
         }

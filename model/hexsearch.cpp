@@ -314,13 +314,14 @@ walk_answers& walk_memory() {
 int hex_map::walkpath_distance(int x1, int y1, int x2, int y2, int maximum, bool log) const {
     if (x1 == x2 && y1 == y2) return 0;
     // Between two hexes of the map the search finds the target at its hex
-    // steps when they are the maximum or fewer, and stops after the first
-    // node beyond the maximum (so at the maximum + 1) when they are more than
-    // the maximum + 2. A target one or two steps past the maximum is found or
-    // not by the order of the nodes: that one is searched.
+    // steps when they are the maximum + 1 or fewer (every node up to the
+    // maximum is expanded), and stops after the first node beyond the
+    // maximum (so at the maximum + 1) when they are more than the maximum + 2.
+    // A target two steps past the maximum is found or not by the order of the
+    // nodes: that one is searched.
     if (!log && maximum >= 0 && is_map_hex(x1, y1) && is_map_hex(x2, y2)) {
         const int steps = map_hex_steps(x1, y1, x2, y2);
-        if (steps <= maximum) return steps;
+        if (steps <= maximum + 1) return steps;
         if (steps > maximum + 2) return maximum + 1;
     }
     std::uint64_t key = 0;

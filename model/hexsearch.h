@@ -106,7 +106,7 @@ inline hex_node* HexNODE_list::pop_front() {
 // Hex steps between two hexes of the grid (odd rows shifted right), through
 // cube coordinates. The map has a shortest way of that many steps between
 // any two of its hexes, never more than the rough distance: the WALKPATH
-// distance of two hexes of the map that are the maximum or fewer steps apart.
+// distance of two hexes of the map at most the maximum + 1 steps apart.
 constexpr int map_hex_steps(int x1, int y1, int x2, int y2) {
     const int dq = (x1 - (y1 - (y1 & 1)) / 2) - (x2 - (y2 - (y2 & 1)) / 2);
     const int dr = y1 - y2;

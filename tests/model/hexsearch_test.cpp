@@ -378,8 +378,8 @@ TEST_F(HexSearch, EveryHexOfTheMapIsItsHexStepsAwayFromEveryOther) {
 }
 
 // The shortcut gives what the search gives, near the maximum above all: a
-// target at the maximum + 1 or + 2 steps is found or not by the order of
-// the nodes, one further off never.
+// target at the maximum + 1 steps is found, one at the maximum + 2 found or
+// not by the order of the nodes, one further off never.
 TEST_F(HexSearch, WalkpathBetweenHexesOfTheMapIsTheSearchsAnswerForEveryMaximum) {
     std::srand(13);
     for (int i = 0; i < 500; ++i) {
