@@ -1,5 +1,8 @@
 #include "ai/ai_assault.h"
 
+#include <array>
+#include <cstddef>
+
 #include "ai/ai_bases.h"
 #include "ai/ai_loops.h"
 #include "ai/ai_measures.h"
@@ -10,6 +13,7 @@
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/hexmap.h"
+#include "model/hexsearch.h"
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
@@ -47,17 +51,49 @@ constexpr const char* fleet_label = "AMPHIxxx";
 
 void log(const std::string& text) { ai_log.write(text); }
 
-void pause() { sleep_ms(options.comp_move_delay()); }
+void computer_move_pause() { sleep_ms(options.comp_move_delay()); }
 
 int side_to_move() { return game_data.side(); }
 
 bool is_open_zone(int zone) { return zone >= BALTIC_SEA && zone <= BLACK_SEA; }
 
+// The hexes of the map within the attack range of some unit of the side to
+// move that may join an attack on the ground (a plane strikes instead), by
+// the walking distance the attackers are gathered by. Elsewhere
+// `combat::collect_attackers` finds no attacker, so a search for a target
+// asks it only for the targets in reach, not for every unit of the list.
+class attack_reach {
+public:
+    attack_reach() {
+        const int side = side_to_move();
+        for (const unit& u : units) {
+            if (!u.is_on_map() || u.is_naval() || u.type() == PLANE || !u.is_on_side(side)) continue;
+            if (!is_map_hex(u.x(), u.y())) {
+                everywhere_ = true;
+                return;
+            }
+            const int range = unit_attack_range(u.type(), false);
+            for (int x = u.x() - range; x <= u.x() + range; ++x)
+                for (int y = u.y() - range; y <= u.y() + range; ++y)
+                    if (is_map_hex(x, y) && map_hex_steps(x, y, u.x(), u.y()) <= range)
+                        in_reach_[std::size_t(x * map_rows + y)] = true;
+        }
+    }
+    bool holds(int x, int y) const {
+        return everywhere_ || !is_map_hex(x, y) || in_reach_[std::size_t(x * map_rows + y)];
+    }
+
+private:
+    bool everywhere_ = false;
+    std::array<bool, map_columns * map_rows> in_reach_{};
+};
+
 // Some unit the side can attack: every filter but the odds. The attacker
 // list then holds the attackers.
-bool attackable(unit& u, bool include_used, bool bases_only) {
+bool attackable(unit& u, bool include_used, bool bases_only, const attack_reach& reach) {
     if (!u.can_be_attacked_by(side_to_move(), !include_used)) return false;
     if (bases_only && !bases.find_at_hex(u.x(), u.y())) return false;
+    if (!reach.holds(u.x(), u.y())) return false;
     if (current_combat.collect_attackers(false, false, u.x(), u.y(), false, include_used) < 1) return false;
     return include_used || !current_combat.all_attackers_human();
 }
@@ -89,8 +125,9 @@ bool clear_hex(int x, int y) {
 
 unit* ai_find_overrun_target(unit*& attacker) {
     attacker = nullptr;
+    const attack_reach reach;
     for (unit& u : units) {
-        if (!attackable(u, true, false)) continue;
+        if (!attackable(u, true, false, reach)) continue;
         attacker = current_combat.pick_overrun_attacker(u);
         current_combat.attackers = {};
         if (attacker) return &u;
@@ -101,16 +138,18 @@ unit* ai_find_overrun_target(unit*& attacker) {
 
 unit* ai_find_assault_target(bool overrun, bool bases_only) {
     unit* pick = nullptr;
+    const attack_reach reach;
     for (unit& u : units)
-        if (attackable(u, false, bases_only) && odds_column(u, overrun) >= assault_column) pick = &u;
+        if (attackable(u, false, bases_only, reach) && odds_column(u, overrun) >= assault_column) pick = &u;
     current_combat.attackers = {};
     return pick;
 }
 
 unit* ai_find_surrounded_target(bool bases_only) {
     unit* pick = nullptr;
+    const attack_reach reach;
     for (unit& u : units) {
-        if (!attackable(u, false, bases_only)) continue;
+        if (!attackable(u, false, bases_only, reach)) continue;
         if (current_combat.listed_count() < hex_grid.count_land_neighbours(u.x(), u.y())) continue;
         if (odds_column(u, false) > 0) pick = &u;
     }
@@ -177,11 +216,11 @@ void ai_assault::jump_into_hex(int x, int y) {
     }
     log(gamefile::format("Jump assault unit found: %s. \n", u->name().c_str()));
     process_messages();
-    pause();
+    computer_move_pause();
     u->set_ap(u->aps() - hex_grid.move_cost(u->x(), u->y(), x, y, u->alliance()));
     move_unit_to_hex(*u, x, y);
     process_messages();
-    pause();
+    computer_move_pause();
 }
 
 void ai_assault::jump_move(int x, int y) {
@@ -215,7 +254,8 @@ void ai_assault::plan_invasion(int power) {
     if (norway_evacuation_due(power)) {
         int evacuees = 0;
         base* evacuation_base = computer_bases.source_base(power, evacuees, true, false);
-        log(gamefile::format("AMPHIB:Evac NORWAY to %i/%i.\n", places::norway_evacuation_landing.x, places::norway_evacuation_landing.y));
+        log(gamefile::format("AMPHIB:Evac NORWAY to %i/%i.\n", places::norway_evacuation_landing.x,
+                             places::norway_evacuation_landing.y));
         invade(places::norway_evacuation_landing.x, places::norway_evacuation_landing.y, GERMANY, evacuation_base);
         return;
     }
@@ -257,8 +297,7 @@ void ai_assault::plan_invasion(int power) {
 
 bool ai_assault::enough_invaders(int power, int minimum, int count) {
     if (power == RUSSIA) return false;
-    if (power == GERMANY &&
-        (nations.is_at_war(RUSSIA) || politics.is_russia_preparing() || nations.is_at_war(FRANCE)))
+    if (power == GERMANY && (nations.is_at_war(RUSSIA) || politics.is_russia_preparing() || nations.is_at_war(FRANCE)))
         return false;
     if (power != GERMANY && power != BRITAIN && power != USA) return true;
     if (count >= minimum) return true;
@@ -343,7 +382,7 @@ int ai_assault::load_invasion(int target_zone, int nation, base& source) {
         unit* transport = current_combat.find_transport_with_room(u->cargo_size(false), zone);
         if (!transport) return false;
         centre_on(source.x(), source.y());
-        pause();
+        computer_move_pause();
         log(gamefile::format("AMPHIB:Loading %s into %s.\n", u->name().c_str(), transport->name().c_str()));
         if (!load_unit_on_transport(*transport, *u, false)) {
             log("AMPHIB:Unit could not load!\n");

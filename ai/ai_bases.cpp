@@ -47,9 +47,14 @@ bool is_computer_controlled(const base& b) { return is_computer_nation(hex_grid.
 bool is_on_side(const base& b, int side) { return same_side(controller_code(b.x(), b.y()), side); }
 
 // The lines on base threats go to the computer-opponent log only while the
-// "AI Base Threat" debug setting is on.
-void debug(const std::string& text) {
-    if (options.debug_base_threat()) ai_log.write(text);
+// "AI Base Threat" debug setting is on, and are made only then.
+template <typename... Values>
+void debug(const char* line_format, Values... values) {
+    if (!options.debug_base_threat()) return;
+    if constexpr (sizeof...(Values) == 0)
+        ai_log.write(line_format);
+    else
+        ai_log.write(gamefile::format(line_format, values...));
 }
 const char* name_of(const base& b) { return b.name().c_str(); }
 
@@ -59,7 +64,7 @@ const char* name_of(const base& b) { return b.name().c_str(); }
 // Priorities.
 
 void ai_bases::set_base_priorities(int side) {
-    debug(gamefile::format("Setting base priority for %s bases.\n", general_data::alliance_name(side, true).c_str()));
+    debug("Setting base priority for %s bases.\n", general_data::alliance_name(side, true).c_str());
     // No unit moves while the priorities are measured.
     const supply_pass picture;
     for (base& b : bases)
@@ -69,25 +74,23 @@ void ai_bases::set_base_priorities(int side) {
 void ai_bases::set_base_priority(base& b, int side) {
     const int enemy = enemy_side(side);
     const int x = b.x(), y = b.y();
-    debug(gamefile::format("\nStarting %s base priority.\n", name_of(b)));
+    debug("\nStarting %s base priority.\n", name_of(b));
     int threat = ai_strength_near_hex(x, y, enemy, true, false, false, true);
-    debug(gamefile::format("%s enemy threat val: %i\n", name_of(b), threat));
+    debug("%s enemy threat val: %i\n", name_of(b), threat);
     const int defence = ai_strength_near_hex(x, y, side, true, false, false, false);
     bool amphib = false;
     threat += priority_bump(x, y, side, amphib);
     if (b.is_critical() && nations.is_at_war(hex_grid.owner(x, y))) {
         threat *= 2;
-        debug(gamefile::format("%s is critical!!! threat doubled to: %i\n", name_of(b), threat));
+        debug("%s is critical!!! threat doubled to: %i\n", name_of(b), threat);
     }
     int priority = threat - defence;
-    debug(gamefile::format("%s defense str val: (-)%i\n", name_of(b), defence));
-    debug(
-        gamefile::format(priority >= 1 ? "*** %s priority is: %i***\n" : "%s priority is: %i\n", name_of(b), priority));
+    debug("%s defense str val: (-)%i\n", name_of(b), defence);
+    debug(priority >= 1 ? "*** %s priority is: %i***\n" : "%s priority is: %i\n", name_of(b), priority);
     if (threat == 0) {
         priority = amphib ? AI_AMPHIB_THREAT : AI_NO_THREAT;
-        debug(gamefile::format(
-            amphib ? "%s priority set to AMPHIB_ONLY_THREAT_VALUE.\n" : "%s priority set to NO_ENEMY_THREAT_VALUE.\n",
-            name_of(b)));
+        debug(amphib ? "%s priority set to AMPHIB_ONLY_THREAT_VALUE.\n" : "%s priority set to NO_ENEMY_THREAT_VALUE.\n",
+              name_of(b));
     } else if (priority == AI_NO_THREAT || priority == AI_AMPHIB_THREAT) {
         // A threat that happens to come out at a marker would read as no
         // threat or as a landing only: it stays one below.
@@ -117,11 +120,11 @@ int ai_bases::priority_bump(int x, int y, int side, bool& amphib) {
         const int owner = hex_grid.owner(x, y);
         const int source = owner == GERMANY && nations.is_at_war(RUSSIA) ? 1 : 5;
         bump += source;
-        debug(
-            gamefile::format("Base is %s AI amphib source, bumped by %i.\n", nations.adjective(owner).c_str(), source));
+        if (options.debug_base_threat())
+            debug("Base is %s AI amphib source, bumped by %i.\n", nations.adjective(owner).c_str(), source);
         if (amphib) {
             bump += 2;
-            debug(gamefile::format("Amphib source and amphib threat, bumped by %i.\n", 2));
+            debug("Amphib source and amphib threat, bumped by %i.\n", 2);
         }
         if (owner == GERMANY && axis_invading_norway()) {
             bump += 15;
@@ -132,11 +135,11 @@ int ai_bases::priority_bump(int x, int y, int side, bool& amphib) {
         amphib = true;
         debug("Tangier set to match Gibraltar amphib threat.\n");
     }
-    if (bump >= 1) debug(gamefile::format("final priority bump value:%i\n", bump));
+    if (bump >= 1) debug("final priority bump value:%i\n", bump);
     if (at(x, y, places::helsinki) && nations.alliance(FINLAND) == CONQUERED &&
         units.count_land_units_in_nation(FINLAND, ALLIED) >= 2) {
         bump = helsinki_bump;
-        debug(gamefile::format("Helsinki bumpval reset to :%i\n", bump));
+        debug("Helsinki bumpval reset to :%i\n", bump);
     }
     return bump;
 }
@@ -228,8 +231,10 @@ void ai_bases::set_enemy_counts(int side) {
     for (base& b : bases) {
         if (!base::is_controlled_by_side(&b, side)) continue;
         const int count = count_units_near_hex(b.x(), b.y(), enemy, enemy_count_distance);
-        debug(count >= 1 ? gamefile::format("%s enemy count val is to %i units.\n", name_of(b), count)
-                         : gamefile::format("%s has no enemy units nearby.\n", name_of(b)));
+        if (count >= 1)
+            debug("%s enemy count val is to %i units.\n", name_of(b), count);
+        else
+            debug("%s has no enemy units nearby.\n", name_of(b));
         b.set_enemy_count(count);
     }
 }
@@ -333,7 +338,7 @@ base* ai_bases::russian_base_override(base* b, int power, int n) {
     const int last = int(std::size(russian_override_hexes)) - 1;
     const hex_pos p = russian_override_hexes[n >= 1 && n <= last ? n - 1 : last];
     base* override = bases.find_at_hex(p.x, p.y);
-    debug(gamefile::format("Override Russian crit base  with %s.\n", base_name_at_hex(p.x, p.y).c_str()));
+    debug("Override Russian crit base  with %s.\n", base_name_at_hex(p.x, p.y).c_str());
     return override;
 }
 
@@ -369,8 +374,7 @@ void ai_bases::swap_defenders(int side) {
             continue;
         centre_on(defender->x(), defender->y());
         if (!move_unit_or_overrun(x, y, *defender, true, true)) continue;
-        debug(gamefile::format("Swapping %s with %s on %s.\n", defender->name().c_str(), replacement->name().c_str(),
-                               name_of(b)));
+        debug("Swapping %s with %s on %s.\n", defender->name().c_str(), replacement->name().c_str(), name_of(b));
         move_unit_or_overrun(b.x(), b.y(), *replacement, true, true);
     }
 }
@@ -383,14 +387,14 @@ void ai_bases::take_open_bases(int side) {
         if (unit* u = ai_find_unit_to_fill_hex(b.x(), b.y(), false)) {
             cover_open_base(b, *u);
         } else if (cover && insert_on_open_base(b.x(), b.y(), side)) {
-            debug(gamefile::format("New/Reserve unit covered open %s.\n", name_of(b)));
+            debug("New/Reserve unit covered open %s.\n", name_of(b));
         }
     }
 }
 
 void ai_bases::cover_open_base(const base& b, unit& u) {
     centre_on(u.x(), u.y());
-    debug(gamefile::format("%s moved from %i/%i to cover open %s.\n", u.name().c_str(), u.x(), u.y(), name_of(b)));
+    debug("%s moved from %i/%i to cover open %s.\n", u.name().c_str(), u.x(), u.y(), name_of(b));
     move_unit_or_overrun(b.x(), b.y(), u, true, true);
 }
 

@@ -30,12 +30,22 @@ void trip(const std::string& line) {
     ai_log.write(last_trip + "\n");
 }
 
+// The units as they stand now differ from the state taken before.
+bool units_changed_since(const std::vector<unit_state>& before) {
+    std::size_t k = 0;
+    for (const unit& u : units) {
+        if (k == before.size() || before[k] != unit_state(u.id(), u.aps(), u.x(), u.y(), u.status())) return true;
+        ++k;
+    }
+    return k != before.size();
+}
+
 }  // namespace
 
 bool pass_made_progress(const std::function<bool()>& pass) {
     const std::vector<unit_state> before = state_of_units();
     const bool reported = pass();
-    return reported && state_of_units() != before;
+    return reported && units_changed_since(before);
 }
 
 int repeat_while_progress(const char* name, int cap, const std::function<bool()>& pass) {

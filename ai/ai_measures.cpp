@@ -1,5 +1,7 @@
 #include "ai/ai_measures.h"
 
+#include <cstdlib>
+
 #include "ai/ai_loops.h"
 #include "model/bases.h"
 #include "model/game_options.h"
@@ -27,12 +29,21 @@ constexpr int far_north_allies_with_one_transport = 4;
 
 int read_priority(int priority) { return priority == AI_AMPHIB_THREAT ? 2 : priority; }
 
+int walk_aps(const unit& u, bool use_full_aps) { return use_full_aps ? u.ap_max() : u.aps(); }
+
+// The hex lies too far off for the unit's APs to walk there at all: its
+// rough distance (|dx| + |dy|) is above the APs + 2. Asked of every unit for
+// every base, it is worked out here.
+bool beyond_walk(int x, int y, const unit& u, bool use_full_aps) {
+    return std::abs(u.x() - x) + std::abs(u.y() - y) > walk_aps(u, use_full_aps) + 2;
+}
+
 }  // namespace
 
 int ai_walk_cost(int x, int y, const unit& u, bool must_be_empty, bool target_costs_one, bool need_aps_left,
                  bool use_full_aps) {
-    const int aps = use_full_aps ? u.ap_max() : u.aps();
-    if (hex_grid.rough_distance(u.x(), u.y(), x, y) > aps + 2) return 0;
+    const int aps = walk_aps(u, use_full_aps);
+    if (beyond_walk(x, y, u, use_full_aps)) return 0;
     // No unit moves while the walks and traces below are measured: the zones
     // of control read one picture of where the units stand.
     const supply_pass picture;
@@ -41,7 +52,8 @@ int ai_walk_cost(int x, int y, const unit& u, bool must_be_empty, bool target_co
     bool reached = false;
     for (int steps = 0; !reached && spent < aps; ++steps) {
         if (steps == walk_step_cap) {
-            report_tripped_cap(gamefile::format("LOOP:Walk cost of %s stopped after %i steps.", u.name().c_str(), steps));
+            report_tripped_cap(
+                gamefile::format("LOOP:Walk cost of %s stopped after %i steps.", u.name().c_str(), steps));
             break;
         }
         int nx = cx, ny = cy;
@@ -63,9 +75,12 @@ int ai_strength_near_hex(int x, int y, int side, bool want_strength, bool need_a
     const supply_pass picture;
     const bool verbose = want_strength && options.debug_base_threat();
     for (const unit& u : units) {
+        // A unit too far off to walk there is passed over before the tests
+        // that look up its nation.
+        const bool on_hex = u.x() == x && u.y() == y;
+        if (!on_hex && beyond_walk(x, y, u, use_full_aps)) continue;
         if (!u.can_act(side, true) || !hex_grid.is_same_landmass(x, y, u.x(), u.y())) continue;
         if (skip_units_on_bases && bases.find_at_hex(u.x(), u.y())) continue;
-        const bool on_hex = u.x() == x && u.y() == y;
         if (!on_hex && ai_walk_cost(x, y, u, false, true, need_aps_left, use_full_aps) <= 0) continue;
         const double value = u.strength() + 0.5;
         sum += value;
@@ -83,7 +98,7 @@ int ai_trace_to_enemy(int& x, int& y, int range, int alliance, bool want_unit, i
                       bool terrain_costs) {
     const int enemy = enemy_side(alliance);
     const supply_pass picture;
-    const bool traced = unit_id == options.debug_ai_unit();
+    const bool traced = debug_names_unit(options.debug_ai_unit(), unit_id);
     HexNODE_list list(traced, COMPUTER_SEARCH);
     // The lines are made only for the traced unit's search.
     auto trace = [&](const char* line_format, auto... values) {
@@ -103,8 +118,7 @@ int ai_trace_to_enemy(int& x, int& y, int range, int alliance, bool want_unit, i
         trace("AUTOM:add neighbors for: %i %i \n", nx0, ny0);
         for (int d = 0; d < 6; ++d) {
             const hex_pos n = hex_grid.neighbour(d, nx0, ny0);
-            if (!hex_grid.is_on_map(n.x, n.y) || hex_grid.coast_type(n.x, n.y) == 1 || list.contains(n.x, n.y))
-                continue;
+            if (!hex_grid.is_on_map(n.x, n.y) || hex_grid.is_sea(n.x, n.y) || list.contains(n.x, n.y)) continue;
             if (skip_own_units && units.has_side_unit_at(n.x, n.y, side_to_move)) continue;
             const int cost = cost0 + (terrain_costs ? hex_grid.move_cost(nx0, ny0, n.x, n.y, alliance) : 1);
             const bool enemy_hex = hex_grid.controller_alliance(n.x, n.y) == enemy;
@@ -192,7 +206,8 @@ namespace {
 // stands next to may leave it when new or reserve units can take its place.
 bool ai_base_defender_replaceable(const unit& u, const base& b) {
     return game_data.impulse() <= 2 && (u.type() == ARMY_GROUP || u.type() == AFV) &&
-           hex_grid.zoc_state(b.x(), b.y(), u.alliance()) == 2 && units.count_side_new_reserve_land(alliance_side(u.alliance())) >= 1;
+           hex_grid.zoc_state(b.x(), b.y(), u.alliance()) == 2 &&
+           units.count_side_new_reserve_land(alliance_side(u.alliance())) >= 1;
 }
 
 // German transports ON MAP or in production.
@@ -216,7 +231,8 @@ bool ai_unit_free_to_move(const unit& u) {
         // Read as the rule is written: no transport, or 3 Allied units in
         // reach, frees the defender; one transport with more than 4 does too.
         const int transports = german_transports();
-        const int allies = ai_strength_near_hex(places::leningrad_port.x, places::leningrad_port.y, ALLIED, false, false, false, true);
+        const int allies =
+            ai_strength_near_hex(places::leningrad_port.x, places::leningrad_port.y, ALLIED, false, false, false, true);
         free = transports == 0 || allies >= far_north_allies_without_transport ||
                (transports == 1 && allies > far_north_allies_with_one_transport);
     }

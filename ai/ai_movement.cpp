@@ -242,7 +242,7 @@ void ai_attempt_surround(unit& u, int alliance) {
     if (hex_grid.zoc_state(u.x(), u.y(), alliance) == 2) return;
     for (int d = 0; d < 6; ++d) {
         const hex_pos n = hex_grid.neighbour(d, u.x(), u.y());
-        if (!hex_grid.is_on_map(n.x, n.y) || hex_grid.coast_type(n.x, n.y) == 1) continue;
+        if (!hex_grid.is_on_map(n.x, n.y) || hex_grid.is_sea(n.x, n.y)) continue;
         if (!nations.is_at_war(hex_grid.controller(n.x, n.y)) || hex_grid.zoc_state(n.x, n.y, alliance) == 2) continue;
         if (units.has_unit_at(n.x, n.y)) continue;
         const int cost = hex_grid.move_cost(u.x(), u.y(), n.x, n.y, alliance);

@@ -215,7 +215,7 @@ int count_transports_of_side(int side, int theatre) {
     const range atlantic[] = {{BALTIC_SEA, SOUTH_ATLANTIC}, {FIRST_PORT, PORT_GIBRALTAR}};
     int n = 0;
     for (const range& r : theatre == 0 ? mediterranean : atlantic)
-        for (int location = r.first; location <= r.last; ++location) n += count_all_transports_at(side, location);
+        n += count_all_transports_within(side, r.first, r.last);
     return n;
 }
 

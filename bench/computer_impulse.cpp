@@ -3,7 +3,17 @@
 // computer and the configured pauses off. The game of 1941 is made once, by
 // the computer playing Poland.sce from a fixed seed until the first impulse
 // of 1941, and saved; each run starts from that save.
+//
+// A game keeps its heap from impulse to impulse (a whole game faults in some
+// forty pages an impulse). Here the save is loaded before every timed
+// impulse, and the load's check frees much memory at the top of the heap,
+// which the allocator would hand back to the system for the timed impulse to
+// fault in again. So the allocator is told to keep freed memory, and big
+// blocks come from the heap as they do in a game whose allocator has seen
+// them; the counter "page_faults" shows what an impulse still faults in.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,23 +56,37 @@ void make_save_of_1941() {
     if (!save_to_file(save_1941)) std::abort();
 }
 
+long page_faults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 void BM_ComputerImpulse1941(benchmark::State& state) {
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (!load_saved_game(save_1941)) std::abort();
         general_data::seed(2);
         all_computer();
         forget_showings();
+        const long before = page_faults();
         state.ResumeTiming();
         if (!end_of_impulse_checks()) std::abort();
         benchmark::DoNotOptimize(end_one_impulse());
+        state.PauseTiming();
+        faults += page_faults() - before;
+        state.ResumeTiming();
     }
+    state.counters["page_faults"] = benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ComputerImpulse1941)->Iterations(5)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     headless::start(false);
     bench::temporary_program_folder();
     make_save_of_1941();

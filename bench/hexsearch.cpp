@@ -1,6 +1,8 @@
 // The walking-distance search on the 51 x 46 map: a full search to a far
 // target and a search capped by a small maximum, each from many start hexes;
-// and the same questions answered from the memory of earlier searches.
+// and the same questions asked of the walking distance, which answers from
+// the hex steps, or from the memory of earlier searches for a target two
+// steps past the maximum.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -45,7 +47,8 @@ void BM_WalkpathCapped(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkpathCapped)->Arg(4)->Arg(10)->Unit(benchmark::kMicrosecond);
 
-// The full searches asked again: the answers come from memory.
+// The full searches asked of the walking distance: the answers come from the
+// hex steps.
 void BM_WalkpathAskedAgain(benchmark::State& state) {
     const std::vector<hex_pos> starts = start_hexes();
     for (auto _ : state) {
@@ -57,6 +60,21 @@ void BM_WalkpathAskedAgain(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * std::int64_t(starts.size()));
 }
 BENCHMARK(BM_WalkpathAskedAgain)->Unit(benchmark::kMicrosecond);
+
+// Targets two steps past the maximum, asked again: the answers come from the
+// memory of the searches.
+void BM_WalkpathPastTheMaximumAskedAgain(benchmark::State& state) {
+    const std::vector<hex_pos> starts = start_hexes();
+    for (auto _ : state) {
+        for (const hex_pos& s : starts) {
+            const int tx = s.x + 6 <= map_columns - 2 ? s.x + 6 : s.x - 6;
+            int d = hex_grid.walkpath_distance(s.x, s.y, tx, s.y, 4, false);
+            benchmark::DoNotOptimize(d);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(starts.size()));
+}
+BENCHMARK(BM_WalkpathPastTheMaximumAskedAgain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -139,9 +139,13 @@ bool control_trace_passes(const hex_map& map, int x, int y, int code) {
 
 int hex_map::hex_control_distance(int x, int y, int code, int& nation) const {
     nation = NO_NATION;
-    const bool log = x == options.debug_hexctrl_x() && y == options.debug_hexctrl_y();
+    const bool log = debug_names_hex(options.debug_hexctrl_x(), options.debug_hexctrl_y(), x, y);
     HexNODE_list search(log, CONTROL_SEARCH);
-    search.write_log(gamefile::format("trace_to_hexctrl_and_get_distance for %i/%i.\n", x, y));
+    // The lines are made only for the traced hex's search.
+    auto trace = [&](const char* line_format, auto... values) {
+        if (log) search.write_log(gamefile::format(line_format, values...));
+    };
+    trace("trace_to_hexctrl_and_get_distance for %i/%i.\n", x, y);
     search.add_node(x, y, 0);
     int distance = no_hex_control;
     for (bool start = true;; start = false) {
@@ -156,16 +160,14 @@ int hex_map::hex_control_distance(int x, int y, int code, int& nation) const {
             const base* b = bases.find_at_hex(node->x, node->y);
             const unit* u = units.find_at_hex(node->x, node->y);
             if (b || u) {
-                search.write_log(
-                    gamefile::format("CTRL:%s found. Dist:%i\n", (b ? b->name() : u->name()).c_str(), node->dist));
+                trace("CTRL:%s found. Dist:%i\n", (b ? b->name() : u->name()).c_str(), node->dist);
                 distance = node->dist;
                 nation = controller(node->x, node->y);
                 break;
             }
         }
-        search.write_log(gamefile::format(start ? "HEXCTRL:Start-add neighbors for: %i %i \n"
-                                                : "CTRL:add neighbors for: %i %i \n",
-                                          node->x, node->y));
+        trace(start ? "HEXCTRL:Start-add neighbors for: %i %i \n" : "CTRL:add neighbors for: %i %i \n", node->x,
+              node->y);
         for (int d = 0; d < 6; ++d) {
             const hex_pos n = neighbour(d, node->x, node->y);
             if (!control_trace_passes(*this, n.x, n.y, code) || search.contains(n.x, n.y)) continue;
@@ -175,8 +177,7 @@ int hex_map::hex_control_distance(int x, int y, int code, int& nation) const {
         search.dump_queue();
         search.pop_front();
     }
-    search.write_log(
-        gamefile::format("CTRL:%s distance is:%i.\n", general_data::alliance_name(code, true).c_str(), distance));
+    if (log) trace("CTRL:%s distance is:%i.\n", general_data::alliance_name(code, true).c_str(), distance);
     return distance;
 }
 

@@ -114,19 +114,74 @@ void HexNODE_list::write_queue() {
 // ---------------------------------------------------------------------------
 // Zones of control and movement cost.
 
-int hex_map::zoc_state(int x, int y, int alliance) const {
+namespace {
+
+// The zones of control worked out while one supply pass lives: no unit
+// moves then, so a hex's state for an alliance code holds until it ends.
+class zoc_memory {
+public:
+    // The kept state of the map's hex, or -1.
+    int find(const hex_map& map, int x, int y, int alliance) {
+        const std::uint64_t pass = supply_pass::number();
+        if (pass == 0 || !on_grid(x, y) || alliance < 0 || alliance >= MAX_ALLIANCE) return -1;
+        if (pass != pass_ || &map != map_) forget(pass, map);
+        return int(states_[slot(x, y, alliance)]) - 1;
+    }
+    void keep(const hex_map& map, int x, int y, int alliance, int state) {
+        if (pass_ == 0 || pass_ != supply_pass::number() || &map != map_ || !on_grid(x, y) || alliance < 0 ||
+            alliance >= MAX_ALLIANCE)
+            return;
+        const std::size_t i = slot(x, y, alliance);
+        if (states_[i] == 0) filled_.push_back(i);
+        states_[i] = std::uint8_t(state + 1);
+    }
+
+private:
+    static std::size_t slot(int x, int y, int alliance) {
+        return std::size_t((x * map_rows + y) * MAX_ALLIANCE + alliance);
+    }
+    void forget(std::uint64_t pass, const hex_map& map) {
+        for (std::size_t i : filled_) states_[i] = 0;
+        filled_.clear();
+        pass_ = pass;
+        map_ = &map;
+    }
+    std::uint64_t pass_ = 0;
+    const hex_map* map_ = nullptr;
+    std::vector<std::uint8_t> states_ =
+        std::vector<std::uint8_t>(std::size_t(map_columns * map_rows * MAX_ALLIANCE), 0);
+    std::vector<std::size_t> filled_;
+};
+
+zoc_memory& zoc_memo() {
+    static zoc_memory memo;
+    return memo;
+}
+
+// The state worked out from where the units stand.
+int search_zoc_state(const hex_map& map, int x, int y, int alliance) {
     int enemy = enemy_side(alliance);
     int state = 2;
     auto has = [](unsigned mask, int code) { return code >= 0 && code < 32 && (mask & (1u << code)) != 0; };
     for (int d = 0; d < 6 && state != 1; ++d) {
-        hex_pos n = neighbour(d, x, y);
-        if (!is_on_map(n.x, n.y) || is_water(n.x, n.y)) continue;
+        hex_pos n = map.neighbour(d, x, y);
+        if (!map.is_on_map(n.x, n.y) || map.is_water(n.x, n.y)) continue;
         // Every land unit on the hex counts, not only the first unit there.
         // A supply pass answers from its picture of the units.
         unsigned mask = supply_pass::land_alliances_at(n.x, n.y);
         if (has(mask, enemy)) state = 0;
         if (has(mask, alliance) && state == 0) state = 1;
     }
+    return state;
+}
+
+}  // namespace
+
+int hex_map::zoc_state(int x, int y, int alliance) const {
+    zoc_memory& memo = zoc_memo();
+    if (const int known = memo.find(*this, x, y, alliance); known >= 0) return known;
+    const int state = search_zoc_state(*this, x, y, alliance);
+    memo.keep(*this, x, y, alliance, state);
     return state;
 }
 
@@ -165,7 +220,8 @@ bool hex_map::find_adjacent_friendly_hex(int& x, int& y, int alliance) const {
 
 bool hex_map::find_adjacent_hex_off_base(int& x, int& y, int alliance) const {
     return first_neighbour_that(*this, x, y, [&](int nx, int ny) {
-        if (!units.is_free_friendly_hex(nx, ny, alliance, false) || controller_alliance(nx, ny) != alliance) return false;
+        if (!units.is_free_friendly_hex(nx, ny, alliance, false) || controller_alliance(nx, ny) != alliance)
+            return false;
         int distance = 99;
         nearest_friendly_base(nx, ny, 1, distance);
         return distance >= 2;
@@ -257,6 +313,17 @@ walk_answers& walk_memory() {
 
 int hex_map::walkpath_distance(int x1, int y1, int x2, int y2, int maximum, bool log) const {
     if (x1 == x2 && y1 == y2) return 0;
+    // Between two hexes of the map the search finds the target at its hex
+    // steps when they are the maximum + 1 or fewer (every node up to the
+    // maximum is expanded), and stops after the first node beyond the
+    // maximum (so at the maximum + 1) when they are more than the maximum + 2.
+    // A target two steps past the maximum is found or not by the order of the
+    // nodes: that one is searched.
+    if (!log && maximum >= 0 && is_map_hex(x1, y1) && is_map_hex(x2, y2)) {
+        const int steps = map_hex_steps(x1, y1, x2, y2);
+        if (steps <= maximum + 1) return steps;
+        if (steps > maximum + 2) return maximum + 1;
+    }
     std::uint64_t key = 0;
     const bool kept = !log && walk_answers::keyed(x1, y1, x2, y2, maximum, key);
     if (kept) {
@@ -352,8 +419,7 @@ base* hex_map::nearest_friendly_base(int x, int y, int limit, int& distance) con
 
 bool invader_may_land_on_owner(int invader, int owner) {
     switch (invader) {
-    case GERMANY:
-        return owner == BRITAIN || owner == VICHY || (owner == NORWAY && nations.alliance(NORWAY) == ALLIED);
+    case GERMANY: return owner == BRITAIN || owner == VICHY || (owner == NORWAY && nations.alliance(NORWAY) == ALLIED);
     case BRITAIN:
     case USA:
         return owner == GERMANY || owner == BENELUX || owner == FRANCE || owner == VICHY || owner == SPAIN ||

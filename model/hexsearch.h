@@ -103,5 +103,24 @@ inline hex_node* HexNODE_list::pop_front() {
     return closed;
 }
 
+// Hex steps between two hexes of the grid (odd rows shifted right), through
+// cube coordinates. The map has a shortest way of that many steps between
+// any two of its hexes, never more than the rough distance: the WALKPATH
+// distance of two hexes of the map at most the maximum + 1 steps apart.
+constexpr int map_hex_steps(int x1, int y1, int x2, int y2) {
+    const int dq = (x1 - (y1 - (y1 & 1)) / 2) - (x2 - (y2 - (y2 & 1)) / 2);
+    const int dr = y1 - y2;
+    const int sum = dq + dr;
+    return ((dq < 0 ? -dq : dq) + (dr < 0 ? -dr : dr) + (sum < 0 ? -sum : sum)) / 2;
+}
+
 // The trace file name of a list kind.
 const char* hex_list_file_name(int kind);
+
+// Whether the debug settings name the unit or the hex whose search is traced.
+// The debug dialog offers unit ids and hex coordinates from 1 on, so 0, the
+// scenario's value, names none: a game that asks for no trace writes none.
+constexpr bool debug_names_unit(int setting, int unit_id) { return setting >= 1 && unit_id == setting; }
+constexpr bool debug_names_hex(int setting_x, int setting_y, int x, int y) {
+    return setting_x >= 1 && setting_y >= 1 && x == setting_x && y == setting_y;
+}

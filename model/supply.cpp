@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "model/field_ranges.h"
@@ -12,6 +14,7 @@
 #include "model/hexsearch.h"
 #include "model/nations.h"
 #include "model/places.h"
+#include "model/unit.h"
 #include "model/unit_list.h"
 #include "model/game_options.h"
 #include "model/messages.h"
@@ -42,7 +45,9 @@ const char* const type_names[] = {"HOME_SUPPLY",      "LIMITED_SEA", "LIMITED_NO
 int cell_index(int x, int y) { return x * map_rows + y; }
 
 // Where the units stand while a supply pass lives. One store serves every
-// pass: taking a new picture clears only the hexes the last one filled.
+// pass: taking a new picture clears only the hexes the last one filled, and
+// a picture of units that have not changed since, under the same alliances,
+// is the picture a new pass would take.
 struct unit_snapshot {
     std::array<unsigned, cells> land{};   // bit c: an ON MAP land unit of alliance code c
     std::array<bool, cells> occupied{};   // an ON MAP land or air unit
@@ -56,13 +61,30 @@ struct unit_snapshot {
     std::vector<int> filled;  // the hexes this picture holds anything on
     // Route ships by sea zone and alliance code, -1 until counted.
     std::array<std::array<int, MAX_ALLIANCE>, sea_zone_count> ships{};
+    // What the picture was taken from: the units' `unit::layout_changes`,
+    // and the alliance codes of the nations of its land units (bit n of
+    // `land_nations`: nation n), which the picture shows.
+    std::uint64_t taken_at = ~std::uint64_t(0);
+    std::uint32_t land_nations = 0;
+    std::array<int, 32> alliances{};
 
     unit_snapshot() {
         first_land.fill(-1);
         last_land.fill(-1);
     }
 
+    bool shows_the_units() const {
+        if (taken_at != unit::layout_changes()) return false;
+        for (std::uint32_t rest = land_nations; rest != 0; rest &= rest - 1) {
+            const int n = std::countr_zero(rest);
+            if (alliances[std::size_t(n)] != nations.alliance(n)) return false;
+        }
+        return true;
+    }
+
     void take() {
+        for (auto& zone : ships) zone.fill(-1);
+        if (shows_the_units()) return;
         for (int i : filled) {
             land[std::size_t(i)] = 0;
             occupied[std::size_t(i)] = false;
@@ -70,7 +92,7 @@ struct unit_snapshot {
         }
         filled.clear();
         chain.clear();
-        for (auto& zone : ships) zone.fill(-1);
+        land_nations = 0;
         for (const unit& u : units) {
             if (!u.is_on_map() || u.is_naval() || !on_grid(u.x(), u.y())) continue;
             const std::size_t i = std::size_t(cell_index(u.x(), u.y()));
@@ -79,6 +101,9 @@ struct unit_snapshot {
             if (!u.is_land()) continue;
             int a = u.alliance();
             if (a >= 0 && a < 32) land[i] |= 1u << a;
+            // A unit's nation is 0..22 or 30 (none).
+            land_nations |= 1u << (u.nation() & 31);
+            alliances[std::size_t(u.nation() & 31)] = a;
             chain.push_back({&u, -1});
             const int k = int(chain.size()) - 1;
             if (last_land[i] < 0)
@@ -87,10 +112,12 @@ struct unit_snapshot {
                 chain[std::size_t(last_land[i])].next = k;
             last_land[i] = k;
         }
+        taken_at = unit::layout_changes();
     }
 };
 
 unit_snapshot* the_snapshot = nullptr;
+std::uint64_t passes_begun = 0;
 
 unit_snapshot& snapshot_store() {
     static unit_snapshot store;
@@ -155,6 +182,7 @@ std::string partition_type_name(int type) {
 supply_pass::supply_pass() {
     if (the_snapshot) return;
     owner_ = true;
+    ++passes_begun;
     the_snapshot = &snapshot_store();
     the_snapshot->take();
 }
@@ -167,6 +195,8 @@ unsigned supply_pass::land_alliances_at(int x, int y) {
     if (!the_snapshot) return units.land_alliances_at(x, y);
     return on_grid(x, y) ? the_snapshot->land[std::size_t(cell_index(x, y))] : 0u;
 }
+
+std::uint64_t supply_pass::number() { return the_snapshot ? passes_begun : 0; }
 
 bool supply_pass::has_unit_at(int x, int y) {
     if (the_snapshot && on_grid(x, y)) return the_snapshot->occupied[std::size_t(cell_index(x, y))];
@@ -195,6 +225,7 @@ bool supply_data::trace_hex_valid(int x, int y, int code, int cost, int limit, c
 int supply_data::source_value_at(int x, int y, int cost, HexNODE_list& search, bool unit_sources) const {
     const bool debug = debug_unit_supply();
     auto examined = [&](const char* fmt, const std::string& name, int v) {
+        if (!debug && !search.logging()) return;
         std::string line = gamefile::format(fmt, name.c_str(), v);
         if (debug) messages().add_line(line);
         if (search.logging()) search.write_log(line + "\n");
@@ -226,7 +257,7 @@ int supply_data::source_value_at(int x, int y, int cost, HexNODE_list& search, b
 int supply_data::unit_supply_trace(int x, int y, int code, int limit) const {
     supply_pass pass;
     const unit* first = units.find_at_hex(x, y);
-    const bool log = first && first->id() == options.debug_supply_unit();
+    const bool log = first && debug_names_unit(options.debug_supply_unit(), first->id());
     HexNODE_list search(log, UNIT_SEARCH);
     if (log) search.write_log(gamefile::format("Unit supply: %i %i alliance:%i limit:%i\n", x, y, code, limit));
     search.add_node(x, y, 0);
@@ -289,7 +320,7 @@ int supply_data::base_partition_type(int x, int y, int code) const {
     if (start->is_port()) ++ports;
 
     const game_options& menu = options;
-    const bool log = x == menu.debug_base_x() && y == menu.debug_base_y();
+    const bool log = debug_names_hex(menu.debug_base_x(), menu.debug_base_y(), x, y);
     HexNODE_list search(log, BASE_SEARCH);
     if (log) search.write_log(gamefile::format("Partition of %s for alliance %i\n", start->name().c_str(), code));
     search.add_node(x, y, 0);
@@ -327,7 +358,7 @@ bool supply_data::trace_to_base(int x, int y, int code, int& id, int& type) cons
     }
     supply_pass pass;
     const game_options& menu = options;
-    const bool log = x == menu.debug_trace_x() && y == menu.debug_trace_y();
+    const bool log = debug_names_hex(menu.debug_trace_x(), menu.debug_trace_y(), x, y);
     HexNODE_list search(log, TRACE_SEARCH);
     if (log) search.write_log(gamefile::format("Trace to base: %i %i alliance:%i\n", x, y, code));
     search.add_node(x, y, 0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -139,6 +140,10 @@ public:
     static unsigned land_alliances_at(int x, int y);
     // An ON MAP land or air unit stands on the hex.
     static bool has_unit_at(int x, int y);
+    // The number of the pass alive now, counted from 1 by every pass that
+    // begins while no other lives; 0 while none does. What is worked out
+    // from the picture holds while the number stays.
+    static std::uint64_t number();
 
 private:
     bool owner_ = false;

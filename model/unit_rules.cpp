@@ -125,15 +125,16 @@ bool unit::can_move_to_reserve() const {
 }
 
 bool unit::is_insertable(int hex_alliance, int partition, int distance_to_base, bool log) const {
-    auto trace = [&](const std::string& text) {
-        if (log) ai_log.write(text);
+    // The lines are made only when the check is logged.
+    auto trace = [&](const char* line_format, auto... values) {
+        if (log) ai_log.write(gamefile::format(line_format, values...));
     };
     const int max_range = is_air() ? 4 : 1;
-    trace(gamefile::format("Checking %s: is insertable. Max Range: %i.\n", name_.c_str(), max_range));
+    trace("Checking %s: is insertable. Max Range: %i.\n", name_.c_str(), max_range);
     bool ok = is_new_or_reserve();
 
     ok = ok && !is_naval();
-    trace(gamefile::format("Checked naval. aok is %s.\n", truth(ok)));
+    trace("Checked naval. aok is %s.\n", truth(ok));
 
     ok = ok && same_side(alliance(), game_data.side());
     trace(ok ? "Checked alliance friend. aok is True.\n" : "Checked alliance. aok is False.\n");
@@ -145,22 +146,22 @@ bool unit::is_insertable(int hex_alliance, int partition, int distance_to_base, 
         int type = partition_supply_state(partition);
         int behind = nations.controlling_nation(nation_);
         ok = ok && supply_data::is_home_type(type) && count_bases_in_partition(behind, partition) >= 1;
-        trace(gamefile::format("Checked NEW partition. aok is %s.\n", truth(ok)));
+        trace("Checked NEW partition. aok is %s.\n", truth(ok));
     } else {
         ok = ok && countdown_ == partition;
-        trace(gamefile::format("Checked IN_RESERVE partition ID:%i. unit PID:%i aok is %s.\n", partition, countdown_,
-                               truth(ok)));
+        trace("Checked IN_RESERVE partition ID:%i. unit PID:%i aok is %s.\n", partition, countdown_, truth(ok));
     }
     // The check is given the unit's own nation as the hex owner, so it
     // passes every unit.
     ok = ok && valid_new_unit_in_russia(nation_, *this);
-    trace(gamefile::format(ok ? "Checked valid_new_unit_in_russia. hex owner:%s aok is True.\n"
-                              : "Checked valid_new_unit_in_russia.  hex owner:%s aok is False.\n",
-                           nations.name(nation_).c_str()));
+    if (log)
+        trace(ok ? "Checked valid_new_unit_in_russia. hex owner:%s aok is True.\n"
+                 : "Checked valid_new_unit_in_russia.  hex owner:%s aok is False.\n",
+              nations.name(nation_).c_str());
     ok = ok && distance_to_base <= max_range;
-    trace(gamefile::format(ok ? "Checked dist_to_base(%i) > max(%i). aok is True.\n"
-                              : "Checked dist_to_base(%i) > max:(%i). aok is False.\n",
-                           distance_to_base, max_range));
+    trace(ok ? "Checked dist_to_base(%i) > max(%i). aok is True.\n"
+             : "Checked dist_to_base(%i) > max:(%i). aok is False.\n",
+          distance_to_base, max_range);
     return ok;
 }
 

@@ -190,6 +190,12 @@ int count_all_transports_at(int side, int location) {
     return count_units([&](const unit& u) { return is_side_transport(u, side) && u.sea_zone() == location; });
 }
 
+int count_all_transports_within(int side, int first_location, int last_location) {
+    return count_units([&](const unit& u) {
+        return is_side_transport(u, side) && u.sea_zone() >= first_location && u.sea_zone() <= last_location;
+    });
+}
+
 int count_side_transports_at(int side, int location) { return count_all_transports_at(side, location); }
 
 int count_used_transports_at(int side, int location) {

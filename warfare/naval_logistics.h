@@ -62,6 +62,8 @@ int count_loaded_transports_to(int side, int zone);
 int count_loaded_transports_at(int side, int location);
 int count_empty_transports_at(int side, int location);
 int count_all_transports_at(int side, int location);
+// At the locations first .. last, in one walk of the unit list.
+int count_all_transports_within(int side, int first_location, int last_location);
 int count_side_transports_at(int side, int location);
 int count_used_transports_at(int side, int location);
 int count_side_ships_at(int location, int side, bool computer_only);

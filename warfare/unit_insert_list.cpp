@@ -1,6 +1,7 @@
 #include "warfare/unit_insert_list.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/gamefile.h"
 #include "model/general_data.h"
@@ -61,12 +62,17 @@ void unit_insert_list::setup(const insert_request& request) {
 }
 
 void unit_insert_list::add_new_units() {
+    // Only new and reserve units are insertable: they are gathered in list
+    // order once, then taken type by type.
+    std::vector<unit*> waiting;
+    for (unit& u : units)
+        if (u.is_new_or_reserve()) waiting.push_back(&u);
     for (int type = ARMY_GROUP; type <= PLANE; ++type)
-        for (unit& u : units) {
-            if (u.type() != type) continue;
-            if (u.is_air() && !request_.air_allowed) continue;
-            if (u.is_naval() && !request_.ships_allowed) continue;
-            if (u.is_insertable(request_.side, request_.partition, request_.distance_to_base, false)) add(u);
+        for (unit* u : waiting) {
+            if (u->type() != type) continue;
+            if (u->is_air() && !request_.air_allowed) continue;
+            if (u->is_naval() && !request_.ships_allowed) continue;
+            if (u->is_insertable(request_.side, request_.partition, request_.distance_to_base, false)) add(*u);
         }
 }
 

@@ -4,6 +4,7 @@
 // for which powers, in what order, after which log lines.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -425,6 +426,32 @@ TEST_F(ComputerImpulse, RepeatLoopEndsAfterThePassesThatChangedUnits) {
         EXPECT_EQ(tripped_loop_caps(), caps);
     }
     // clang-format on
+}
+
+// A pass makes progress when it says so and some unit's APs, hex or status
+// changed, or the list of units did: a unit added, or the units gone.
+TEST_F(ComputerImpulse, APassProgressesWhenItSaysSoAndTheUnitsChanged) {
+    struct Case {
+        const char* what;
+        bool reported;
+        std::function<void()> change;
+        bool progress;
+    };
+    const Case cases[] = {
+        {"nothing changed", true, [] {}, false},
+        {"APs spent", true, [this] { marker->set_ap(98); }, true},
+        {"APs spent, not reported", false, [this] { marker->set_ap(97); }, false},
+        {"moved", true, [this] { marker->set_position(3, 4); }, true},
+        {"a unit added", true, [] { units.push(new unit); }, true},
+        {"the units gone", true, [] { units.clear(); }, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pass_made_progress([&] {
+                      c.change();
+                      return c.reported;
+                  }),
+                  c.progress)
+            << c.what;
 }
 
 // Passes that keep changing units stop at the cap, with the log line, and

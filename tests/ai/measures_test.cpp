@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ai/ai_loops.h"
 #include "model/bases.h"
+#include "model/game_options.h"
+#include "model/general_data.h"
 #include "tests/ai/ai_fixture.h"
 
 namespace {
@@ -149,6 +154,54 @@ TEST_F(Measures, TraceWithTerrainCostsPaysTheMoveCost) {
     EXPECT_EQ(ai_trace_to_enemy(x = 10, y = 10, 20, AXIS, false, 1, false, false), 3);
 }
 
+// The trace of "AI Unit to log": the search of that unit writes every line
+// into Hexalist.txt; a search of another unit, or of no unit (id 0, as the
+// air-hex search asks) while the setting names none, writes no file.
+TEST_F(Measures, TheTraceOfTheDebugUnitIsWrittenAndNoOther) {
+    const std::string path = general_data::runtime_path("Hexalist.txt");
+    auto trace_file = [&] {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::string("(no file)");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+    hex_grid.set_controller(12, 10, BRITAIN);
+    unit_at(7, ARMY, GERMANY, 10, 10);
+
+    options.set_debug_ai_unit(7);
+    std::remove(path.c_str());
+    int x = 10, y = 10;
+    EXPECT_EQ(ai_trace_to_enemy(x, y, 20, AXIS, false, 7, false, false), 2);
+    const std::string t = trace_file();
+    EXPECT_EQ(t.rfind("AUTOM:Start-trace to enemy hex from: 10 10 \nAUTOM:Max Range allowed: 20 \n"
+                      "AUTOM:Unit logged: U7 (#:7)\nAdded: 10 10 0\ninserting at front! \n"
+                      "AUTOM:add neighbors for: 10 10 \nAdded: 10 9 1\nAdded: 11 10 1\n",
+                      0),
+              0u)
+        << t;
+    EXPECT_NE(t.find("10 10  0 \n10  9  1 \n11 10  1 \n"), std::string::npos) << t;
+    EXPECT_NE(t.find("End of queue. \nNode Skipped: 10 10 0\nAUTOM:add neighbors for: 10 9 \n"), std::string::npos)
+        << t;
+    const std::string end =
+        "AUTOM:add neighbors for: 11 10 \nAUTOM:enemy hex found 12/10. AP cost:2\n"
+        "AUTOM:move to 12/10 AP cost is:2.\nDeleting all nodes.\nAll nodes removed.\n";
+    ASSERT_GE(t.size(), end.size()) << t;
+    EXPECT_EQ(t.substr(t.size() - end.size()), end) << t;
+
+    struct quiet_case {
+        int setting, unit_id;
+    };
+    for (quiet_case c : {quiet_case{7, 8}, {0, 0}, {0, 7}}) {
+        options.set_debug_ai_unit(short(c.setting));
+        std::remove(path.c_str());
+        x = 10, y = 10;
+        EXPECT_EQ(ai_trace_to_enemy(x, y, 20, AXIS, false, c.unit_id, false, false), 2);
+        EXPECT_EQ(trace_file(), "(no file)") << c.setting << " " << c.unit_id;
+    }
+}
+
 // A map whose clear terrain costs nothing lets a walk toward a hex it cannot
 // enter step back and forth without spending; the cap ends it and says so.
 TEST_F(Measures, AWalkThatSpendsNothingEndsAtItsCapAndIsLogged) {
@@ -226,8 +279,8 @@ struct leave_case {
     int type;
     int priority;
     int impulse;
-    bool enemy_next;   // a British army next to the base
-    bool waiting;      // a German corps NEW
+    bool enemy_next;  // a British army next to the base
+    bool waiting;     // a German corps NEW
     bool on_base;
     bool free;
 };
@@ -295,7 +348,8 @@ TEST_F(Measures, TheFarNorthDefenderGoesWithoutATransportOrWithThreeAlliesNear) 
         one_base(far_north.x, far_north.y, "North").set_priority(c.priority);
         unit& u = unit_at(1, ARMY, GERMANY, far_north.x, far_north.y);
         int id = 10;
-        for (int i = 0; i < c.transports_on_map; ++i) add_unit(id++, TRANSPORT, GERMANY, ON_MAP, NORTH_SEA, TRANSPORTER);
+        for (int i = 0; i < c.transports_on_map; ++i)
+            add_unit(id++, TRANSPORT, GERMANY, ON_MAP, NORTH_SEA, TRANSPORTER);
         for (int i = 0; i < c.transports_building; ++i) add_unit(id++, TRANSPORT, GERMANY, IN_PRODUCTION, 0, 0);
         // A British transport counts for nobody.
         add_unit(id++, TRANSPORT, BRITAIN, ON_MAP, NORTH_SEA, TRANSPORTER);

@@ -227,6 +227,11 @@ TEST_F(HexControl, TheTraceIsWrittenForTheDebugHexAlone) {
     // Not the debug hex: no file.
     hex_grid.hex_control_distance(12, row, AXIS, nation);
     EXPECT_EQ(trace_text(), "");
+    // The scenario's 0,0 names no hex, not even the hex 0,0.
+    options.set_debug_hexctrl_x(0);
+    options.set_debug_hexctrl_y(0);
+    hex_grid.hex_control_distance(0, 0, AXIS, nation);
+    EXPECT_EQ(trace_text(), "");
 
     options.set_debug_hexctrl_x(12);
     options.set_debug_hexctrl_y(row);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -67,8 +68,8 @@ protected:
     void read_bases(const std::vector<std::pair<int, int>>& hexes) {
         std::vector<std::string> lines;
         for (auto it = hexes.rbegin(); it != hexes.rend(); ++it)  // the list holds the lines in reverse
-            lines.push_back(gamefile::format("B%i_%i %i %i 10 0 0 1 1 0 2 0 0", it->first, it->second, it->first,
-                                             it->second));
+            lines.push_back(
+                gamefile::format("B%i_%i %i %i 10 0 0 1 1 0 2 0 0", it->first, it->second, it->first, it->second));
         bases.clear();
         ASSERT_TRUE(bases.read(file(model_test::bases_text(lines))));
         messages().clear_lines();
@@ -149,7 +150,7 @@ TEST_F(HexSearch, DistancesAndDirectionsOfHexesThatAreNoNeighbours) {
     EXPECT_EQ(direction_between(10, 10, 12, 10), NO_DIRECTION);
     EXPECT_EQ(direction_between(10, 10, 10, 10), NO_DIRECTION);
     EXPECT_EQ(direction_between(10, 10, 11, 9), NO_DIRECTION);  // the north-east of an odd row, not of an even one
-    EXPECT_EQ(direction_between(-1, -1, 0, 0), DIR_SE);  // off the map, still a neighbour
+    EXPECT_EQ(direction_between(-1, -1, 0, 0), DIR_SE);         // off the map, still a neighbour
 }
 
 TEST_F(HexSearch, RiversInBothOrientations) {
@@ -336,6 +337,58 @@ TEST_F(HexSearch, WalkpathAnswersAskedAgainAreTheSearchsAnswers) {
     EXPECT_TRUE(std::ifstream(path).good());
 }
 
+// Between two hexes of the map the walk takes a shortcut from their hex
+// steps: it rests on the map having a way of that many steps between any two
+// of its hexes, column 50 of the odd rows missing. From every hex of the
+// edges and from a hex in every five of the middle to every hex.
+TEST_F(HexSearch, EveryHexOfTheMapIsItsHexStepsAwayFromEveryOther) {
+    std::vector<int> dist(std::size_t(map_columns * map_rows));
+    for (int x1 = 0; x1 < map_columns; ++x1)
+        for (int y1 = 0; y1 < map_rows; ++y1) {
+            const bool edge = x1 <= 1 || x1 >= map_columns - 2 || y1 <= 1 || y1 >= map_rows - 2;
+            if (!hex_grid.is_on_map(x1, y1) || (!edge && (x1 % 5 != 0 || y1 % 5 != 0))) continue;
+            std::fill(dist.begin(), dist.end(), -1);
+            std::vector<hex_pos> queue{{x1, y1}};
+            dist[std::size_t(x1 * map_rows + y1)] = 0;
+            for (std::size_t next = 0; next < queue.size(); ++next) {
+                const hex_pos p = queue[next];
+                for (int dir = 0; dir < 6; ++dir) {
+                    const hex_pos n = hex_grid.neighbour(dir, p.x, p.y);
+                    if (!hex_grid.is_on_map(n.x, n.y) || dist[std::size_t(n.x * map_rows + n.y)] >= 0) continue;
+                    dist[std::size_t(n.x * map_rows + n.y)] = dist[std::size_t(p.x * map_rows + p.y)] + 1;
+                    queue.push_back(n);
+                }
+            }
+            for (int x2 = 0; x2 < map_columns; ++x2)
+                for (int y2 = 0; y2 < map_rows; ++y2) {
+                    if (!hex_grid.is_on_map(x2, y2) ||
+                        dist[std::size_t(x2 * map_rows + y2)] == hex_steps(x1, y1, x2, y2))
+                        continue;
+                    FAIL() << x1 << "," << y1 << " -> " << x2 << "," << y2 << ": "
+                           << dist[std::size_t(x2 * map_rows + y2)] << " steps";
+                }
+        }
+}
+
+// The shortcut gives what the search gives, near the maximum above all: a
+// target at the maximum + 1 steps is found, one at the maximum + 2 found or
+// not by the order of the nodes, one further off never.
+TEST_F(HexSearch, WalkpathBetweenHexesOfTheMapIsTheSearchsAnswerForEveryMaximum) {
+    std::srand(13);
+    for (int i = 0; i < 500; ++i) {
+        const int x1 = std::rand() % map_columns, y1 = std::rand() % map_rows;
+        const int x2 = std::rand() % map_columns, y2 = std::rand() % map_rows;
+        if (!hex_grid.is_on_map(x1, y1) || !hex_grid.is_on_map(x2, y2)) continue;
+        const int steps = hex_steps(x1, y1, x2, y2);
+        for (int maximum : {steps - 3, steps - 2, steps - 1, steps, steps + 1, 0, 1}) {
+            if (maximum < 0) continue;
+            ASSERT_EQ(hex_grid.walkpath_distance(x1, y1, x2, y2, maximum, false),
+                      hex_grid.search_walkpath(x1, y1, x2, y2, maximum, false))
+                << x1 << "," << y1 << " -> " << x2 << "," << y2 << " max " << maximum;
+        }
+    }
+}
+
 TEST_F(HexSearch, WalkpathToAHexOffTheMapIsNeverFound) {
     EXPECT_EQ(hex_grid.walkpath_distance(48, 1, 50, 1, 20, false), 21);
     EXPECT_EQ(hex_grid.walkpath_distance(0, 0, -1, 0, 5, false), 6);
@@ -364,6 +417,30 @@ TEST_F(HexSearch, WalkpathWritesItsTraceIntoTheRuntimeFolder) {
     std::remove(path.c_str());
     hex_grid.walkpath_distance(10, 10, 11, 10, 5, false);
     EXPECT_FALSE(std::ifstream(path).good());
+}
+
+// The debug settings name a unit or a hex from 1 on, as the debug dialog
+// offers them; 0, the scenario's value, names none.
+TEST(DebugTargets, ZeroNamesNoUnitAndNoHex) {
+    struct unit_case {
+        int setting, id;
+        bool named;
+    };
+    // clang-format off
+    for (unit_case c : {unit_case{0, 0, false}, {-1, -1, false}, {5, 5, true}, {5, 4, false}, {1, 1, true},
+                        {99, 99, true}, {0, 7, false}})
+        EXPECT_EQ(debug_names_unit(c.setting, c.id), c.named) << c.setting << " " << c.id;
+    // clang-format on
+    struct hex_case {
+        int sx, sy, x, y;
+        bool named;
+    };
+    // clang-format off
+    for (hex_case c : {hex_case{0, 0, 0, 0, false}, {-1, -1, -1, -1, false}, {0, 20, 0, 20, false},
+                       {12, 0, 12, 0, false}, {12, 20, 12, 20, true}, {12, 20, 12, 21, false},
+                       {12, 20, 13, 20, false}, {1, 1, 1, 1, true}})
+        EXPECT_EQ(debug_names_hex(c.sx, c.sy, c.x, c.y), c.named) << c.sx << "," << c.sy << " " << c.x << "," << c.y;
+    // clang-format on
 }
 
 // ---------------------------------------------------------------------------
@@ -395,6 +472,30 @@ TEST_F(HexSearch, ZoneOfControlFollowsDirectionOrder) {
     supply_pass pass;
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, ALLIED), 2);
+}
+
+// A supply pass keeps the states it works out while it lives, each for its
+// hex and alliance code; the next pass sees the units as they stand then.
+TEST_F(HexSearch, ZonesOfControlKeptByAPassEndWithIt) {
+    three_alliances();
+    add_unit(10, 9, BRITAIN);
+    {
+        supply_pass pass;
+        EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);
+        EXPECT_EQ(hex_grid.zoc_state(10, 10, ALLIED), 2);
+        EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);
+        EXPECT_EQ(hex_grid.zoc_state(11, 10, AXIS), 0);
+        EXPECT_EQ(hex_grid.zoc_state(12, 10, AXIS), 2);
+        EXPECT_EQ(hex_grid.move_cost(10, 10, 11, 10, AXIS), hex_grid.terrain_move_cost(hex_grid.terrain(11, 10)) + 1);
+    }
+    units.find_at_hex(10, 9)->set_position(13, 10);
+    {
+        supply_pass pass;
+        EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 2);
+        EXPECT_EQ(hex_grid.zoc_state(12, 10, AXIS), 0);
+    }
+    EXPECT_EQ(hex_grid.zoc_state(12, 10, AXIS), 0);
+    EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 2);
 }
 
 TEST_F(HexSearch, ZoneOfControlSkipsWaterAndHexesOffTheMap) {
@@ -433,18 +534,18 @@ protected:
         nation_of(TURKEY, NEUTRAL);
         test_map m;
         // Each port's first sea neighbour (direction 0) carries its zone.
-        const int zone_of_port[LAST_PORT + 1] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 2, 1, 2,
-                                                  3, 3, 4, 4, 5, 6, 6, 6, 5, 5, 4, 4, 4};
+        const int zone_of_port[LAST_PORT + 1] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 2, 1,
+                                                 2, 3, 3, 4, 4, 5, 6, 6, 6, 5, 5, 4, 4, 4};
         for (int port = FIRST_PORT; port <= LAST_PORT; ++port) {
             hex_pos p = hex_grid.port_hex(port);
             hex_pos s = hex_grid.neighbour(0, p.x, p.y);
             m.sea(s.x, s.y, zone_of_port[port]);
             m.at(p.x, p.y).controller = BRITAIN;
         }
-        m.at(30, 30).controller = TURKEY;    // Istanbul
-        m.at(15, 12).controller = GERMANY;   // Kiel
-        m.at(36, 25).controller = BRITAIN;   // Sevastopol
-        m.at(3, 37).controller = GERMANY;    // Gibraltar
+        m.at(30, 30).controller = TURKEY;   // Istanbul
+        m.at(15, 12).controller = GERMANY;  // Kiel
+        m.at(36, 25).controller = BRITAIN;  // Sevastopol
+        m.at(3, 37).controller = GERMANY;   // Gibraltar
         load(m);
         game_data.set_side(1);
     }
@@ -541,7 +642,7 @@ TEST_F(HexSearch, AdjacentSearchesTakeTheFirstNeighbourThatPasses) {
     m.sea(9, 11, 3);                   // makes (10,11) and (9,10) coastal
     load(m);
     ASSERT_TRUE(supply_net.read_supply(file(model_test::supply_text(model_test::quiet_convoys()))));
-    read_bases({{11, 10}});  // the hexes around trace their supply to it
+    read_bases({{11, 10}});     // the hexes around trace their supply to it
     add_unit(11, 10, GERMANY);  // direction 1 is taken
     int x = 10, y = 10;
     EXPECT_TRUE(hex_grid.find_adjacent_friendly_hex(x, y, AXIS));
@@ -577,7 +678,8 @@ TEST(Landing, WhoMayLandOnWhom) {
     norway->alliance = AXIS;
     EXPECT_FALSE(invader_may_land_on_owner(GERMANY, NORWAY));
     EXPECT_TRUE(invader_may_land_on_owner(USA, NORWAY));
-    for (int owner : {GERMANY, BENELUX, FRANCE, VICHY, SPAIN, ITALY}) EXPECT_TRUE(invader_may_land_on_owner(USA, owner));
+    for (int owner : {GERMANY, BENELUX, FRANCE, VICHY, SPAIN, ITALY})
+        EXPECT_TRUE(invader_may_land_on_owner(USA, owner));
     EXPECT_FALSE(invader_may_land_on_owner(BRITAIN, TURKEY));
     EXPECT_TRUE(invader_may_land_on_owner(ITALY, BRITAIN));
     EXPECT_FALSE(invader_may_land_on_owner(ITALY, FRANCE));
@@ -624,7 +726,7 @@ TEST_F(HexSearch, LandingHexes) {
     x = 8, y = 5;
     EXPECT_TRUE(hex_grid.find_nearest_landing_hex(BRITAIN, x, y, NORTH_SEA));
     EXPECT_EQ(hex_pos(x, y), (hex_pos{7, 1}));  // the first of those 4 steps away
-    x = 1, y = 3;  // the box runs off the map
+    x = 1, y = 3;                               // the box runs off the map
     EXPECT_TRUE(hex_grid.find_nearest_landing_hex(BRITAIN, x, y, NORTH_SEA));
     EXPECT_EQ(hex_pos(x, y), (hex_pos{0, 1}));
     x = 30, y = 30;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 
 #include "model/file_check.h"
+#include "model/general_data.h"
 
 #include "supply_fixture.h"
 
@@ -249,6 +252,34 @@ TEST_F(Supply, TraceToBaseIsLooseAboutZonesOfControlAndTheUnitTraceStrict) {
     EXPECT_EQ(id, 1);
     EXPECT_EQ(supply_net.unit_supply_trace(9, row, AXIS, 4), 0);
     EXPECT_EQ(supply_net.unit_supply_trace(8, row, AXIS, 4), 7);
+}
+
+// The trace to a base goes to Hextlist.txt for the debug trace hex alone;
+// the scenario's 0,0 names no hex, not even the hex 0,0.
+TEST_F(Supply, TheTraceToABaseIsWrittenForTheDebugHexAlone) {
+    load(corridor(), {depot()});
+    const std::string path = general_data::runtime_path("Hextlist.txt");
+    struct debug_case {
+        int setting_x, setting_y, x, y;
+        bool written;
+    };
+    const debug_case cases[] = {
+        {0, 0, 0, 0, false}, {15, row, 15, row, true}, {15, row, 14, row, false}, {0, row, 0, row, false}};
+    for (debug_case c : cases) {
+        options.set_debug_trace_x(short(c.setting_x));
+        options.set_debug_trace_y(short(c.setting_y));
+        std::remove(path.c_str());
+        int id = 0, type = 0;
+        supply_net.trace_to_base(c.x, c.y, AXIS, id, type);
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(bool(in), c.written) << c.x << "," << c.y;
+        std::string first;
+        if (in) std::getline(in, first);
+        if (c.written) EXPECT_EQ(first, gamefile::format("Trace to base: %i %i alliance:0", c.x, c.y));
+    }
+    options.set_debug_trace_x(-1);
+    options.set_debug_trace_y(0);
+    std::remove(path.c_str());
 }
 
 TEST_F(Supply, ABaseOnTheHexAnswersTheTraceAtOnce) {

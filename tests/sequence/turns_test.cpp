@@ -940,6 +940,10 @@ TEST(TurnSequenceOnTheScenario, PolandPlaysItsFirstTurn) {
             EXPECT_LE(u.aps(), u.ap_max()) << u.name();
         }
     }
+    // The scenario's debug settings name no unit and no hex: no search
+    // writes its trace.
+    for (const char* trace : {"Hexulist.txt", "Hexblist.txt", "Hextlist.txt", "Hexclist.txt", "Hexalist.txt"})
+        EXPECT_FALSE(std::filesystem::exists(general_data::runtime_path(trace))) << trace;
     set_message_watch(nullptr);
     close_game();
     options.set_axis_computer(false);
