@@ -168,6 +168,21 @@ std::string two_sides(const std::string& text, int first_nation, int second_nati
                             held->v[X], held->v[Y]);
 }
 
+// The refusal of the first land unit of `mover`, made a nation's at peace,
+// moved onto the first land unit of `holder`: the load would hand it the hex.
+std::string at_peace_on(const std::string& text, int holder, int mover) {
+    records rs = records_of(text);
+    const record* held = first_on_map(rs, holder, false);
+    const record* moved = first_on_map(rs, mover, false);
+    if (!held || !moved) return "?";
+    std::string name = moved->name;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return gamefile::format(
+        "%s (id %i), of a nation at peace, stands on the hex %i,%i of a nation of another side; "
+        "the load would hand it the hex",
+        name.c_str(), moved->v[ID], held->v[X], held->v[Y]);
+}
+
 // A record of status NO_LOCATION given the type, the status and the id of
 // the first record.
 int no_location_with_first_id(records& rs, int type, int status = NO_LOCATION) {
@@ -199,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](records& rs) {
                          record* r = first_on_map(rs, GERMANY, false);
                          if (!r) return -1;
-                         r->v[X] = 32, r->v[Y] = 0;
+                         r->v[X] = 32, r->v[Y] = 39;  // a British hex of the Levant
                          return 0;
                      },
                      ""},
@@ -209,10 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
         records_case{"AShipBelowTheLeastDamage", set_field(GERMANY, true, SUPPLY, -100), "damage -100 is outside -99..99"},
         records_case{"ALandUnitOfNegativeSupply", set_field(GERMANY, false, SUPPLY, -1), "supply -1 is outside 0..999"},
         records_case{"AShipMarkedForBattle", set_field(GERMANY, true, EFFICIENCY, 400), ""},
-        records_case{"ALandUnitOfAShipsMark", set_field(GERMANY, false, EFFICIENCY, 400), "efficiency 400 is outside 0..100"},
+        records_case{"ALandUnitOfAShipsMark", set_field(GERMANY, false, EFFICIENCY, 400), ""},
+        records_case{"AUnitPastTheGreatestEfficiency", set_field(GERMANY, false, EFFICIENCY, 1000), "efficiency 1000 is outside 0..999"},
         records_case{"AShipOfTheGreatestRaidValue", set_field(GERMANY, true, AP_MAX, 10), ""},
-        records_case{"AShipPastTheGreatestRaidValue", set_field(GERMANY, true, AP_MAX, 11), "AP max 11 is outside 0..10"},
-        records_case{"ALandUnitOfAShipsRaidValue", set_field(GERMANY, false, AP_MAX, 10), "AP max 10 is outside 0..8"},
+        records_case{"AShipPastTheGreatestRaidValue", set_field(GERMANY, true, AP_MAX, 100), "AP max 100 is outside 0..99"},
+        records_case{"ALandUnitOfAShipsRaidValue", set_field(GERMANY, false, AP_MAX, 10), ""},
         // The two sides on one hex.
         records_case{"APolishUnitOnAGermanOne", onto_land_unit_of(POLAND, GERMANY),
                      two_sides(read_text(poland_scenario), GERMANY, POLAND)},
@@ -221,7 +237,14 @@ INSTANTIATE_TEST_SUITE_P(
         records_case{"ARussianUnitOnAGermanOneRussiaBeingOfTheAllies", onto_land_unit_of(RUSSIA, GERMANY),
                      two_sides(read_text(poland_scenario), GERMANY, RUSSIA)},
         records_case{"ItalyAndGermanyOnOneHex", onto_land_unit_of(ITALY, GERMANY), ""},
-        records_case{"ANeutralsUnitOnAGermanOne", onto_land_unit_of(POLAND, GERMANY, ON_MAP, SWEDEN), ""},
+        records_case{"ANeutralsUnitOnAGermanOne",
+                     [](records& rs) {
+                         const record* moved = first_on_map(rs, POLAND, false);
+                         if (!moved) return -1;
+                         const int line = moved->line;
+                         return onto_land_unit_of(POLAND, GERMANY, ON_MAP, SWEDEN)(rs) < 0 ? -1 : line;
+                     },
+                     at_peace_on(read_text(poland_scenario), GERMANY, POLAND)},
         records_case{"AGermanUnitAtTheNumbersOfABritishShip",
                      [](records& rs) {
                          record* ship = first_on_map(rs, BRITAIN, true);
