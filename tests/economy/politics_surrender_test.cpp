@@ -662,7 +662,9 @@ TEST_F(PoliticsSurrender, TheFallenNationsRecruitsAreActivatedOrRecruitedByTheir
         politics.nation_surrenders(POLAND, GERMANY, false, "x");
         EXPECT_EQ(free_pole.status(), BUILDABLE);
         EXPECT_EQ(axis_pole.status(), liberation ? IN_PRODUCTION : RECRUITABLE);
-        if (liberation) EXPECT_EQ(axis_pole.countdown(), 2);
+        if (liberation) {
+            EXPECT_EQ(axis_pole.countdown(), 2);
+        }
         EXPECT_EQ(norwegian.status(), RECRUITABLE);
     }
 }

@@ -275,7 +275,9 @@ TEST_F(Supply, TheTraceToABaseIsWrittenForTheDebugHexAlone) {
         EXPECT_EQ(bool(in), c.written) << c.x << "," << c.y;
         std::string first;
         if (in) std::getline(in, first);
-        if (c.written) EXPECT_EQ(first, gamefile::format("Trace to base: %i %i alliance:0", c.x, c.y));
+        if (c.written) {
+            EXPECT_EQ(first, gamefile::format("Trace to base: %i %i alliance:0", c.x, c.y));
+        }
     }
     options.set_debug_trace_x(-1);
     options.set_debug_trace_y(0);

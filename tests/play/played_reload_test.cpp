@@ -101,7 +101,9 @@ TEST_P(PlayedAndReloaded, OffersTheSameAfterASaveAndALoadAndNewAsAtTheStart) {
         ASSERT_TRUE(save_to_file(saved));
         load(saved);
         EXPECT_EQ(differences(played, offered_commands()), "");
-        if (game_data.impulse() == 1) ASSERT_FALSE(end_one_impulse());
+        if (game_data.impulse() == 1) {
+            ASSERT_FALSE(end_one_impulse());
+        }
         ASSERT_EQ(game_data.impulse(), 2);
     }
 

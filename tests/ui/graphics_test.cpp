@@ -328,7 +328,9 @@ TEST_F(GraphicsTest, ALegibleShadeKeepsTheHueAndReachesTheContrast) {
         const int after[3] = {ui::red_of(shown), ui::green_of(shown), ui::blue_of(shown)};
         for (int a = 0; a < 3; ++a)
             for (int b = 0; b < 3; ++b)
-                if (channels[a] > channels[b]) EXPECT_GE(after[a], after[b]) << std::hex << r.text;
+                if (channels[a] > channels[b]) {
+                    EXPECT_GE(after[a], after[b]) << std::hex << r.text;
+                }
     }
     // The smaller of the two mixes: a pale colour gets paler, a mid one darker.
     const TColor pale = ui::legible_shade(0xF0E0B0, ui::clGray, 3.0);
