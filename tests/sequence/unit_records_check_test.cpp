@@ -35,10 +35,17 @@ struct record {
 
 using records = std::vector<record>;
 
+// The cases below are made from the records when the test program starts,
+// for every test it runs: the list is read in one pass over its lines.
 records records_of(const std::string& text) {
     records out;
-    for (int at = line_of(text, "UNITS") + 1; at < line_of(text, "ENDUNITS"); ++at) {
-        std::string line = lines_from(text, at, 1);
+    const int end = line_of(text, "ENDUNITS");
+    int at = line_of(text, "UNITS") + 1;
+    for (std::size_t from = start_of_line(text, at); at < end; ++at) {
+        const std::size_t lf = text.find('\n', from);
+        const std::size_t next = lf == std::string::npos ? text.size() : lf + 1;
+        std::string line = text.substr(from, next - from);
+        from = next;
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
         record r{at, line.substr(0, 12), {}};
         std::istringstream numbers(line.size() > 12 ? line.substr(12) : std::string());
