@@ -12,6 +12,7 @@
 
 #include "model/field_ranges.h"
 #include "model/file_check.h"
+#include "model/record_fields.h"
 
 // What the notes of a list section say after "<keyword>: ".
 struct list_words {
@@ -53,6 +54,14 @@ bool check_fixed_section(
     const std::string& file_name, const char* keyword, int rows, int values, const fixed_words& words,
     file_findings& findings,
     const std::function<int(int row, int line, const std::string& text, range_check& ranges)>& scan);
+
+// The scan of a fixed section whose lines share one table of fields: each
+// line read as the reader reads it, and each number read held to its range.
+inline auto checked_lines(field_table t, line_form form) {
+    return [t, form](int, int line, const std::string& text, range_check& ranges) {
+        return check_line(ranges, line, text, t, form);
+    };
+}
 
 // The scan of a fixed section whose lines share one table: `scan_line`, the
 // reader's own scan, reads a line's numbers, and each number read is held to
