@@ -5,9 +5,7 @@
 // say what the file lacks and what the game keeps instead.
 #pragma once
 
-#include <cstddef>
 #include <functional>
-#include <span>
 #include <string>
 
 #include "model/field_ranges.h"
@@ -60,18 +58,5 @@ bool check_fixed_section(
 inline auto checked_lines(field_table t, line_form form) {
     return [t, form](int, int line, const std::string& text, range_check& ranges) {
         return check_line(ranges, line, text, t, form);
-    };
-}
-
-// The scan of a fixed section whose lines share one table: `scan_line`, the
-// reader's own scan, reads a line's numbers, and each number read is held to
-// its range.
-template <std::size_t N>
-auto ranged_line(int (*scan_line)(const std::string& line, int (&v)[N]), const field_range (&table)[N]) {
-    return [scan_line, &table](int, int line, const std::string& text, range_check& ranges) {
-        int v[N] = {};
-        const int read = scan_line(text, v);
-        ranges.record(line, std::span(table).first(std::size_t(read)), v);
-        return read;
     };
 }
