@@ -1,13 +1,14 @@
 #include "economy/bomber.h"
 
 #include <algorithm>
+#include <array>
 
-#include "model/field_ranges.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "model/nations.h"
+#include "model/record_fields.h"
 #include "model/section_check.h"
 #include "model/unit_list.h"
 #include "model/unit_mods.h"
@@ -53,8 +54,13 @@ bomber_fleet& bomber_state::fleet_ref(int side) {
     return fleets_[std::size_t(side)];
 }
 
-void bomber_state::set_target_type(int side, int type) { fleet_ref(side).target_type = type; }
-void bomber_state::set_target_owner(int side, int owner) { fleet_ref(side).target_owner = owner; }
+// Both are bytes, as the fleet's line reads them.
+void bomber_state::set_target_type(int side, int type) {
+    fleet_ref(side).target_type = static_cast<unsigned char>(type);
+}
+void bomber_state::set_target_owner(int side, int owner) {
+    fleet_ref(side).target_owner = static_cast<unsigned char>(owner);
+}
 
 void bomber_state::add_bomber_points(int side, int n) {
     bomber_fleet& f = fleet_ref(side);
@@ -185,61 +191,50 @@ void bomber_state::change_target_owner(int side) {
 
 namespace {
 
-// clang-format off
-// The numbers of a fleet's "BOMBER" line, in the order of the line: what the
-// game holds in play. A fleet bombs an enemy nation; the price of a point
-// fills at most the three columns of its field.
-constexpr field_range fleet_ranges[4] = {
-    {"bomber points", 0, bomber_state::point_limit}, {"target type", BOMB_FACTORIES, BOMB_OIL},
-    {"target owner", 0, NATION_COUNT - 1},           {"price", 0, 999},
-};
-// clang-format on
+constexpr const char* bomber_keyword = "BOMBER";
 
-// The four numbers of a fleet's line, in two, two, two and three columns.
-// What the line does not hold keeps the value in `v`, and so does every
-// field after it. The number of values read.
-int scan_fleet(const std::string& line, int (&v)[4]) {
-    gamefile::Fields fields(line);
-    const int widths[4] = {2, 2, 2, 3};
-    int n = 0;
-    while (n < 4 && fields.integer(v[n], widths[n])) ++n;
-    return n;
+// clang-format off
+// The numbers of a fleet's "BOMBER" line, in the order of the line.
+std::array<field_slot, 4> fleet_fields(bomber_fleet& f) {
+    return {{
+        // Every rule that changes them holds them within 0 and their ceiling.
+        {f.points, 2, {"bomber points", 0, bomber_state::point_limit}},
+        // A byte: the raid knows its three kinds of target.
+        {f.target_type, 2, {"target type", BOMB_FACTORIES, BOMB_OIL}},
+        // A byte: the nation bombed, whose planes intercept and whose units
+        // take the damage.
+        {f.target_owner, 2, {"target owner", 0, NATION_COUNT - 1}},
+        // The PP a purse pays for a point: within the three columns.
+        {f.price, 3, {"price", 0, 999}},
+    }};
 }
+// clang-format on
 
 }  // namespace
 
 bool bomber_state::read_bomber(const std::string& file_name) {
     gamefile::LineReader in;
-    if (!general_data::open_section(in, file_name, "BOMBER")) return false;
-    for (bomber_fleet& f : fleets_) {
-        int v[4] = {f.points, f.target_type, f.target_owner, f.price};
-        scan_fleet(in.read_line(), v);
-        f.points = v[0];
-        f.target_type = v[1];
-        f.target_owner = v[2];
-        f.price = v[3];
-    }
+    if (!general_data::open_section(in, file_name, bomber_keyword)) return false;
+    // A field that does not scan keeps its value, and so do those after it.
+    for (bomber_fleet& f : fleets_) read_fields(in.read_line(), fleet_fields(f), line_form::packed);
     return true;
 }
 
 void bomber_state::check_file(const std::string& file_name, file_findings& findings) {
+    bomber_fleet scratch;
+    const std::array<field_slot, 4> fields = fleet_fields(scratch);
     check_fixed_section(
-        file_name, "BOMBER", sides, 4,
+        file_name, bomber_keyword, sides, int(fields.size()),
         {"both sides' bomber fleets keep what the game before left (or none).", "what the game before left (or none)."},
-        findings, ranged_line(scan_fleet, fleet_ranges));
+        findings, checked_lines(fields, line_form::packed));
 }
 
 void bomber_state::write_bomber(std::ostream& out) const {
     gamefile::Writer w(out);
-    w.keyword_a("BOMBER");
-    for (const bomber_fleet& f : fleets_) {
-        // Each value within what its field carries, and a blank before a
-        // value that fills its field after one that does not, so that every
-        // field reads back as it was.
-        gamefile::FieldLine line;
-        line.add(gamefile::held_in_field(f.points, 2), 2).add(gamefile::held_in_field(f.target_type, 2), 2);
-        line.add(gamefile::held_in_field(f.target_owner, 2), 2).add(gamefile::held_in_field(f.price, 3), 3);
-        w.line(line.str() + " ");
-    }
+    w.keyword_a(bomber_keyword);
+    // Each value within what its field carries, and a blank before a value
+    // that fills its field after one that does not, so that every field
+    // reads back as it was. The table only reads the values.
+    for (bomber_fleet f : fleets_) w.line(line_of(fleet_fields(f), line_form::packed) + " ");
     w.empty_line();
 }

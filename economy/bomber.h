@@ -17,6 +17,7 @@
 
 #include "model/file_check.h"
 #include "model/hooks.h"
+#include "model/limits.h"
 
 // Kinds of target.
 enum bomb_target : int {
@@ -27,9 +28,9 @@ enum bomb_target : int {
 
 struct bomber_fleet {
     int points = 0;
-    int target_type = BOMB_FACTORIES;
-    int target_owner = 0;  // a nation id
-    int price = 0;         // PP of one bomber point; it never changes in play
+    unsigned char target_type = BOMB_FACTORIES;  // a byte
+    unsigned char target_owner = 0;              // a nation id, a byte
+    int price = 0;                               // PP of one bomber point; it never changes in play
 };
 
 // One raid as the results window shows it.
@@ -54,8 +55,8 @@ struct bomber_raid {
 class bomber_state {
 public:
     static constexpr int sides = 2;
-    // The most bomber points a fleet holds: what the game file's field carries.
-    static constexpr int point_limit = 99;
+    // The most bomber points a fleet holds (model/limits.h).
+    static constexpr int point_limit = bomber_points_ceiling;
     // The longest damage list kept for the results window; the rest of the
     // hits still do their damage and are summed up in one last line.
     static constexpr int kept_damage_lines = 1000;
@@ -106,8 +107,8 @@ public:
     void change_target_owner(int side);
 
     // --- The game file -------------------------------------------------------------
-    // "BOMBER": two lines, AXIS first, "%2i%2i%2i%3i" (points, target type,
-    // target owner, price). A file that cannot be opened changes nothing; a
+    // "BOMBER": two lines, AXIS first, in columns of 2, 2, 2 and 3 (points,
+    // target type, target owner, price). A file that cannot be opened changes nothing; a
     // missing keyword is reported and changes nothing. True when found.
     bool read_bomber(const std::string& file_name);
     void write_bomber(std::ostream& out) const;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "model/field_ranges.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/log_file.h"
 #include "model/nations.h"
+#include "model/record_fields.h"
 #include "model/section_check.h"
 #include "model/techs.h"
 
@@ -135,106 +135,96 @@ bool research_state::less(int s, int a) {
 
 namespace {
 
-// clang-format off
-// The numbers of a "RESEARCH" line and of the "RESEARCHMISC" line, in the
-// order of the line: what the game holds in play, within the columns the
-// writer fills. The window keeps an area within 0..10 bulbs; the computer's
-// leftover rule puts more on one. The computer chooses among the areas of a
-// preference below 100.
-constexpr field_range area_ranges[4] = {
-    {"bulbs", 0, 99}, {"AI priority flag", 0, 1}, {"preset priority flag", 0, 1}, {"preference", 0, 99},
-};
-constexpr field_range misc_ranges[6] = {
-    {"Russian spare bulbs", 0, 999}, {"Axis spare bulbs", 0, 999}, {"Allied spare bulbs", 0, 999},
-    {"Russian price base", 0, 999},  {"Axis price base", 0, 999},  {"Allied price base", 0, 999},
-};
-// clang-format on
-
-// The four numbers of a "RESEARCH" line, each in two columns; the flags as
-// 0 or 1. What the line does not hold keeps the value in `v`, and so does
-// every field after it. The number of values read.
-int scan_area(const std::string& line, int (&v)[4]) {
-    gamefile::Fields f(line);
-    int n = 0;
-    while (n < 4 && f.integer(v[n], 2)) ++n;
-    v[1] = v[1] != 0;
-    v[2] = v[2] != 0;
-    return n;
-}
-
-// The six numbers of the "RESEARCHMISC" line, each in three columns.
-int scan_misc(const std::string& line, int (&v)[6]) {
-    gamefile::Fields f(line);
-    int n = 0;
-    while (n < 6 && f.integer(v[n], 3)) ++n;
-    return n;
-}
+constexpr const char* areas_keyword = "RESEARCH";
+constexpr const char* misc_keyword = "RESEARCHMISC";
 
 }  // namespace
+
+// The numbers of a "RESEARCH" line and of the "RESEARCHMISC" line, each in
+// its columns, in the order of the line.
+struct research_lines {
+    using area_table = std::array<field_slot, 4>;
+    using misc_table = std::array<field_slot, 2 * research_state::sides>;
+
+    // clang-format off
+    static area_table area(research_area& r) {
+        return {{
+            // The research points placed: the window puts up to 10 on an
+            // area, the computer's leftover rule every spare one; the two
+            // columns carry 99.
+            {r.bulbs, 2, {"bulbs", 0, 99}},
+            {r.ai_priority, 2, {"AI priority flag", 0, 1}},
+            {r.preset_priority, 2, {"preset priority flag", 0, 1}},
+            // A rank the computer compares (the lower first, none from 100
+            // on): any value the two columns carry.
+            {r.ai_preference, 2, {"preference", -9, 99}},
+        }};
+    }
+
+    // The spare bulbs, bought and not placed, and the price bases (a bulb
+    // costs its price base + 2 PP): none below 0, and the three columns
+    // carry 999.
+    static misc_table misc(research_state& r) {
+        return {{
+            {r.spare_[0], 3, {"Russian spare bulbs", 0, 999}},
+            {r.spare_[1], 3, {"Axis spare bulbs", 0, 999}},
+            {r.spare_[2], 3, {"Allied spare bulbs", 0, 999}},
+            {r.price_base_[0], 3, {"Russian price base", 0, 999}},
+            {r.price_base_[1], 3, {"Axis price base", 0, 999}},
+            {r.price_base_[2], 3, {"Allied price base", 0, 999}},
+        }};
+    }
+    // clang-format on
+};
 
 bool research_state::read_research(const std::string& file_name) {
     bool found = false;
     gamefile::LineReader in;
-    if (general_data::open_section(in, file_name, "RESEARCH")) {
+    if (general_data::open_section(in, file_name, areas_keyword)) {
         found = true;
         // Exactly 24 lines, whatever they hold; a field that does not scan
         // keeps its value, and so do the fields after it on its line.
         for (int s = 0; s < sides; ++s)
-            for (int a = first_area; a <= last_area; ++a) {
-                research_area& r = area_ref(s, a);
-                int v[4] = {r.bulbs, r.ai_priority, r.preset_priority, r.ai_preference};
-                scan_area(in.read_line(), v);
-                r.bulbs = v[0];
-                r.ai_priority = v[1] != 0;
-                r.preset_priority = v[2] != 0;
-                r.ai_preference = v[3];
-            }
+            for (int a = first_area; a <= last_area; ++a)
+                read_fields(in.read_line(), research_lines::area(area_ref(s, a)), line_form::packed);
     }
     gamefile::LineReader misc;
-    if (general_data::open_section(misc, file_name, "RESEARCHMISC")) {
-        int v[6] = {spare_[0], spare_[1], spare_[2], price_base_[0], price_base_[1], price_base_[2]};
-        scan_misc(misc.read_line(), v);
-        for (int s = 0; s < sides; ++s) {
-            spare_[std::size_t(s)] = v[s];
-            price_base_[std::size_t(s)] = v[sides + s];
-        }
-    }
+    if (general_data::open_section(misc, file_name, misc_keyword))
+        read_fields(misc.read_line(), research_lines::misc(*this), line_form::packed);
     return found;
 }
 
 void research_state::check_file(const std::string& file_name, file_findings& findings) {
     const char* kept = "what the game before left (or their start values).";
-    check_fixed_section(file_name, "RESEARCH", sides * (last_area - first_area + 1), 4,
+    research_area area;
+    const research_lines::area_table areas = research_lines::area(area);
+    check_fixed_section(file_name, areas_keyword, sides * (last_area - first_area + 1), int(areas.size()),
                         {"the research areas keep the bulbs, priorities and preferences the game before left (or "
                          "their start values).",
                          kept},
-                        findings, ranged_line(scan_area, area_ranges));
-    check_fixed_section(file_name, "RESEARCHMISC", 1, 6,
+                        findings, checked_lines(areas, line_form::packed));
+    research_state state;
+    const research_lines::misc_table misc = research_lines::misc(state);
+    check_fixed_section(file_name, misc_keyword, 1, int(misc.size()),
                         {"the spare bulbs and the price bases keep what the game before left (or the start values "
                          "99, 55, 0 and 99, 99, 0).",
                          kept},
-                        findings, ranged_line(scan_misc, misc_ranges));
+                        findings, checked_lines(misc, line_form::packed));
 }
 
 void research_state::write_research(std::ostream& out) const {
     gamefile::Writer w(out);
-    // Each value is written within what its field carries, and a value that
-    // fills its field after one that does not gets a blank before it, so
-    // that no field runs into its neighbour when it is read back.
-    w.line("RESEARCH");
+    // Each value within what its columns carry, with a blank before a value
+    // that fills them after one that does not, so that no field runs into
+    // its neighbour when it is read back. The tables only read the values.
+    w.line(areas_keyword);
     for (int s = 0; s < sides; ++s)
         for (int a = first_area; a <= last_area; ++a) {
-            const research_area& r = area(s, a);
-            gamefile::FieldLine line;
-            line.add(gamefile::held_in_field(r.bulbs, 2), 2).add(r.ai_priority ? 1 : 0, 2);
-            line.add(r.preset_priority ? 1 : 0, 2);
-            line.add(gamefile::held_in_field(r.ai_preference, 2), 2);
-            w.line(line.str() + "   //" + tech_category_name(a) + " ");
+            research_area r = area(s, a);
+            w.line(line_of(research_lines::area(r), line_form::packed) + "   //" + tech_category_name(a) + " ");
         }
-    w.line("RESEARCHMISC");
-    gamefile::FieldLine line;
-    for (int v : spare_) line.add(gamefile::held_in_field(v, 3), 3);
-    for (int v : price_base_) line.add(gamefile::held_in_field(v, 3), 3);
-    w.line(line.str());
+    w.line(misc_keyword);
+    research_state copy = *this;
+    w.line(line_of(research_lines::misc(copy), line_form::packed));
     w.empty_line();
 }

@@ -143,6 +143,8 @@ public:
     int leftover_area(int s) const;
 
 private:
+    friend struct research_lines;  // the numbers of the two sections (economy/research.cpp)
+
     research_area& area_ref(int s, int a);
     static bool valid(int s, int a) { return s >= 0 && s < sides && a >= 0 && a < areas; }
 

@@ -64,11 +64,11 @@
     OPTION(bool, allied_computer)                   \
     OPTION(bool, russia_computer)
 
+class field_slot;
+
 class game_options {
 public:
-    // The strength levels the balance dialog names, and the delays its
-    // dialogs offer: the ranges the sections are held to.
-    static constexpr int max_strength_level = 4;
+    // The delays the settings dialog offers.
     static constexpr int max_results_delay = 10;
     static constexpr int max_move_delay = 900;
 
@@ -92,20 +92,17 @@ public:
     void write_settings(std::ostream& out) const;
 
     // The check before a load: the numbers of each section the chain reads
-    // within what the game holds (the readers' own rules applied: a flag is
-    // set by any number but 0, the strength level and the delays are held
-    // within their dialogs' ranges). The first missing section is noted with
-    // the sections it leaves unread.
+    // within their ranges, after the readers' rules (a flag is set by any
+    // number but 0, the strength level is a byte, the delays and the traced
+    // ids and hexes are 16-bit values). The first missing section is noted
+    // with the sections it leaves unread.
     static void check_file(const std::string& file_name, file_findings& findings);
 
 private:
     static constexpr int sections = 5;
-    struct setting;
-    // The numbers of each section's line, in their order.
-    static const std::vector<setting>& layout(int section);
-    // The numbers of a section's line in the order of its layout, the
-    // reader's rules applied, up to the first the line does not hold.
-    static std::vector<int> scan(int section, const std::string& line);
+    // The numbers of a section's line (in the order the chain reads the
+    // sections), bound to the options of `o`, in the order of the line.
+    static std::vector<field_slot> fields(int section, game_options& o);
     // One section; false when it is missing.
     bool read_section(const std::string& file_name, int section);
 

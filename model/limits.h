@@ -52,6 +52,11 @@ constexpr int purse_ceiling = 99999;
 // two columns.
 constexpr int upgrade_level_ceiling = 99;
 
+// A fleet's bomber points, bought one at a time: a raid makes bomber
+// points x ROCKETS level attacks (see the side levels below), and the
+// "BOMBER" line gives the points two columns.
+constexpr int bomber_points_ceiling = 99;
+
 // A side's political points: "POLITICS" reads them from four columns, so
 // that -999 and 9999 are the furthest its writer can give.
 constexpr int political_points_floor = -999;

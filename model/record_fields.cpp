@@ -92,6 +92,15 @@ void append_fields(std::string& out, field_table t, line_form form) {
         }
         return;
     }
+    if (form == line_form::spaced) {
+        const std::size_t start = out.size();
+        for (const field_slot& s : t) {
+            const std::size_t at = out.size();
+            gamefile::append_field(out, s.get(), s.width());
+            if (at > start && out[at] != ' ') out.insert(at, 1, ' ');
+        }
+        return;
+    }
     gamefile::FieldLine line;
     for (const field_slot& s : t)
         line.add(s.is_whole() ? s.get() : gamefile::held_in_field(s.get(), s.width()), s.width());

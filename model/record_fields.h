@@ -45,6 +45,10 @@ enum class line_form : unsigned char {
     separated,
     // Separated by blanks as above, written "%*i " each (a blank after).
     trailing,
+    // Separated by blanks as above, written "%*i" each with a blank before a
+    // value that fills its width (but the first), so that none runs into
+    // the one before it.
+    spaced,
     // Width-limited fields: each read with at most its width after blanks,
     // written within what its width carries and with a blank before a value
     // that fills its field after one that did not, so that no value runs into

@@ -5,13 +5,12 @@
 // say what the file lacks and what the game keeps instead.
 #pragma once
 
-#include <cstddef>
 #include <functional>
-#include <span>
 #include <string>
 
 #include "model/field_ranges.h"
 #include "model/file_check.h"
+#include "model/record_fields.h"
 
 // What the notes of a list section say after "<keyword>: ".
 struct list_words {
@@ -54,15 +53,10 @@ bool check_fixed_section(
     file_findings& findings,
     const std::function<int(int row, int line, const std::string& text, range_check& ranges)>& scan);
 
-// The scan of a fixed section whose lines share one table: `scan_line`, the
-// reader's own scan, reads a line's numbers, and each number read is held to
-// its range.
-template <std::size_t N>
-auto ranged_line(int (*scan_line)(const std::string& line, int (&v)[N]), const field_range (&table)[N]) {
-    return [scan_line, &table](int, int line, const std::string& text, range_check& ranges) {
-        int v[N] = {};
-        const int read = scan_line(text, v);
-        ranges.record(line, std::span(table).first(std::size_t(read)), v);
-        return read;
+// The scan of a fixed section whose lines share one table of fields: each
+// line read as the reader reads it, and each number read held to its range.
+inline auto checked_lines(field_table t, line_form form) {
+    return [t, form](int, int line, const std::string& text, range_check& ranges) {
+        return check_line(ranges, line, text, t, form);
     };
 }

@@ -40,7 +40,8 @@ TEST_F(ResearchTest, TheCheckHoldsEachNumberToItsRangeAndNotesWhatALoadKeeps) {
     const check_case cases[] = {
         {sections({"99 7 1 99", "10 0-3 0"}, "999999  0  0  0999"),  {""}},
         {sections({" 0 0 0 0", "-1 0 0 0"}, "  1  2  2  6  6  6"),  {"RESEARCH line 3: bulbs -1 is outside 0..99"}},
-        {sections({" 0 0 0-9"}, "  1  2  2  6  6  6"),             {"RESEARCH line 2: preference -9 is outside 0..99"}},
+        // Every flag of every line as 2; a preference of -9 the computer ranks first.
+        {sections(std::vector<std::string>(24, " 1 2 2-9"), "  1  2  2  6  6  6"), {""}},
         {sections({}, "  1  2  2  6  6-99"),                       {"RESEARCHMISC line 27: Allied price base -99 is outside 0..999"}},
         {sections({" 3 0", "", " 1"}, "  1  2  2"),
          {"", "Information: RESEARCH: line 2 holds 2 of its 4 values (and 2 more lines hold fewer than theirs)" + kept,
@@ -274,6 +275,16 @@ TEST_F(ResearchTest, AFlagReadAsAnyNumberButZeroIsSetAndTheCommentIsIgnored) {
     EXPECT_EQ(research.ai_preference(0, 2), 8);
     EXPECT_EQ(research.spare_bulbs(1), 2);
     EXPECT_EQ(research.price_base(2), 6);
+}
+
+TEST_F(ResearchTest, EveryFlagWrittenAsTwoIsSet) {
+    ASSERT_TRUE(research.read_research(file(sections(std::vector<std::string>(24, " 1 2 2-9"), "  1  2  2  6  6  6"))));
+    for (int s = 0; s < research_state::sides; ++s)
+        for (int a = research_state::first_area; a <= research_state::last_area; ++a) {
+            EXPECT_TRUE(research.ai_priority(s, a)) << s << " " << a;
+            EXPECT_TRUE(research.preset_priority(s, a)) << s << " " << a;
+            EXPECT_EQ(research.ai_preference(s, a), -9) << s << " " << a;
+        }
 }
 
 TEST_F(ResearchTest, AMissingSectionIsReportedAndTheOtherIsStillRead) {

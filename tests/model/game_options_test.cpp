@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "model/file_check.h"
@@ -83,20 +86,20 @@ TEST_F(OptionsFile, EveryOptionReadsBackAsItWasWritten) {
     EXPECT_EQ(again.results_delay(false), flipped.human_results_delay());
 }
 
-// Flags are 0 or 1 whatever the number; the strength level and the delays
-// are held to the ranges of their dialogs; the debug numbers are taken as
-// they stand.
-TEST_F(OptionsFile, ReadValuesAreHeldToTheirRanges) {
+// Flags are 0 or 1 whatever the number; the strength level is a byte, the
+// delays and the debug numbers are 16-bit values, none held to a dialog's
+// range.
+TEST_F(OptionsFile, ReadValuesTakeTheirReadRules) {
     struct range_case {
         const char* balance;
         const char* settings;
         int strength, computer_delay, human_delay, move_delay;
     };
     const range_case cases[] = {
-        {" 7 0 9 5", " 3 0 0 0 0 0 0 0 0 0 2 -5 99 5000", 4, 0, 10, 900},
-        {" 0 1 -2 0", " 0 0 0 0 0 0 0 0 0 0 0 10  0  900", 0, 10, 0, 900},
+        {" 7 0 9 5", " 3 0 0 0 0 0 0 0 0 0 2 -5 99 5000", 9, -5, 99, 5000},
+        {" 0 1 -2 0", " 0 0 0 0 0 0 0 0 0 0 0 10  0  900", 254, 10, 0, 900},
         {" 0 0 4 1", " 0 0 0 0 0 0 0 0 0 0 0  9  1  899", 4, 9, 1, 899},
-        {" 0 0 5 0", " 0 0 0 0 0 0 0 0 0 0 0 11 -1 -900", 4, 10, 0, 0},
+        {" 0 0 5 0", " 0 0 0 0 0 0 0 0 0 0 0 11 -1 -900", 5, 11, -1, -900},
     };
     for (const range_case& c : cases) {
         SCOPED_TRACE(c.settings);
@@ -122,6 +125,54 @@ TEST_F(OptionsFile, ReadValuesAreHeldToTheirRanges) {
         EXPECT_EQ(o.debug_ai_unit(), 12);
         EXPECT_EQ(o.debug_base_threat(), 1);
     }
+}
+
+// Every number of the five sections written as 2: each option set to 1 and
+// written, then every 1 of the sections made a 2 (no keyword holds one). A
+// flag is set by any number but 0 and reads 1, the level, the delays and the
+// traced ids and hexes read 2, and the check takes the file with no word.
+TEST_F(OptionsFile, EveryNumberWrittenAsTwoReadsAsItsRuleSaysAndTheCheckTakesIt) {
+    game_options ones;
+#define VARNHOLT_SET_ONE(type, name) ones.set_##name(static_cast<type>(1));
+    VARNHOLT_GAME_OPTIONS(VARNHOLT_SET_ONE)
+#undef VARNHOLT_SET_ONE
+    std::string text = text_of(ones);
+    std::replace(text.begin(), text.end(), '1', '2');
+    file_findings found;
+    game_options::check_file(file(text), found);
+    EXPECT_EQ(found.refusal, "");
+    EXPECT_EQ(found.notes, std::vector<std::string>{});
+    game_options read;
+    ASSERT_TRUE(read.read_settings(file(text)));
+    const auto is_flag = [](bool is_short, std::string_view name) { return !is_short && name != "strength_level"; };
+#define VARNHOLT_EXPECT_TWO(type, name) \
+    EXPECT_EQ(int(read.name()), is_flag(std::is_same_v<type, short>, #name) ? 1 : 2) << #name;
+    VARNHOLT_GAME_OPTIONS(VARNHOLT_EXPECT_TWO)
+#undef VARNHOLT_EXPECT_TWO
+}
+
+// The strength level is a byte and the traced ids and hexes 16-bit values:
+// each takes the low bits of the number read, while a flag is set by any
+// number but 0, also by 256. The check takes each of them.
+TEST_F(OptionsFile, TheLevelIsAByteAndTheTracedNumbersSixteenBits) {
+    const std::string text =
+        "\r\nOPTIONS\r\n 0 0 0\r\n\r\nHANDICAP\r\n 0 0 0 0 0 0 0 0 0\r\n\r\nBALANCE\r\n 0 0-1 0\r\n"
+        "\r\nGAMESETTINGS\r\n 0 0 0 0 0 0 0 0 0 0 0  0  0   0\r\n"
+        "\r\nDEBUG\r\n 256 0 0 0 0 0 0 0 65543 -1 32768 -32769 0 0 0 70000 512 0 0\r\n";
+    file_findings found;
+    game_options::check_file(file(text), found);
+    EXPECT_EQ(found.refusal, "");
+    EXPECT_EQ(found.notes, std::vector<std::string>{});
+    game_options o;
+    ASSERT_TRUE(o.read_settings(file(text)));
+    EXPECT_EQ(o.strength_level(), 255);
+    EXPECT_EQ(o.debug_blitz(), 1);
+    EXPECT_EQ(o.debug_supply_unit(), 7);
+    EXPECT_EQ(o.debug_base_x(), -1);
+    EXPECT_EQ(o.debug_base_y(), -32768);
+    EXPECT_EQ(o.debug_trace_x(), 32767);
+    EXPECT_EQ(o.debug_ai_unit(), 70000 - 65536);
+    EXPECT_EQ(o.debug_base_threat(), 1);
 }
 
 // A flag takes at most two characters: figures run together split into
@@ -217,8 +268,9 @@ TEST_F(OptionsFile, AMissingSectionEndsTheChain) {
 
 // The check before a load follows the chain: it holds each number of the
 // sections read to its range (the readers' own rules first: any number but 0
-// sets a flag, the level and the delays are held to their dialogs' ranges)
-// and notes the first missing section with those it leaves unread.
+// sets a flag, the level is a byte, the delays and the traced ids and hexes
+// are 16-bit values) and notes the first missing section with those it
+// leaves unread.
 TEST_F(OptionsFile, TheCheckHoldsTheNumbersOfTheChainToTheirRanges) {
     // The sections of the scenario, in the order of the writer; the data
     // lines stand on the lines 3, 6, 9, 12 and 15.
@@ -248,8 +300,16 @@ TEST_F(OptionsFile, TheCheckHoldsTheNumbersOfTheChainToTheirRanges) {
     // clang-format off
     const check_case cases[] = {
         {"OPTIONS",      " 0 1 1",                                       {""}},
-        {"BALANCE",      " 1 1 9 1",                                     {""}},  // the level is held at 4
-        {"GAMESETTINGS", " 5 0 0 1 0 0 0 1 0 0 1 -5999999",              {""}},  // a flag, delays held
+        // A level past the five is the normal one; -1 is the byte 255.
+        {"BALANCE",      " 1 1 9 1",                                     {""}},
+        {"BALANCE",      " 1 1-1 1",                                     {""}},
+        // A flag of 5; the results delays -59 and 999 (no window, and one
+        // that waits), a pause of 9 ms.
+        {"GAMESETTINGS", " 5 0 0 1 0 0 0 1 0 0 1 -5999999",              {""}},
+        {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10-999",             {""}},
+        // The computer pauses this at every unit it moves.
+        {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10 901",
+                         {"GAMESETTINGS line 12: computer move delay 901 is outside -999..900"}},
         {"DEBUG",        " 7 0 0 0 0 0 0 0 999 99 99 99 99 99 99 99 0 0 -3",  {""}},
         // The traced ids and hexes are 16-bit values: one that names no unit
         // or hex traces nothing, and 70000 is read as its low sixteen bits.

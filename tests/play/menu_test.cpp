@@ -182,9 +182,10 @@ TEST_F(GameMenu, AnUnreadableFileChangesNothingAndSaysNothing) {
     EXPECT_EQ(shown(), 0);
 }
 
-// Values beyond what the dialogs offer are held within their ranges; a line
-// with fewer numbers keeps the fields it lacks.
-TEST_F(GameMenu, HoldsReadValuesInTheirRangesAndKeepsFieldsALineLacks) {
+// Values beyond what the dialogs offer are read as they stand (the level as
+// a byte, the delays as 16-bit values); a line with fewer numbers keeps the
+// fields it lacks.
+TEST_F(GameMenu, TakesReadValuesPastTheDialogsAndKeepsFieldsALineLacks) {
     m.set_partisans(1);
     m.set_ignore_amphib_weather(1);
     m.set_debug_base_threat(1);
@@ -200,10 +201,10 @@ TEST_F(GameMenu, HoldsReadValuesInTheirRangesAndKeepsFieldsALineLacks) {
     EXPECT_EQ(m.hold_stand_and_die(), 1);
     EXPECT_EQ(m.partisans(), 1);
     EXPECT_EQ(m.ignore_amphib_weather(), 1);
-    EXPECT_EQ(m.strength_level(), 4);
-    EXPECT_EQ(m.results_delay(true), 0);
-    EXPECT_EQ(m.results_delay(false), 10);
-    EXPECT_EQ(m.comp_move_delay(), 900);
+    EXPECT_EQ(m.strength_level(), 9);
+    EXPECT_EQ(m.results_delay(true), -5);
+    EXPECT_EQ(m.results_delay(false), 99);
+    EXPECT_EQ(m.comp_move_delay(), 5000);
     EXPECT_EQ(m.debug_supply_unit(), 3);
     EXPECT_EQ(m.debug_base_threat(), 1);
 }
