@@ -90,6 +90,12 @@ void TUnitOptionsForm::reset_move_buttons() {
     show_state();
 }
 
+void TUnitOptionsForm::forget_unit() {
+    orders_ = unit_orders();
+    show_state();
+    hide();
+}
+
 void TUnitOptionsForm::update_operational_move_button() {
     const TMapForm& map = map_window();
     orders_.update_operational_move_button(map.hex_x(), map.hex_y());

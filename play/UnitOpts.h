@@ -18,6 +18,9 @@ public:
     // For the map's selected unit; true when an order is available.
     bool setup_for_selected_unit();
     void reset_move_buttons();
+    // A closed game takes its unit with it: the window closes, and no order
+    // nor waiting MOVE of that unit is left for the next game.
+    void forget_unit();
     // For the clicked hex of the map.
     void update_operational_move_button();
     void update_plane_move_button();

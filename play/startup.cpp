@@ -157,6 +157,7 @@ void install_game_road() {
     r.disable_commands = [] {
         Form1->disable_commands();
         game_menu().disable_game_buttons();
+        if (UnitOptionsForm) UnitOptionsForm->forget_unit();
     };
     r.enable_commands = [] {
         Form1->enable_commands();

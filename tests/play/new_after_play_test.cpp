@@ -12,6 +12,7 @@
 #include "model/hexmap.h"
 #include "model/unit_list.h"
 #include "play/MainForm.h"
+#include "play/UnitOpts.h"
 #include "play/counters.h"
 #include "play/results.h"
 #include "tests/play/answers.h"
@@ -48,6 +49,27 @@ std::map<int, std::pair<bool, bool>> attacks_offered() {
     return out;
 }
 
+// The orders the unit-orders window offers a click on the unit's counter,
+// the selection ended again.
+std::string orders_offered(unit& u) {
+    counter_click(u);
+    std::string shown = UnitOptionsForm->visible() ? "" : "(closed) ";
+    TUnitOptionsForm& o = *UnitOptionsForm;
+    for (ui::BitButton* b : {&o.OperatBtn, &o.OperationalMoveBtn, &o.ReserveBtn, &o.AmphibBtn, &o.RebaseBtn,
+                             &o.MovePlaneBtn, &o.PrepBtn, &o.GuardBtn, &o.EvacBtn, &o.FortifyBtn})
+        if (b->visible() && b->enabled()) shown += b->caption() + "; ";
+    cancel_selection(u);
+    return shown;
+}
+
+// The first German land unit that can make an operational move.
+unit* german_mover() {
+    for (unit& u : units)
+        if (u.is_on_map() && u.is_land() && u.nation() == GERMANY && u.can_operational_move(game_data.side()))
+            return &u;
+    return nullptr;
+}
+
 // The results window is closed, each attacker confirmed, every other window
 // played on.
 void play_on(ui::test::ModalRun& run) {
@@ -74,6 +96,8 @@ TEST_F(NewPoland, OffersTheAttacksOfAFreshStartAfterAPlayedGame) {
     }
     ASSERT_GT(assaults, 0);
     ASSERT_GT(strikes, 0);
+    ASSERT_NE(german_mover(), nullptr);
+    const std::string fresh_orders = orders_offered(*german_mover());
 
     // The player's Axis strikes and assaults what it can in two impulses,
     // the computer's Allies move in between, and the views are left on.
@@ -92,9 +116,20 @@ TEST_F(NewPoland, OffersTheAttacksOfAFreshStartAfterAPlayedGame) {
     ui::test::click(Form1->ControlBtn);
     ui::test::click(Form1->ClearBtn);
     ui::test::clear_modal_handler();
+    // The game is left with a unit's operational move waiting for its hex,
+    // the unit-orders window open.
+    unit* mover = german_mover();
+    ASSERT_NE(mover, nullptr);
+    counter_click(*mover);
+    ui::test::click(UnitOptionsForm->OperatBtn);
+    ASSERT_TRUE(UnitOptionsForm->operational_move_pending());
 
     ASSERT_TRUE(Form1->New1->click());
     process_pending();
+    // The closed game's unit is gone with its window and its waiting move.
+    EXPECT_FALSE(UnitOptionsForm->visible());
+    EXPECT_EQ(UnitOptionsForm->orders().selected(), nullptr);
+    EXPECT_EQ(orders_offered(*german_mover()), fresh_orders);
     EXPECT_EQ(attacks_offered(), fresh);
 }
 
