@@ -136,9 +136,9 @@ TEST_F(HexMap, GridValuesAreBytesAndAValueOfNoneOfTheGridKeepsTheHex) {
     bad.at(4, 4).controller = 23;  // a sea code is no controller
     bad.at(5, 5).fort = 7;         // any non-zero is a fort
     std::string text = bad.text();
-    // 256 is the byte 0: put one at the end of row 0 by hand.
+    // 256 is the byte 0: put one at the end of row 0 by hand, after a blank.
     std::size_t row0 = text.find("HEXTERRAIN\r\n") + 12;
-    text.replace(row0 + 3 * 50, 3, "256");
+    text.replace(row0 + 3 * 50, 3, " 256");
     std::string f = file(text);
     ASSERT_TRUE(hex_grid.read_map(f));
     EXPECT_EQ(hex_grid.terrain(1, 1), 1);
