@@ -218,8 +218,9 @@ std::vector<bool> sea_after_load(gamefile::LineReader& in) {
         for (int y = 0; y < map_rows; ++y) sea[std::size_t(x * map_rows + y)] = hex_grid.is_sea(x, y);
     in.rewind();
     if (!in.find_keyword("HEXTERRAIN")) return sea;
+    // A byte: the map's reader takes the low eight bits.
     scan_grid(in, [&](int x, int y, int v) {
-        if (v >= 0 && v < terrain_rows_used) sea[std::size_t(x * map_rows + y)] = v == TERRAIN_SEA;
+        if ((v & 0xFF) < terrain_rows_used) sea[std::size_t(x * map_rows + y)] = (v & 0xFF) == TERRAIN_SEA;
     });
     return sea;
 }

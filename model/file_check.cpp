@@ -69,8 +69,8 @@ const std::vector<list_frame>& game_lists() {
     // clang-format off
     static const std::vector<list_frame> lists = {
         n_list::section, b_list::section, u_list::section,   {"TECHS", "ENDTECHS"},
-        {"EFFECTS", "ENDEFFECTS"}, {"SKILLS", "ENDSKILLS"},     {"EVENTS", "ENDEVENTS"}, {"TERRAIN", "ENDTERRAIN"},
-        {"RIVER", "ENDRIVER"},     {"AXISFORTS", "ENDFORTS"},   {"RUSSFORTS", "ENDFORTS"},
+        {"EFFECTS", "ENDEFFECTS"}, {"SKILLS", "ENDSKILLS"},     {"EVENTS", "ENDEVENTS"}, hex_map::terrain_section,
+        hex_map::river_section,    hex_map::axis_forts_section, hex_map::russian_forts_section,
     };
     // clang-format on
     return lists;
@@ -139,7 +139,7 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
     }
 
     // A grid is its 46 rows after the keyword.
-    for (const char* keyword : {"HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE", "HEXFORTS"}) {
+    for (const char* keyword : grid_keywords) {
         if (!found(keyword)) continue;
         const std::size_t from = first_at[keyword];
         const std::size_t rows = std::min<std::size_t>(lines.size() - from - 1, map_rows);

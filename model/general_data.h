@@ -288,6 +288,7 @@ public:
 
 private:
     friend struct general_lines;  // the numbers of the "GDATA" and "ADATA" lines (model/general_data.cpp)
+    friend struct rule_tables;    // the cells of the rule tables (model/tables.cpp)
     // The check of the rule tables' sections (model/tables.cpp).
     static void check_tables(gamefile::LineReader& in, file_findings& findings);
     // Notes a section of `of` lines that ends with the file after `lines`.
@@ -326,7 +327,7 @@ private:
     static std::array<int, powers> reserve_moves_left_;
     static std::array<std::array<int, years>, powers> production_table_;
     static std::array<int, weather_zones> zone_weather_;
-    static std::array<std::array<std::array<int, dates>, 7>, weather_zones> weather_table_;
+    static std::array<std::array<std::array<unsigned char, dates>, 7>, weather_zones> weather_table_;
     static std::array<std::array<int, impulse_columns + 1>, weather_codes> impulse_table_;
     static std::array<std::array<int, years>, dates> initiative_table_;
 };

@@ -68,16 +68,21 @@ const location_entry location_table[MAX_SHIP_LOC + 1] = {
 
 const terrain_record no_terrain{};
 
-// The five grids, in file order, with the values each may hold.
-struct grid_section {
-    const char* keyword;
-    unsigned char hex_cell::*field;
-    bool (*valid)(int);
-    // The value the reader holds of the number read.
-    int (*held)(int);
-};
-
 // clang-format off
+// The numbers of a terrain row after its name.
+constexpr std::size_t terrain_values = 2;
+std::array<field_slot, terrain_values> terrain_fields(terrain_record& t) {
+    return {{
+        // The cost of a walk's or a supply trace's step into the hex: at
+        // least 1, so that every walk ends; 99 (water, sea) is more than any
+        // unit's APs pay.
+        {t.move_cost, 3, {"move cost", 1, 99}},
+        // Points a defender adds to its strength in land combat (below 0 one
+        // would take strength away); the writer gives three columns.
+        {t.defence, 3, {"defence", 0, 999}},
+    }};
+}
+
 // The numbers of a river's line: its hex, and a flag for each of the three
 // sides a river may run along.
 std::array<field_slot, 5> river_fields(river_record& r) {
@@ -89,54 +94,70 @@ std::array<field_slot, 5> river_fields(river_record& r) {
         field_slot(r.side[2], 1, {"south-east side", 0, 1}).as_flag(),
     }};
 }
-// clang-format on
 
-int as_read(int v) { return v; }
-int as_flag(int v) { return v != 0; }
+// A planned fort site: a hex of the grid, where the computer's engineers go.
+std::array<field_slot, 2> fort_fields(hex_pos& site) {
+    return {{
+        {site.x, 2, {"x", 0, map_columns - 1}},
+        {site.y, 2, {"y", 0, map_rows - 1}},
+    }};
+}
 
-bool valid_terrain(int v) { return v >= 0 && v < terrain_rows_used; }
-bool valid_owner(int v) { return (v >= 0 && v <= last_sea_code) || v == NO_NATION; }
-bool valid_controller(int v) { return (v >= 0 && v < NATION_COUNT) || v == NO_NATION; }
-bool valid_zone(int v) { return v >= 0 && v < general_data::weather_zones; }
-bool valid_any(int) { return true; }
+// A grid: one value of its kind for each hex, 51 a row in columns of three
+// characters ("%3i"), 46 rows, and no closing line.
+struct grid_section {
+    const char* keyword;
+    unsigned char hex_cell::*field;
+    // The slot of a hex's value: its name, read rule and range.
+    field_slot (*slot)(unsigned char& v);
+    // Values of the range that are none of the kind (a sea code as a
+    // controller), 0 and 0 when none.
+    int gap_low, gap_high;
+    // The values a hex may hold, as the check says them.
+    const char* allowed;
+    // What a hex keeps of the map before when the grid is missing, and what
+    // every hex holds of a grid no file has filled yet.
+    const char* kept;
+    const char* fresh;
 
-// clang-format off
+    // A value of the range that is none of the kind.
+    bool in_gap(int v) const { return gap_high > 0 && v >= gap_low && v <= gap_high; }
+};
+
 const grid_section grids[] = {
-    {"HEXTERRAIN", &hex_cell::terrain, valid_terrain, as_read},   {"HEXOWNER", &hex_cell::owner, valid_owner, as_read},
-    {"HEXOCC", &hex_cell::controller, valid_controller, as_read}, {"HEXWZONE", &hex_cell::weather_zone, valid_zone, as_read},
+    // A byte: a row of the terrain table (a code past it has no move cost,
+    // and a walk over it would never end).
+    {grid_keywords[0], &hex_cell::terrain,
+     [](unsigned char& v) { return field_slot(v, 3, {"terrain", 0, terrain_rows_used - 1}); },
+     0, 0, nullptr, "the terrain", "the terrain CITY"},
+    // A byte: the nation whose territory it is (0..22), a sea zone's code
+    // (23..29) or none (30); the rules look the nation up in its list.
+    {grid_keywords[1], &hex_cell::owner, [](unsigned char& v) { return field_slot(v, 3, {"owner", 0, NO_NATION}); },
+     0, 0, "0..22, the sea codes 23..29 and 30", "the owner", "the owner Russia"},
+    // A byte: the nation that holds the hex, or contested (30).
+    {grid_keywords[2], &hex_cell::controller, [](unsigned char& v) { return field_slot(v, 3, {"controller", 0, NO_NATION}); },
+     first_sea_code, last_sea_code, "0..22 and 30", "the controlling nation", "the controlling nation Russia"},
+    // A byte: a zone of the weather tables.
+    {grid_keywords[3], &hex_cell::weather_zone,
+     [](unsigned char& v) { return field_slot(v, 3, {"weather zone", 0, general_data::weather_zones - 1}); },
+     0, 0, nullptr, "the weather zone", "the weather zone ARCTIC CIRCLE"},
     // A fort is set by any number but 0.
-    {"HEXFORTS", &hex_cell::fort, valid_any, as_flag},
+    {grid_keywords[4], &hex_cell::fort, [](unsigned char& v) { return field_slot(v, 3, {"fort", 0, 1}).as_flag(); },
+     0, 0, nullptr, "the fort", "no fort"},
 };
 // clang-format on
 
-// Passes the data lines after a list keyword to `record` with their index,
-// up to the closing line, the end of the file or `max` records; `record`
-// tells how many of the `fields` values of a record the line held, and a
-// shorter one is noted. Returns the number of records.
-int read_records(gamefile::LineReader& in, std::string_view keyword, std::string_view closing, int max, int fields,
-                 const std::function<int(int, const std::string&)>& record) {
-    load_notes notes(keyword);
+// Reads the records of a list of the map after its keyword, up to its
+// closing line, the end of the file or `max` records: `record` reads each
+// line into the record of its index. The number of records.
+int read_records(gamefile::LineReader& in, const list_frame& list, int max,
+                 const std::function<void(int, const std::string&)>& record) {
     int n = 0;
-    bool closed = false;
     while (!in.at_end() && n < max) {
         std::string line = in.read_line();
-        if (line == closing) {
-            closed = true;
-            break;
-        }
-        if (in.at_end() && line.empty()) break;
-        notes.note_cut_line(in);
-        const int read = record(n++, line);
-        if (read < fields)
-            notes.add(in.line_number(), gamefile::format("the line holds %i of the %i values of a record; the "
-                                                         "others keep their start values.",
-                                                         read, fields));
+        if (line == list.closing || (in.at_end() && line.empty())) break;
+        record(n++, line);
     }
-    if (!closed && n < max)
-        notes.add(in.line_number(),
-                  gamefile::format("the list ends without its closing line %s; the file may be cut short.",
-                                   std::string(closing).c_str()));
-    notes.show();
     return n;
 }
 
@@ -529,15 +550,17 @@ int hex_map::count_alliance_cities(int alliance) const {
 
 bool hex_map::read_terrain(const std::string& file_name) {
     gamefile::LineReader in;
-    if (!open_or_report(in, file_name) || !in.find_keyword("TERRAIN")) return false;
-    read_records(in, "TERRAIN", "ENDTERRAIN", terrain_rows_used, 3, [&](int i, const std::string& line) {
+    if (!open_or_report(in, file_name) || !in.find_keyword(terrain_section.keyword)) return false;
+    // A row the list does not hold, and what a row's line does not, keep
+    // what the table had.
+    read_records(in, terrain_section, terrain_rows_used, [&](int i, const std::string& line) {
         gamefile::Fields f(line);
         terrain_record& t = terrain_[i];
         std::string name;
         if (f.word(name)) t.name = name.substr(0, 15);
-        f.integer(t.move_cost);
-        f.integer(t.defence);
-        return f.count();
+        const auto fields = terrain_fields(t);
+        int v[terrain_values];
+        store_fields(fields, std::span(v).first(std::size_t(scan_fields(f, fields, line_form::separated, v))));
     });
     return true;
 }
@@ -547,30 +570,26 @@ bool hex_map::read_rivers(const std::string& file_name) {
     if (!open_or_report(in, file_name)) return false;
     river_count_ = 0;
     index_rivers();
-    // A missing list leaves the map without rivers (the check before the load
-    // notes it).
-    if (!in.find_keyword("RIVER")) return false;
-    river_count_ = read_records(in, "RIVER", "ENDRIVER", max_rivers, 5, [&](int i, const std::string& line) {
+    // A missing list leaves the map without rivers.
+    if (!in.find_keyword(river_section.keyword)) return false;
+    river_count_ = read_records(in, river_section, max_rivers, [&](int i, const std::string& line) {
         river_record& r = rivers_[i];
         r = river_record{};
-        return read_fields(line, river_fields(r), line_form::trailing);
+        read_fields(line, river_fields(r), line_form::separated);
     });
     index_rivers();
     return true;
 }
 
-bool hex_map::read_forts(const std::string& file_name, const char* keyword, fort_site_list& list) {
+bool hex_map::read_forts(const std::string& file_name, const list_frame& section, fort_site_list& list) {
     gamefile::LineReader in;
     if (!open_or_report(in, file_name)) return false;
     list.count = 0;
-    if (!in.find_keyword(keyword)) return false;  // no sites of its side (noted by the check)
-    list.count = read_records(in, keyword, "ENDFORTS", max_fort_sites, 2, [&](int i, const std::string& line) {
-        gamefile::Fields f(line);
+    if (!in.find_keyword(section.keyword)) return false;  // no sites of its side
+    list.count = read_records(in, section, max_fort_sites, [&](int i, const std::string& line) {
         hex_pos& site = list.site[i];
         site = hex_pos{};
-        f.integer(site.x);
-        f.integer(site.y);
-        return f.count();
+        read_fields(line, fort_fields(site), line_form::separated);
     });
     return true;
 }
@@ -595,97 +614,75 @@ int scan_grid(gamefile::LineReader& in, const std::function<void(int x, int y, i
 bool hex_map::read_map(const std::string& file_name) {
     read_terrain(file_name);
     read_rivers(file_name);
-    read_forts(file_name, "AXISFORTS", axis_forts_);
-    read_forts(file_name, "RUSSFORTS", russian_forts_);
+    read_forts(file_name, axis_forts_section, axis_forts_);
+    read_forts(file_name, russian_forts_section, russian_forts_);
     gamefile::LineReader in;
     if (!open_or_report(in, file_name)) return false;
-    // The notes of every grid are shown together.
-    bool noted = false;
     for (const grid_section& g : grids) {
         in.rewind();
         if (!in.find_keyword(g.keyword)) continue;
-        load_notes notes(g.keyword);
-        int bad = 0, first_bad_line = 0;
-        hex_pos first_bad;
-        // The hexes a short row lacks keep what they had.
-        auto value = [&](int x, int y, int read) {
-            const int v = g.held(read);
-            if (!g.valid(v)) {
-                if (bad++ == 0) first_bad = {x, y}, first_bad_line = in.line_number();
-                return;
-            }
-            cells_[x][y].*g.field = static_cast<unsigned char>(v);
-        };
-        auto row_read = [&](int y, int values) {
-            notes.note_cut_line(in, gamefile::grid_line_limit);
-            if (values < map_columns)
-                notes.add(in.line_number(), gamefile::format("row %i holds %i of its %i values; the others keep what "
-                                                             "the hexes had.",
-                                                             y, values, map_columns));
-        };
-        const int y = scan_grid(in, value, row_read);
-        if (y < map_rows)
-            notes.add(in.line_number(), gamefile::format("the grid ends with the file after %i of its %i rows; the "
-                                                         "others keep what the hexes had.",
-                                                         y, map_rows));
-        if (bad > 0)
-            notes.add(first_bad_line, gamefile::format("%i values outside their range keep what the hexes had (the "
-                                                       "first at %i,%i).",
-                                                       bad, first_bad.x, first_bad.y));
-        noted = notes.post() || noted;
+        // A hex whose value a short row lacks, or whose value is none of the
+        // grid's, keeps what it had.
+        unsigned char scratch = 0;
+        const field_slot slot = g.slot(scratch);
+        scan_grid(in, [&](int x, int y, int read) {
+            const int v = slot.held(read);
+            if (slot.range().holds(v) && !g.in_gap(v)) cells_[x][y].*g.field = static_cast<unsigned char>(v);
+        });
     }
-    if (noted) messages().show_modal();
     return true;
 }
 
 namespace {
 
-// clang-format off
-// The numbers of the map's lists, in the order of their lines: what the
-// game holds in play.
-constexpr field_range terrain_ranges[] = {{"move cost", 1, 99}, {"defence", 0, 9}};
-constexpr field_range fort_ranges[] = {{"x", 0, map_columns - 1}, {"y", 0, map_rows - 1}};
-// A grid's value, by grid in file order.
-constexpr field_range grid_ranges[] = {
-    {"terrain", 0, terrain_rows_used - 1}, {"owner", 0, NO_NATION}, {"controller", 0, NO_NATION},
-    {"weather zone", 0, general_data::weather_zones - 1}, {"fort", 0, 1},
-};
-// What a hex keeps of the map before when a grid is missing, by grid.
-constexpr const char* kept_by_grid[] = {"the terrain", "the owner", "the controlling nation", "the weather zone",
-                                        "the fort"};
-// What every hex holds of a grid no file has filled yet.
-constexpr const char* fresh_by_grid[] = {"the terrain CITY", "the owner Russia", "the controlling nation Russia",
-                                         "the weather zone ARCTIC CIRCLE", "no fort"};
-// clang-format on
-
-// The integers of a list line, up to `count`, in order: what the line does
-// not hold is left out. Returns them.
-std::vector<int> integers_of(const std::string& line, std::size_t count, int skip_words = 0) {
-    gamefile::Fields f(line);
-    std::string word;
-    for (int i = 0; i < skip_words; ++i) f.word(word);
-    std::vector<int> v;
-    for (int n = 0; std::size_t(n) < count; ++n) {
-        int value = 0;
-        if (!f.integer(value)) break;
-        v.push_back(value);
+// The first line of a section short of values named, the others counted.
+class short_lines {
+public:
+    void add(const std::string& first) {
+        if (count_++ == 0) first_ = first;
     }
-    return v;
-}
+    // "<first>; <kept>" as a note of the section, when a line was short.
+    void note(file_findings& findings, const char* keyword, const char* kept) const {
+        if (count_ == 0) return;
+        std::string text = first_;
+        if (count_ > 1) text += gamefile::format(" (and %i more lines hold fewer than theirs)", count_ - 1);
+        findings.note(keyword, text + "; " + kept);
+    }
 
-// Checks a list of the map: each line's numbers, and a list longer than the
-// table that keeps it. The number of records.
-int check_map_list(gamefile::LineReader& in, const char* keyword, const char* closing,
-                   std::span<const field_range> table, int skip_words, int max, file_findings& findings,
-                   range_check& ranges) {
+private:
+    int count_ = 0;
+    std::string first_;
+};
+
+// Checks a list of the map as its reader reads it: each of the first `max`
+// lines holds its numbers to the ranges of its table (`check` answers how
+// many of the `values` of a record the line held). Notes a list longer than
+// the map keeps, a line longer than a line may be, a line short of values,
+// and a list that ends with the file before its closing line. The number of
+// records.
+int check_map_list(gamefile::LineReader& in, const list_frame& list, int max, int values, const char* kept_when_short,
+                   file_findings& findings, const std::function<int(int line, const std::string& text)>& check) {
     int records = 0;
-    in.read_list(closing, [&](const std::string& line) {
+    short_lines shorter;
+    const bool closed = in.read_list(list.closing, [&](const std::string& line) {
         if (records++ >= max) return;
-        ranges.record(in.line_number(), table, integers_of(line, table.size(), skip_words));
+        if (in.last_was_cut())
+            findings.note(list.keyword, gamefile::format("line %i is longer than %i characters; the rest is read as "
+                                                         "the next lines.",
+                                                         in.line_number(), gamefile::line_limit));
+        const int read = check(in.line_number(), line);
+        if (read < values)
+            shorter.add(
+                gamefile::format("line %i holds %i of the %i values of a record", in.line_number(), read, values));
     });
+    shorter.note(findings, list.keyword, kept_when_short);
     if (records > max)
-        findings.note(keyword,
+        findings.note(list.keyword,
                       gamefile::format("the list holds %i records; the map keeps the first %i.", records, max));
+    else if (!closed)
+        findings.note(list.keyword, gamefile::format("the list ends on line %i without its closing line %s; the file "
+                                                     "may be cut short.",
+                                                     in.line_number(), list.closing));
     return records;
 }
 
@@ -699,22 +696,31 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
     // it cost nothing, and the searches would never end.
     in.rewind();
     {
-        range_check ranges("TERRAIN");
-        const bool found = in.find_keyword("TERRAIN");
-        int rows = 0;
+        const char* keyword = terrain_section.keyword;
+        range_check ranges(keyword);
+        const bool found = in.find_keyword(keyword);
+        int rows = 0, index = 0;
         terrain_record table[terrain_rows_used];
         std::copy(terrain_, terrain_ + terrain_rows_used, table);
         if (found)
-            in.read_list("ENDTERRAIN", [&](const std::string& line) {
-                if (rows++ >= terrain_rows_used) return;
-                const std::vector<int> v = integers_of(line, 2, 1);
-                if (v.size() > 0) table[rows - 1].move_cost = v[0];
-                if (v.size() > 1) table[rows - 1].defence = v[1];
-                ranges.record(in.line_number(), terrain_ranges, v);
-            });
+            rows =
+                check_map_list(in, terrain_section, terrain_rows_used, 3, "the others keep those of the game before.",
+                               findings, [&](int line, const std::string& text) {
+                                   gamefile::Fields f(text);
+                                   terrain_record& t = table[index++];
+                                   std::string name;
+                                   f.word(name);
+                                   const auto fields = terrain_fields(t);
+                                   int v[terrain_values];
+                                   const int read = scan_fields(f, fields, line_form::separated, v);
+                                   check_fields(ranges, line, fields, v, read);
+                                   store_fields(fields, std::span(v).first(std::size_t(read)));
+                                   return f.count();
+                               });
         findings.refuse(ranges);
         for (int i = 0; i < terrain_rows_used; ++i) {
-            if (terrain_ranges[0].holds(table[i].move_cost) && terrain_ranges[1].holds(table[i].defence)) continue;
+            const field_range cost = terrain_fields(table[i])[0].range();
+            if (cost.holds(table[i].move_cost) && terrain_fields(table[i])[1].range().holds(table[i].defence)) continue;
             findings.refuse(gamefile::format(
                 "TERRAIN: %s, and no game before left a terrain table to keep (row %i would have the move cost %i, "
                 "outside %i..%i)",
@@ -722,44 +728,41 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
                                          terrain_rows_used)
                             .c_str()
                       : "the file holds no such section",
-                i + 1, table[i].move_cost, terrain_ranges[0].low, terrain_ranges[0].high));
+                i + 1, table[i].move_cost, cost.low, cost.high));
             break;
         }
         if (!found)
-            findings.note("TERRAIN", "the file holds no such section; the terrain table of the game before stays.");
+            findings.note(keyword, "the file holds no such section; the terrain table of the game before stays.");
         else if (rows < terrain_rows_used)
-            findings.note("TERRAIN", gamefile::format("the list holds %i of its %i rows; the others keep those of the "
-                                                      "game before.",
-                                                      rows, terrain_rows_used));
-        else if (rows > terrain_rows_used)
-            findings.note("TERRAIN", gamefile::format("the list holds %i rows; the map keeps the first %i.", rows,
-                                                      terrain_rows_used));
+            findings.note(keyword, gamefile::format("the list holds %i of its %i rows; the others keep those of the "
+                                                    "game before.",
+                                                    rows, terrain_rows_used));
     }
 
     in.rewind();
     {
-        range_check ranges("RIVER");
-        if (in.find_keyword("RIVER")) {
-            river_record scratch;
-            int records = 0;
-            in.read_list("ENDRIVER", [&](const std::string& line) {
-                if (records++ < max_rivers)
-                    ::check_line(ranges, in.line_number(), line, river_fields(scratch), line_form::trailing);
-            });
-            if (records > max_rivers)
-                findings.note("RIVER", gamefile::format("the list holds %i records; the map keeps the first %i.",
-                                                        records, max_rivers));
+        range_check ranges(river_section.keyword);
+        if (in.find_keyword(river_section.keyword)) {
+            check_map_list(in, river_section, max_rivers, 5, "the others keep their start values.", findings,
+                           [&](int line, const std::string& text) {
+                               river_record scratch;
+                               return ::check_line(ranges, line, text, river_fields(scratch), line_form::separated);
+                           });
         } else
-            findings.note("RIVER", "the file holds no such section; the map has no rivers.");
+            findings.note(river_section.keyword, "the file holds no such section; the map has no rivers.");
         findings.refuse(ranges);
     }
-    for (const char* keyword : {"AXISFORTS", "RUSSFORTS"}) {
+    for (const list_frame& list : {axis_forts_section, russian_forts_section}) {
         in.rewind();
-        range_check ranges(keyword);
-        if (in.find_keyword(keyword))
-            check_map_list(in, keyword, "ENDFORTS", fort_ranges, 0, max_fort_sites, findings, ranges);
+        range_check ranges(list.keyword);
+        if (in.find_keyword(list.keyword))
+            check_map_list(in, list, max_fort_sites, 2, "the others keep their start values.", findings,
+                           [&](int line, const std::string& text) {
+                               hex_pos scratch;
+                               return ::check_line(ranges, line, text, fort_fields(scratch), line_form::separated);
+                           });
         else
-            findings.note(keyword, "the file holds no such section; there are no fort sites of its side.");
+            findings.note(list.keyword, "the file holds no such section; there are no fort sites of its side.");
         findings.refuse(ranges);
     }
 
@@ -768,52 +771,71 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
     for (const auto& column : cells_)
         for (const hex_cell& c : column)
             fresh = fresh && c.terrain == 0 && c.owner == 0 && c.controller == 0 && c.weather_zone == 0 && c.fort == 0;
-    for (std::size_t g = 0; g < std::size(grids); ++g) {
+    for (const grid_section& g : grids) {
         in.rewind();
-        if (!in.find_keyword(grids[g].keyword)) {
-            findings.note(grids[g].keyword,
-                          fresh ? gamefile::format("the file holds no such section, and no game was loaded before it: "
-                                                   "every hex has %s.",
-                                                   fresh_by_grid[g])
-                                : gamefile::format("the file holds no such section; every hex keeps %s it had.",
-                                                   kept_by_grid[g]));
+        if (!in.find_keyword(g.keyword)) {
+            findings.note(g.keyword,
+                          fresh
+                              ? gamefile::format("the file holds no such section, and no game was loaded before it: "
+                                                 "every hex has %s.",
+                                                 g.fresh)
+                              : gamefile::format("the file holds no such section; every hex keeps %s it had.", g.kept));
             continue;
         }
-        range_check ranges(grids[g].keyword);
-        scan_grid(in, [&](int x, int y, int read) {
-            const int v = grids[g].held(read);
-            if (grids[g].valid(v) && grid_ranges[g].holds(v)) return;
-            ranges.fault(in.line_number(),
-                         gamefile::format(
-                             "the hex %i,%i holds the %s %i, outside %s", x, y, grid_ranges[g].name, v,
-                             g == 1   ? "0..22, the sea codes 23..29 and 30"
-                             : g == 2 ? "0..22 and 30"
-                                      : gamefile::format("%i..%i", grid_ranges[g].low, grid_ranges[g].high).c_str()));
-        });
+        range_check ranges(g.keyword);
+        unsigned char scratch = 0;
+        const field_slot slot = g.slot(scratch);
+        const field_range& range = slot.range();
+        short_lines shorter;
+        scan_grid(
+            in,
+            [&](int x, int y, int read) {
+                const int v = slot.held(read);
+                if (range.holds(v) && !g.in_gap(v)) return ranges.value(in.line_number(), range, v);
+                ranges.fault(in.line_number(),
+                             gamefile::format(
+                                 "the hex %i,%i holds the %s %i, outside %s", x, y, range.name, v,
+                                 g.allowed ? g.allowed : gamefile::format("%i..%i", range.low, range.high).c_str()));
+            },
+            [&](int y, int values) {
+                if (in.last_was_cut())
+                    findings.note(g.keyword, gamefile::format("row %i (line %i) is longer than %i characters; the rest "
+                                                              "is read as the next row.",
+                                                              y, in.line_number(), gamefile::grid_line_limit));
+                if (values < map_columns)
+                    shorter.add(gamefile::format("row %i (line %i) holds %i of its %i values", y, in.line_number(),
+                                                 values, map_columns));
+            });
+        shorter.note(findings, g.keyword, "the others keep what the hexes had.");
         findings.refuse(ranges);
     }
 }
 
 void hex_map::write_map(std::ostream& out) const {
     gamefile::Writer w(out);
-    w.line("TERRAIN");
+    w.keyword_a(terrain_section.keyword);
     // A row's name is read back as a word: a row without one writes "_", so
     // that its numbers are not read as its name.
-    for (int i = 0; i < terrain_rows_used; ++i)
-        w.line(gamefile::format("%12s %3i %3i ", gamefile::as_word(terrain_[i].name).c_str(), terrain_[i].move_cost,
-                                terrain_[i].defence));
-    w.closing_a("ENDTERRAIN");
-    w.line("RIVER");
+    for (int i = 0; i < terrain_rows_used; ++i) {
+        terrain_record t = terrain_[i];
+        w.line(gamefile::format("%12s ", gamefile::as_word(t.name).c_str()) +
+               line_of(terrain_fields(t), line_form::trailing));
+    }
+    w.closing_a(terrain_section.closing);
+    w.keyword_a(river_section.keyword);
     for (int i = 0; i < river_count_; ++i) {
         river_record r = rivers_[i];
         w.line(line_of(river_fields(r), line_form::trailing));
     }
-    w.closing_a("ENDRIVER");
-    for (const auto& [keyword, list] :
-         {std::pair{"AXISFORTS", &axis_forts_}, std::pair{"RUSSFORTS", &russian_forts_}}) {
-        w.line(keyword);
-        for (int i = 0; i < list->count; ++i) w.line(gamefile::format("%2i %2i ", list->site[i].x, list->site[i].y));
-        w.closing_a("ENDFORTS");
+    w.closing_a(river_section.closing);
+    for (const auto& [section, list] :
+         {std::pair{axis_forts_section, &axis_forts_}, std::pair{russian_forts_section, &russian_forts_}}) {
+        w.keyword_a(section.keyword);
+        for (int i = 0; i < list->count; ++i) {
+            hex_pos site = list->site[i];
+            w.line(line_of(fort_fields(site), line_form::trailing));
+        }
+        w.closing_a(section.closing);
     }
     for (const grid_section& g : grids) {
         w.line(g.keyword);

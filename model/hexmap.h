@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+#include "model/record_fields.h"
+
 class base;
 struct file_findings;
 namespace gamefile {
@@ -27,6 +29,9 @@ constexpr int terrain_table_size = 12;
 constexpr int terrain_rows_used = 11;
 constexpr int max_rivers = 200;
 constexpr int max_fort_sites = 30;
+// The keywords of the five grids, in file order (no closing line: a grid is
+// its map_rows rows).
+inline constexpr const char* grid_keywords[] = {"HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE", "HEXFORTS"};
 
 // The values of a grid section as the map's reader reads them, from the line
 // after its keyword: up to map_rows rows, each value at its three-character
@@ -224,6 +229,12 @@ public:
     void check_file(const std::string& file_name, file_findings& findings) const;
     void write_map(std::ostream& out) const;
 
+    // The map's list sections.
+    static constexpr list_frame terrain_section{"TERRAIN", "ENDTERRAIN"};
+    static constexpr list_frame river_section{"RIVER", "ENDRIVER"};
+    static constexpr list_frame axis_forts_section{"AXISFORTS", "ENDFORTS"};
+    static constexpr list_frame russian_forts_section{"RUSSFORTS", "ENDFORTS"};
+
 private:
     hex_cell cells_[map_columns][map_rows] = {};
     terrain_record terrain_[terrain_table_size];
@@ -241,7 +252,7 @@ private:
 
     bool read_terrain(const std::string& file_name);
     bool read_rivers(const std::string& file_name);
-    bool read_forts(const std::string& file_name, const char* keyword, fort_site_list& list);
+    bool read_forts(const std::string& file_name, const list_frame& section, fort_site_list& list);
 };
 
 extern hex_map hex_grid;

@@ -3,7 +3,10 @@
 // roll, and the fixed name and colour tables.
 #include <algorithm>
 #include <fstream>
+#include <string_view>
+#include <vector>
 
+#include "model/cell_sections.h"
 #include "model/field_ranges.h"
 #include "model/file_check.h"
 #include "model/gamefile.h"
@@ -14,7 +17,7 @@ std::array<int, general_data::powers> general_data::operational_moves_left_{};
 std::array<int, general_data::powers> general_data::reserve_moves_left_{};
 std::array<std::array<int, general_data::years>, general_data::powers> general_data::production_table_{};
 std::array<int, general_data::weather_zones> general_data::zone_weather_{};
-std::array<std::array<std::array<int, general_data::dates>, 7>, general_data::weather_zones>
+std::array<std::array<std::array<unsigned char, general_data::dates>, 7>, general_data::weather_zones>
     general_data::weather_table_{};
 std::array<std::array<int, general_data::impulse_columns + 1>, general_data::weather_codes>
     general_data::impulse_table_{};
@@ -23,51 +26,6 @@ std::array<std::array<int, general_data::years>, general_data::dates> general_da
 namespace {
 
 bool is_power(int n) { return n >= 0 && n < general_data::powers; }
-
-// clang-format off
-// The numbers of the rule tables, by section: what the game holds in play,
-// each within the columns of its section.
-constexpr field_range operational_moves_range{"operational moves", 0, 99};
-constexpr field_range reserve_moves_range{"reserve moves", 0, 99};
-constexpr field_range navy_search_range{"search chance", 0, 100};
-constexpr field_range production_range{"production multiplier", -9, 99};
-constexpr field_range weather_range{"weather", 0, general_data::weather_codes - 1};
-constexpr field_range impulse_range{"impulse threshold", 0, 9};
-constexpr field_range initiative_range{"initiative threshold", 0, 9};
-// clang-format on
-
-// Fields one after the other, each of at most `width` characters after its
-// blanks (0: any); the first that is no number ends the scan. The number
-// read.
-int scan_fields(const std::string& line, int* v, int count, int width) {
-    gamefile::Fields f(line);
-    int n = 0;
-    while (n < count && f.integer(v[n], width)) ++n;
-    return n;
-}
-
-// A column field: the value within its own cell of the line, leading blanks
-// skipped, so that a blank cell never takes its neighbour's digits.
-bool scan_cell(const std::string& line, int column, int cell_width, int& v) {
-    if (std::size_t(column) >= line.size()) return false;
-    gamefile::Fields f(std::string_view(line).substr(std::size_t(column), std::size_t(cell_width)));
-    return f.integer(v);
-}
-
-// A value outside its range (one the columns cannot carry) leaves the entry
-// as it was.
-void read_cell(const std::string& line, int column, int cell_width, const field_range& range, int& entry) {
-    int v = 0;
-    if (scan_cell(line, column, cell_width, v) && range.holds(v)) entry = v;
-}
-
-// A table line: each value in "%<w>i " and one more blank at the end.
-template <typename Row>
-std::string table_line(const Row& row, std::size_t first, std::size_t count, int width) {
-    std::string line;
-    for (std::size_t i = first; i < first + count; ++i) line += gamefile::field(row[i], width) + " ";
-    return line + " ";
-}
 
 }  // namespace
 
@@ -180,190 +138,161 @@ const char* general_data::weather_keyword(int zone) {
     return keywords[std::clamp(zone, 0, weather_zones - 1)];
 }
 
-bool general_data::read_ordata(const std::string& file_name) {
-    gamefile::LineReader in;
-    if (!open_section(in, file_name, "ORDATA")) return false;
-    for (auto* moves : {&operational_moves_left_, &reserve_moves_left_})
-        scan_fields(in.read_line(), moves->data(), powers, 0);
-    return true;
-}
+// The cells of the rule tables: one declaration for each kind, bound to the
+// table's element, and each section's shape.
+struct rule_tables {
+    using data = general_data;
 
-void general_data::write_ordata(std::ostream& out) {
-    gamefile::Writer w(out);
-    w.keyword_b("ORDATA");
-    w.line(table_line(operational_moves_left_, 0, powers, 2));
-    w.line(table_line(reserve_moves_left_, 0, powers, 2));
+    // A section and what the game keeps without it.
+    struct table {
+        cell_section cells;
+        const char* kept;
+        bool empty_line_after;
+    };
+
+    // clang-format off
+    // Moves left in the impulse (the first line) and in the turn (the
+    // second), by power: the orders spend one at a time while above 0. The
+    // writer gives two columns.
+    static field_slot ordata(int line, int k) {
+        if (line == 0) return {data::operational_moves_left_[std::size_t(k)], 2, {"operational moves", 0, 99}};
+        return {data::reserve_moves_left_[std::size_t(k)], 2, {"reserve moves", 0, 99}};
+    }
+    // A percent chance that a search finds its target, by side, searching
+    // class and target class.
+    static field_slot navysearch(general_data& g, int line, int k) {
+        return {g.navy_search_[std::size_t(line / 4)][std::size_t(line % 4)][std::size_t(k)], 3,
+                {"search chance", 0, 100}};
+    }
+    // A power's income in tenths of its base, by year: the income is the
+    // base x the multiplier / 10, and the purse holds it within 0 and its
+    // ceiling whatever its sign. "%2i " carries -9..99.
+    static field_slot production(int line, int k) {
+        return {data::production_table_[std::size_t(line)][std::size_t(k)], 2, {"production multiplier", -9, 99}};
+    }
+    // A byte: the weather code a die gives the zone on a date, which "GDATA"
+    // saves as the zone's weather.
+    static field_slot weather(int zone, int line, int k) {
+        return {data::weather_table_[std::size_t(zone)][std::size_t(line + 1)][std::size_t(k)], 1,
+                {"weather", 0, data::weather_codes - 1}};
+    }
+    // The highest roll of a d6 that ends the turn, by the TEMPERATE weather
+    // and the impulse: one column. The last serves every impulse from the
+    // tenth on, so a 6 or more there would let no roll end the turn.
+    static field_slot impulse(int line, int k) {
+        int& cell = data::impulse_table_[std::size_t(line)][std::size_t(k + 1)];
+        if (k == data::impulse_columns - 1) return {cell, 1, {"value of the tenth impulse on", 0, 5}};
+        return {cell, 1, {"impulse threshold", 0, 9}};
+    }
+    // The highest roll that gives the Axis the first move, by date and year:
+    // one column.
+    static field_slot initiative(int line, int k) {
+        return {data::initiative_table_[std::size_t(line)][std::size_t(k)], 1, {"initiative threshold", 0, 9}};
+    }
+
+    // The sections in the order of the file.
+    static std::vector<table> tables(general_data& g) {
+        constexpr cell_layout moves{0, line_form::trailing, " "}, search{0, line_form::packed, ""};
+        constexpr cell_layout two{3, line_form::separated, " "}, one{2, line_form::separated, " "};
+        std::vector<table> t = {
+            {{"ORDATA", 2, data::powers, moves, ordata}, "the moves allowances", false},
+            {{"NAVYSEARCH", 8, 4, search, [&g](int line, int k) { return navysearch(g, line, k); }},
+             "the naval search table", false},
+            {{"PRODUCTION", data::powers, data::years, two, production}, "the production table", false},
+        };
+        static const char* const zones_kept[] = {
+            "the weather table of the ARCTIC CIRCLE zone", "the weather table of the ARCTIC zone",
+            "the weather table of the TEMPERATE zone", "the weather table of the MEDITERRANEAN zone"};
+        for (int zone = 0; zone < data::weather_zones; ++zone)
+            t.push_back({{data::weather_keyword(zone), 6, data::dates, one,
+                          [zone](int line, int k) { return weather(zone, line, k); }},
+                         zones_kept[zone], true});
+        t.push_back({{"IMPULSE", data::weather_codes, data::impulse_columns, one, impulse}, "the impulse table", true});
+        t.push_back({{"INITIATIVE", data::dates, data::years, one, initiative}, "the initiative table", true});
+        return t;
+    }
+    // clang-format on
+
+    // The section of the keyword.
+    static cell_section section(general_data& g, std::string_view keyword) {
+        for (const table& t : tables(g))
+            if (keyword == t.cells.keyword) return t.cells;
+        return {};
+    }
+    static bool read(general_data& g, const std::string& file_name, std::string_view keyword) {
+        gamefile::LineReader in;
+        if (!data::open_section(in, file_name, keyword)) return false;
+        read_cell_lines(in, section(g, keyword));
+        return true;
+    }
+    static void write(general_data& g, std::ostream& out, std::string_view keyword) {
+        gamefile::Writer w(out);
+        for (const table& t : tables(g)) {
+            if (keyword != t.cells.keyword) continue;
+            write_cell_section(w, t.cells);
+            if (t.empty_line_after) w.empty_line();
+        }
+    }
+};
+
+bool general_data::read_ordata(const std::string& file_name) {
+    return rule_tables::read(game_data, file_name, "ORDATA");
 }
+void general_data::write_ordata(std::ostream& out) { rule_tables::write(game_data, out, "ORDATA"); }
 
 bool general_data::read_navysearch(const std::string& file_name) {
-    gamefile::LineReader in;
-    if (!open_section(in, file_name, "NAVYSEARCH")) return false;
-    for (auto& side : navy_search_)
-        for (auto& row : side) scan_fields(in.read_line(), row.data(), int(row.size()), 3);
-    return true;
+    return rule_tables::read(*this, file_name, "NAVYSEARCH");
 }
-
 void general_data::write_navysearch(std::ostream& out) const {
-    gamefile::Writer w(out);
-    w.keyword_b("NAVYSEARCH");
-    for (const auto& side : navy_search_)
-        for (const auto& row : side) {
-            gamefile::FieldLine line;
-            for (int v : row) line.add(v, 3);
-            w.line(line.str());
-        }
+    // The table is only read.
+    rule_tables::write(const_cast<general_data&>(*this), out, "NAVYSEARCH");
 }
 
 bool general_data::read_production(const std::string& file_name) {
-    gamefile::LineReader in;
-    if (!open_section(in, file_name, "PRODUCTION")) return false;
-    for (auto& row : production_table_) {
-        std::string line = in.read_line();
-        for (int y = 0; y < years; ++y) read_cell(line, 3 * y, 3, production_range, row[std::size_t(y)]);
-    }
-    return true;
+    return rule_tables::read(game_data, file_name, "PRODUCTION");
 }
-
-void general_data::write_production(std::ostream& out) {
-    gamefile::Writer w(out);
-    w.keyword_b("PRODUCTION");
-    for (const auto& row : production_table_) w.line(table_line(row, 0, years, 2));
-}
+void general_data::write_production(std::ostream& out) { rule_tables::write(game_data, out, "PRODUCTION"); }
 
 bool general_data::read_weather_table(const std::string& file_name, int zone) {
-    gamefile::LineReader in;
-    if (zone < 0 || zone >= weather_zones || !open_section(in, file_name, weather_keyword(zone))) return false;
-    auto& table = weather_table_[std::size_t(zone)];
-    for (int die = 1; die <= 6; ++die) {
-        std::string line = in.read_line();
-        for (int d = 0; d < dates; ++d)
-            read_cell(line, 2 * d, 2, weather_range, table[std::size_t(die)][std::size_t(d)]);
-    }
-    return true;
+    if (zone < 0 || zone >= weather_zones) return false;
+    return rule_tables::read(game_data, file_name, weather_keyword(zone));
 }
-
 void general_data::write_weather_table(std::ostream& out, int zone) {
-    gamefile::Writer w(out);
-    w.keyword_b(weather_keyword(zone));
-    const auto& table = weather_table_[std::size_t(zone)];
-    for (int die = 1; die <= 6; ++die) w.line(table_line(table[std::size_t(die)], 0, dates, 1));
-    w.empty_line();
+    rule_tables::write(game_data, out, weather_keyword(zone));
 }
 
 bool general_data::read_impulse_table(const std::string& file_name) {
-    gamefile::LineReader in;
-    if (!open_section(in, file_name, "IMPULSE")) return false;
-    for (auto& row : impulse_table_) {
-        std::string line = in.read_line();
-        for (int i = 1; i <= impulse_columns; ++i) read_cell(line, 2 * (i - 1), 2, impulse_range, row[std::size_t(i)]);
-    }
-    return true;
+    return rule_tables::read(game_data, file_name, "IMPULSE");
 }
-
-void general_data::write_impulse_table(std::ostream& out) {
-    gamefile::Writer w(out);
-    w.keyword_b("IMPULSE");
-    for (const auto& row : impulse_table_) w.line(table_line(row, 1, impulse_columns, 1));
-    w.empty_line();
-}
+void general_data::write_impulse_table(std::ostream& out) { rule_tables::write(game_data, out, "IMPULSE"); }
 
 bool general_data::read_initiative_table(const std::string& file_name) {
-    gamefile::LineReader in;
-    if (!open_section(in, file_name, "INITIATIVE")) return false;
-    for (auto& row : initiative_table_) {
-        std::string line = in.read_line();
-        for (int y = 0; y < years; ++y) read_cell(line, 2 * y, 2, initiative_range, row[std::size_t(y)]);
-    }
-    return true;
+    return rule_tables::read(game_data, file_name, "INITIATIVE");
 }
-
-void general_data::write_initiative_table(std::ostream& out) {
-    gamefile::Writer w(out);
-    w.keyword_b("INITIATIVE");
-    for (const auto& row : initiative_table_) w.line(table_line(row, 0, years, 1));
-    w.empty_line();
-}
+void general_data::write_initiative_table(std::ostream& out) { rule_tables::write(game_data, out, "INITIATIVE"); }
 
 // --- The check before a load ----------------------------------------------------------
 
-namespace {
-
-// A rule-table section as its reader reads it: its lines, and on each line
-// either fields one after the other (`width` characters at most, 0 any) or
-// column cells of `width` characters from column `first_cell` on.
-struct table_layout {
-    const char* keyword;
-    int lines;
-    int values;  // a line's
-    bool cells;
-    int width;
-    // The range of a value of line `line` (from 0).
-    const field_range& (*range)(int line);
-    const char* kept;  // what a missing section leaves as it was
-    // The last cell's range when it differs from the line's.
-    const field_range* last_cell = nullptr;
-};
-
-// The impulse table's last column serves every impulse from the tenth on:
-// a value of 6 or more there would let a die of six faces never end the turn.
-constexpr field_range last_impulse_range{"value of the tenth impulse on", 0, 5};
-
-// clang-format off
-const table_layout table_layouts[] = {
-    {"ORDATA",     2, general_data::powers, false, 0,
-     [](int line) -> const field_range& { return line == 0 ? operational_moves_range : reserve_moves_range; },
-     "the moves allowances"},
-    {"NAVYSEARCH", 8, 4, false, 3, [](int) -> const field_range& { return navy_search_range; },
-     "the naval search table"},
-    {"PRODUCTION", general_data::powers, general_data::years, true, 3,
-     [](int) -> const field_range& { return production_range; }, "the production table"},
-    {"ACIRCLE",    6, general_data::dates, true, 2, [](int) -> const field_range& { return weather_range; },
-     "the weather table of the ARCTIC CIRCLE zone"},
-    {"ARCTIC",     6, general_data::dates, true, 2, [](int) -> const field_range& { return weather_range; },
-     "the weather table of the ARCTIC zone"},
-    {"TEMPERATE",  6, general_data::dates, true, 2, [](int) -> const field_range& { return weather_range; },
-     "the weather table of the TEMPERATE zone"},
-    {"MED",        6, general_data::dates, true, 2, [](int) -> const field_range& { return weather_range; },
-     "the weather table of the MEDITERRANEAN zone"},
-    {"IMPULSE",    general_data::weather_codes, general_data::impulse_columns, true, 2,
-     [](int) -> const field_range& { return impulse_range; }, "the impulse table", &last_impulse_range},
-    {"INITIATIVE", general_data::dates, general_data::years, true, 2,
-     [](int) -> const field_range& { return initiative_range; }, "the initiative table"},
-};
-// clang-format on
-
-}  // namespace
-
 void general_data::check_tables(gamefile::LineReader& in, file_findings& findings) {
-    for (const table_layout& t : table_layouts) {
+    general_data scratch;
+    for (const rule_tables::table& t : rule_tables::tables(scratch)) {
         in.rewind();
-        if (!in.find_keyword(t.keyword)) {
+        if (!in.find_keyword(t.cells.keyword)) {
             findings.note(
-                t.keyword,
+                t.cells.keyword,
                 gamefile::format("the file holds no such section; the game keeps %s of the game before.", t.kept));
             continue;
         }
-        range_check ranges(t.keyword);
+        range_check ranges(t.cells.keyword);
         int lines = 0;
-        for (; lines < t.lines; ++lines) {
+        for (; lines < t.cells.lines; ++lines) {
             const std::string line = in.read_line();
             if (in.at_end() && line.empty()) break;
-            const field_range& range = t.range(lines);
-            if (t.cells) {
-                for (int i = 0; i < t.values; ++i) {
-                    int v = 0;
-                    const field_range& cell = t.last_cell && i == t.values - 1 ? *t.last_cell : range;
-                    if (scan_cell(line, t.width * i, t.width, v)) ranges.value(in.line_number(), cell, v);
-                }
-            } else {
-                int v[general_data::powers] = {};  // the longest such line
-                const int read = scan_fields(line, v, t.values, t.width);
-                for (int i = 0; i < read; ++i) ranges.value(in.line_number(), range, v[i]);
-            }
+            check_cells(t.cells, lines, in.line_number(), line, ranges);
         }
         findings.refuse(ranges);
         if (findings.refused()) return;
-        note_cut_table(findings, t.keyword, lines, t.lines);
+        note_cut_table(findings, t.cells.keyword, lines, t.cells.lines);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "warfare/combat.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
+#include "model/cell_sections.h"
 #include "model/field_ranges.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
@@ -31,111 +34,72 @@ namespace {
 // The thresholds the odds ratio reaches, column by column.
 constexpr float odds_thresholds[] = {0.5f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 10.0f};
 
-// What a field of the tables carries so that the value reads back from its
-// column: one that filled its field with digits would run into the value
-// before it, a longer one would move every value after it.
-struct carried_range {
-    int low, high;
-};
-constexpr carried_range result_field{-9, 9};    // "%2i"
-constexpr carried_range morale_field{-9, 99};   // " %2i"
-constexpr carried_range chance_field{-99, 99};  // "%3i"
-
-// Value k of a table's row: a whole number from character `width` * k of
-// its line. False when none scans there.
-bool table_value(const std::string& line, std::size_t k, std::size_t width, int& v) {
-    gamefile::Fields f(line);
-    f.seek(width * k);
-    return f.integer(v);
-}
-
-// Reads the rows of a table section. A value that does not scan, or that its
-// field cannot carry, leaves the element as it was.
-template <typename T, std::size_t R, std::size_t C>
-bool read_table(const std::string& file_name, const char* keyword, std::array<std::array<T, C>, R>& table,
-                std::size_t first_row, std::size_t first_column, std::size_t width, carried_range range) {
-    gamefile::LineReader in;
-    if (!general_data::open_section(in, file_name, keyword)) return false;
-    for (std::size_t r = first_row; r < R; ++r) {
-        const std::string line = in.read_line();
-        for (std::size_t c = first_column; c < C; ++c) {
-            int v = 0;
-            if (table_value(line, c - first_column, width, v) && v >= range.low && v <= range.high)
-                table[r][c] = static_cast<T>(v);
-        }
-    }
-    return true;
-}
-
-// clang-format off
-// The numbers of each table's rows, in the order of a row: what the game
-// holds in play. Results are the single-digit codes 0..9 (10, not fought,
-// stands in no table); the morale shares and the chances are percents of
-// at most two digits, what their fields carry.
-constexpr field_range odds_results[combat::odds_columns] = {
-    {"<1:2 result", 0, 9}, {"1:2 result", 0, 9}, {"1:1 result", 0, 9}, {"2:1 result", 0, 9},
-    {"3:1 result", 0, 9},  {"4:1 result", 0, 9}, {"5:1 result", 0, 9}, {"10:1 result", 0, 9},
-};
-constexpr field_range strike_results[combat::strike_values] = {
-    {"strike value 1 result", 0, 9}, {"strike value 2 result", 0, 9}, {"strike value 3 result", 0, 9},
-    {"strike value 4 result", 0, 9}, {"strike value 5 result", 0, 9},
-};
-constexpr field_range odds_morale[combat::odds_columns] = {
-    {"<1:2 morale percent", 0, 99}, {"1:2 morale percent", 0, 99}, {"1:1 morale percent", 0, 99},
-    {"2:1 morale percent", 0, 99},  {"3:1 morale percent", 0, 99}, {"4:1 morale percent", 0, 99},
-    {"5:1 morale percent", 0, 99},  {"10:1 morale percent", 0, 99},
-};
-constexpr field_range strike_morale[combat::strike_values] = {
-    {"strike value 1 morale percent", 0, 99}, {"strike value 2 morale percent", 0, 99},
-    {"strike value 3 morale percent", 0, 99}, {"strike value 4 morale percent", 0, 99},
-    {"strike value 5 morale percent", 0, 99},
-};
-constexpr field_range class_chances[combat::armour_classes] = {
-    {"chance against ARMY GROUP", 0, 99}, {"chance against AFV", 0, 99}, {"chance against CORPS", 0, 99},
-};
-
-// Each table's section: its rows, the width of a value's columns, the
-// ranges of a row, and what the game has without the section.
-struct table_section {
-    const char* keyword;
-    int rows;
-    std::size_t width;
-    std::span<const field_range> row;
-    const char* when_missing;
-};
-const table_section table_sections[] = {
-    {"PANZERBATTLE", combat::armour_classes, 3, class_chances,
-     "the chances keep their start values (11 12 13, 22 23 24, 33 34 35)."},
-    {"ATBARRIER",    1,                      3, class_chances, "the chances keep their start values (1, 22, 33)."},
-    {"COMBATDATA",   combat::assault_rolls,  2, odds_results,
-     "every result of an assault or an overrun is its start value 0, \"Atk -2\"."},
-    {"STRIKEDATA",   combat::strike_rolls,   2, strike_results,
-     "every result of a strike is its start value 0, \"Atk -2\"."},
-    {"AMORALEDATA",  combat::assault_rolls,  3, odds_morale,
-     "every share is its start value 0: attackers lose no morale, defenders all of it."},
-    {"SMORALEDATA",  combat::strike_rolls,   3, strike_morale,
-     "every share is its start value 0: strikers lose no morale, their targets all of it."},
-};
-// clang-format on
-
-// Writes a table section after one empty line: each row its values right
-// aligned in `width` characters, each led by `lead`, then one blank.
-template <typename T, std::size_t R, std::size_t C>
-void write_table(std::ostream& out, const char* keyword, const std::array<std::array<T, C>, R>& table,
-                 std::size_t first_row, std::size_t first_column, int width, const char* lead) {
-    gamefile::Writer w(out);
-    w.keyword_b(keyword);
-    for (std::size_t r = first_row; r < R; ++r) {
-        std::string line;
-        for (std::size_t c = first_column; c < C; ++c) {
-            line += lead;
-            line += gamefile::field(table[r][c], width);
-        }
-        w.line(line + " ");
-    }
-}
-
 }  // namespace
+
+// The cells of the six tables: one declaration for each kind, bound to the
+// table's element, and each section's shape.
+struct combat_tables {
+    // clang-format off
+    // A chance in percent, applied on a d100 at most it: any number counts.
+    // "%3i" with no separator carries -99..99.
+    static field_slot chance(int& c) { return {c, 3, {"chance", -99, 99}}; }
+    // A signed byte: a result code. One outside the named codes is shown "Not
+    // Found" and does nothing. "%2i" with no separator carries -9..9: a code
+    // of two digits would run into its neighbour's.
+    static field_slot result(signed char& c) { return field_slot(c, 2, {"result", -9, 9}).as_code(); }
+    // The percent of morale an attacker loses, the defender 100 less: below
+    // 0 it would raise the attacker's morale past what it had with each
+    // combat. Written " %2i", which carries 99.
+    static field_slot morale(int& c) { return {c, 3, {"morale percent", 0, 99}}; }
+
+    // A section and what the game has without it.
+    struct table {
+        cell_section cells;
+        const char* when_missing;
+    };
+    static std::vector<table> tables(combat& c) {
+        constexpr cell_layout three{3, line_form::separated, " "}, two{2, line_form::separated, " "};
+        // Row 0 of the tables of a roll, and column 0 of the strike tables, are no roll and no strike value.
+        return {
+            {{"PANZERBATTLE", combat::armour_classes, combat::armour_classes, three,
+              [&c](int line, int k) { return chance(c.panzer_battle_[std::size_t(line)][std::size_t(k)]); }},
+             "the chances keep their start values (11 12 13, 22 23 24, 33 34 35)."},
+            {{"ATBARRIER", 1, combat::armour_classes, three,
+              [&c](int, int k) { return chance(c.at_barrier_[0][std::size_t(k)]); }},
+             "the chances keep their start values (1, 22, 33)."},
+            {{"COMBATDATA", combat::assault_rolls, combat::odds_columns, two,
+              [&c](int line, int k) { return result(c.combat_data_[std::size_t(line + 1)][std::size_t(k)]); }},
+             "every result of an assault or an overrun is its start value 0, \"Atk -2\"."},
+            {{"STRIKEDATA", combat::strike_rolls, combat::strike_values, two,
+              [&c](int line, int k) { return result(c.strike_data_[std::size_t(line + 1)][std::size_t(k + 1)]); }},
+             "every result of a strike is its start value 0, \"Atk -2\"."},
+            {{"AMORALEDATA", combat::assault_rolls, combat::odds_columns, three,
+              [&c](int line, int k) { return morale(c.assault_morale_[std::size_t(line + 1)][std::size_t(k)]); }},
+             "every share is its start value 0: attackers lose no morale, defenders all of it."},
+            {{"SMORALEDATA", combat::strike_rolls, combat::strike_values, three,
+              [&c](int line, int k) { return morale(c.strike_morale_[std::size_t(line + 1)][std::size_t(k + 1)]); }},
+             "every share is its start value 0: strikers lose no morale, their targets all of it."},
+        };
+    }
+    // clang-format on
+
+    static bool read(combat& c, const std::string& file_name, std::string_view keyword) {
+        for (const table& t : tables(c)) {
+            if (keyword != t.cells.keyword) continue;
+            gamefile::LineReader in;
+            if (!general_data::open_section(in, file_name, keyword)) return false;
+            read_cell_lines(in, t.cells);
+            return true;
+        }
+        return false;
+    }
+    static void write(const combat& c, std::ostream& out, std::string_view keyword) {
+        gamefile::Writer w(out);
+        // The tables are only read.
+        for (const table& t : tables(const_cast<combat&>(c)))
+            if (keyword == t.cells.keyword) write_cell_section(w, t.cells);
+    }
+};
 
 std::string combat_result_name(int code, bool strike) {
     switch (code) {
@@ -176,19 +140,13 @@ void combat::read_tables(const std::string& file_name) {
 }
 
 void combat::check_file(const std::string& file_name, file_findings& findings) {
-    for (const table_section& t : table_sections) {
-        auto row = [&](int, int line, const std::string& text, range_check& ranges) {
-            int read = 0;
-            for (std::size_t k = 0; k < t.row.size(); ++k) {
-                int v = 0;
-                if (!table_value(text, k, t.width, v)) continue;
-                ++read;
-                ranges.value(line, t.row[k], v);
-            }
-            return read;
+    combat scratch;
+    for (const combat_tables::table& t : combat_tables::tables(scratch)) {
+        auto row = [&](int line, int line_number, const std::string& text, range_check& ranges) {
+            return check_cells(t.cells, line, line_number, text, ranges);
         };
-        check_fixed_section(file_name, t.keyword, t.rows, int(t.row.size()), {t.when_missing, "their start values."},
-                            findings, row);
+        check_fixed_section(file_name, t.cells.keyword, t.cells.lines, t.cells.cells,
+                            {t.when_missing, "their start values."}, findings, row);
     }
 }
 
@@ -201,37 +159,19 @@ void combat::write_tables(std::ostream& out) const {
     write_smoraledata(out);
 }
 
-bool combat::read_panzerbattle(const std::string& f) {
-    return read_table(f, "PANZERBATTLE", panzer_battle_, 0, 0, 3, chance_field);
-}
-bool combat::read_atbarrier(const std::string& f) {
-    return read_table(f, "ATBARRIER", at_barrier_, 0, 0, 3, chance_field);
-}
-bool combat::read_combatdata(const std::string& f) {
-    return read_table(f, "COMBATDATA", combat_data_, 1, 0, 2, result_field);
-}
-bool combat::read_strikedata(const std::string& f) {
-    return read_table(f, "STRIKEDATA", strike_data_, 1, 1, 2, result_field);
-}
-bool combat::read_amoraledata(const std::string& f) {
-    return read_table(f, "AMORALEDATA", assault_morale_, 1, 0, 3, morale_field);
-}
-bool combat::read_smoraledata(const std::string& f) {
-    return read_table(f, "SMORALEDATA", strike_morale_, 1, 1, 3, morale_field);
-}
+bool combat::read_panzerbattle(const std::string& f) { return combat_tables::read(*this, f, "PANZERBATTLE"); }
+bool combat::read_atbarrier(const std::string& f) { return combat_tables::read(*this, f, "ATBARRIER"); }
+bool combat::read_combatdata(const std::string& f) { return combat_tables::read(*this, f, "COMBATDATA"); }
+bool combat::read_strikedata(const std::string& f) { return combat_tables::read(*this, f, "STRIKEDATA"); }
+bool combat::read_amoraledata(const std::string& f) { return combat_tables::read(*this, f, "AMORALEDATA"); }
+bool combat::read_smoraledata(const std::string& f) { return combat_tables::read(*this, f, "SMORALEDATA"); }
 
-void combat::write_panzerbattle(std::ostream& out) const {
-    write_table(out, "PANZERBATTLE", panzer_battle_, 0, 0, 3, "");
-}
-void combat::write_atbarrier(std::ostream& out) const { write_table(out, "ATBARRIER", at_barrier_, 0, 0, 3, ""); }
-void combat::write_combatdata(std::ostream& out) const { write_table(out, "COMBATDATA", combat_data_, 1, 0, 2, ""); }
-void combat::write_strikedata(std::ostream& out) const { write_table(out, "STRIKEDATA", strike_data_, 1, 1, 2, ""); }
-void combat::write_amoraledata(std::ostream& out) const {
-    write_table(out, "AMORALEDATA", assault_morale_, 1, 0, 2, " ");
-}
-void combat::write_smoraledata(std::ostream& out) const {
-    write_table(out, "SMORALEDATA", strike_morale_, 1, 1, 2, " ");
-}
+void combat::write_panzerbattle(std::ostream& out) const { combat_tables::write(*this, out, "PANZERBATTLE"); }
+void combat::write_atbarrier(std::ostream& out) const { combat_tables::write(*this, out, "ATBARRIER"); }
+void combat::write_combatdata(std::ostream& out) const { combat_tables::write(*this, out, "COMBATDATA"); }
+void combat::write_strikedata(std::ostream& out) const { combat_tables::write(*this, out, "STRIKEDATA"); }
+void combat::write_amoraledata(std::ostream& out) const { combat_tables::write(*this, out, "AMORALEDATA"); }
+void combat::write_smoraledata(std::ostream& out) const { combat_tables::write(*this, out, "SMORALEDATA"); }
 
 // ---------------------------------------------------------------------------
 // Reading the tables.

@@ -261,6 +261,7 @@ private:
     void append_caption(const std::string& text);
     void log_outcome(const std::string& line, bool log_for_computer);
 
+    friend struct combat_tables;  // the cells of the six tables (warfare/combat.cpp)
     template <typename T, std::size_t R, std::size_t C>
     using table = std::array<std::array<T, C>, R>;
 

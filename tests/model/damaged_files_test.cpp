@@ -3,11 +3,13 @@
 // load refuses is tested with the load road, tests/sequence).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "model/bases.h"
+#include "model/file_check.h"
 #include "model/hexmap.h"
 #include "model/messages.h"
 #include "model/nations.h"
@@ -116,21 +118,33 @@ TEST_F(ReadOn, AListWithoutItsClosingLineSaysWhereItEnded) {
     EXPECT_EQ(messages().caption(), "Load Game");
 }
 
-TEST_F(ReadOn, AShortGridRowAndAGridCutShortAreSaid) {
+// The map's reader says nothing of what it reads on from: the check before a
+// load says it, once, and refuses a grid cut short (the rows after it would be
+// those of the next section).
+TEST_F(ReadOn, AShortGridRowIsSaidByTheCheckAndAGridCutShortRefused) {
     std::string grid = "HEXOWNER\r\n";
     for (int row = 0; row < 10; ++row) {
-        for (int x = 0; x < (row == 3 ? 10 : map_columns); ++x) grid += " 30";
+        for (int x = 0; x < (row == 3 ? 10 : row == 5 ? map_columns + 10 : map_columns); ++x) grid += " 30";
         grid += "\r\n";
     }
-    ASSERT_TRUE(
-        hex_grid.read_map(file("TERRAIN\r\nENDTERRAIN\r\nRIVER\r\nENDRIVER\r\nAXISFORTS\r\nENDFORTS\r\n"
-                               "RUSSFORTS\r\nENDFORTS\r\n" +
-                               grid)));
-    EXPECT_EQ(lines(), (std::vector<std::string>{
-                           "Information: HEXOWNER line 13: row 3 holds 10 of its 51 values; the others keep what the "
-                           "hexes had.",
-                           "Information: HEXOWNER line 19: the grid ends with the file after 10 of its 46 rows; the "
-                           "others keep what the hexes had."}));
+    const std::string path = file(
+        "TERRAIN\r\nENDTERRAIN\r\nRIVER\r\nENDRIVER\r\nAXISFORTS\r\nENDFORTS\r\n"
+        "RUSSFORTS\r\nENDFORTS\r\n" +
+        grid);
+    ASSERT_TRUE(hex_grid.read_map(path));
+    EXPECT_TRUE(lines().empty());
+    EXPECT_EQ(shown(), 0);
+    file_findings found;
+    hex_grid.check_file(path, found);
+    for (const char* note :
+         {"Information: HEXOWNER: row 5 (line 15) is longer than 159 characters; the rest is read as the next row.",
+          "Information: HEXOWNER: row 3 (line 13) holds 10 of its 51 values (and 1 more lines hold fewer than "
+          "theirs); the others keep what the hexes had."})
+        EXPECT_NE(std::find(found.notes.begin(), found.notes.end(), note), found.notes.end()) << note;
+    file_findings frame;
+    check_file_frame(path, {"TERRAIN", "RIVER", "AXISFORTS", "RUSSFORTS", "HEXOWNER"}, frame);
+    EXPECT_NE(frame.refusal.find("HEXOWNER (line 9) ends with the file after 10 of its 46 rows"), std::string::npos)
+        << frame.refusal;
 }
 
 }  // namespace

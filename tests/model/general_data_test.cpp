@@ -215,6 +215,9 @@ TEST_F(GeneralDataFile, TheRuleTablesAreRefusedForANumberOutsideItsRangeAndNoted
          {at("PRODUCTION", 5, "production multiplier -10 is outside -9..99")}},
         {replaced("MED", 3, "0 0 0 0 0 3  "),
          {at("MED", 3, "weather 3 is outside 0..2")}},
+        // A weather code is a byte: 256 + 2 is 2.
+        {replaced("MED", 3, "0 0 0 0 0 258 "), {""}},
+        {replaced("MED", 3, "0 0 0 0 0 259 "), {at("MED", 3, "weather 3 is outside 0..2")}},
         {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 10 0 "),
          {at("IMPULSE", 1, "impulse threshold 10 is outside 0..9")}},
         // The tenth column serves every impulse from the tenth on: a 6 there
@@ -299,8 +302,9 @@ TEST(FindSection, MissKeepsReportingModallyAndHitStandsOnTheNextLine) {
 TEST_F(GeneralDataFile, TablesRejectValuesTheirColumnsCannotCarry) {
     ASSERT_TRUE(load(sections()));
     std::string text = sections();
-    // A weather code of 3, a blank production cell before a neighbour's digits,
-    // an impulse threshold of two digits.
+    // A weather code of 3, a blank production cell before a neighbour's digits
+    // (a column field skips its blanks: it reads the neighbour's number), an
+    // impulse threshold of two digits.
     auto put = [&](const std::string& from, const std::string& to) {
         std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
@@ -309,11 +313,17 @@ TEST_F(GeneralDataFile, TablesRejectValuesTheirColumnsCannotCarry) {
     put("ACIRCLE\r\n2 2 1 0 1 2  ", "ACIRCLE\r\n3 2 1 0 1 2  ");
     put("10 12 14 16 14 12 10  8  ", "10    14 16 14 12 10  8  ");
     put("6 6 5 5 4 4 3 3 2 1  ", "6 6 5 5 4 4 3 3 2 12 ");
+    // A weather code is a byte: 256 + 1 is 1.
+    put("2 2 2 2 2 2  \r\n\r\n\r\nARCTIC", "2 2 2 2 2 257 \r\n\r\n\r\nARCTIC");
     ASSERT_TRUE(load(text));
+    EXPECT_EQ(general_data::weather_entry(0, 6, 5), 1);
     EXPECT_EQ(general_data::weather_entry(0, 1, 0), 2);
-    EXPECT_EQ(general_data::production_multiplier(1, 1), 12);
+    EXPECT_EQ(general_data::production_multiplier(1, 1), 14);
     EXPECT_EQ(general_data::production_multiplier(1, 2), 14);
-    EXPECT_EQ(general_data_text(game_data), sections());
+    std::string read = sections();
+    read.replace(read.find("10 12 14 16 14 12 10  8  "), 5, "10 14");
+    read.replace(read.find("2 2 2 2 2 2  \r\n\r\n\r\nARCTIC"), 13, "2 2 2 2 2 1  ");
+    EXPECT_EQ(general_data_text(game_data), read);
 }
 
 // The levels that effects raise stop at the ranges the check before a load

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "map_fixture.h"
+#include "model/file_check.h"
 #include "model/nations.h"
 #include "model_fixture.h"
 
@@ -121,7 +123,10 @@ TEST_F(HexMap, ListSectionsStopAtTheirLimits) {
     EXPECT_EQ(hex_grid.fort_site_count(GERMANY), 30);
 }
 
-TEST_F(HexMap, GridValuesThatIndexNoTableAreRefusedAndReported) {
+// The reader takes a byte's low eight bits and sets a fort for any number
+// but 0; a value that is none of its grid's keeps what the hex had, and the
+// reader says nothing (the check before a load refuses such a file).
+TEST_F(HexMap, GridValuesAreBytesAndAValueOfNoneOfTheGridKeepsTheHex) {
     test_map good;
     ASSERT_TRUE(load(good));
     test_map bad;
@@ -131,24 +136,79 @@ TEST_F(HexMap, GridValuesThatIndexNoTableAreRefusedAndReported) {
     bad.at(4, 4).controller = 23;  // a sea code is no controller
     bad.at(5, 5).fort = 7;         // any non-zero is a fort
     std::string text = bad.text();
-    // A value of 256 would wrap in a byte: put one at the end of row 0 by hand.
+    // 256 is the byte 0: put one at the end of row 0 by hand, after a blank.
     std::size_t row0 = text.find("HEXTERRAIN\r\n") + 12;
     text.replace(row0 + 3 * 50, 3, " 256");
     std::string f = file(text);
     ASSERT_TRUE(hex_grid.read_map(f));
     EXPECT_EQ(hex_grid.terrain(1, 1), 1);
-    EXPECT_EQ(hex_grid.terrain(50, 0), 1);
+    EXPECT_EQ(hex_grid.terrain(50, 0), 0);
     EXPECT_EQ(hex_grid.weather_zone(2, 2), 2);
     EXPECT_EQ(hex_grid.owner(3, 3), 1);
     EXPECT_EQ(hex_grid.controller(4, 4), 1);
     EXPECT_TRUE(hex_grid.has_fort(5, 5));
-    auto lines = model_test::popup_lines();
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].rfind("Information: HEXTERRAIN line ", 0), 0u) << lines[0];
-    EXPECT_NE(lines[0].find(": 2 values outside their range keep what the hexes had (the first at 50,0)."),
-              std::string::npos)
-        << lines[0];
-    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(model_test::popup_lines().empty());
+    EXPECT_EQ(shown(), 0);
+}
+
+// Every byte of the map's grids written as 256 + k, every flag as 2 (and
+// as 256, which is no 0), read as the readers read them and taken by the
+// check; a value that is none of its kind refused, with the hex.
+TEST_F(HexMap, TheCheckReadsEveryGridAndFlagAsTheReaderDoes) {
+    // The text of the map with the value of hex 0,0 of a grid written `as`
+    // (the first of its row: a value that fills its three columns would
+    // run on from the one before it).
+    auto with = [](const char* keyword, const char* as) {
+        std::string text = test_map().text();
+        text.replace(text.find(std::string(keyword) + "\r\n") + std::string(keyword).size() + 2, 3, as);
+        return text;
+    };
+    struct read_case {
+        const char* name;
+        std::string text;
+        std::string refusal;
+        int (*got)();
+        int expected;
+    };
+    // "<keyword> line <n>: the hex 0,0 holds the <what>", n the line of the grid's row 0.
+    auto at = [](const char* keyword, const std::string& what) {
+        const std::string text = test_map().text();
+        const std::size_t to = text.find(std::string(keyword) + "\r\n");
+        const int line = int(std::count(text.begin(), text.begin() + std::ptrdiff_t(to), '\n')) + 2;
+        return std::string(keyword) + " line " + std::to_string(line) + ": the hex 0,0 holds the " + what;
+    };
+    test_map river;
+    river.rivers = {"3 4 2 2 2"};
+    // clang-format off
+    const read_case cases[] = {
+        {"TerrainByte",  with("HEXTERRAIN", "266"), "", [] { return hex_grid.terrain(0, 0); }, 10},
+        {"OwnerByte",    with("HEXOWNER", "285"),   "", [] { return hex_grid.owner(0, 0); }, 29},
+        {"ControlByte",  with("HEXOCC", "286"),     "", [] { return hex_grid.controller(0, 0); }, 30},
+        {"ZoneByte",     with("HEXWZONE", "259"),   "", [] { return hex_grid.weather_zone(0, 0); }, 3},
+        {"FortOf2",      with("HEXFORTS", "  2"),   "", [] { return int(hex_grid.has_fort(0, 0)); }, 1},
+        {"FortOf256",    with("HEXFORTS", "256"),   "", [] { return int(hex_grid.has_fort(0, 0)); }, 1},
+        {"FortBelow0",   with("HEXFORTS", " -1"),   "", [] { return int(hex_grid.has_fort(0, 0)); }, 1},
+        {"RiverFlagsOf2", river.text(),             "", [] { return int(hex_grid.has_river_between(3, 4, 3, 3)) +
+                                                                    int(hex_grid.has_river_between(3, 4, 4, 4)) +
+                                                                    int(hex_grid.has_river_between(3, 4, 3, 5)); }, 3},
+        {"NoTerrainRow", with("HEXTERRAIN", " 11"), at("HEXTERRAIN", "terrain 11, outside 0..10"), nullptr, 0},
+        {"TerrainWraps", with("HEXTERRAIN", "267"), at("HEXTERRAIN", "terrain 11, outside 0..10"), nullptr, 0},
+        {"SeaCodeHeld",  with("HEXOCC", " 23"),     at("HEXOCC", "controller 23, outside 0..22 and 30"), nullptr, 0},
+        {"NoZone",       with("HEXWZONE", " -1"),   at("HEXWZONE", "weather zone 255, outside 0..3"), nullptr, 0},
+    };
+    // clang-format on
+    for (const read_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = file(c.text);
+        file_findings found;
+        hex_grid.check_file(path, found);
+        EXPECT_EQ(found.refusal, c.refusal);
+        EXPECT_TRUE(found.notes.empty()) << found.notes.front();
+        if (!c.got) continue;
+        ASSERT_TRUE(hex_grid.read_map(path));
+        EXPECT_EQ(c.got(), c.expected);
+        EXPECT_EQ(shown(), 0);
+    }
 }
 
 TEST_F(HexMap, ATruncatedGridKeepsWhatItDoesNotHold) {

@@ -123,9 +123,10 @@ TEST_F(CombatTables, AValueBeyondItsFieldKeepsTheStartValue) {
     EXPECT_EQ(written_tables(), save);
 }
 
-// The check before a load holds each value to what the game holds in play,
-// also one the reader would pass over and keep the start value for, and
-// notes what a load reads on from.
+// The check before a load reads each value as the readers do (a result a
+// signed byte, a code other than the named ones taken), holds it to what its
+// column carries and the rules count with, and notes what a load reads on
+// from.
 TEST_F(CombatTables, TheCheckRefusesAValueOutsideItsRangeAndNotesWhatIsMissing) {
     // The line `n` (from 1) of the tables replaced.
     auto with_line = [](int n, const std::string& line) {
@@ -138,15 +139,23 @@ TEST_F(CombatTables, TheCheckRefusesAValueOutsideItsRangeAndNotesWhatIsMissing) 
         const char* name;
         std::string text;
         std::vector<std::string> expected;  // the refusal (empty when none), then the notes
+        // What the tables read of a file the check takes, and what it should be.
+        int (*got)() = nullptr;
+        int read = 0;
     };
     // clang-format off
     const check_case cases[] = {
         {"AsWritten",       tables_text,                              {""}},
-        {"AChanceOf100",    with_line(3, "100 25 15 "),               {"PANZERBATTLE line 3: chance against ARMY GROUP 100 is outside 0..99"}},
-        {"ANegativeResult", with_line(11, " 0 0 0 1 1 4 2-2 "),       {"COMBATDATA line 11: 10:1 result -2 is outside 0..9"}},
-        {"AResultOf110",    with_line(20, " 2 110 6 6 6 6 6 9 "),     {"COMBATDATA line 20: 1:2 result 110 is outside 0..9"}},
-        {"AStrikeResult",   with_line(28, " 4 4 4 5 61"),             {"STRIKEDATA line 28: strike value 5 result 61 is outside 0..9"}},
-        {"ANegativeShare",  with_line(31, " 80 70 60 50 45 40 35-25 "), {"AMORALEDATA line 31: 10:1 morale percent -25 is outside 0..99"}},
+        {"AChanceOf100",    with_line(3, "100 25 15 "),               {"PANZERBATTLE line 3: chance 100 is outside -99..99"}},
+        {"ANegativeChance", with_line(3, "-99 25 15 "),               {""}, [] { return current_combat.panzer_battle_chance(0, 0); }, -99},
+        // A result code other than the named ones is "Not Found" and does nothing.
+        {"AnyOtherResult",  with_line(11, " 0 0 0 1 1 4 2-2 "),       {""}, [] { return current_combat.combat_result(1, 7); }, -2},
+        // A result is a signed byte: 256 + k is k.
+        {"AByteResult",     with_line(20, " 2 5 6 6 6 6 6 261 "),     {""}, [] { return current_combat.combat_result(10, 7); }, 5},
+        {"AByteStrike",     with_line(28, " 4 4 4 5 262 "),           {""}, [] { return current_combat.strike_result(6, 5); }, 6},
+        {"AResultOf110",    with_line(20, " 2 110 6 6 6 6 6 9 "),     {"COMBATDATA line 20: result 110 is outside -9..9"}},
+        {"AStrikeResult",   with_line(28, " 4 4 4 5 61"),             {"STRIKEDATA line 28: result 61 is outside -9..9"}},
+        {"ANegativeShare",  with_line(31, " 80 70 60 50 45 40 35-25 "), {"AMORALEDATA line 31: morale percent -25 is outside 0..99"}},
         {"AShortRow",       with_line(23, " 0 1 1 4 "),               {"", "Information: STRIKEDATA: line 23 holds 4 of its 5 values" + kept}},
         {"AnEmptyRow",      with_line(25, ""),                        {"", "Information: STRIKEDATA: line 25 holds 0 of its 5 values" + kept}},
         {"CutInTheLast",    tables_text.substr(0, tables_text.find(" 58 48", tables_text.find("SMORALEDATA"))),
@@ -160,12 +169,18 @@ TEST_F(CombatTables, TheCheckRefusesAValueOutsideItsRangeAndNotesWhatIsMissing) 
     // clang-format on
     for (const check_case& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::string path = file(c.text);
         file_findings found;
-        combat::check_file(file(c.text), found);
+        combat::check_file(path, found);
         std::vector<std::string> got{found.refusal};
         got.insert(got.end(), found.notes.begin(), found.notes.end());
         EXPECT_EQ(got, c.expected);
+        if (!c.got) continue;
+        current_combat.read_tables(path);
+        EXPECT_EQ(c.got(), c.read);
+        EXPECT_EQ(shown(), 0);
     }
+    EXPECT_EQ(combat_result_name(-2, false), "Not Found");
     file_findings poland;
     combat::check_file(VARNHOLT_SOURCE_DIR "/data/Poland.sce", poland);
     EXPECT_EQ(poland.refusal, "");
