@@ -130,7 +130,9 @@ const HeldFile::search_end& HeldFile::searched(std::string_view keyword) const {
         LineReader r;
         r.text_ = &source.own_;
         r.open_ = true;
-        auto here = [&r] { return search_end{r.pos_, r.next_line_, r.last_line_, r.cut_, r.continues_, r.end_}; };
+        auto here = [&r] {
+            return search_end{r.pos_, r.next_line_, r.last_line_, r.cut_, r.continues_, r.rest_, r.end_};
+        };
         while (!r.end_) {
             const std::string_view line = r.next_view(line_limit);
             if (!line.empty() && line.size() <= keyword_length_limit)
@@ -157,6 +159,7 @@ LineReader& LineReader::operator=(const LineReader& other) {
     last_line_ = other.last_line_;
     cut_ = other.cut_;
     continues_ = other.continues_;
+    rest_ = other.rest_;
     open_ = other.open_;
     end_ = other.end_;
     return *this;
@@ -188,7 +191,7 @@ void LineReader::rewind() {
     pos_ = 0;
     next_line_ = 1;
     last_line_ = 0;
-    cut_ = continues_ = false;
+    cut_ = continues_ = rest_ = false;
     end_ = false;
 }
 
@@ -200,6 +203,7 @@ std::string_view LineReader::next_view(int limit) {
     const std::string& text = *text_;
     last_line_ = next_line_;
     cut_ = false;
+    rest_ = continues_;
     std::size_t lf = text.find('\n', pos_);
     std::size_t stop = lf == std::string::npos ? text.size() : lf;
     std::size_t content_end = stop;
@@ -239,6 +243,7 @@ bool LineReader::find_keyword(std::string_view keyword) {
         last_line_ = e.last_line;
         cut_ = e.cut;
         continues_ = e.continues;
+        rest_ = e.rest;
         end_ = e.end;
         return &e != &hold_->source_->not_found_;
     }
@@ -395,6 +400,10 @@ void Fields::seek(std::size_t column) {
 std::string_view Fields::rest() const { return pos_ < line_.size() ? line_.substr(pos_) : std::string_view(); }
 
 // ---------------------------------------------------------------------------
+
+bool is_blank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return is_blank(c); });
+}
 
 std::string as_word(std::string name) {
     std::replace(name.begin(), name.end(), ' ', '_');

@@ -54,6 +54,8 @@ public:
     // The last line read was the first part of a line longer than the limit
     // it was read with (its rest is read as the next lines).
     bool last_was_cut() const { return cut_; }
+    // The last line read was the rest of a line longer than the limit.
+    bool last_was_rest() const { return rest_; }
 
     // Reads lines until one equals the keyword exactly (the whole line, same
     // case, no blanks around it). True when found: the reader then stands on
@@ -77,6 +79,7 @@ private:
     int last_line_ = 0;
     bool cut_ = false;
     bool continues_ = false;  // the next read starts inside a line
+    bool rest_ = false;       // the last read started inside a line
     bool open_ = false;
     bool end_ = false;
     std::string_view next_view(int limit);
@@ -110,7 +113,7 @@ private:
     struct search_end {
         std::size_t pos;
         int next_line, last_line;
-        bool cut, continues, end;
+        bool cut, continues, rest, end;
     };
     // The end of the search of each line short enough to be a keyword, at its
     // first place, made at the first search, and the end of a search that
@@ -190,6 +193,9 @@ private:
     int count_ = 0;
     void skip_blanks();
 };
+
+// True when the text holds blanks only (or nothing).
+bool is_blank(std::string_view text);
 
 // printf-style formatting into a string. The format is always a literal of the
 // program, never text from a file.
