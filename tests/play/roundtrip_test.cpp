@@ -64,6 +64,22 @@ TEST_F(RoundTripProgram, GivesAOneLineReasonWhenItCannotLoadOrSave) {
     }
 }
 
+// The program shows what the Load command shows: the check's notes, each
+// once, under "Load Game", and no word of the readers.
+TEST_F(RoundTripProgram, ShowsWhatTheLoadCommandShows) {
+    std::string text = read_file(scenario());
+    const std::size_t units = text.find("\r\nUNITS\r\n") + 9;
+    text.insert(units, "\r\n\r\n");
+    const std::string path = dir.write("empty_lines.vhx", text);
+    const file_findings found = check_game_file(path);
+    ASSERT_EQ(found.notes.size(), 2u);
+    std::string expected;
+    for (const std::string& note : found.notes) expected += "Load Game: " + note + "\n";
+    const ToolRun run = roundtrip(path, dir.file("out.vhx"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, expected);
+}
+
 // Files that once broke a reader, or that hold what no writer writes: the
 // check refuses them with a reason, and the readers get through them all the
 // same; or it takes them, and the first save of what was read loads back to
