@@ -80,6 +80,24 @@ TEST_F(RoundTripProgram, ShowsWhatTheLoadCommandShows) {
     EXPECT_EQ(run.output, expected);
 }
 
+// A unit line and a nation line longer than a line, their rests blanks:
+// what the readers make of the rests are records of nothing, so the file
+// loads with no word, and so does its save.
+TEST_F(RoundTripProgram, ListLinesWithARestOfBlanksLoadWithNoWord) {
+    std::string text = read_file(scenario());
+    for (const char* keyword : {"\r\nUNITS\r\n", "\r\nNATIONS\r\n"}) {
+        const std::size_t end = text.find("\r\n", text.find(keyword) + std::string(keyword).size());
+        text.insert(end, std::string(200, ' '));
+    }
+    const std::string path = dir.write("long_lines.vhx", text);
+    ToolRun run = roundtrip(path, dir.file("out.vhx"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "");
+    run = roundtrip(dir.file("out.vhx"), dir.file("out2.vhx"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "");
+}
+
 // Files that once broke a reader, or that hold what no writer writes: the
 // check refuses them with a reason, and the readers get through them all the
 // same; or it takes them, and the first save of what was read loads back to
