@@ -5,7 +5,6 @@
 #include <map>
 #include <tuple>
 #include <utility>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
