@@ -13,6 +13,7 @@
 #include "model/list_section.h"
 #include "model/nations.h"
 #include "model/places.h"
+#include "model/section_check.h"
 #include "model/supply.h"
 #include "model/unit_list.h"
 #include "model/game_options.h"
@@ -166,28 +167,16 @@ int scan_record(const std::string& line, const base& b, const base_line::table& 
 }  // namespace
 
 // An empty line leaves the start values. A hex off the map makes no base; a
-// supply state outside the table keeps the start value. Both are reported.
-bool b_list::parse_record(const std::string& line, base& b, std::vector<std::string>& problems) {
+// supply state outside the table keeps the start value.
+bool b_list::parse_record(const std::string& line, base& b, std::vector<std::string>&) {
     std::string name;
     int v[base_fields];
     const base_line::table t = base_line::fields(b);
-    const int read = scan_record(line, b, t, name, v);
+    scan_record(line, b, t, name, v);
     b.name_ = name;
-    const auto [x, y, supply, port, critical, bmod, value, state, partition, priority, enemies] = v;
-    if (!hex_grid.is_on_map(x, y)) {
-        problems.push_back(
-            gamefile::format("%s stands on the hex %i,%i off the map and is left out.", b.name_.c_str(), x, y));
-        return false;
-    }
-    if (read < 12)
-        problems.push_back(
-            gamefile::format("%s holds %i of the 12 values of a base; the others keep their start "
-                             "values.",
-                             b.name_.c_str(), read));
-    if (state < 0 || state >= MAX_PARTITION) {
-        problems.push_back(gamefile::format("%s has the unknown supply state %i.", b.name_.c_str(), state));
-        v[7] = b.supply_state_;
-    }
+    const int x = v[0], y = v[1], state = v[7];
+    if (!hex_grid.is_on_map(x, y)) return false;
+    if (state < 0 || state >= MAX_PARTITION) v[7] = b.supply_state_;
     store_fields(t, v);
     return true;
 }
@@ -208,29 +197,9 @@ bool b_list::read(const std::string& file_name) {
     return true;
 }
 
-namespace {
-
-// The sea hexes as the map's reader leaves them: the file's terrain grid
-// over the map of the game before, where the file holds a value.
-std::vector<bool> sea_after_load(gamefile::LineReader& in) {
-    std::vector<bool> sea(std::size_t(map_columns * map_rows));
-    for (int x = 0; x < map_columns; ++x)
-        for (int y = 0; y < map_rows; ++y) sea[std::size_t(x * map_rows + y)] = hex_grid.is_sea(x, y);
-    in.rewind();
-    if (!in.find_keyword("HEXTERRAIN")) return sea;
-    // A byte: the map's reader takes the low eight bits.
-    scan_grid(in, [&](int x, int y, int v) {
-        if ((v & 0xFF) < terrain_rows_used) sea[std::size_t(x * map_rows + y)] = (v & 0xFF) == TERRAIN_SEA;
-    });
-    return sea;
-}
-
-}  // namespace
-
 void b_list::check_file(const std::string& file_name, file_findings& findings) {
+    const std::vector<int> terrain = terrain_after_load(file_name);
     gamefile::LineReader in(file_name);
-    const std::vector<bool> sea = sea_after_load(in);
-    in.rewind();
     if (!in.find_keyword(section.keyword)) {
         findings.note(section.keyword, "the file holds no such section; the game has no bases.");
         return;
@@ -245,18 +214,26 @@ void b_list::check_file(const std::string& file_name, file_findings& findings) {
     std::string sea_note, shared_note;
     base fresh;  // scanned into only, so each line starts from the start values
     const base_line::table table = base_line::fields(fresh);
+    line_notes notes(section.keyword, findings);
     in.read_list(section.closing, [&](const std::string& line) {
         ++records;
         std::string name;
         int v[base_fields];
-        const int read = scan_record(line, fresh, table, name, v) - 1;
-        check_fields(ranges, in.line_number(), table, v, read);
+        const int read = scan_record(line, fresh, table, name, v);
+        check_fields(ranges, in.line_number(), table, v, read - 1);
         const int x = v[0], y = v[1];
-        // A hex off the map makes no base (the reader says so).
-        if (!ranges.ok() || !hex_grid.is_on_map(x, y)) return;
+        if (!ranges.ok()) return;
+        if (!hex_grid.is_on_map(x, y))
+            return notes.add(in.line_number(), gamefile::format("%s stands on the hex %i,%i off the map and is left "
+                                                                "out.",
+                                                                name.c_str(), x, y));
+        if (read < base_fields + 1)
+            notes.add(in.line_number(),
+                      gamefile::format("%s holds %i of the %i values of a base; the others keep their start values.",
+                                       name.c_str(), read, base_fields + 1));
         ++made;
         const seen here{in.line_number(), name};
-        if (sea[std::size_t(x * map_rows + y)] && on_sea++ == 0)
+        if (terrain[std::size_t(x * map_rows + y)] == TERRAIN_SEA && on_sea++ == 0)
             sea_note = gamefile::format(
                 "line %i: %s stands on the sea hex %i,%i; reading a base makes its hex a "
                 "city hex, so the game plays that hex as land from then on",

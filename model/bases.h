@@ -133,15 +133,15 @@ public:
     static constexpr list_frame section{"BASES", "ENDBASES"};
     // Each line makes a base pushed at the head (so the list holds the lines
     // in reverse) and placed on the map: its hex becomes a city hex. A line
-    // whose hex is off the map makes no base and is reported. A missing
+    // whose hex is off the map makes no base (the check says so). A missing
     // keyword gives false silently; a file that cannot be opened is reported.
     bool read(const std::string& file_name);
     // Writes the bases in list order.
     void write(std::ostream& out) const;
     // The check before a load: every record's numbers within what the game
     // holds, and no more bases than the map has hexes. A missing or empty
-    // section is noted, and so are a base on a sea hex (the reader makes it a
-    // city hex) and two bases on one hex.
+    // section is noted, and so are a base off the map or on a sea hex (the
+    // reader makes it a city hex), a short line and two bases on one hex.
     static void check_file(const std::string& file_name, file_findings& findings);
     // Asks the map window to draw every base, in list order.
     void draw_on_map() const;

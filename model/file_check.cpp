@@ -59,10 +59,44 @@ bool looks_like_closing(std::string_view line, std::string_view closing) {
     return t.size() >= 3 && same_ignoring_case(t.substr(0, 3), "END") && t.find(' ') == std::string_view::npos;
 }
 
+// The lists whose reader makes of a line of blanks a record that stands for
+// nothing (a unit of no type in no place, a nation of no id), as their
+// writers write such a record.
+bool blanks_make_no_record(const list_frame& list) {
+    const std::string_view k = list.keyword;
+    return k == u_list::section.keyword || k == n_list::section.keyword;
+}
+
+// A list line longer than a line may be is read as its first characters and
+// then its rest as the next lines (each at most as long). Why that would make
+// records the line did not mean; empty when it makes none: a rest of blanks
+// where a line of blanks stands for nothing.
+std::string long_line_fault(const list_frame& list, const file_line& l) {
+    const std::size_t limit = std::size_t(gamefile::line_limit);
+    if (l.text.size() <= limit) return {};
+    const std::string_view rest = l.text.substr(limit);
+    if (gamefile::is_blank(rest) && blanks_make_no_record(list)) return {};
+    return gamefile::format(
+        "%s line %i holds %zu characters, more than the %i of a line: its rest%s would be read "
+        "as records of its own",
+        list.keyword, l.number, l.text.size(), gamefile::line_limit, gamefile::is_blank(rest) ? " of blanks" : "");
+}
+
 }  // namespace
 
 void file_findings::note(std::string_view section, const std::string& text) {
     notes.push_back(gamefile::format("Information: %s: %s", std::string(section).c_str(), text.c_str()));
+}
+
+void line_notes::add(int line, const std::string& text) {
+    if (++count_ <= kept_at_most)
+        findings_.notes.push_back(
+            gamefile::format("Information: %s line %i: %s", section_.c_str(), line, text.c_str()));
+}
+
+line_notes::~line_notes() {
+    if (count_ > kept_at_most)
+        findings_.note(section_, gamefile::format("%i more notes like these.", count_ - kept_at_most));
 }
 
 const std::vector<list_frame>& game_lists() {
@@ -129,11 +163,7 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
                 return damaged(why);
             }
             if (!near_miss && looks_like_closing(l.text, list.closing)) near_miss = &l;
-            if (l.text.size() > std::size_t(gamefile::line_limit))
-                return damaged(
-                    gamefile::format("%s line %i holds %zu characters, more than the %i of a line: its "
-                                     "rest would be read as records of its own",
-                                     list.keyword, l.number, l.text.size(), gamefile::line_limit));
+            if (std::string why = long_line_fault(list, l); !why.empty()) return damaged(why);
         }
         if (!closed) open_at_end = &list;
     }
@@ -202,16 +232,20 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
     // sections missing, was cut short: what it lacks was lost, not left out.
     const auto missing =
         std::find_if(keywords.begin(), keywords.end(), [&](const std::string& k) { return !found(k); });
-    if (missing == keywords.end()) return;
     const int last = lines.back().number;
-    if (open_at_end)
+    if (missing != keywords.end() && open_at_end)
         return findings.refuse(
             gamefile::format("%s is cut short: it ends on line %i inside the %s list, before its "
                              "closing line %s, and holds no %s section",
                              path.c_str(), last, open_at_end->keyword, open_at_end->closing, missing->c_str()));
-    if (text.back() != '\n')
+    if (missing != keywords.end() && text.back() != '\n')
         return findings.refuse(
             gamefile::format("%s is cut short: its last line %i has no line end, and it holds no %s "
                              "section",
                              path.c_str(), last, missing->c_str()));
+    // A list that ends with the file is read to its end.
+    if (open_at_end)
+        line_notes(open_at_end->keyword, findings)
+            .add(last, gamefile::format("the list ends without its closing line %s; the file may be cut short.",
+                                        open_at_end->closing));
 }

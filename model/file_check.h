@@ -3,7 +3,8 @@
 // what the game holds, a list that swallows the sections after it, a map cut
 // short, units twice) is refused with its reason, and the running game goes
 // on. What the file lacks and the readers read on from is noted: those notes
-// come first, under "Load Game", with what the game keeps instead.
+// come first, under "Load Game", with what the game keeps instead. They are
+// the one word about the file: the readers only apply their rules.
 #pragma once
 
 #include <string>
@@ -29,6 +30,26 @@ struct file_findings {
         if (!check.ok()) refuse(check.fault());
     }
     void note(std::string_view section, const std::string& text);
+};
+
+// The notes of a section's lines ("Information: <section> line <n>: <text>"):
+// a flood of them (a long run of damaged lines) keeps its first ones and says
+// how many more there are, when this ends.
+class line_notes {
+public:
+    line_notes(std::string_view section, file_findings& findings) : section_(section), findings_(findings) {}
+    ~line_notes();
+    line_notes(const line_notes&) = delete;
+    line_notes& operator=(const line_notes&) = delete;
+
+    // A note of the file's line (from 1).
+    void add(int line, const std::string& text);
+
+private:
+    static constexpr int kept_at_most = 8;
+    std::string section_;
+    file_findings& findings_;
+    int count_ = 0;
 };
 
 // The game's list sections.

@@ -130,13 +130,12 @@ const HeldFile::search_end& HeldFile::searched(std::string_view keyword) const {
         LineReader r;
         r.text_ = &source.own_;
         r.open_ = true;
-        auto here = [&r] { return search_end{r.pos_, r.next_line_, r.last_line_, r.cut_, r.continues_, r.end_}; };
-        while (!r.end_) {
+        while (!r.at_.end) {
             const std::string_view line = r.next_view(line_limit);
             if (!line.empty() && line.size() <= keyword_length_limit)
-                source.first_lines_.try_emplace(std::string(line), here());
+                source.first_lines_.try_emplace(std::string(line), r.at_);
         }
-        source.not_found_ = here();
+        source.not_found_ = r.at_;
         source.indexed_ = true;
     }
     auto it = source.first_lines_.find(keyword);
@@ -152,13 +151,8 @@ LineReader& LineReader::operator=(const LineReader& other) {
     own_ = other.own_;
     text_ = other.text_ == &other.own_ ? &own_ : other.text_;
     hold_ = other.hold_;
-    pos_ = other.pos_;
-    next_line_ = other.next_line_;
-    last_line_ = other.last_line_;
-    cut_ = other.cut_;
-    continues_ = other.continues_;
+    at_ = other.at_;
     open_ = other.open_;
-    end_ = other.end_;
     return *this;
 }
 
@@ -184,45 +178,40 @@ bool LineReader::open(const std::string& path) {
     return open_;
 }
 
-void LineReader::rewind() {
-    pos_ = 0;
-    next_line_ = 1;
-    last_line_ = 0;
-    cut_ = continues_ = false;
-    end_ = false;
-}
+void LineReader::rewind() { at_ = {}; }
 
 std::string_view LineReader::next_view(int limit) {
-    if (!open_ || pos_ >= size()) {
-        end_ = true;
+    if (!open_ || at_.pos >= size()) {
+        at_.end = true;
         return {};
     }
     const std::string& text = *text_;
-    last_line_ = next_line_;
-    cut_ = false;
-    std::size_t lf = text.find('\n', pos_);
+    at_.last_line = at_.next_line;
+    at_.cut = false;
+    at_.rest = at_.continues;
+    std::size_t lf = text.find('\n', at_.pos);
     std::size_t stop = lf == std::string::npos ? text.size() : lf;
     std::size_t content_end = stop;
-    if (lf != std::string::npos && content_end > pos_ && text[content_end - 1] == '\r') --content_end;
-    std::size_t length = content_end - pos_;
+    if (lf != std::string::npos && content_end > at_.pos && text[content_end - 1] == '\r') --content_end;
+    std::size_t length = content_end - at_.pos;
     std::string_view all(text);
     if (limit > 0 && length > std::size_t(limit)) {
         // A long line: its first part now, the rest as the next line.
-        std::string_view part = all.substr(pos_, std::size_t(limit));
-        pos_ += std::size_t(limit);
-        cut_ = !continues_;
-        continues_ = true;
+        std::string_view part = all.substr(at_.pos, std::size_t(limit));
+        at_.pos += std::size_t(limit);
+        at_.cut = !at_.continues;
+        at_.continues = true;
         return part;
     }
-    std::string_view line = all.substr(pos_, length);
-    continues_ = false;
+    std::string_view line = all.substr(at_.pos, length);
+    at_.continues = false;
     if (lf == std::string::npos) {
         // A last line without line end: read, and the file is consumed.
-        pos_ = text.size();
-        end_ = true;
+        at_.pos = text.size();
+        at_.end = true;
     } else {
-        pos_ = lf + 1;
-        ++next_line_;
+        at_.pos = lf + 1;
+        ++at_.next_line;
     }
     return line;
 }
@@ -231,26 +220,21 @@ std::string LineReader::read_line(int limit) { return std::string(next_view(limi
 
 bool LineReader::find_keyword(std::string_view keyword) {
     // From the top of a held text, the hold knows where the search ends.
-    if (hold_ && open_ && pos_ == 0 && next_line_ == 1 && !continues_ && !end_ &&
+    if (hold_ && open_ && at_.pos == 0 && at_.next_line == 1 && !at_.continues && !at_.end &&
         keyword.size() <= keyword_length_limit && !keyword.empty()) {
         const HeldFile::search_end& e = hold_->searched(keyword);
-        pos_ = e.pos;
-        next_line_ = e.next_line;
-        last_line_ = e.last_line;
-        cut_ = e.cut;
-        continues_ = e.continues;
-        end_ = e.end;
+        at_ = e;
         return &e != &hold_->source_->not_found_;
     }
-    while (!end_) {
+    while (!at_.end) {
         if (next_view(line_limit) == keyword) return true;
     }
     return false;
 }
 
 bool LineReader::read_list(std::string_view closing, const std::function<void(const std::string&)>& record, int limit) {
-    while (!end_) {
-        bool was_consumed = pos_ >= size();
+    while (!at_.end) {
+        bool was_consumed = at_.pos >= size();
         std::string_view view = next_view(limit);
         if (was_consumed) break;  // the empty read at the end
         if (view == closing) return true;
@@ -395,6 +379,10 @@ void Fields::seek(std::size_t column) {
 std::string_view Fields::rest() const { return pos_ < line_.size() ? line_.substr(pos_) : std::string_view(); }
 
 // ---------------------------------------------------------------------------
+
+bool is_blank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return is_blank(c); });
+}
 
 std::string as_word(std::string name) {
     std::replace(name.begin(), name.end(), ' ', '_');

@@ -38,9 +38,9 @@ public:
     // Back to the first line, as just opened.
     void rewind();
     // True once a read found the whole file consumed.
-    bool at_end() const { return end_; }
+    bool at_end() const { return at_.end; }
     // True when no line is left: the next read finds the end.
-    bool all_read() const { return pos_ >= size(); }
+    bool all_read() const { return at_.pos >= size(); }
 
     // The next line without its line end (LF, or CR LF), at most `limit`
     // characters; the rest of a longer line is the next line. Reading past the
@@ -50,10 +50,12 @@ public:
     // The number of the file's line (from 1) that the last line read came
     // from; the parts of a long line share their line's number. 0 before the
     // first read.
-    int line_number() const { return last_line_; }
+    int line_number() const { return at_.last_line; }
     // The last line read was the first part of a line longer than the limit
     // it was read with (its rest is read as the next lines).
-    bool last_was_cut() const { return cut_; }
+    bool last_was_cut() const { return at_.cut; }
+    // The last line read was the rest of a line longer than the limit.
+    bool last_was_rest() const { return at_.rest; }
 
     // Reads lines until one equals the keyword exactly (the whole line, same
     // case, no blanks around it). True when found: the reader then stands on
@@ -69,16 +71,22 @@ public:
 
 private:
     friend class HeldFile;
+    // Where the scan stands: all a copy of the reader, a rewind and the end
+    // of a keyword search that a hold keeps set at once.
+    struct scan_position {
+        std::size_t pos = 0;
+        int next_line = 1;  // the file's line the next read starts on
+        int last_line = 0;
+        bool cut = false;
+        bool continues = false;  // the next read starts inside a line
+        bool rest = false;       // the last read started inside a line
+        bool end = false;
+    };
     std::string own_;                    // the text when no hold has it
     const std::string* text_ = nullptr;  // own_, or the text of a hold
     const HeldFile* hold_ = nullptr;     // the hold whose text this reads, if any
-    std::size_t pos_ = 0;
-    int next_line_ = 1;  // the file's line the next read starts on
-    int last_line_ = 0;
-    bool cut_ = false;
-    bool continues_ = false;  // the next read starts inside a line
+    scan_position at_;
     bool open_ = false;
-    bool end_ = false;
     std::string_view next_view(int limit);
     std::size_t size() const { return text_ ? text_->size() : 0; }
 };
@@ -107,11 +115,7 @@ private:
     friend class LineReader;
     // Where a reader from the top stands once its keyword search ends: the
     // keyword's line read, or the whole file.
-    struct search_end {
-        std::size_t pos;
-        int next_line, last_line;
-        bool cut, continues, end;
-    };
+    using search_end = LineReader::scan_position;
     // The end of the search of each line short enough to be a keyword, at its
     // first place, made at the first search, and the end of a search that
     // finds nothing: every reader of the text searches from the top.
@@ -190,6 +194,9 @@ private:
     int count_ = 0;
     void skip_blanks();
 };
+
+// True when the text holds blanks only (or nothing).
+bool is_blank(std::string_view text);
 
 // printf-style formatting into a string. The format is always a literal of the
 // program, never text from a file.

@@ -657,14 +657,14 @@ private:
 // Checks a list of the map as its reader reads it: each of the first `max`
 // lines holds its numbers to the ranges of its table (`check` answers how
 // many of the `values` of a record the line held). Notes a list longer than
-// the map keeps, a line longer than a line may be, a line short of values,
-// and a list that ends with the file before its closing line. The number of
-// records.
+// the map keeps, a line longer than a line may be and a line short of
+// values (the file's frame notes a list that ends with the file before its
+// closing line). The number of records.
 int check_map_list(gamefile::LineReader& in, const list_frame& list, int max, int values, const char* kept_when_short,
                    file_findings& findings, const std::function<int(int line, const std::string& text)>& check) {
     int records = 0;
     short_lines shorter;
-    const bool closed = in.read_list(list.closing, [&](const std::string& line) {
+    in.read_list(list.closing, [&](const std::string& line) {
         if (records++ >= max) return;
         if (in.last_was_cut())
             findings.note(list.keyword, gamefile::format("line %i is longer than %i characters; the rest is read as "
@@ -679,10 +679,6 @@ int check_map_list(gamefile::LineReader& in, const list_frame& list, int max, in
     if (records > max)
         findings.note(list.keyword,
                       gamefile::format("the list holds %i records; the map keeps the first %i.", records, max));
-    else if (!closed)
-        findings.note(list.keyword, gamefile::format("the list ends on line %i without its closing line %s; the file "
-                                                     "may be cut short.",
-                                                     in.line_number(), list.closing));
     return records;
 }
 

@@ -47,25 +47,18 @@ void load_notes::show() {
     if (post()) messages().show_modal();
 }
 
-void read_checked_list(gamefile::LineReader& in, std::string_view keyword, std::string_view closing,
+void read_checked_list(gamefile::LineReader& in, std::string_view, std::string_view closing,
                        const std::function<void(const std::string& line, std::vector<std::string>& problems)>& record,
                        const std::function<void(list_problems& problems)>& after) {
-    load_notes notes(keyword);
+    // What a record's line says of the file the check before the load has
+    // said already; the reader only applies its rules.
     std::vector<std::string> problems;
-    const bool closed = in.read_list(closing, [&](const std::string& line) {
-        notes.note_cut_line(in);
+    in.read_list(closing, [&](const std::string& line) {
         problems.clear();
         record(line, problems);
-        for (const std::string& p : problems) notes.add(in.line_number(), p);
     });
-    if (!closed)
-        notes.add(in.line_number(),
-                  gamefile::format("the list ends without its closing line %s; the file may be cut short.",
-                                   std::string(closing).c_str()));
     if (after) {
         list_problems found;
         after(found);
-        for (const auto& [line, text] : found) notes.add(line, text);
     }
-    notes.show();
 }

@@ -42,14 +42,11 @@ private:
     int count_ = 0;
 };
 
-// Reads a list section whose lines may be refused, after its keyword line:
-// `record` makes a record of a line, or notes in `problems` why it did not or
-// what it read on from. The problems, a line longer than a line may be (read
-// on as more lines), and a list that ends before its closing line (a file cut
-// short) become the section's notes; the records read stand.
-// `after`, when given, adds what the whole list shows once it is read (a
-// record that names another record the list does not hold), with the
-// lines of the records.
+// Reads a list section after its keyword line: `record` makes a record of a
+// line, or none. The check before a load (model/file_check.h) says what the
+// file holds that the readers read on from, once; the reader says nothing,
+// and what `record` puts in `problems` and `after` finds is not shown.
+// `after`, when given, runs once the whole list is read.
 using list_problems = std::vector<std::pair<int, std::string>>;
 void read_checked_list(gamefile::LineReader& in, std::string_view keyword, std::string_view closing,
                        const std::function<void(const std::string& line, std::vector<std::string>& problems)>& record,

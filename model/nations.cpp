@@ -72,26 +72,15 @@ int scan_record(const std::string& line, nation& r, int (&v)[nation_fields]) {
 
 // Reads one record line into a new record. Names are read as whole words and
 // cut to 14 characters, so a long word never shifts the later fields. An id
-// or alliance code outside its table keeps the start value and is reported.
-void parse_record(const std::string& line, nation& r, std::vector<std::string>& problems) {
+// or alliance code outside its table keeps the start value.
+void parse_record(const std::string& line, nation& r) {
     int v[nation_fields];
-    const int read = scan_record(line, r, v);
+    scan_record(line, r, v);
     int& id = v[0];
     int& alliance = v[1];
-    if (!is_nation_id(id)) {
-        problems.push_back(gamefile::format("%s has the unknown nation id %i.", r.name.c_str(), id));
-        id = r.id;
-    }
-    if (alliance < 0 || alliance >= MAX_ALLIANCE) {
-        problems.push_back(gamefile::format("%s has the unknown alliance code %i.", r.name.c_str(), alliance));
-        alliance = r.alliance;
-    }
+    if (!is_nation_id(id)) id = r.id;
+    if (alliance < 0 || alliance >= MAX_ALLIANCE) alliance = r.alliance;
     store_fields(nation_fields_of(r), v);
-    if (read < 14)
-        problems.push_back(
-            gamefile::format("%s holds %i of the 14 values of a nation; the others keep their start "
-                             "values.",
-                             r.name.c_str(), read));
 }
 
 }  // namespace
@@ -112,12 +101,11 @@ void clear_nations() { nations.clear(); }
 bool n_list::read(const std::string& file_name) {
     gamefile::LineReader in;
     if (!open_or_report(in, file_name) || !in.find_keyword(section.keyword)) return false;
-    read_checked_list(in, section.keyword, section.closing,
-                      [&](const std::string& line, std::vector<std::string>& problems) {
-                          nation* r = new nation;
-                          push(r);
-                          parse_record(line, *r, problems);
-                      });
+    read_checked_list(in, section.keyword, section.closing, [&](const std::string& line, std::vector<std::string>&) {
+        nation* r = new nation;
+        push(r);
+        parse_record(line, *r);
+    });
     return true;
 }
 
@@ -127,14 +115,19 @@ void n_list::check_file(const std::string& file_name, file_findings& findings) {
     range_check ranges(section.keyword);
     std::map<int, int> line_of_id;
     int records = 0;
+    line_notes notes(section.keyword, findings);
     in.read_list(section.closing, [&](const std::string& line) {
         ++records;
         nation r;
         int v[nation_fields];
-        const int read = scan_record(line, r, v) - 2;
-        check_fields(ranges, in.line_number(), nation_fields_of(r), v, read);
+        const int read = scan_record(line, r, v);
+        check_fields(ranges, in.line_number(), nation_fields_of(r), v, read - 2);
         const int id = v[0];
         if (!ranges.ok()) return;
+        if (read < nation_fields + 2 && !(in.last_was_rest() && gamefile::is_blank(line)))
+            notes.add(in.line_number(), gamefile::format("%s holds %i of the %i values of a nation; the others keep "
+                                                         "their start values.",
+                                                         r.name.c_str(), read, nation_fields + 2));
         if (!is_nation_id(id))
             return ranges.fault(in.line_number(),
                                 gamefile::format("id %i is no nation (0..%i or %i)", id, NATION_COUNT - 1, NO_NATION));

@@ -85,7 +85,8 @@ public:
     // that cannot be opened is reported in the message window.
     bool read(const std::string& file_name);
     // The check before a load: every record's numbers within what the game
-    // holds, each nation's id its own, and at least one nation.
+    // holds, each nation's id its own, and at least one nation; a line short
+    // of values is noted.
     static void check_file(const std::string& file_name, file_findings& findings);
     // The alliance code of each nation id in the file's "NATIONS" section, as
     // the loaded list would answer it.

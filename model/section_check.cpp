@@ -1,16 +1,19 @@
 #include "model/section_check.h"
 
 #include "model/gamefile.h"
+#include "model/hexmap.h"
 
 int check_list_section(const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
                        file_findings& findings,
-                       const std::function<void(int line, const std::string& text, range_check& ranges)>& record) {
+                       const std::function<int(int line, const std::string& text, range_check& ranges)>& record,
+                       int values) {
     gamefile::LineReader in(file_name);
     if (!in.find_keyword(keyword)) {
         findings.note(keyword, gamefile::format("the file holds no such section; %s", words.when_missing));
         return -1;
     }
     range_check ranges(keyword);
+    line_notes notes(keyword, findings);
     int records = 0;
     in.read_list(closing, [&](const std::string& line) {
         if (words.kept > 0 && records >= words.kept) {
@@ -18,7 +21,11 @@ int check_list_section(const std::string& file_name, const char* keyword, const 
             return;
         }
         ++records;
-        record(in.line_number(), line, ranges);
+        const int read = record(in.line_number(), line, ranges);
+        if (ranges.ok() && read < values)
+            notes.add(in.line_number(), gamefile::format("the line holds %i of the %i values of a record; the others "
+                                                         "keep their start values.",
+                                                         read, values));
     });
     findings.refuse(ranges);
     if (records == 0)
@@ -26,6 +33,18 @@ int check_list_section(const std::string& file_name, const char* keyword, const 
     else if (words.kept > 0 && records > words.kept)
         findings.note(keyword, gamefile::format("the list holds %i records; %s", records, words.past_kept));
     return records;
+}
+
+int check_list_section(const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
+                       file_findings& findings,
+                       const std::function<void(int line, const std::string& text, range_check& ranges)>& record) {
+    return check_list_section(
+        file_name, keyword, closing, words, findings,
+        [&](int line, const std::string& text, range_check& ranges) {
+            record(line, text, ranges);
+            return 0;
+        },
+        0);
 }
 
 bool check_fixed_section(
@@ -61,4 +80,17 @@ bool check_fixed_section(
         findings.note(keyword, gamefile::format("%s; the others keep %s", first_short.c_str(), words.kept_when_short));
     findings.refuse(ranges);
     return true;
+}
+
+std::vector<int> terrain_after_load(const std::string& file_name) {
+    std::vector<int> terrain(std::size_t(map_columns * map_rows));
+    for (int x = 0; x < map_columns; ++x)
+        for (int y = 0; y < map_rows; ++y) terrain[std::size_t(x * map_rows + y)] = hex_grid.terrain(x, y);
+    gamefile::LineReader in(file_name);
+    if (!in.find_keyword("HEXTERRAIN")) return terrain;
+    // A byte: the map's reader takes the low eight bits.
+    scan_grid(in, [&](int x, int y, int v) {
+        if ((v & 0xFF) < terrain_rows_used) terrain[std::size_t(x * map_rows + y)] = v & 0xFF;
+    });
+    return terrain;
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/field_ranges.h"
 #include "model/file_check.h"
@@ -33,6 +34,12 @@ struct list_words {
 int check_list_section(const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
                        file_findings& findings,
                        const std::function<void(int line, const std::string& text, range_check& ranges)>& record);
+// The same, with `record` answering how many of the `values` of a record the
+// line holds: a line short of them is noted, as what its record keeps.
+int check_list_section(const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
+                       file_findings& findings,
+                       const std::function<int(int line, const std::string& text, range_check& ranges)>& record,
+                       int values);
 
 // What the notes of a fixed section say after "<keyword>: ".
 struct fixed_words {
@@ -60,3 +67,8 @@ inline auto checked_lines(field_table t, line_form form) {
         return check_line(ranges, line, text, t, form);
     };
 }
+
+// The terrain of each hex (index x * map_rows + y) as the map's reader leaves
+// it: the file's terrain grid over the map of the game before, where the file
+// holds a value of the terrain table.
+std::vector<int> terrain_after_load(const std::string& file_name);

@@ -5,7 +5,7 @@
 #include <map>
 #include <tuple>
 #include <utility>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "model/bases.h"
@@ -22,6 +22,7 @@
 #include "model/nations.h"
 #include "model/messages.h"
 #include "model/platform.h"
+#include "model/section_check.h"
 
 u_list units;
 
@@ -114,55 +115,16 @@ int scan_record(const std::string& line, const unit& u, const unit_table& t, std
 // A record that no line made a unit of: an empty line's, or its save.
 bool is_placeholder(int type, int status) { return type == NOUNIT && status == NO_LOCATION; }
 
-// Records the game itself never writes, which the game reads on from: a land
-// or air unit ON MAP on a sea hex (it takes the sea hex), a ship ON MAP at a
-// location that is neither a sea zone nor a port.
-void note_oddities(const unit& u, std::vector<std::string>& problems) {
-    if (u.status() != ON_MAP) return;
-    if (!u.is_naval() && is_map_hex(u.x(), u.y()) && hex_grid.is_water(u.x(), u.y()))
-        problems.push_back(gamefile::format("%s (id %i) stands ON MAP on the hex %i,%i, which is water.",
-                                            u.name().c_str(), u.id(), u.x(), u.y()));
-    if (u.is_naval() && u.sea_zone() > LAST_PORT)
-        problems.push_back(gamefile::format("%s (id %i) is ON MAP at the location %i, neither a sea zone nor a port.",
-                                            u.name().c_str(), u.id(), u.sea_zone()));
-}
-
-// Reads one record line into a new record. A type, nation or status outside
-// its table is reported and the line makes no unit.
-bool parse_record(const std::string& line, unit& u, std::vector<std::string>& problems) {
+// Reads one record line into a record. A type, nation or status outside its
+// table makes no unit: false, and the record is left as it was.
+bool parse_record(const std::string& line, unit& u) {
     std::string name;
     int v[unit_fields];
     const unit_table t = unit_line::fields(u);
-    const int read = scan_record(line, u, t, name, v);
+    scan_record(line, u, t, name, v);
+    const int type = v[1], nation = v[2], status = v[11];
+    if (!is_valid_unit_type(type) || !is_valid_unit_nation(nation) || !is_valid_unit_status(status)) return false;
     u.set_name(name);
-    const int id = v[0], type = v[1], nation = v[2], full = v[3], strength = v[4], status = v[11], x = v[12], y = v[13];
-
-    const char* bad = nullptr;
-    int value = 0;
-    if (!is_valid_unit_type(type))
-        bad = "type", value = type;
-    else if (!is_valid_unit_nation(nation))
-        bad = "nation", value = nation;
-    else if (!is_valid_unit_status(status))
-        bad = "status", value = status;
-    if (bad) {
-        problems.push_back(
-            gamefile::format("%s (id %i) has the unknown %s %i and is left out.", u.name().c_str(), id, bad, value));
-        return false;
-    }
-    if (line.empty())
-        problems.push_back("the line is empty: it makes a record of no unit, which keeps the start values.");
-    else if (read < unit_fields)
-        problems.push_back(
-            gamefile::format("%s (id %i) holds %i of the %i values of a unit; the others keep their "
-                             "start values.",
-                             u.name().c_str(), id, read, unit_fields));
-    if ((strength < 0 || strength > full) && !is_placeholder(type, status))
-        problems.push_back(gamefile::format("%s (id %i) has the strength %i tenths beside its full strength of %i.",
-                                            u.name().c_str(), id, strength, full));
-    if (status == ON_MAP && unit_type_domain(type) != NAVAL_DOMAIN && !is_map_hex(x, y))
-        problems.push_back(
-            gamefile::format("%s (id %i) stands ON MAP on the hex %i,%i off the map.", u.name().c_str(), id, x, y));
     store_fields(t, v);
     return true;
 }
@@ -214,46 +176,16 @@ bool u_list::read(const std::string& file_name) {
         // A second unit of an id already read is left out: the game finds its
         // units by id, and the file check refuses a file whose ids clash, so a
         // save of what was read must not hold such a pair either.
-        std::unordered_map<int, int> line_of_id;
-        std::vector<std::pair<const unit*, int>> at_sea;  // units at sea and their lines
-        int records = 0;
-        auto record = [&](const std::string& line, std::vector<std::string>& problems) {
-            ++records;
+        std::unordered_set<int> ids;
+        auto record = [&](const std::string& line, std::vector<std::string>&) {
             unit* u = new unit;
-            if (!parse_record(line, *u, problems)) {
+            if (!parse_record(line, *u) || (!is_placeholder(u->type(), u->status()) && !ids.insert(u->id()).second)) {
                 delete u;
                 return;
             }
-            const auto [held, fresh] = is_placeholder(u->type(), u->status())
-                                           ? std::pair{line_of_id.end(), true}
-                                           : line_of_id.try_emplace(u->id(), in.line_number());
-            if (!fresh) {
-                problems.clear();  // what else the line holds no longer matters
-                problems.push_back(gamefile::format("%s (id %i) has the id of line %i and is left out.",
-                                                    u->name().c_str(), u->id(), held->second));
-                delete u;
-                return;
-            }
-            note_oddities(*u, problems);
-            // A finished harbour unit waits at sea on no transport: no
-            // transport carries one.
-            if (!u->is_naval() && u->type() != HARBOR && (u->status() == SEA_TRANS || u->status() == EVAC))
-                at_sea.emplace_back(u, in.line_number());
             push(u);
         };
-        // What the whole list shows: a unit at sea on a transport the list
-        // does not hold stays at sea for good; an empty list.
-        auto after = [&](list_problems& problems) {
-            if (records == 0) problems.emplace_back(0, "the list holds no units; the game has none.");
-            for (const auto& [u, line] : at_sea) {
-                const unit* carrier = find_by_id(u->order());
-                if (!carrier || carrier->type() != TRANSPORT)
-                    problems.emplace_back(line, gamefile::format("%s (id %i) is at sea on the transport id %i, which "
-                                                                 "no transport of the list has.",
-                                                                 u->name().c_str(), u->id(), u->order()));
-            }
-        };
-        read_checked_list(in, section.keyword, section.closing, record, after);
+        read_checked_list(in, section.keyword, section.closing, record);
     }
     return found;
 }
@@ -289,30 +221,73 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         int id;
     };
     std::map<int, seen> real_ids;
+    std::map<int, int> type_of_id;  // of the real units
     std::map<std::pair<int, int>, seen> side_on_hex[2];
     unit fresh;  // scanned into only, so each line starts from the start values
     const unit_table table = unit_line::fields(fresh);
+    const std::vector<int> terrain = terrain_after_load(file_name);
+    line_notes notes(section.keyword, findings);
+    // Units at sea on a transport, with their lines: the transport must be
+    // one of the list, which is known at its end.
+    struct carried {
+        seen unit;
+        int transport;
+    };
+    std::vector<carried> at_sea;
     int records = 0;
     in.read_list(section.closing, [&](const std::string& line) {
         ++records;
         std::string name;
         int v[unit_fields];
         const int read = scan_record(line, fresh, table, name, v);
-        const int id = v[0], type = v[1], nation = v[2], status = v[11], x = v[12], y = v[13];
-        check_fields(ranges, in.line_number(), table, v, read, unit_type_domain(type) == NAVAL_DOMAIN);
+        const int id = v[0], type = v[1], nation = v[2], full = v[3], strength = v[4], status = v[11], x = v[12],
+                  y = v[13], order = v[16];
+        const bool naval = unit_type_domain(type) == NAVAL_DOMAIN;
+        check_fields(ranges, in.line_number(), table, v, read, naval);
         if (!ranges.ok()) return;
         if (!is_valid_unit_nation(nation))
             return ranges.fault(in.line_number(), gamefile::format("nation %i is no nation (0..%i or %i)", nation,
                                                                    NATION_COUNT - 1, NO_NATION));
+        // What the reader reads on from. A line of blanks that is the rest of
+        // a longer one makes a record of no unit, as the writer writes one.
+        const int at = in.line_number();
+        if (line.empty())
+            notes.add(at, "the line is empty: it makes a record of no unit, which keeps the start values.");
+        else if (read < unit_fields && !(in.last_was_rest() && gamefile::is_blank(line)))
+            notes.add(at, gamefile::format("%s (id %i) holds %i of the %i values of a unit; the others keep their "
+                                           "start values.",
+                                           name.c_str(), id, read, unit_fields));
         if (is_placeholder(type, status)) return;
-        const seen here{in.line_number(), name, id};
+        if (strength > full)
+            notes.add(at, gamefile::format("%s (id %i) has the strength %i tenths beside its full strength of %i.",
+                                           name.c_str(), id, strength, full));
+        if (status == ON_MAP && !naval && !is_map_hex(x, y))
+            notes.add(
+                at, gamefile::format("%s (id %i) stands ON MAP on the hex %i,%i off the map.", name.c_str(), id, x, y));
+        // Records the game itself never writes, which the game reads on
+        // from: a land or air unit ON MAP on water (it takes the hex), a
+        // ship ON MAP at a location that is neither a sea zone nor a port.
+        if (status == ON_MAP && !naval && is_map_hex(x, y)) {
+            const int t = terrain[std::size_t(x * map_rows + y)];
+            if (t == TERRAIN_WATER || t == TERRAIN_SEA)
+                notes.add(at, gamefile::format("%s (id %i) stands ON MAP on the hex %i,%i, which is water.",
+                                               name.c_str(), id, x, y));
+        }
+        if (status == ON_MAP && naval && x > LAST_PORT)
+            notes.add(at, gamefile::format("%s (id %i) is ON MAP at the location %i, neither a sea zone nor a port.",
+                                           name.c_str(), id, x));
+        const seen here{at, name, id};
         if (auto [held, fresh_id] = real_ids.try_emplace(id, here); !fresh_id)
             return ranges.fault(
                 0, gamefile::format("lines %i and %i both hold the unit id %i", held->second.line, here.line, id));
+        type_of_id[id] = type;
+        // A finished harbour unit waits at sea on no transport: no transport
+        // carries one.
+        if (!naval && type != HARBOR && (status == SEA_TRANS || status == EVAC)) at_sea.push_back({here, order});
         // Units of the two sides never share a hex: the one placed last would
         // take it, and each save turns the list's order round.
         const int side = side_of(nation);
-        if (status != ON_MAP || unit_type_domain(type) == NAVAL_DOMAIN || side > 1) return;
+        if (status != ON_MAP || naval || side > 1) return;
         side_on_hex[side].try_emplace({x, y}, here);
         auto enemy = side_on_hex[1 - side].find({x, y});
         if (enemy != side_on_hex[1 - side].end())
@@ -321,6 +296,16 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
                                              enemy->second.line, here.line, enemy->second.name.c_str(),
                                              enemy->second.id, name.c_str(), id, x, y));
     });
+    // A unit at sea on a transport the list does not hold stays at sea for
+    // good.
+    for (const carried& c : at_sea) {
+        auto t = type_of_id.find(c.transport);
+        if (t == type_of_id.end() || t->second != TRANSPORT)
+            notes.add(c.unit.line, gamefile::format("%s (id %i) is at sea on the transport id %i, which no transport "
+                                                    "of the list has.",
+                                                    c.unit.name.c_str(), c.unit.id, c.transport));
+    }
+    if (records == 0) findings.note(section.keyword, "the list holds no units; the game has none.");
     // Every rule walks the whole list, many times an impulse: a list of more
     // records than the game has unit ids (empty lines make records too)
     // would make every impulse crawl.

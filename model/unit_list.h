@@ -39,7 +39,8 @@ public:
     static constexpr list_frame section{"UNITS", "ENDUNITS"};
     // Each line makes a unit pushed at the head, so the list holds the file's
     // lines in reverse. A line whose type, nation or status is outside its
-    // table makes no unit and is reported.
+    // table makes no unit (the check refuses such a file); the reader says
+    // nothing of the file.
     bool read(const std::string& file_name);
     // The counters of the units in the list, for the windows: the counter
     // strips loaded, each land unit's counter made at its hex (which it takes)
@@ -51,7 +52,10 @@ public:
     void write(std::ostream& out) const;
     // The check before a load: every record's numbers within what the game
     // holds, no two real units of one id (the records of empty lines are no
-    // units), no units of the two sides on one hex. A missing section is noted.
+    // units), no units of the two sides on one hex. A missing section is
+    // noted, and so is what the reader reads on from: empty and short lines,
+    // a strength above full strength, a unit off the map or on water, a ship
+    // beyond the last port, a unit at sea on no transport of the list.
     static void check_file(const std::string& file_name, file_findings& findings);
 
     // --- finders (null when none) --------------------------------------------

@@ -79,7 +79,7 @@ TEST_F(Bases, EveryBaseReadMakesItsHexACityHexAndReachesTheMapWindow) {
     EXPECT_EQ(drawn, (std::vector<std::string>{"Gamma", "Beta", "Alpha"}));
 }
 
-TEST_F(Bases, ABadLineLosesOnlyItselfAndIsReported) {
+TEST_F(Bases, ABadLineLosesOnlyItself) {
     load(test_map());
     const std::string text = bases_text({
         "Offmap        50  11  10   0   0   0   0   8   0   0   0",  // column 50 of an odd row
@@ -107,15 +107,10 @@ TEST_F(Bases, ABadLineLosesOnlyItselfAndIsReported) {
     EXPECT_EQ(blank->name(), "NOINIT");
     EXPECT_EQ(blank->supply_state(), NO_PARTITION);
 
-    EXPECT_EQ(popup_lines(), (std::vector<std::string>{
-                                 "Information: BASES line 2: Offmap stands on the hex 50,11 off the map and is "
-                                 "left out.",
-                                 "Information: BASES line 3: Far stands on the hex -1,4 off the map and is left out.",
-                                 "Information: BASES line 4: Odd has the unknown supply state 42.",
-                                 "Information: BASES line 6: NOINIT holds 0 of the 12 values of a base; the others "
-                                 "keep their start values.",
-                             }));
-    EXPECT_EQ(shown(), 1);
+    // The check before a load says what the reader reads on from (and
+    // refuses the supply state); the reader says nothing.
+    EXPECT_EQ(popup_lines(), std::vector<std::string>{});
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(Bases, AMissingKeywordIsSilentAndAMissingFileIsReported) {
@@ -184,7 +179,9 @@ TEST_F(Bases, TheCheckRefusesANumberOutOfItsRangeAndNotesWhatTheGameNeverWrites)
         {bases_text({}),            {"", "Information: BASES: the list holds no base; the game has no bases."}},
         // An empty line makes a base at 0,0; the map of the file counts, where it has one.
         {bases_text({"", "Atlantis 4 4 10 0 0 1 0 8 0 0 0"}),
-                                    {"", gamefile::format(sea_note.c_str(), 2, "NOINIT", 0, 0) +
+                                    {"", "Information: BASES line 2: NOINIT holds 0 of the 12 values of a base; the "
+                                         "others keep their start values.",
+                                         gamefile::format(sea_note.c_str(), 2, "NOINIT", 0, 0) +
                                              " (2 bases stand on sea hexes)."}},
         {on_the_files_map,          {"", gamefile::format(sea_note.c_str(), atlantis_line, "Atlantis", 4, 4) + "."}},
         {bases_text({"Older 5 5 1 0 0 0 0 8 0 0 0", "Beta 6 6 1 0 0 0 0 8 0 0 0",

@@ -122,18 +122,15 @@ TEST_F(Nations, LongWordsAreCutAndShiftNothing) {
     EXPECT_EQ(n->text_colour_index, 16);
 }
 
-TEST_F(Nations, IdsAndAllianceCodesOutsideTheirTablesAreReportedAndNotStored) {
+TEST_F(Nations, IdsAndAllianceCodesOutsideTheirTablesAreNotStored) {
     std::string f = file(section({"Bad Badland 300 0 1 1 1 1 1 1 1 0 1 1", "Odd Oddland 5 9 1 1 1 1 1 1 1 0 1 1"}));
     ASSERT_TRUE(nations.read(f));
     EXPECT_EQ(nations.first()->alliance, AXIS);  // Oddland keeps the start code
     EXPECT_EQ(nations.first()->id, FRANCE);
     EXPECT_EQ(nations.first()->next->id, NO_NATION);  // Badland keeps the start id
-    auto lines = model_test::popup_lines();
-    ASSERT_EQ(lines.size(), 2u);
-    // The id is a byte: 300 is read as 44, which is no nation either.
-    EXPECT_NE(lines[0].find("44"), std::string::npos);
-    EXPECT_NE(lines[1].find("9"), std::string::npos);
-    EXPECT_EQ(shown(), 1);
+    // The check before a load refuses such codes; the reader says nothing.
+    EXPECT_EQ(model_test::popup_lines(), std::vector<std::string>{});
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(Nations, MissingKeywordIsSilentAndMissingFileIsReported) {

@@ -431,15 +431,9 @@ TEST_F(UnitTest, ReaderLeavesOutLinesWithUnknownCodesOnly) {
         "Good Two          6  8  1 100 100  4  4 100 100 10  2  0 11 10  10  0  -1  0",
     }))));
     EXPECT_EQ(list_ids(), (std::vector<int>{6, 1}));
-    ASSERT_EQ(shown(), 1);
-    auto lines = model_test::popup_lines();
-    const std::vector<std::string> expected = {
-        "Information: UNITS line 4: Bad Type (id 2) has the unknown type 14 and is left out.",
-        "Information: UNITS line 5: Bad Nation (id 3) has the unknown nation 25 and is left out.",
-        "Information: UNITS line 6: Bad Status (id 4) has the unknown status 13 and is left out.",
-        "Information: UNITS line 7: Negative (id 5) has the unknown type 255 and is left out.",
-    };
-    EXPECT_EQ(lines, expected);
+    // The check before a load refuses such codes; the reader says nothing.
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(model_test::popup_lines(), std::vector<std::string>{});
 }
 
 // The reader's rules, which the check reads with: bytes (type, nation,
@@ -556,12 +550,9 @@ TEST_F(UnitTest, ReaderLeavesOutASecondUnitOfAnIdAlreadyRead) {
     }))));
     EXPECT_EQ(list_ids(), (std::vector<int>{8, 0, 0, 7}));
     EXPECT_EQ(units.find_by_id(7)->name(), "First");
-    const std::vector<std::string> expected = {
-        "Information: UNITS line 4: the line is empty: it makes a record of no unit, which keeps the start values.",
-        "Information: UNITS line 5: Second (id 7) has the id of line 3 and is left out.",
-        "Information: UNITS line 6: the line is empty: it makes a record of no unit, which keeps the start values.",
-    };
-    EXPECT_EQ(model_test::popup_lines(), expected);
+    // The check before a load refuses the ids' clash and says what the
+    // empty lines make; the reader says nothing.
+    EXPECT_EQ(model_test::popup_lines(), std::vector<std::string>{});
 }
 
 TEST_F(UnitTest, ReaderFailures) {

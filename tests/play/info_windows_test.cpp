@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -150,6 +151,9 @@ TEST_F(InfoWindows, TwentyAppliesOfTheBalanceSaveAGameThatLoadsAgain) {
     }
     std::string reason;
     EXPECT_TRUE(check_game_file(save, reason)) << reason;
+    // VARNHOLT_KEEP_SAVE=PATH keeps the save, to be played on to the end.
+    if (const char* keep = std::getenv("VARNHOLT_KEEP_SAVE"))
+        std::filesystem::copy_file(save, keep, std::filesystem::copy_options::overwrite_existing);
     bool found = false;
     for (const unit& u : units)
         if (u.name() == name && u.full_strength_tenths() == saved) found = true;

@@ -64,6 +64,61 @@ TEST_F(RoundTripProgram, GivesAOneLineReasonWhenItCannotLoadOrSave) {
     }
 }
 
+// The program shows what the Load command shows: the check's notes, each
+// once, under "Load Game", and no word of the readers.
+TEST_F(RoundTripProgram, ShowsWhatTheLoadCommandShows) {
+    std::string text = read_file(scenario());
+    const std::size_t units = text.find("\r\nUNITS\r\n") + 9;
+    text.insert(units, "\r\n\r\n");
+    const std::string path = dir.write("empty_lines.vhx", text);
+    const file_findings found = check_game_file(path);
+    ASSERT_EQ(found.notes.size(), 2u);
+    std::string expected;
+    for (const std::string& note : found.notes) expected += "Load Game: " + note + "\n";
+    const ToolRun run = roundtrip(path, dir.file("out.vhx"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, expected);
+}
+
+// A list that ends with the file before its closing line is said once,
+// whichever list it is: the map's lists as the units'.
+TEST_F(RoundTripProgram, AListEndingTheFileIsSaidOnce) {
+    const std::string scenario_text = read_file(scenario());
+    for (const char* keyword : {"TERRAIN", "RIVER", "RUSSFORTS", "UNITS"}) {
+        SCOPED_TRACE(keyword);
+        std::string text = scenario_text;
+        const std::size_t from = text.find("\r\n" + std::string(keyword) + "\r\n") + 2;
+        const std::size_t closing = text.find("\r\nEND", from) + 2;
+        const std::size_t end = text.find("\r\n", closing) + 2;
+        const std::string list = text.substr(from, closing - from);
+        text.erase(from, end - from);
+        text += list;
+        const file_findings found = check_game_file(dir.write("open_list.vhx", text));
+        ASSERT_TRUE(found.refusal.empty()) << found.refusal;
+        int said = 0;
+        for (const std::string& note : found.notes) said += note.find("without its closing line") != std::string::npos;
+        EXPECT_EQ(said, 1);
+    }
+}
+
+// A unit line and a nation line longer than a line, their rests blanks:
+// what the readers make of the rests are records of nothing, so the file
+// loads with no word, and so does its save.
+TEST_F(RoundTripProgram, ListLinesWithARestOfBlanksLoadWithNoWord) {
+    std::string text = read_file(scenario());
+    for (const char* keyword : {"\r\nUNITS\r\n", "\r\nNATIONS\r\n"}) {
+        const std::size_t end = text.find("\r\n", text.find(keyword) + std::string(keyword).size());
+        text.insert(end, std::string(200, ' '));
+    }
+    const std::string path = dir.write("long_lines.vhx", text);
+    ToolRun run = roundtrip(path, dir.file("out.vhx"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "");
+    run = roundtrip(dir.file("out.vhx"), dir.file("out2.vhx"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "");
+}
+
 // Files that once broke a reader, or that hold what no writer writes: the
 // check refuses them with a reason, and the readers get through them all the
 // same; or it takes them, and the first save of what was read loads back to

@@ -331,15 +331,70 @@ TEST_F(ModelTest, MissingSectionsAndEmptyUnitLinesLoadWithANote) {
               std::vector<std::string>{"Information: BOMBER: the section stands on line " + std::to_string(bomber) +
                                        " and again on line " + std::to_string(line_of_offset(twice, poland.size())) +
                                        "; the first is read."});
-    // Empty lines of the unit list make records of no unit: the reader
-    // says so, and nothing is refused.
+    // Empty lines of the unit list make records of no unit: the check says
+    // so, once (the reader says nothing), and nothing is refused.
     const int units = line_of(poland, "UNITS");
-    EXPECT_EQ(notes_of(file(lines_from(poland, 1, units) + "\r\n\r\n" + lines_from(poland, units + 1, 1 << 20))),
-              std::vector<std::string>{});
+    const std::string empty_unit = "the line is empty: it makes a record of no unit, which keeps the start values.";
+    const std::string with_empty_units =
+        lines_from(poland, 1, units) + "\r\n\r\n" + lines_from(poland, units + 1, 1 << 20);
+    EXPECT_EQ(notes_of(file(with_empty_units)),
+              (std::vector<std::string>{"Information: UNITS line " + n(units + 1) + ": " + empty_unit,
+                                        "Information: UNITS line " + n(units + 2) + ": " + empty_unit}));
     // So do empty lines of the nations' list: records of no nation.
     const int nations = line_of(poland, "NATIONS");
+    const std::string empty_nation =
+        "NO INIT holds 0 of the 14 values of a nation; the others keep their start values.";
     EXPECT_EQ(notes_of(file(lines_from(poland, 1, nations) + "\r\n\r\n" + lines_from(poland, nations + 1, 1 << 20))),
-              std::vector<std::string>{});
+              (std::vector<std::string>{"Information: NATIONS line " + n(nations + 1) + ": " + empty_nation,
+                                        "Information: NATIONS line " + n(nations + 2) + ": " + empty_nation}));
+}
+
+// A list line longer than a line may be is read as its first 119 characters
+// and then its rest as the next lines. A rest of blanks where a line of
+// blanks makes a record of nothing (a unit, a nation) loads with no word; a
+// rest that would make records of its own is refused.
+TEST_F(ModelTest, AListLineOverTheLimitIsReadAsTheReaderReadsIt) {
+    const std::string poland = read_text(poland_scenario);
+    const int unit_at = line_of(poland, "UNITS") + 1, nation_at = line_of(poland, "NATIONS") + 1,
+              base_at = line_of(poland, "BASES") + 1;
+    auto padded = [&](int at, const std::string& rest) {
+        std::string line = lines_from(poland, at, 1);
+        line = line.substr(0, line.find_last_not_of("\r\n") + 1);
+        return with_line_replaced(poland, at, line + std::string(119 - line.size(), ' ') + rest);
+    };
+    const std::string unit_line = lines_from(poland, unit_at, 1);
+    const std::string nation_line = lines_from(poland, nation_at, 1);
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string refusal;  // after "<file> is damaged: "; empty: loads with no word
+    };
+    auto over = [&](const char* list, int at, std::size_t length, const char* what) {
+        return std::string(list) + " line " + n(at) + " holds " + std::to_string(length) +
+               " characters, more than the 119 of a line: its rest" + what + " would be read as records of its own";
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a unit's rest of blanks",   padded(unit_at, std::string(150, ' ')),   ""},
+        {"a nation's rest of blanks", padded(nation_at, std::string(30, ' ')),  ""},
+        {"a base's rest of blanks",   padded(base_at, std::string(5, ' ')),     over("BASES", base_at, 124, " of blanks")},
+        {"a rest that is a record",   padded(unit_at, unit_line.substr(0, unit_line.size() - 2)),
+                                      over("UNITS", unit_at, 119 + unit_line.size() - 2, "")},
+        {"a long name",               with_line_replaced(poland, nation_at, std::string(110, 'N') + " " + nation_line.substr(0, nation_line.size() - 2)),
+                                      over("NATIONS", nation_at, 111 + nation_line.size() - 2, "")},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = file(c.text);
+        const file_findings found = check_game_file(path);
+        if (c.refusal.empty()) {
+            EXPECT_EQ(found.refusal, "");
+            EXPECT_EQ(found.notes, std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(found.refusal, path + " is damaged: " + c.refusal + ".");
+        }
+    }
 }
 
 // The rules' lists and tables load without their sections, or emptied, each

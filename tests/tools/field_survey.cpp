@@ -12,10 +12,10 @@
 // and its file); "wide" marks a range of which the values seen cover less
 // than a quarter, by more than ten numbers (informative only: a value the game
 // holds in play may be rarer than the games played). Then every file the
-// check refused, with its reason, and every file noted, with its notes: the
-// check's and what the readers show under "Load Game" as the Load command
-// shows them (each file the check takes is loaded); a game file the game
-// wrote itself is neither.
+// check refused, with its reason, and every file noted, with every line the
+// Load command shows of it (the check's notes under "Load Game", and what
+// else the load shows, with its window's title): each file goes through the
+// Load command's road. A game file the game wrote itself is neither.
 //
 // Exit 0 when no file was refused and every value lay inside its range;
 // otherwise 1; 2 for a wrong command line.
@@ -135,21 +135,14 @@ int main(int argc, char** argv) {
     int refused = 0, noted = 0;
     for (int i = 1; i < argc; ++i) {
         current_file = argv[i];
-        gamefile::HeldFile hold(current_file);
-        file_findings found = check_game_file(current_file);
-        // What the Load command shows: the readers' notes too, under the
-        // load's title.
-        if (!found.refused()) {
-            std::vector<std::string> shown;
-            set_range_survey(nullptr);
-            headless::collect_messages(&shown);
-            close_game();
-            load_game_file(current_file);
-            headless::collect_messages(nullptr);
-            set_range_survey(survey);
-            for (std::string& line : shown)
-                if (line.rfind("Load Game: ", 0) == 0) found.notes.push_back(line.substr(11));
-        }
+        // What the Load command shows, through its own road: the check's
+        // refusal, or every line the load shows (the check's notes first).
+        file_findings found;
+        std::vector<std::string> shown;
+        if (!headless::load_as_the_load_command(current_file, shown, found.refusal))
+            found.refusal = found.refusal.empty() ? "refused" : found.refusal;
+        else
+            found.notes = std::move(shown);
         if (found.refused()) ++refused;
         if (!found.notes.empty()) ++noted;
         if (found.refused() || !found.notes.empty()) findings.push_back({current_file, std::move(found)});

@@ -1,14 +1,12 @@
 // gamefile-roundtrip IN OUT: loads IN through the game's load road and saves
 // OUT through its save road, headless. Exit 0 when IN was loaded and OUT
 // written; otherwise 1 with a one-line reason. What the Load command shows
-// (the check's notes, then the message window's lines) goes to standard
-// error.
+// (every line of the message window, with its title: the check's notes under
+// "Load Game") goes to standard error.
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "model/general_data.h"
-#include "model/file_check.h"
-#include "model/gamefile.h"
 #include "sequence/game_road.h"
 #include "tests/tools/headless.h"
 
@@ -25,17 +23,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string in = argv[1], out = argv[2];
-    // What the Load command shows: the check's refusal, or its notes and
-    // then what the readers show.
-    gamefile::HeldFile hold(in);
-    const file_findings found = check_game_file(in);
-    if (found.refused()) {
-        std::fprintf(stderr, "gamefile-roundtrip: %s\n", found.refusal.c_str());
+    // The Load command's road, which shows what it shows.
+    std::vector<std::string> shown;
+    std::string reason;
+    if (!headless::load_as_the_load_command(in, shown, reason)) {
+        std::fprintf(stderr, "gamefile-roundtrip: %s\n", reason.c_str());
         return 1;
     }
-    for (const std::string& note : found.notes) std::fprintf(stderr, "Load Game: %s\n", note.c_str());
-    close_game();
-    load_game_file(in);
     if (!save_to_file(out)) {
         std::fprintf(stderr, "gamefile-roundtrip: %s\n", headless::last_message().c_str());
         return 1;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/messages.h"
+#include "sequence/game_road.h"
 #include "sequence/wiring.h"
 
 namespace headless {
@@ -37,5 +38,15 @@ void start(bool echo_messages) {
 const std::string& last_message() { return last; }
 
 void collect_messages(std::vector<std::string>* into) { collected = into; }
+
+bool load_as_the_load_command(const std::string& path, std::vector<std::string>& shown, std::string& reason) {
+    std::vector<std::string>* before = collected;
+    shown.clear();
+    collected = &shown;
+    const bool loaded = load_saved_game(path);
+    collected = before;
+    reason = loaded ? std::string() : last;
+    return loaded;
+}
 
 }  // namespace headless
