@@ -83,10 +83,13 @@ void e_list::check_file(const std::string& file_name, file_findings& findings) {
     effect fresh;  // scanned into only, so each line starts from the start values
     const auto table = effect::fields(fresh);
     auto record = [&](int line, const std::string& text, range_check& ranges) {
-        const int nation = checked_record(ranges, line, text, table)[3];
+        const auto [read, v] = checked_record(ranges, line, text, table);
+        const int nation = v[3];
         if (ranges.ok() && nation >= NATION_COUNT && nation != effect_all_nations)
             ranges.fault(line, gamefile::format("nation %i is no nation (0..%i or %i)", nation, NATION_COUNT - 1,
                                                 effect_all_nations));
+        // An empty line is a record of the start values.
+        return line_values{read, text.empty() ? 0 : int(v.size())};
     };
     check_list_section(file_name, section.keyword, section.closing, {without, without}, findings, record);
 }

@@ -95,8 +95,9 @@ public:
     // message window (not shown); a missing keyword is reported.
     bool read(const std::string& file_name);
     void write(std::ostream& out) const;
-    // The check before a load: every record's numbers within what the game
-    // holds. A missing or emptied section is noted.
+    // The check before a load: every record's numbers within what the rules
+    // count with. A missing or emptied section and lines short of values
+    // are noted.
     static void check_file(const std::string& file_name, file_findings& findings);
 
     effect* find_by_id(int id) const {

@@ -244,15 +244,21 @@ void ev_list::check_file(const std::string& file_name, file_findings& findings) 
     for (std::size_t i = 0; i < start.size(); ++i) start[i] = table[i].get();
     std::map<int, int> line_of_id;
     auto record = [&](int line, const std::string& text, range_check& ranges) {
-        const event_values v = checked_record(ranges, line, text, table);
-        if (!ranges.ok()) return;
-        if (const std::string fault = event_fault(v); !fault.empty()) return ranges.fault(line, fault);
+        const auto [read, v] = checked_record(ranges, line, text, table);
+        // An empty line is a record of the start values.
+        const line_values held{read, text.empty() ? 0 : int(v.size())};
+        if (!ranges.ok()) return held;
+        if (const std::string fault = event_fault(v); !fault.empty()) {
+            ranges.fault(line, fault);
+            return held;
+        }
         // An event fired by its id must be the only one of it, or which one
         // fires would turn with the list's order at each save; the records
         // of empty lines are no events.
-        if (v == start) return;
-        if (auto [held, first] = line_of_id.try_emplace(v[0], line); !first)
-            ranges.fault(0, gamefile::format("lines %i and %i both hold the event id %i", held->second, line, v[0]));
+        if (v == start) return held;
+        if (auto [before, first] = line_of_id.try_emplace(v[0], line); !first)
+            ranges.fault(0, gamefile::format("lines %i and %i both hold the event id %i", before->second, line, v[0]));
+        return held;
     };
     check_list_section(file_name, section.keyword, section.closing, {without, without}, findings, record);
 }

@@ -85,8 +85,9 @@ public:
     // description lines of every event listed are added in every case.
     bool read(const std::string& file_name);
     void write(std::ostream& out) const;
-    // The check before a load: every event's numbers within what the game
-    // holds, its nations nations. A missing or emptied section is noted.
+    // The check before a load: every event's numbers within what the rules
+    // count with, its nations nations. A missing or emptied section and
+    // lines short of values are noted.
     static void check_file(const std::string& file_name, file_findings& findings);
 
     event* find_by_id(int id) const {

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -155,14 +156,16 @@ void check_fields(range_check& ranges, int line, field_table t, std::span<const 
 // ranges; the number of values read.
 int check_line(range_check& ranges, int line, std::string_view text, field_table t, line_form form);
 // The check before a load of a record line of separated numbers: scans it
-// as the reader does, holds what it read to the table's ranges, and answers
-// the values, what the line does not hold the table's record's.
+// as the reader does and holds what it read to the table's ranges. The
+// number of values read, and the values (what the line does not hold, the
+// table's record's).
 template <std::size_t N>
-std::array<int, N> checked_record(range_check& ranges, int line, std::string_view text,
-                                  const std::array<field_slot, N>& t) {
+std::pair<int, std::array<int, N>> checked_record(range_check& ranges, int line, std::string_view text,
+                                                  const std::array<field_slot, N>& t) {
     std::array<int, N> v{};
-    check_fields(ranges, line, t, v, scan_fields(text, t, line_form::separated, v));
-    return v;
+    const int read = scan_fields(text, t, line_form::separated, v);
+    check_fields(ranges, line, t, v, read);
+    return {read, v};
 }
 
 // Appends the members' values as the line form writes them.

@@ -2,15 +2,39 @@
 
 #include "model/gamefile.h"
 
-int check_list_section(const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
-                       file_findings& findings,
-                       const std::function<void(int line, const std::string& text, range_check& ranges)>& record) {
+namespace {
+
+// The first line short of values named, the others counted.
+class short_lines {
+public:
+    void add(int line, int read, int of) {
+        if (count_++ == 0) first_ = gamefile::format("line %i holds %i of its %i values", line, read, of);
+    }
+    // "line 6 holds 2 of its 7 values (and 3 more lines hold fewer than
+    // theirs)"; empty when no line was short.
+    std::string said() const {
+        if (count_ > 1) return first_ + gamefile::format(" (and %i more lines hold fewer than theirs)", count_ - 1);
+        return first_;
+    }
+
+private:
+    int count_ = 0;
+    std::string first_;
+};
+
+}  // namespace
+
+int check_list_section(
+    const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
+    file_findings& findings,
+    const std::function<line_values(int line, const std::string& text, range_check& ranges)>& record) {
     gamefile::LineReader in(file_name);
     if (!in.find_keyword(keyword)) {
         findings.note(keyword, gamefile::format("the file holds no such section; %s", words.when_missing));
         return -1;
     }
     range_check ranges(keyword);
+    short_lines lacking;
     int records = 0;
     in.read_list(closing, [&](const std::string& line) {
         if (words.kept > 0 && records >= words.kept) {
@@ -18,13 +42,17 @@ int check_list_section(const std::string& file_name, const char* keyword, const 
             return;
         }
         ++records;
-        record(in.line_number(), line, ranges);
+        const line_values held = record(in.line_number(), line, ranges);
+        if (held.read < held.of) lacking.add(in.line_number(), held.read, held.of);
     });
     findings.refuse(ranges);
     if (records == 0)
         findings.note(keyword, gamefile::format("the list holds no record; %s", words.when_empty));
     else if (words.kept > 0 && records > words.kept)
         findings.note(keyword, gamefile::format("the list holds %i records; %s", records, words.past_kept));
+    // A refused list's lines are not read: what they lack goes unsaid.
+    if (const std::string said = lacking.said(); ranges.ok() && !said.empty())
+        findings.note(keyword, said + "; the others keep their start values.");
     return records;
 }
 
@@ -39,9 +67,7 @@ bool check_fixed_section(
     }
     range_check ranges(keyword);
     const int keyword_line = in.line_number();
-    // The first line short of values is named, the others counted.
-    int short_lines = 0;
-    std::string first_short;
+    short_lines lacking;
     for (int row = 0; row < rows; ++row) {
         // The reader reads on past the end of the file: its lines are empty.
         if (in.all_read()) {
@@ -52,13 +78,10 @@ bool check_fixed_section(
         }
         const std::string line = in.read_line();
         const int read = scan(row, in.line_number(), line, ranges);
-        if (read < values && short_lines++ == 0)
-            first_short = gamefile::format("line %i holds %i of its %i values", in.line_number(), read, values);
+        if (read < values) lacking.add(in.line_number(), read, values);
     }
-    if (short_lines > 1)
-        first_short += gamefile::format(" (and %i more lines hold fewer than theirs)", short_lines - 1);
-    if (short_lines > 0)
-        findings.note(keyword, gamefile::format("%s; the others keep %s", first_short.c_str(), words.kept_when_short));
+    if (const std::string said = lacking.said(); !said.empty())
+        findings.note(keyword, gamefile::format("%s; the others keep %s", said.c_str(), words.kept_when_short));
     findings.refuse(ranges);
     return true;
 }

@@ -69,13 +69,15 @@ void skill_slots::check_file(const std::string& file_name, file_findings& findin
     std::size_t slot = 0;
     auto record = [&](int line, const std::string& text, range_check& ranges) {
         skill_slot scratch = slots_[slot++];
-        if (!fills_slot(text)) return;
+        if (!fills_slot(text)) return line_values{};
         scratch.kind = NO_SKILL;
         scratch.chance = 0;
-        const int owner = checked_record(ranges, line, text, skill_slot::fields(scratch))[2];
+        const auto [read, v] = checked_record(ranges, line, text, skill_slot::fields(scratch));
+        const int owner = v[2];
         if (ranges.ok() && owner >= NATION_COUNT && owner != no_owner)
             ranges.fault(
                 line, gamefile::format("owner %i is no nation (0..%i or %i)", owner, NATION_COUNT - 1, int(no_owner)));
+        return line_values{read, int(v.size())};
     };
     const char* without = "no nation has a combat skill.";
     const std::string past =

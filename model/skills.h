@@ -49,8 +49,9 @@ public:
     // The "SKILLS" section; lines fill slots 0, 1, 2 ... in order.
     bool read(const std::string& file_name);
     // The check before a load: every used slot's numbers within what the
-    // game holds (what a line does not hold keeps what the slot has now). A
-    // missing or emptied section and lines past the ten slots are noted.
+    // rules count with (what a line does not hold keeps what the slot has
+    // now). A missing or emptied section, lines short of values and lines
+    // past the ten slots are noted.
     void check_file(const std::string& file_name, file_findings& findings) const;
     // Writes the used slots in slot order.
     void write(std::ostream& out) const;

@@ -88,20 +88,26 @@ void t_list::check_file(const std::string& file_name, file_findings& findings) {
     const tech_table table = tech::fields(fresh);
     auto record = [&](int line, const std::string& text, range_check& ranges) {
         int v[tech_numbers];
-        check_fields(ranges, line, table, v, scan_numbers(text, table, v));
-        if (!ranges.ok()) return;
+        const int read = scan_numbers(text, table, v);
+        check_fields(ranges, line, table, v, read);
+        // An empty line is a record of the start values.
+        const line_values held{read, text.empty() ? 0 : int(tech_numbers)};
+        if (!ranges.ok()) return held;
         const int id = v[0], area = v[1], owner = v[2];
-        if (owner > 2 && owner != no_owner)
-            return ranges.fault(line, gamefile::format("owner %i is no research side (0..2 or 30)", owner));
+        if (owner > 2 && owner != no_owner) {
+            ranges.fault(line, gamefile::format("owner %i is no research side (0..2 or 30)", owner));
+            return held;
+        }
         // A development the queries find by its id must be the only one of
         // it: research would mark another researched and roll for this one
         // at every turn, and each save turns the list's order round. Records
         // that research never picks may share an id.
         const bool placeholder = area == no_area || owner == no_owner;
-        auto [held, first] = line_of_id.try_emplace(id, seen{line, placeholder});
-        if (!first && !(placeholder && held->second.placeholder))
+        auto [before, first] = line_of_id.try_emplace(id, seen{line, placeholder});
+        if (!first && !(placeholder && before->second.placeholder))
             ranges.fault(
-                0, gamefile::format("lines %i and %i both hold the development id %i", held->second.line, line, id));
+                0, gamefile::format("lines %i and %i both hold the development id %i", before->second.line, line, id));
+        return held;
     };
     const char* without = "the game has no developments: research finds nothing to research, and no unit is upgraded.";
     check_list_section(file_name, section.keyword, section.closing, {without, without}, findings, record);

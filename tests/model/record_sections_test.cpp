@@ -113,6 +113,17 @@ TEST_F(RecordSectionReaders, TheCheckRefusesANumberOutsideWhatTheGameHoldsAndNot
         {"EVENTS",  {" 2  3  5  0  0  1  80 22  24   1  0"},      {"EVENTS line 3: winner 24 is no nation (0..22 or 30)"}},
         {"EVENTS",  {" 1  3  6  0  0  2 100  7 2147483647 -10 0"}, {"EVENTS line 3: action A 2147483647 is outside -200..200"}},
         {"EVENTS",  {" 1  4  3 100 44  1  10  4  2  0  0"},       {"EVENTS line 3: trigger A 100 is outside 0..99"}},
+        // Lines short of values keep the start values of the rest, with a
+        // word; an empty line, or a skill line of five characters, is a
+        // record of start values, with none.
+        {"TECHS",   {"Short"}, {"", "Information: TECHS: line 3 holds 0 of its 7 values; the others keep their start "
+                                    "values."}},
+        {"EFFECTS", {" 9  4", "", " 1  6  0"}, {"", "Information: EFFECTS: line 3 holds 2 of its 10 values (and 1 more "
+                                                    "lines hold fewer than theirs); the others keep their start values."}},
+        {"SKILLS",  {"  3  ", " 1  50  1"}, {"", "Information: SKILLS: line 4 holds 3 of its 7 values; the others keep "
+                                                 "their start values."}},
+        {"EVENTS",  {" 9  4"}, {"", "Information: EVENTS: line 3 holds 2 of its 11 values; the others keep their start "
+                                    "values."}},
         // Emptied lists and lines past the ten skill slots.
         {"TECHS",   {}, {"", "Information: TECHS: the list holds no record; the game has no developments: research finds "
                              "nothing to research, and no unit is upgraded."}},
