@@ -37,8 +37,8 @@ struct line_values {
 // answers how many values the line held. Notes the section missing, emptied,
 // longer than the game keeps (the lines past that are not given to
 // `record`), and, when it takes the list, lines short of values, which keep
-// the start values. A number outside its range refuses the file. The number of records; -1 without the
-// section.
+// the start values. A number outside its range refuses the file. The number
+// of records; -1 without the section.
 int check_list_section(
     const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
     file_findings& findings,
