@@ -1,8 +1,5 @@
 #include "model/effects.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "model/field_ranges.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
@@ -36,62 +33,37 @@ bool effect_filter::passes_nation(int unit_nation) const {
 
 // --- The record ---------------------------------------------------------------------------
 
-namespace {
-
 // clang-format off
-// The numbers of an "EFFECTS" line, in the order of the line: what the game
-// holds in play. A side of 2, like the rest of a record no line filled, is
-// the start value. The points raise a side's level or, above 0, a unit's
-// value; at 0 the percent of the unit's value applies. The byte fields are
-// read as their low eight bits; a modification type past "ROCKETS" applies
-// the record to the units and changes no value of theirs, a unit class past
-// the three domains selects no unit.
-constexpr field_range effect_ranges[effect::field_count] = {
-    {"id", 0, 99},                     {"modification type", 0, 255},            {"side", 0, 2},
-    {"nation", 0, effect_all_nations}, {"points", -99, 999},                     {"unit class", 0, 255},
-    {"unit type", 0, effect_any_unit_type}, {"type mode", 0, ANY_TYPE},         {"minors flag", 0, 1},
-    {"percent", -100, 100},
-};
+std::array<field_slot, 10> effect::fields(effect& e) {
+    return {{
+        // Two columns, as a development's effect id.
+        {e.id, 2, {"id", 0, 99}},
+        // Bytes. A modification type past "ROCKETS" applies the record to the
+        // units and changes no value of theirs.
+        field_slot(e.type, 2, {"modification type", 0, 255}).as_code(),
+        // 0 AXIS, 1 ALLIED; 2 is the start value, which raises no level.
+        {e.side, 2, {"side", 0, 2}},
+        // A nation, or 30 for every nation of the side (held beside the table).
+        {e.nation, 2, {"nation", 0, effect_all_nations}},
+        // Three columns; every level and unit value the points raise is held
+        // at its ceiling (model/limits.h).
+        {e.points, 3, {"points", -99, 999}},
+        // A unit class past the three domains selects no unit.
+        field_slot(e.unit_class, 2, {"unit class", 0, 255}).as_code(),
+        // A unit type of the type table, 13 for any; the three type modes.
+        {e.unit_type, 2, {"unit type", 0, effect_any_unit_type}},
+        {e.type_mode, 2, {"type mode", 0, ANY_TYPE}},
+        {e.minors, 2, {"minors flag", 0, 1}},
+        // A percent of the unit's value: -100 takes all of it, 100 doubles
+        // it; the unit's additions hold the sum at its floor and ceiling.
+        {e.percent, 2, {"percent", -100, 100}},
+    }};
+}
 // clang-format on
 
-}  // namespace
+void effect::parse(const std::string& line) { read_fields(line, fields(*this), line_form::separated); }
 
-int effect::scan(const std::string& line, int (&v)[field_count]) {
-    gamefile::Fields f(line);
-    for (int& field : v)
-        if (!f.integer(field)) break;
-    // The bytes as their low eight bits; the flag is set by any number but 0.
-    for (int byte : {1, 2, 3, 5, 6, 7}) v[byte] = static_cast<unsigned char>(v[byte]);
-    v[8] = v[8] != 0;
-    return f.count();
-}
-
-void effect::values(int (&v)[field_count]) const {
-    const int own[field_count] = {id, type, side, nation, points, unit_class, unit_type, type_mode, minors, percent};
-    std::copy(std::begin(own), std::end(own), v);
-}
-
-int effect::parse(const std::string& line) {
-    int v[field_count];
-    values(v);
-    const int read = scan(line, v);
-    id = v[0];
-    type = static_cast<unsigned char>(v[1]);
-    side = static_cast<unsigned char>(v[2]);
-    nation = static_cast<unsigned char>(v[3]);
-    points = v[4];
-    unit_class = static_cast<unsigned char>(v[5]);
-    unit_type = static_cast<unsigned char>(v[6]);
-    type_mode = static_cast<unsigned char>(v[7]);
-    minors = v[8] != 0;
-    percent = v[9];
-    return read;
-}
-
-std::string effect::line() const {
-    return gamefile::format("%2i %2i %2i %2i %3i %2i %2i %2i %2i %2i", id, int(type), int(side), int(nation), points,
-                            int(unit_class), int(unit_type), int(type_mode), minors ? 1 : 0, percent);
-}
+std::string effect::line() const { return line_of_numbers(fields(const_cast<effect&>(*this))); }
 
 // --- The list -------------------------------------------------------------------------------
 
@@ -99,27 +71,27 @@ void clear_effects() { effects.clear(); }
 
 bool e_list::read(const std::string& file_name) {
     messages().set_caption("Loading Effect Records.");
-    return read_records(file_name, "EFFECTS", "ENDEFFECTS");
+    return read_records(file_name, section);
 }
 
-void e_list::write(std::ostream& out) const { write_records(out, "EFFECTS", "ENDEFFECTS"); }
+void e_list::write(std::ostream& out) const { write_records(out, section); }
 
 void e_list::check_file(const std::string& file_name, file_findings& findings) {
-    const effect fresh;
     const char* without =
         "no development and no upkeep step (the Russian winter, the upgrades) changes the units or "
         "the levels.";
+    effect fresh;  // scanned into only, so each line starts from the start values
+    const auto table = effect::fields(fresh);
     auto record = [&](int line, const std::string& text, range_check& ranges) {
-        int v[effect::field_count];
-        fresh.values(v);
-        effect::scan(text, v);
-        ranges.record(line, effect_ranges, v);
+        const auto [read, v] = checked_record(ranges, line, text, table);
         const int nation = v[3];
         if (ranges.ok() && nation >= NATION_COUNT && nation != effect_all_nations)
             ranges.fault(line, gamefile::format("nation %i is no nation (0..%i or %i)", nation, NATION_COUNT - 1,
                                                 effect_all_nations));
+        // An empty line is a record of the start values.
+        return line_values{read, text.empty() ? 0 : int(v.size())};
     };
-    check_list_section(file_name, "EFFECTS", "ENDEFFECTS", {without, without}, findings, record);
+    check_list_section(file_name, section.keyword, section.closing, {without, without}, findings, record);
 }
 
 void e_list::apply(int id) const {

@@ -5,10 +5,12 @@
 // an effect for the development window.
 #pragma once
 
+#include <array>
 #include <ostream>
 #include <string>
 
 #include "model/file_check.h"
+#include "model/record_fields.h"
 #include "model/record_list.h"
 
 // Modification types.
@@ -78,28 +80,24 @@ public:
     effect* next = nullptr;
 
     effect_filter filter() const { return {side, nation, unit_class, unit_type, type_mode, minors}; }
-    // Fills the record from one "EFFECTS" line (ten separated integers); the
-    // number of values read.
-    static constexpr int field_count = 10;
-    int parse(const std::string& line);
-    // The ten integers of a line in the order of the line, as `parse` reads
-    // them (the minors flag as 0 or 1); what the line does not hold keeps the
-    // value in `v`. The number of values read.
-    static int scan(const std::string& line, int (&v)[field_count]);
-    // The record's integers in the order of its line: what a line keeps of
-    // them where it holds no value.
-    void values(int (&v)[field_count]) const;
+    // The numbers of an "EFFECTS" line, in the order of the line: each
+    // one's member, write width, read rule and range.
+    static std::array<field_slot, 10> fields(effect& e);
+    // Fills the record from one "EFFECTS" line; a missing number keeps its value.
+    void parse(const std::string& line);
     std::string line() const;
 };
 
 class e_list : public record_list<effect> {
 public:
+    static constexpr list_frame section{"EFFECTS", "ENDEFFECTS"};
     // The "EFFECTS" section. A file that cannot be opened is noted in the
     // message window (not shown); a missing keyword is reported.
     bool read(const std::string& file_name);
     void write(std::ostream& out) const;
-    // The check before a load: every record's numbers within what the game
-    // holds. A missing or emptied section is noted.
+    // The check before a load: every record's numbers within what the rules
+    // count with. A missing or emptied section and lines short of values
+    // are noted.
     static void check_file(const std::string& file_name, file_findings& findings);
 
     effect* find_by_id(int id) const {

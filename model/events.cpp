@@ -1,9 +1,9 @@
 #include "model/events.h"
 
-#include <algorithm>
 #include <climits>
-#include <iterator>
 #include <map>
+#include <tuple>
+#include <utility>
 
 #include "model/field_ranges.h"
 #include "model/gamefile.h"
@@ -90,67 +90,38 @@ std::string event_action_name(int type) {
 
 // --- The record ---------------------------------------------------------------------------
 
-namespace {
-
 // clang-format off
-// The numbers of an "EVENTS" line, in the order of the line: what the game
-// holds in play. The trigger's nation is a date index for "DATE"; its A and
-// B are a year comparison and a year, an alliance code or a hex; the
-// action's A is a side, a winner or an attitude change, its B an owner flag or
-// the range of a random change (an attitude runs from -100 to 100). The
-// trigger and action types are bytes, their low eight bits read: a trigger
-// past "NO_TRIGGER" never holds, an action past "NO_FIRE" does nothing, as
-// those two do.
-constexpr field_range event_ranges[event::field_count] = {
-    {"id", 0, 99},                 {"trigger type", 0, 255},          {"trigger nation", 0, NO_NATION},
-    {"trigger A", 0, map_columns - 1}, {"trigger B", 0, map_rows - 1}, {"action type", 0, 255},
-    {"chance", 0, 100},            {"action nation", 0, NO_NATION},   {"action A", -200, 200},
-    {"action B", -200, 200},       {"fired flag", 0, 1},
-};
+std::array<field_slot, 11> event::fields(event& e) {
+    return {{
+        // Two columns; an event fired by id must be the only one of it.
+        {e.id, 2, {"id", 0, 99}},
+        // A byte: a trigger past "NO_TRIGGER" never holds, as that one.
+        field_slot(e.trigger_type, 2, {"trigger type", 0, 255}).as_code(),
+        // A nation, or for "DATE" a date index (held beside the table).
+        {e.trigger_nation, 2, {"trigger nation", 0, NO_NATION}},
+        // A year comparison (above 2: any year), an alliance code, a year
+        // index or a hex column; a hex off the map never holds. Two columns.
+        field_slot(e.trigger_a, 2, {"trigger A", 0, 99}).as_code(),
+        // A year index (held beside the table) or a hex row, two columns.
+        {e.trigger_b, 2, {"trigger B", 0, 99}},
+        // A byte: an action past "NO_FIRE" does nothing, as that one.
+        field_slot(e.action_type, 2, {"action type", 0, 255}).as_code(),
+        // In per cent: a d100 at most the chance.
+        {e.chance, 3, {"chance", 0, 100}},
+        {e.action_nation, 2, {"action nation", 0, NO_NATION}},
+        // A side, a winner, or an attitude change: an attitude runs from
+        // -100 to 100, so 200 takes it from one end to the other.
+        {e.action_a, 3, {"action A", -200, 200}},
+        // An owner flag, or the range of the random part of the change.
+        {e.action_b, 3, {"action B", -200, 200}},
+        {e.fired, 2, {"fired flag", 0, 1}},
+    }};
+}
 // clang-format on
 
-}  // namespace
+void event::parse(const std::string& line) { read_fields(line, fields(*this), line_form::separated); }
 
-int event::scan(const std::string& line, int (&v)[field_count]) {
-    gamefile::Fields f(line);
-    for (int& field : v)
-        if (!f.integer(field)) break;
-    // The types are bytes; the flag is set by any number but 0.
-    v[1] = static_cast<unsigned char>(v[1]);
-    v[5] = static_cast<unsigned char>(v[5]);
-    v[10] = v[10] != 0;
-    return f.count();
-}
-
-void event::values(int (&v)[field_count]) const {
-    const int own[field_count] = {id,     trigger_type,  trigger_nation, trigger_a, trigger_b, action_type,
-                                  chance, action_nation, action_a,       action_b,  fired};
-    std::copy(std::begin(own), std::end(own), v);
-}
-
-int event::parse(const std::string& line) {
-    int v[field_count];
-    values(v);
-    const int read = scan(line, v);
-    id = v[0];
-    trigger_type = static_cast<unsigned char>(v[1]);
-    trigger_nation = v[2];
-    trigger_a = v[3];
-    trigger_b = v[4];
-    action_type = static_cast<unsigned char>(v[5]);
-    chance = v[6];
-    action_nation = v[7];
-    action_a = v[8];
-    action_b = v[9];
-    fired = v[10] != 0;
-    return read;
-}
-
-std::string event::line() const {
-    return gamefile::format("%2i %2i %2i %2i %2i %2i %3i %2i %3i %3i %2i", id, int(trigger_type), trigger_nation,
-                            trigger_a, trigger_b, int(action_type), chance, action_nation, action_a, action_b,
-                            fired ? 1 : 0);
-}
+std::string event::line() const { return line_of_numbers(fields(const_cast<event&>(*this))); }
 
 bool event::trigger_holds() const {
     int controller = 0;
@@ -224,7 +195,7 @@ void clear_events() { events.clear(); }
 bool ev_list::read(const std::string& file_name) {
     message_window& window = messages();
     window.set_caption("Loading Events.");
-    bool found = read_records(file_name, "EVENTS", "ENDEVENTS");
+    bool found = read_records(file_name, section);
     for (const event* e = head_; e; e = e->next) {
         window.add_line(e->if_line());
         window.add_line(e->then_line());
@@ -232,7 +203,7 @@ bool ev_list::read(const std::string& file_name) {
     return found;
 }
 
-void ev_list::write(std::ostream& out) const { write_records(out, "EVENTS", "ENDEVENTS"); }
+void ev_list::write(std::ostream& out) const { write_records(out, section); }
 
 namespace {
 
@@ -240,7 +211,9 @@ bool is_nation_or_none(int n) { return (n >= 0 && n < NATION_COUNT) || n == NO_N
 
 // What an event's numbers mean by its trigger and action, beyond the
 // ranges of the line: a fault, or empty.
-std::string event_fault(const int (&v)[event::field_count]) {
+using event_values = std::array<int, std::tuple_size_v<decltype(event::fields(std::declval<event&>()))>>;
+
+std::string event_fault(const event_values& v) {
     const int trigger = v[1], subject = v[2], a = v[3], b = v[4], action = v[5], nation = v[7], action_a = v[8];
     auto no_nation = [](const char* what, int n) {
         return gamefile::format("%s %i is no nation (0..%i or %i)", what, n, NATION_COUNT - 1, NO_NATION);
@@ -264,25 +237,30 @@ std::string event_fault(const int (&v)[event::field_count]) {
 }  // namespace
 
 void ev_list::check_file(const std::string& file_name, file_findings& findings) {
-    const event fresh;
     const char* without = "the game has no scripted events.";
+    event fresh;  // scanned into only, so each line starts from the start values
+    const auto table = event::fields(fresh);
+    event_values start;
+    for (std::size_t i = 0; i < start.size(); ++i) start[i] = table[i].get();
     std::map<int, int> line_of_id;
     auto record = [&](int line, const std::string& text, range_check& ranges) {
-        int start[event::field_count], v[event::field_count];
-        fresh.values(start);
-        fresh.values(v);
-        event::scan(text, v);
-        ranges.record(line, event_ranges, v);
-        if (!ranges.ok()) return;
-        if (const std::string fault = event_fault(v); !fault.empty()) return ranges.fault(line, fault);
+        const auto [read, v] = checked_record(ranges, line, text, table);
+        // An empty line is a record of the start values.
+        const line_values held{read, text.empty() ? 0 : int(v.size())};
+        if (!ranges.ok()) return held;
+        if (const std::string fault = event_fault(v); !fault.empty()) {
+            ranges.fault(line, fault);
+            return held;
+        }
         // An event fired by its id must be the only one of it, or which one
         // fires would turn with the list's order at each save; the records
         // of empty lines are no events.
-        if (std::equal(std::begin(v), std::end(v), std::begin(start))) return;
-        if (auto [held, first] = line_of_id.try_emplace(v[0], line); !first)
-            ranges.fault(0, gamefile::format("lines %i and %i both hold the event id %i", held->second, line, v[0]));
+        if (v == start) return held;
+        if (auto [before, first] = line_of_id.try_emplace(v[0], line); !first)
+            ranges.fault(0, gamefile::format("lines %i and %i both hold the event id %i", before->second, line, v[0]));
+        return held;
     };
-    check_list_section(file_name, "EVENTS", "ENDEVENTS", {without, without}, findings, record);
+    check_list_section(file_name, section.keyword, section.closing, {without, without}, findings, record);
 }
 
 void ev_list::check_triggers() {

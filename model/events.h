@@ -4,12 +4,14 @@
 // attitude. The "EVENTS" section, the impulse check and firing by id.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <ostream>
 #include <string>
 
 #include "model/file_check.h"
 #include "model/hooks.h"
+#include "model/record_fields.h"
 #include "model/record_list.h"
 
 enum event_trigger : int {
@@ -48,17 +50,11 @@ public:
     bool fired = false;
     event* next = nullptr;
 
-    // Fills the record from one "EVENTS" line (eleven separated integers);
-    // the number of values read.
-    static constexpr int field_count = 11;
-    int parse(const std::string& line);
-    // The eleven integers of a line in the order of the line, as `parse`
-    // reads them (the fired flag as 0 or 1); what the line does not hold
-    // keeps the value in `v`. The number of values read.
-    static int scan(const std::string& line, int (&v)[field_count]);
-    // The record's integers in the order of its line: what a line keeps of
-    // them where it holds no value.
-    void values(int (&v)[field_count]) const;
+    // The numbers of an "EVENTS" line, in the order of the line: each one's
+    // member, write width, read rule and range.
+    static std::array<field_slot, 11> fields(event& e);
+    // Fills the record from one "EVENTS" line; a missing number keeps its value.
+    void parse(const std::string& line);
     std::string line() const;
     // Whether the trigger holds at an impulse start.
     bool trigger_holds() const;
@@ -83,13 +79,15 @@ event_actions& links_of_events();
 
 class ev_list : public record_list<event> {
 public:
+    static constexpr list_frame section{"EVENTS", "ENDEVENTS"};
     // The "EVENTS" section. A file that cannot be opened is noted in the
     // message window (not shown); a missing keyword is reported. The two
     // description lines of every event listed are added in every case.
     bool read(const std::string& file_name);
     void write(std::ostream& out) const;
-    // The check before a load: every event's numbers within what the game
-    // holds, its nations nations. A missing or emptied section is noted.
+    // The check before a load: every event's numbers within what the rules
+    // count with, its nations nations. A missing or emptied section and
+    // lines short of values are noted.
     static void check_file(const std::string& file_name, file_findings& findings);
 
     event* find_by_id(int id) const {

@@ -10,6 +10,10 @@
 #include "model/nations.h"
 #include "model/bases.h"
 #include "model/unit_list.h"
+#include "model/effects.h"
+#include "model/events.h"
+#include "model/skills.h"
+#include "model/techs.h"
 
 namespace {
 
@@ -102,9 +106,9 @@ line_notes::~line_notes() {
 const std::vector<list_frame>& game_lists() {
     // clang-format off
     static const std::vector<list_frame> lists = {
-        n_list::section, b_list::section, u_list::section,   {"TECHS", "ENDTECHS"},
-        {"EFFECTS", "ENDEFFECTS"}, {"SKILLS", "ENDSKILLS"},     {"EVENTS", "ENDEVENTS"}, hex_map::terrain_section,
-        hex_map::river_section,    hex_map::axis_forts_section, hex_map::russian_forts_section,
+        n_list::section,        b_list::section,             u_list::section,                t_list::section,
+        e_list::section,        skill_slots::section,        ev_list::section,               hex_map::terrain_section,
+        hex_map::river_section, hex_map::axis_forts_section, hex_map::russian_forts_section,
     };
     // clang-format on
     return lists;

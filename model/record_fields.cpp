@@ -112,3 +112,9 @@ std::string line_of(field_table t, line_form form) {
     append_fields(out, t, form);
     return out;
 }
+
+std::string line_of_numbers(field_table t) {
+    std::string out = line_of(t, line_form::separated);
+    if (!out.empty()) out.erase(0, 1);
+    return out;
+}

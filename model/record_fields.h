@@ -10,11 +10,14 @@
 // it as the reader would.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -152,10 +155,26 @@ void check_fields(range_check& ranges, int line, field_table t, std::span<const 
 // Scans a line of the table as the reader does and holds what it read to the
 // ranges; the number of values read.
 int check_line(range_check& ranges, int line, std::string_view text, field_table t, line_form form);
+// The check before a load of a record line of separated numbers: scans it
+// as the reader does and holds what it read to the table's ranges. The
+// number of values read, and the values (what the line does not hold, the
+// table's record's).
+template <std::size_t N>
+std::pair<int, std::array<int, N>> checked_record(range_check& ranges, int line, std::string_view text,
+                                                  const std::array<field_slot, N>& t) {
+    std::array<int, N> v{};
+    const int read = scan_fields(text, t, line_form::separated, v);
+    check_fields(ranges, line, t, v, read);
+    return {read, v};
+}
+
 // Appends the members' values as the line form writes them.
 void append_fields(std::string& out, field_table t, line_form form);
 // The members' values as one line of the form.
 std::string line_of(field_table t, line_form form);
+// The separated form's line without the blank before its first value: a
+// line that starts with its first number (" %2i %3i" is "%2i %3i").
+std::string line_of_numbers(field_table t);
 
 // A list section of the game file and its closing line.
 struct list_frame {

@@ -1,13 +1,17 @@
 // The singly linked lists of game-file records (nations, developments, effects,
-// events): new records go to the head, the list owns them.
+// events): new records go to the head, the list owns them. The lists whose
+// records fill themselves from their table of numbers read and write their
+// section here.
 #pragma once
 
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "model/gamefile.h"
 #include "model/list_section.h"
+#include "model/record_fields.h"
 
 template <typename Record>
 class record_list {
@@ -45,28 +49,26 @@ public:
     }
 
 protected:
-    // Reads a list section of records that parse their own line: each line up
-    // to the closing line makes a new record at the head, then fills it.
-    bool read_records(const std::string& file_name, const char* keyword, const char* closing) {
+    // Reads a list section of records that parse their own line from their
+    // table of numbers: each line up to the closing line makes a new record
+    // at the head, then fills it. The check before a load says what a line
+    // lacks; the reader only reads.
+    bool read_records(const std::string& file_name, const list_frame& frame) {
         gamefile::LineReader in;
-        if (!open_list_section(in, file_name, keyword)) return false;
-        read_checked_list(in, keyword, closing, [this](const std::string& line, std::vector<std::string>& problems) {
+        if (!open_list_section(in, file_name, frame.keyword)) return false;
+        read_checked_list(in, frame.keyword, frame.closing, [this](const std::string& line, std::vector<std::string>&) {
             Record* r = new Record;
             push(r);
-            const int read = r->parse(line);
-            if (read < Record::field_count)
-                problems.push_back(gamefile::format("the line holds %i of the %i values of a record; the others keep "
-                                                    "their start values.",
-                                                    read, Record::field_count));
+            r->parse(line);
         });
         return true;
     }
     // Writes the section in list order (form B).
-    void write_records(std::ostream& out, const char* keyword, const char* closing) const {
+    void write_records(std::ostream& out, const list_frame& frame) const {
         gamefile::Writer w(out);
-        w.keyword_b(keyword);
+        w.keyword_b(frame.keyword);
         for (const Record* r = head_; r; r = r->next) w.line(r->line());
-        w.closing_b(closing);
+        w.closing_b(frame.closing);
     }
 
     Record* head_ = nullptr;

@@ -3,17 +3,39 @@
 #include "model/gamefile.h"
 #include "model/hexmap.h"
 
-int check_list_section(const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
-                       file_findings& findings,
-                       const std::function<int(int line, const std::string& text, range_check& ranges)>& record,
-                       int values) {
+namespace {
+
+// The first line short of values named, the others counted.
+class short_lines {
+public:
+    void add(int line, int read, int of) {
+        if (count_++ == 0) first_ = gamefile::format("line %i holds %i of its %i values", line, read, of);
+    }
+    // "line 6 holds 2 of its 7 values (and 3 more lines hold fewer than
+    // theirs)"; empty when no line was short.
+    std::string said() const {
+        if (count_ > 1) return first_ + gamefile::format(" (and %i more lines hold fewer than theirs)", count_ - 1);
+        return first_;
+    }
+
+private:
+    int count_ = 0;
+    std::string first_;
+};
+
+}  // namespace
+
+int check_list_section(
+    const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
+    file_findings& findings,
+    const std::function<line_values(int line, const std::string& text, range_check& ranges)>& record) {
     gamefile::LineReader in(file_name);
     if (!in.find_keyword(keyword)) {
         findings.note(keyword, gamefile::format("the file holds no such section; %s", words.when_missing));
         return -1;
     }
     range_check ranges(keyword);
-    line_notes notes(keyword, findings);
+    short_lines lacking;
     int records = 0;
     in.read_list(closing, [&](const std::string& line) {
         if (words.kept > 0 && records >= words.kept) {
@@ -21,30 +43,18 @@ int check_list_section(const std::string& file_name, const char* keyword, const 
             return;
         }
         ++records;
-        const int read = record(in.line_number(), line, ranges);
-        if (ranges.ok() && read < values)
-            notes.add(in.line_number(), gamefile::format("the line holds %i of the %i values of a record; the others "
-                                                         "keep their start values.",
-                                                         read, values));
+        const line_values held = record(in.line_number(), line, ranges);
+        if (held.read < held.of) lacking.add(in.line_number(), held.read, held.of);
     });
     findings.refuse(ranges);
     if (records == 0)
         findings.note(keyword, gamefile::format("the list holds no record; %s", words.when_empty));
     else if (words.kept > 0 && records > words.kept)
         findings.note(keyword, gamefile::format("the list holds %i records; %s", records, words.past_kept));
+    // A refused list's lines are not read: what they lack goes unsaid.
+    if (const std::string said = lacking.said(); ranges.ok() && !said.empty())
+        findings.note(keyword, said + "; the others keep their start values.");
     return records;
-}
-
-int check_list_section(const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
-                       file_findings& findings,
-                       const std::function<void(int line, const std::string& text, range_check& ranges)>& record) {
-    return check_list_section(
-        file_name, keyword, closing, words, findings,
-        [&](int line, const std::string& text, range_check& ranges) {
-            record(line, text, ranges);
-            return 0;
-        },
-        0);
 }
 
 bool check_fixed_section(
@@ -58,9 +68,7 @@ bool check_fixed_section(
     }
     range_check ranges(keyword);
     const int keyword_line = in.line_number();
-    // The first line short of values is named, the others counted.
-    int short_lines = 0;
-    std::string first_short;
+    short_lines lacking;
     for (int row = 0; row < rows; ++row) {
         // The reader reads on past the end of the file: its lines are empty.
         if (in.all_read()) {
@@ -71,13 +79,10 @@ bool check_fixed_section(
         }
         const std::string line = in.read_line();
         const int read = scan(row, in.line_number(), line, ranges);
-        if (read < values && short_lines++ == 0)
-            first_short = gamefile::format("line %i holds %i of its %i values", in.line_number(), read, values);
+        if (read < values) lacking.add(in.line_number(), read, values);
     }
-    if (short_lines > 1)
-        first_short += gamefile::format(" (and %i more lines hold fewer than theirs)", short_lines - 1);
-    if (short_lines > 0)
-        findings.note(keyword, gamefile::format("%s; the others keep %s", first_short.c_str(), words.kept_when_short));
+    if (const std::string said = lacking.said(); !said.empty())
+        findings.note(keyword, gamefile::format("%s; the others keep %s", said.c_str(), words.kept_when_short));
     findings.refuse(ranges);
     return true;
 }

@@ -25,21 +25,25 @@ struct list_words {
     const char* past_kept = nullptr;
 };
 
+// How many of a record's values its line held, and how many a record has
+// (0 for a line the reader takes as none, an empty one).
+struct line_values {
+    int read = 0;
+    int of = 0;
+};
+
 // Checks a list section (its keyword searched from the top, its records up
 // to the closing line, or the end of the file): each record line goes to
-// `record` with its line number, which holds its numbers to the ranges.
-// Notes the section missing, emptied, or longer than the game keeps (the
-// lines past that are not given to `record`). A number outside its range
-// refuses the file. The number of records; -1 without the section.
-int check_list_section(const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
-                       file_findings& findings,
-                       const std::function<void(int line, const std::string& text, range_check& ranges)>& record);
-// The same, with `record` answering how many of the `values` of a record the
-// line holds: a line short of them is noted, as what its record keeps.
-int check_list_section(const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
-                       file_findings& findings,
-                       const std::function<int(int line, const std::string& text, range_check& ranges)>& record,
-                       int values);
+// `record` with its line number, which holds its numbers to the ranges and
+// answers how many values the line held. Notes the section missing, emptied,
+// longer than the game keeps (the lines past that are not given to
+// `record`), and, when it takes the list, lines short of values, which keep
+// the start values. A number outside its range refuses the file. The number
+// of records; -1 without the section.
+int check_list_section(
+    const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
+    file_findings& findings,
+    const std::function<line_values(int line, const std::string& text, range_check& ranges)>& record);
 
 // What the notes of a fixed section say after "<keyword>: ".
 struct fixed_words {

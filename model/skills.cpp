@@ -19,31 +19,33 @@ void skill_slots::clear() {
     }
 }
 
-namespace {
-
 // clang-format off
-// The numbers of a "SKILLS" line, in the order of the line: what the game
-// holds in play. The owner is a nation; the dated developments compare it
-// with the research sides 0..2 (the ids of their leading powers). A kind
-// past the four skills is "unknown skill effect.", which no combat rule
-// asks for: the two columns of the line.
-constexpr field_range skill_ranges[7] = {
-    {"kind", NO_SKILL, 99},                  {"chance", 0, 100},     {"owner", 0, skill_slots::no_owner},
-    {"start date", 0, general_data::dates - 1},  {"start year", 0, general_data::years - 1},
-    {"end date", 0, general_data::dates - 1},    {"end year", 0, general_data::years - 1},
-};
+std::array<field_slot, 7> skill_slot::fields(skill_slot& s) {
+    return {{
+        // Two columns; a kind past the four skills is "unknown skill
+        // effect.", which no combat rule asks for.
+        field_slot(s.kind, 2, {"kind", NO_SKILL, 99}).as_code(),
+        // In per cent: a d100 at most the chance.
+        {s.chance, 3, {"chance", 0, 100}},
+        // Bytes. The owner is a nation or 30 (held beside the table); the
+        // dated developments compare it with the research sides 0..2, the
+        // ids of their leading powers.
+        {s.owner, 2, {"owner", 0, skill_slots::no_owner}},
+        // Dates and years of the game's calendar.
+        {s.start_date, 2, {"start date", 0, general_data::dates - 1}},
+        {s.start_year, 2, {"start year", 0, general_data::years - 1}},
+        {s.end_date, 2, {"end date", 0, general_data::dates - 1}},
+        {s.end_year, 2, {"end year", 0, general_data::years - 1}},
+    }};
+}
 // clang-format on
 
-}  // namespace
+namespace {
 
-int skill_slots::scan(const std::string& line, int (&v)[7]) {
-    // A line of five characters or fewer takes its slot and leaves it cleared.
-    if (line.size() <= 5) return 0;
-    gamefile::Fields f(line);
-    for (int& field : v)
-        if (!f.integer(field)) break;
-    return f.count();
-}
+// A line of five characters or fewer takes its slot and leaves it cleared.
+bool fills_slot(const std::string& line) { return line.size() > 5; }
+
+}  // namespace
 
 bool skill_slots::read(const std::string& file_name) {
     message_window& window = messages();
@@ -51,61 +53,45 @@ bool skill_slots::read(const std::string& file_name) {
     window.set_caption("Loading Skill Records.");
     clear();
     gamefile::LineReader in;
-    if (!open_list_section(in, file_name, "SKILLS")) return false;
-    int next = 0;
-    read_checked_list(in, "SKILLS", "ENDSKILLS", [&](const std::string& line, std::vector<std::string>& problems) {
-        if (next >= slot_count) {
-            problems.push_back(gamefile::format("the %i slots are taken; the line is passed over.", slot_count));
-            return;
-        }
-        skill_slot& s = slots_[static_cast<std::size_t>(next++)];
-        if (line.size() <= 5) return;  // the slot taken and left cleared
-        int v[7] = {s.kind, s.chance, s.owner, s.start_date, s.start_year, s.end_date, s.end_year};
-        const int read = scan(line, v);
-        s.kind = v[0];
-        s.chance = v[1];
-        s.owner = static_cast<unsigned char>(v[2]);
-        s.start_date = static_cast<unsigned char>(v[3]);
-        s.start_year = static_cast<unsigned char>(v[4]);
-        s.end_date = static_cast<unsigned char>(v[5]);
-        s.end_year = static_cast<unsigned char>(v[6]);
-        if (read < 7)
-            problems.push_back(
-                gamefile::format("the line holds %i of the 7 values of a skill; the others keep their "
-                                 "start values.",
-                                 read));
+    if (!open_list_section(in, file_name, section.keyword)) return false;
+    // Lines past the ten slots are passed over (the check before a load says so).
+    std::size_t next = 0;
+    read_checked_list(in, section.keyword, section.closing, [&](const std::string& line, std::vector<std::string>&) {
+        if (next >= slots_.size()) return;
+        skill_slot& s = slots_[next++];
+        if (fills_slot(line)) read_fields(line, skill_slot::fields(s), line_form::separated);
     });
     return true;
 }
 
 void skill_slots::check_file(const std::string& file_name, file_findings& findings) const {
     // The load clears each slot's kind and chance and keeps the rest.
-    int slot = 0;
+    std::size_t slot = 0;
     auto record = [&](int line, const std::string& text, range_check& ranges) {
-        const skill_slot& s = slots_[static_cast<std::size_t>(slot++)];
-        int v[7] = {NO_SKILL, 0, s.owner, s.start_date, s.start_year, s.end_date, s.end_year};
-        if (scan(text, v) == 0) return;
-        ranges.record(line, skill_ranges, v);
+        skill_slot scratch = slots_[slot++];
+        if (!fills_slot(text)) return line_values{};
+        scratch.kind = NO_SKILL;
+        scratch.chance = 0;
+        const auto [read, v] = checked_record(ranges, line, text, skill_slot::fields(scratch));
         const int owner = v[2];
         if (ranges.ok() && owner >= NATION_COUNT && owner != no_owner)
             ranges.fault(
                 line, gamefile::format("owner %i is no nation (0..%i or %i)", owner, NATION_COUNT - 1, int(no_owner)));
+        return line_values{read, int(v.size())};
     };
     const char* without = "no nation has a combat skill.";
     const std::string past =
         gamefile::format("the %i slots keep the first %i; the others are passed over.", slot_count, slot_count);
-    check_list_section(file_name, "SKILLS", "ENDSKILLS", {without, without, slot_count, past.c_str()}, findings,
-                       record);
+    check_list_section(file_name, section.keyword, section.closing, {without, without, slot_count, past.c_str()},
+                       findings, record);
 }
 
 void skill_slots::write(std::ostream& out) const {
     gamefile::Writer w(out);
-    w.keyword_b("SKILLS");
-    for (const skill_slot& s : slots_)
-        if (s.kind != NO_SKILL)
-            w.line(gamefile::format("%2i %3i %2i %2i %2i %2i %2i", s.kind, s.chance, int(s.owner), int(s.start_date),
-                                    int(s.start_year), int(s.end_date), int(s.end_year)));
-    w.closing_b("ENDSKILLS");
+    w.keyword_b(section.keyword);
+    for (skill_slot s : slots_)
+        if (s.kind != NO_SKILL) w.line(line_of_numbers(skill_slot::fields(s)));
+    w.closing_b(section.closing);
 }
 
 int skill_slots::slot_of(int kind) const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/file_check.h"
+#include "model/record_fields.h"
 
 // Skill kinds.
 enum skill_kind : int {
@@ -32,6 +33,10 @@ struct skill_slot {
     unsigned char start_year = 0;
     unsigned char end_date = 0;
     unsigned char end_year = 0;
+
+    // The numbers of a "SKILLS" line, in the order of the line: each one's
+    // member, write width, read rule and range.
+    static std::array<field_slot, 7> fields(skill_slot& s);
 };
 
 class skill_slots {
@@ -39,16 +44,14 @@ public:
     static constexpr int slot_count = 10;
     // The owner answered for kind 0 and for a kind that no slot holds.
     static constexpr int no_owner = 30;
+    static constexpr list_frame section{"SKILLS", "ENDSKILLS"};
 
     // The "SKILLS" section; lines fill slots 0, 1, 2 ... in order.
     bool read(const std::string& file_name);
-    // The seven integers of a line in the order of the line, as the reader
-    // reads them; what the line does not hold keeps the value in `v`. A line
-    // of five characters or fewer is read as none. The number of values read.
-    static int scan(const std::string& line, int (&v)[7]);
     // The check before a load: every used slot's numbers within what the
-    // game holds (what a line does not hold keeps what the slot has now). A
-    // missing or emptied section and lines past the ten slots are noted.
+    // rules count with (what a line does not hold keeps what the slot has
+    // now). A missing or emptied section, lines short of values and lines
+    // past the ten slots are noted.
     void check_file(const std::string& file_name, file_findings& findings) const;
     // Writes the used slots in slot order.
     void write(std::ostream& out) const;

@@ -1,8 +1,9 @@
 #include "model/techs.h"
 
-#include <algorithm>
-#include <iterator>
 #include <map>
+#include <span>
+#include <tuple>
+#include <utility>
 
 #include "model/field_ranges.h"
 #include "model/gamefile.h"
@@ -14,67 +15,68 @@ t_list techs;
 
 namespace {
 
-// clang-format off
-// The numbers of a "TECHS" line, in the order of the line: what the game
-// holds in play. Ids are written in three columns; 999 is the browser's "no
-// development". Area 10 and owner 30 are the start values of a record no line
-// filled (no area, no research side), which research never picks.
-constexpr field_range tech_ranges[tech::field_count] = {
-    {"id", 0, t_list::no_id - 1},      {"area", 1, 10},                  {"owner", 0, 30},
-    {"first prerequisite", 0, t_list::no_id - 1}, {"second prerequisite", 0, t_list::no_id - 1},
-    {"researched flag", 0, 1},         {"effect id", 0, 99},
-};
-// clang-format on
-
 constexpr int no_area = 10;
 constexpr int no_owner = 30;
 
 }  // namespace
 
-int tech::scan(const std::string& line, int (&v)[field_count]) {
-    if (line.empty()) return 0;
+// clang-format off
+std::array<field_slot, 7> tech::fields(tech& t) {
+    return {{
+        // Three columns; 999 is the browser's "no development".
+        {t.id_, 3, {"id", 0, t_list::no_id - 1}},
+        // Bytes. Research asks for the areas 1..8 and 9 (the dated skills);
+        // area 10 and owner 30 are the start values of a record no line
+        // filled, which research never picks. The owner is a research side
+        // (0..2) or 30, held beside the table.
+        {t.category_, 2, {"area", 1, no_area}},
+        {t.owner_, 2, {"owner", 0, no_owner}},
+        // Ids of developments, as the id.
+        {t.prereq1_, 3, {"first prerequisite", 0, t_list::no_id - 1}},
+        {t.prereq2_, 3, {"second prerequisite", 0, t_list::no_id - 1}},
+        {t.researched_, 2, {"researched flag", 0, 1}},
+        // An effect id, or for area 9 a skill kind: two columns, as those.
+        {t.effect_id_, 2, {"effect id", 0, 99}},
+    }};
+}
+// clang-format on
+
+namespace {
+
+using tech_table = decltype(tech::fields(std::declval<tech&>()));
+constexpr std::size_t tech_numbers = std::tuple_size_v<tech_table>;
+
+// The numbers of a line as the reader reads them, from the 16th character
+// on; what the line does not hold keeps the value of the table's record. The
+// number of values read.
+int scan_numbers(const std::string& line, const tech_table& t, std::span<int> v) {
     gamefile::Fields f(line);
-    f.seek(name_length);
-    for (int& field : v)
-        if (!f.integer(field)) break;
-    // The flag is set by any number but 0.
-    v[5] = v[5] != 0;
-    return f.count();
+    f.seek(tech::name_length);
+    return scan_fields(f, t, line_form::separated, v);
 }
 
-void tech::values(int (&v)[field_count]) const {
-    const int own[field_count] = {id_, category_, owner_, prereq1_, prereq2_, researched_, effect_id_};
-    std::copy(std::begin(own), std::end(own), v);
-}
+}  // namespace
 
-int tech::parse(const std::string& line) {
-    if (line.empty()) return 0;
+void tech::parse(const std::string& line) {
+    if (line.empty()) return;
     name_ = line.substr(0, name_length);
-    int v[field_count];
-    values(v);
-    const int read = scan(line, v);
-    id_ = v[0];
-    category_ = static_cast<unsigned char>(v[1]);
-    owner_ = static_cast<unsigned char>(v[2]);
-    prereq1_ = v[3];
-    prereq2_ = v[4];
-    researched_ = v[5] != 0;
-    effect_id_ = v[6];
-    return read;
+    const tech_table t = fields(*this);
+    int v[tech_numbers];
+    const int read = scan_numbers(line, t, v);
+    store_fields(std::span(t).first(std::size_t(read)), v);
 }
 
 std::string tech::line() const {
-    return gamefile::format("%-15s %3i %2i %2i %3i %3i %2i %2i", name_.c_str(), id_, int(category_), int(owner_),
-                            prereq1_, prereq2_, researched_ ? 1 : 0, effect_id_);
+    return gamefile::format("%-15s", name_.c_str()) + line_of(fields(const_cast<tech&>(*this)), line_form::separated);
 }
 
 // --- The list --------------------------------------------------------------------
 
 void clear_techs() { techs.clear(); }
 
-bool t_list::read(const std::string& file_name) { return read_records(file_name, "TECHS", "ENDTECHS"); }
+bool t_list::read(const std::string& file_name) { return read_records(file_name, section); }
 
-void t_list::write(std::ostream& out) const { write_records(out, "TECHS", "ENDTECHS"); }
+void t_list::write(std::ostream& out) const { write_records(out, section); }
 
 void t_list::check_file(const std::string& file_name, file_findings& findings) {
     struct seen {
@@ -82,28 +84,33 @@ void t_list::check_file(const std::string& file_name, file_findings& findings) {
         bool placeholder;
     };
     std::map<int, seen> line_of_id;
-    const tech fresh;
+    tech fresh;  // scanned into only, so each line starts from the start values
+    const tech_table table = tech::fields(fresh);
     auto record = [&](int line, const std::string& text, range_check& ranges) {
-        int v[tech::field_count];
-        fresh.values(v);
-        tech::scan(text, v);
-        ranges.record(line, tech_ranges, v);
-        if (!ranges.ok()) return;
+        int v[tech_numbers];
+        const int read = scan_numbers(text, table, v);
+        check_fields(ranges, line, table, v, read);
+        // An empty line is a record of the start values.
+        const line_values held{read, text.empty() ? 0 : int(tech_numbers)};
+        if (!ranges.ok()) return held;
         const int id = v[0], area = v[1], owner = v[2];
-        if (owner > 2 && owner != no_owner)
-            return ranges.fault(line, gamefile::format("owner %i is no research side (0..2 or 30)", owner));
+        if (owner > 2 && owner != no_owner) {
+            ranges.fault(line, gamefile::format("owner %i is no research side (0..2 or 30)", owner));
+            return held;
+        }
         // A development the queries find by its id must be the only one of
         // it: research would mark another researched and roll for this one
         // at every turn, and each save turns the list's order round. Records
         // that research never picks may share an id.
         const bool placeholder = area == no_area || owner == no_owner;
-        auto [held, first] = line_of_id.try_emplace(id, seen{line, placeholder});
-        if (!first && !(placeholder && held->second.placeholder))
+        auto [before, first] = line_of_id.try_emplace(id, seen{line, placeholder});
+        if (!first && !(placeholder && before->second.placeholder))
             ranges.fault(
-                0, gamefile::format("lines %i and %i both hold the development id %i", held->second.line, line, id));
+                0, gamefile::format("lines %i and %i both hold the development id %i", before->second.line, line, id));
+        return held;
     };
     const char* without = "the game has no developments: research finds nothing to research, and no unit is upgraded.";
-    check_list_section(file_name, "TECHS", "ENDTECHS", {without, without}, findings, record);
+    check_list_section(file_name, section.keyword, section.closing, {without, without}, findings, record);
 }
 
 // --- Queries by id -------------------------------------------------------------------

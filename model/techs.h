@@ -3,10 +3,12 @@
 // "TECHS" section, and the queries research, production and combat make.
 #pragma once
 
+#include <array>
 #include <ostream>
 #include <string>
 
 #include "model/file_check.h"
+#include "model/record_fields.h"
 #include "model/record_list.h"
 
 // The research areas the armour rules compare and the production's upgrade
@@ -40,19 +42,13 @@ public:
     void set_effect_id(int v) { effect_id_ = v; }
     bool has_effect() const { return effect_id_ != 0; }
 
+    // The numbers of a "TECHS" line after the name, in the order of the
+    // line: each one's member, write width, read rule and range.
+    static std::array<field_slot, 7> fields(tech& t);
     // Fills the record from one "TECHS" line: the first 15 characters are the
-    // name, then seven integers from the 16th character on. An empty line
-    // keeps the start values; a missing field keeps its value. The number of
-    // values read.
-    static constexpr int field_count = 7;
-    int parse(const std::string& line);
-    // The seven integers of a line in the order of the line, as `parse`
-    // reads them (the researched flag as 0 or 1); what the line does not hold
-    // keeps the value in `v`. The number of values read.
-    static int scan(const std::string& line, int (&v)[field_count]);
-    // The record's integers in the order of its line: what a line keeps of
-    // them where it holds no value.
-    void values(int (&v)[field_count]) const;
+    // name, then the numbers of its table from the 16th character on. An
+    // empty line keeps the start values; a missing number keeps its value.
+    void parse(const std::string& line);
     // The record's "TECHS" line, without line end.
     std::string line() const;
 
@@ -71,6 +67,7 @@ private:
 
 class t_list : public record_list<tech> {
 public:
+    static constexpr list_frame section{"TECHS", "ENDTECHS"};
     // What lowest_id answers for an area without developments.
     static constexpr int no_id = 999;
 
@@ -78,9 +75,9 @@ public:
     // message window (not shown); a missing keyword is reported.
     bool read(const std::string& file_name);
     void write(std::ostream& out) const;
-    // The check before a load: every record's numbers within what the game
-    // holds, each development of an id of its own. A missing or emptied
-    // section is noted.
+    // The check before a load: every record's numbers within what the rules
+    // count with, each development of an id of its own. A missing or emptied
+    // section and lines short of values are noted.
     static void check_file(const std::string& file_name, file_findings& findings);
 
     tech* find_by_id(int id) const {
