@@ -48,12 +48,16 @@ protected:
         options.set_axis_computer(false);
         options.set_allied_computer(false);
         game_menu().set_computer_hidden(0);
+        installed_links = links_of_counters();
     }
     void TearDown() override {
+        // The program's own links come back for the tests after this one.
+        links_of_counters() = installed_links;
         map.hide();
         options.set_axis_computer(false);
         game_menu().set_computer_hidden(0);
     }
+    counter_links installed_links;
     counter_view& view(const unit& u) {
         counter_view* v = map.counters().view(u);
         EXPECT_NE(v, nullptr);
