@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "model/file_check.h"
 #include "model/gamefile.h"
@@ -124,51 +125,6 @@ void note_records(const std::vector<unit_record>& units, file_findings& findings
     }
 }
 
-// The "UNITS" records as the reader reads them: the name from the first 12
-// characters, the numbers after it, the byte fields by their low byte.
-std::vector<unit_record> scan_units(gamefile::LineReader& in) {
-    std::vector<unit_record> found;
-    if (!in.find_keyword("UNITS")) return found;
-    const unit fresh;
-    in.read_list("ENDUNITS", [&](const std::string& line) {
-        unit_record r;
-        r.line = in.line_number();
-        r.name = line.substr(0, std::min<std::size_t>(line.size(), unit_name_limit));
-        while (!r.name.empty() && static_cast<unsigned char>(r.name.back()) <= ' ') r.name.pop_back();
-        int v[18] = {fresh.id(),
-                     fresh.type(),
-                     fresh.nation(),
-                     0,
-                     0,
-                     0,
-                     0,
-                     0,
-                     0,
-                     0,
-                     0,
-                     fresh.status(),
-                     fresh.x(),
-                     fresh.y(),
-                     0,
-                     0,
-                     fresh.order(),
-                     0};
-        gamefile::Fields f(line);
-        f.seek(unit_name_limit);
-        for (int& field : v)
-            if (!f.integer(field)) break;
-        r.id = v[0];
-        r.type = v[1] & 0xFF;
-        r.nation = v[2] & 0xFF;
-        r.status = v[11] & 0xFF;
-        r.x = v[12];
-        r.y = v[13];
-        r.order = v[16];
-        found.push_back(r);
-    });
-    return found;
-}
-
 // The "BASES" records on the map: a name, then the hex.
 std::vector<base_record> scan_bases(gamefile::LineReader& in) {
     std::vector<base_record> found;
@@ -196,15 +152,20 @@ void check_load_limits(const std::vector<unit_record>& units, const std::vector<
     note_records(units, findings);
 }
 
-void check_load_limits(const std::string& path, file_findings& findings) {
+void check_load_limits(const std::string& path, const std::vector<unit_record>& units, file_findings& findings) {
     gamefile::LineReader in(path);
     if (!in.is_open()) return;
-    const std::vector<unit_record> units = scan_units(in);
-    in.rewind();
     const std::vector<base_record> bases = scan_bases(in);
     load_world world;
     world.alliance_of = n_list::alliances_in_file(path);
     in.rewind();
-    if (in.find_keyword("HEXOCC")) scan_grid(in, [&](int x, int y, int v) { world.controller_of[{x, y}] = v & 0xFF; });
+    // The controllers of the hexes a unit stands on are all the check asks for.
+    std::vector<bool> asked(std::size_t(map_columns * map_rows));
+    for (const unit_record& u : units)
+        if (on_grid(u.x, u.y)) asked[std::size_t(u.x * map_rows + u.y)] = true;
+    if (in.find_keyword("HEXOCC"))
+        scan_grid(in, [&](int x, int y, int v) {
+            if (asked[std::size_t(x * map_rows + y)]) world.controller_of[{x, y}] = v & 0xFF;
+        });
     check_load_limits(units, bases, world, findings);
 }

@@ -234,6 +234,8 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         int transport;
     };
     std::vector<carried> at_sea;
+    // The records as read, for the bounds of what the rules can play.
+    std::vector<unit_record> listed;
     int records = 0;
     in.read_list(section.closing, [&](const std::string& line) {
         ++records;
@@ -248,6 +250,7 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         if (!is_valid_unit_nation(nation))
             return ranges.fault(in.line_number(), gamefile::format("nation %i is no nation (0..%i or %i)", nation,
                                                                    NATION_COUNT - 1, NO_NATION));
+        listed.push_back({in.line_number(), name, id, type, nation, status, x, y, order});
         // What the reader reads on from. A line of blanks that is the rest of
         // a longer one makes a record of no unit, as the writer writes one.
         const int at = in.line_number();
@@ -313,7 +316,7 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         ranges.fault(0, gamefile::format("the list holds %i records, more than the %i units a game can hold", records,
                                          max_unit_records));
     findings.refuse(ranges);
-    if (!findings.refused()) check_load_limits(file_name, findings);
+    if (!findings.refused()) check_load_limits(file_name, listed, findings);
 }
 
 void u_list::write(std::ostream& out) const {
