@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/gamefile.h"
+#include "model/record_fields.h"
 
 namespace {
 
@@ -45,4 +46,37 @@ TEST(FieldLine, HeldInFieldKeepsAValueWithinItsWidth) {
                    {1000, 3, 999}, {-100, 3, -99}, {12345, 4, 9999}, {1LL << 40, 3, 999}})
         EXPECT_EQ(gamefile::held_in_field(c.value, c.width), c.held) << c.value << " in " << c.width;
     // clang-format on
+}
+
+// A line of declared fields reads back what it was written from, in each line
+// form: the spaced form puts a blank before a value that fills its field, also
+// after a field of one column, and the packed form holds a value too wide for
+// its field within it, so that its neighbour reads back whole.
+TEST(FieldLine, DeclaredFieldsReadBackInEachLineForm) {
+    struct Case {
+        line_form form;
+        std::vector<int> values;
+        std::vector<int> widths;
+        const char* text;
+        std::vector<int> read;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {line_form::spaced, {7, 42, 3}, {1, 2, 2}, "7 42 3", {7, 42, 3}},
+        {line_form::spaced, {1, 0, 1234}, {2, 2, 4}, " 1 0 1234", {1, 0, 1234}},
+        {line_form::packed, {123, 5}, {2, 2}, "99 5", {99, 5}},
+        {line_form::packed, {4, -100, 6}, {1, 3, 1}, "4-996", {4, -99, 6}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        std::vector<int> members = c.values;
+        std::vector<field_slot> t;
+        for (std::size_t i = 0; i < members.size(); ++i)
+            t.emplace_back(members[i], c.widths[i], field_range{"v", -999, 9999});
+        const std::string line = line_of(t, c.form);
+        EXPECT_EQ(line, c.text);
+        for (int& m : members) m = 0;
+        EXPECT_EQ(read_fields(line, t, c.form), int(members.size())) << c.text;
+        EXPECT_EQ(members, c.read) << c.text;
+    }
 }
