@@ -199,6 +199,15 @@ TEST_F(Bases, TheCheckRefusesANumberOutOfItsRangeAndNotesWhatTheGameNeverWrites)
     test_map land = m;
     land.at(4, 4) = hex_cell{1, 1, 1, 2, 0};
     EXPECT_EQ(check(land.text() + bases_text({"Atlantis 4 4 10 0 0 1 0 8 0 0 0"})), Checked{""});
+    // And its terrain is a byte, as the map's reader takes it: 256 + the sea
+    // code is the sea, on a hex of land in the game before.
+    std::string byte_sea = land.text();
+    const std::size_t row = byte_sea.find("\r\n", byte_sea.find("HEXTERRAIN\r\n") + 12) + 2;
+    byte_sea.replace(row, 3, gamefile::format("%3i", 256 + TERRAIN_SEA));
+    byte_sea += bases_text({"Atlantis 0 1 10 0 0 1 0 8 0 0 0"});
+    const int byte_sea_line = 1 + int(std::count(byte_sea.begin(), byte_sea.begin() + byte_sea.find("Atlantis"), '\n'));
+    EXPECT_EQ(check(byte_sea),
+              (Checked{"", gamefile::format(sea_note.c_str(), byte_sea_line, "Atlantis", 0, 1) + "."}));
 }
 
 // ---------------------------------------------------------------------------
