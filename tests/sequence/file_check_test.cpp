@@ -375,6 +375,8 @@ TEST_F(ModelTest, AListLineOverTheLimitIsReadAsTheReaderReadsIt) {
     };
     // clang-format off
     const Case cases[] = {
+        {"a line of 119 characters",  padded(unit_at, ""),                      ""},
+        {"one character more",        padded(unit_at, "7"),                     over("UNITS", unit_at, 120, "")},
         {"a unit's rest of blanks",   padded(unit_at, std::string(150, ' ')),   ""},
         {"a nation's rest of blanks", padded(nation_at, std::string(30, ' ')),  ""},
         {"a base's rest of blanks",   padded(base_at, std::string(5, ' ')),     over("BASES", base_at, 124, " of blanks")},
