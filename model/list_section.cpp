@@ -18,35 +18,6 @@ bool open_or_report(gamefile::LineReader& in, const std::string& file_name) {
     return false;
 }
 
-void load_notes::add(int line, const std::string& text) {
-    if (++count_ > shown_at_most) return;
-    if (line > 0)
-        lines_.push_back(gamefile::format("Information: %s line %i: %s", section_.c_str(), line, text.c_str()));
-    else
-        lines_.push_back(gamefile::format("Information: %s: %s", section_.c_str(), text.c_str()));
-}
-
-void load_notes::note_cut_line(const gamefile::LineReader& in, int limit) {
-    if (in.last_was_cut())
-        add(in.line_number(),
-            gamefile::format("the line is longer than %i characters; the rest is read as the next lines", limit));
-}
-
-bool load_notes::post() {
-    if (count_ == 0) return false;
-    message_window& window = messages();
-    for (const std::string& line : lines_) window.add_line(line);
-    if (count_ > shown_at_most)
-        window.add_line(
-            gamefile::format("Information: %s: %i more notes like these.", section_.c_str(), count_ - shown_at_most));
-    window.set_caption("Load Game");
-    return true;
-}
-
-void load_notes::show() {
-    if (post()) messages().show_modal();
-}
-
 void read_checked_list(gamefile::LineReader& in, std::string_view, std::string_view closing,
                        const std::function<void(const std::string& line, std::vector<std::string>& problems)>& record,
                        const std::function<void(list_problems& problems)>& after) {

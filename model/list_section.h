@@ -14,34 +14,6 @@
 // stands on the line after the keyword.
 bool open_list_section(gamefile::LineReader& in, const std::string& file_name, std::string_view keyword);
 
-// What a reader read on from while it read its section: each note becomes a
-// line "Information: <section> line <n>: <text>" in the message window, shown
-// under the title "Load Game" once the section is read. A flood of notes (a
-// long run of damaged lines) shows its first ones and how many more there are.
-class load_notes {
-public:
-    explicit load_notes(std::string_view section) : section_(section) {}
-    load_notes(const load_notes&) = delete;
-    load_notes& operator=(const load_notes&) = delete;
-
-    // A note of the file's line (from 1; 0: of the section as a whole).
-    void add(int line, const std::string& text);
-    // A line longer than the limit it is read with is read on as more lines.
-    void note_cut_line(const gamefile::LineReader& in, int limit = gamefile::line_limit);
-    bool empty() const { return count_ == 0; }
-    // Adds the notes to the message window and shows it; nothing without notes.
-    void show();
-    // Adds the notes to the message window without showing it (a reader of
-    // several sections shows them once); false without notes.
-    bool post();
-
-private:
-    static constexpr int shown_at_most = 8;
-    std::string section_;
-    std::vector<std::string> lines_;
-    int count_ = 0;
-};
-
 // Reads a list section after its keyword line: `record` makes a record of a
 // line, or none. The check before a load (model/file_check.h) says what the
 // file holds that the readers read on from, once; the reader says nothing,
