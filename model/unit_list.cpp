@@ -220,9 +220,11 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         std::string name;
         int id;
     };
-    std::map<int, seen> real_ids;
-    std::map<int, int> type_of_id;  // of the real units
-    std::map<std::pair<int, int>, seen> side_on_hex[2];
+    // The real unit of each id and the first unit of each side on each hex,
+    // as places in the list of the records read, `listed` (-1: none).
+    std::vector<int> record_of_id(std::size_t(max_unit_records), -1);
+    std::vector<int> side_on_hex[2] = {std::vector<int>(std::size_t(map_columns * map_rows), -1),
+                                       std::vector<int>(std::size_t(map_columns * map_rows), -1)};
     unit fresh;  // scanned into only, so each line starts from the start values
     const unit_table table = unit_line::fields(fresh);
     const std::vector<int> terrain = terrain_after_load(file_name);
@@ -280,30 +282,34 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
             notes.add(at, gamefile::format("%s (id %i) is ON MAP at the location %i, neither a sea zone nor a port.",
                                            name.c_str(), id, x));
         const seen here{at, name, id};
-        if (auto [held, fresh_id] = real_ids.try_emplace(id, here); !fresh_id)
-            return ranges.fault(
-                0, gamefile::format("lines %i and %i both hold the unit id %i", held->second.line, here.line, id));
-        type_of_id[id] = type;
+        if (id < 0 || id >= max_unit_records) return;  // refused by its range above
+        const int record = int(listed.size()) - 1;
+        int& held = record_of_id[std::size_t(id)];
+        if (held >= 0)
+            return ranges.fault(0, gamefile::format("lines %i and %i both hold the unit id %i",
+                                                    listed[std::size_t(held)].line, at, id));
+        held = record;
         // A finished harbour unit waits at sea on no transport: no transport
         // carries one.
         if (!naval && type != HARBOR && (status == SEA_TRANS || status == EVAC)) at_sea.push_back({here, order});
         // Units of the two sides never share a hex: the one placed last would
         // take it, and each save turns the list's order round.
         const int side = side_of(nation);
-        if (status != ON_MAP || naval || side > 1) return;
-        side_on_hex[side].try_emplace({x, y}, here);
-        auto enemy = side_on_hex[1 - side].find({x, y});
-        if (enemy != side_on_hex[1 - side].end())
+        if (status != ON_MAP || naval || side > 1 || !on_grid(x, y)) return;
+        const std::size_t hex = std::size_t(x * map_rows + y);
+        if (side_on_hex[side][hex] < 0) side_on_hex[side][hex] = record;
+        if (const int enemy = side_on_hex[1 - side][hex]; enemy >= 0) {
+            const unit_record& e = listed[std::size_t(enemy)];
             ranges.fault(0, gamefile::format("lines %i and %i: %s (id %i) and %s (id %i) of the two sides stand on "
                                              "the hex %i,%i",
-                                             enemy->second.line, here.line, enemy->second.name.c_str(),
-                                             enemy->second.id, name.c_str(), id, x, y));
+                                             e.line, at, e.name.c_str(), e.id, name.c_str(), id, x, y));
+        }
     });
     // A unit at sea on a transport the list does not hold stays at sea for
     // good.
     for (const carried& c : at_sea) {
-        auto t = type_of_id.find(c.transport);
-        if (t == type_of_id.end() || t->second != TRANSPORT)
+        const int t = c.transport >= 0 && c.transport < max_unit_records ? record_of_id[std::size_t(c.transport)] : -1;
+        if (t < 0 || listed[std::size_t(t)].type != TRANSPORT)
             notes.add(c.unit.line, gamefile::format("%s (id %i) is at sea on the transport id %i, which no transport "
                                                     "of the list has.",
                                                     c.unit.name.c_str(), c.unit.id, c.transport));
