@@ -17,6 +17,7 @@
 #include "model/nations.h"
 #include "model/messages.h"
 #include "model/places.h"
+#include "model/section_check.h"
 
 hex_map hex_grid;
 
@@ -635,25 +636,6 @@ bool hex_map::read_map(const std::string& file_name) {
 
 namespace {
 
-// The first line of a section short of values named, the others counted.
-class short_lines {
-public:
-    void add(const std::string& first) {
-        if (count_++ == 0) first_ = first;
-    }
-    // "<first>; <kept>" as a note of the section, when a line was short.
-    void note(file_findings& findings, const char* keyword, const char* kept) const {
-        if (count_ == 0) return;
-        std::string text = first_;
-        if (count_ > 1) text += gamefile::format(" (and %i more lines hold fewer than theirs)", count_ - 1);
-        findings.note(keyword, text + "; " + kept);
-    }
-
-private:
-    int count_ = 0;
-    std::string first_;
-};
-
 // Checks a list of the map as its reader reads it: each of the first `max`
 // lines holds its numbers to the ranges of its table (`check` answers how
 // many of the `values` of a record the line held). Notes a list longer than
@@ -672,8 +654,10 @@ int check_map_list(gamefile::LineReader& in, const list_frame& list, int max, in
                                                          in.line_number(), gamefile::line_limit));
         const int read = check(in.line_number(), line);
         if (read < values)
-            shorter.add(
-                gamefile::format("line %i holds %i of the %i values of a record", in.line_number(), read, values));
+            shorter.add([&] {
+                return gamefile::format("line %i holds %i of the %i values of a record", in.line_number(), read,
+                                        values);
+            });
     });
     shorter.note(findings, list.keyword, kept_when_short);
     if (records > max)
@@ -799,8 +783,10 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
                                                               "is read as the next row.",
                                                               y, in.line_number(), gamefile::grid_line_limit));
                 if (values < map_columns)
-                    shorter.add(gamefile::format("row %i (line %i) holds %i of its %i values", y, in.line_number(),
-                                                 values, map_columns));
+                    shorter.add([&] {
+                        return gamefile::format("row %i (line %i) holds %i of its %i values", y, in.line_number(),
+                                                values, map_columns);
+                    });
             });
         shorter.note(findings, g.keyword, "the others keep what the hexes had.");
         findings.refuse(ranges);

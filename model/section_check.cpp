@@ -3,27 +3,14 @@
 #include "model/gamefile.h"
 #include "model/hexmap.h"
 
-namespace {
+std::string short_lines::said() const {
+    if (count_ > 1) return first_ + gamefile::format(" (and %i more lines hold fewer than theirs)", count_ - 1);
+    return first_;
+}
 
-// The first line short of values named, the others counted.
-class short_lines {
-public:
-    void add(int line, int read, int of) {
-        if (count_++ == 0) first_ = gamefile::format("line %i holds %i of its %i values", line, read, of);
-    }
-    // "line 6 holds 2 of its 7 values (and 3 more lines hold fewer than
-    // theirs)"; empty when no line was short.
-    std::string said() const {
-        if (count_ > 1) return first_ + gamefile::format(" (and %i more lines hold fewer than theirs)", count_ - 1);
-        return first_;
-    }
-
-private:
-    int count_ = 0;
-    std::string first_;
-};
-
-}  // namespace
+void short_lines::note(file_findings& findings, const char* keyword, const char* kept) const {
+    if (count_ > 0) findings.note(keyword, said() + "; " + kept);
+}
 
 int check_list_section(
     const std::string& file_name, const char* keyword, const char* closing, const list_words& words,
@@ -52,8 +39,7 @@ int check_list_section(
     else if (words.kept > 0 && records > words.kept)
         findings.note(keyword, gamefile::format("the list holds %i records; %s", records, words.past_kept));
     // A refused list's lines are not read: what they lack goes unsaid.
-    if (const std::string said = lacking.said(); ranges.ok() && !said.empty())
-        findings.note(keyword, said + "; the others keep their start values.");
+    if (ranges.ok()) lacking.note(findings, keyword, "the others keep their start values.");
     return records;
 }
 
@@ -81,8 +67,7 @@ bool check_fixed_section(
         const int read = scan(row, in.line_number(), line, ranges);
         if (read < values) lacking.add(in.line_number(), read, values);
     }
-    if (const std::string said = lacking.said(); !said.empty())
-        findings.note(keyword, gamefile::format("%s; the others keep %s", said.c_str(), words.kept_when_short));
+    lacking.note(findings, keyword, gamefile::format("the others keep %s", words.kept_when_short).c_str());
     findings.refuse(ranges);
     return true;
 }

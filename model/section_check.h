@@ -11,6 +11,7 @@
 
 #include "model/field_ranges.h"
 #include "model/file_check.h"
+#include "model/gamefile.h"
 #include "model/record_fields.h"
 
 // What the notes of a list section say after "<keyword>: ".
@@ -23,6 +24,28 @@ struct list_words {
     // lines past them.
     int kept = 0;
     const char* past_kept = nullptr;
+};
+
+// The first line of a section short of values named, the others counted;
+// the words of a line are made for the first only.
+class short_lines {
+public:
+    template <typename Words>
+    void add(Words words) {
+        if (count_++ == 0) first_ = words();
+    }
+    void add(int line, int read, int of) {
+        add([&] { return gamefile::format("line %i holds %i of its %i values", line, read, of); });
+    }
+    // "line 6 holds 2 of its 7 values (and 3 more lines hold fewer than
+    // theirs)"; empty when no line was short.
+    std::string said() const;
+    // "<said>; <kept>" as a note of the section, when a line was short.
+    void note(file_findings& findings, const char* keyword, const char* kept) const;
+
+private:
+    int count_ = 0;
+    std::string first_;
 };
 
 // How many of a record's values its line held, and how many a record has
