@@ -152,12 +152,13 @@ void check_load_limits(const std::vector<unit_record>& units, const std::vector<
     note_records(units, findings);
 }
 
-void check_load_limits(const std::string& path, const std::vector<unit_record>& units, file_findings& findings) {
+void check_load_limits(const std::string& path, const std::vector<unit_record>& units,
+                       const std::map<int, int>& alliance_of, file_findings& findings) {
     gamefile::LineReader in(path);
     if (!in.is_open()) return;
     const std::vector<base_record> bases = scan_bases(in);
     load_world world;
-    world.alliance_of = n_list::alliances_in_file(path);
+    world.alliance_of = alliance_of;
     in.rewind();
     // The controllers of the hexes a unit stands on are all the check asks for.
     std::vector<bool> asked(std::size_t(map_columns * map_rows));

@@ -70,6 +70,8 @@ constexpr int most_bases_on_a_hex = 1;
 void check_load_limits(const std::vector<unit_record>& units, const std::vector<base_record>& bases,
                        const load_world& world, file_findings& findings);
 
-// The same for a game file: its units as the check of its "UNITS" read them,
-// its "BASES", "NATIONS" and "HEXOCC" as the readers read them.
-void check_load_limits(const std::string& path, const std::vector<unit_record>& units, file_findings& findings);
+// The same for a game file: its units as the check of its "UNITS" read them
+// and the alliance code of each nation of its "NATIONS", its "BASES" and
+// "HEXOCC" as the readers read them.
+void check_load_limits(const std::string& path, const std::vector<unit_record>& units,
+                       const std::map<int, int>& alliance_of, file_findings& findings);

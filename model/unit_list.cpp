@@ -322,7 +322,7 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         ranges.fault(0, gamefile::format("the list holds %i records, more than the %i units a game can hold", records,
                                          max_unit_records));
     findings.refuse(ranges);
-    if (!findings.refused()) check_load_limits(file_name, listed, findings);
+    if (!findings.refused()) check_load_limits(file_name, listed, alliance_of, findings);
 }
 
 void u_list::write(std::ostream& out) const {
