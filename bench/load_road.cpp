@@ -31,6 +31,21 @@ void BM_CheckOfTheScenario(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckOfTheScenario)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// The section readers alone, on the file held as the load road holds it,
+// each time over a closed game (the close is not measured): what the check
+// before a load is held against.
+void BM_ReadersOfTheScenario(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        close_game();
+        state.ResumeTiming();
+        gamefile::HeldFile hold(scenario);
+        for (const road_section& row : road_sections())
+            if (row.read && !row.keywords.empty()) row.read(scenario);
+    }
+}
+BENCHMARK(BM_ReadersOfTheScenario)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -191,7 +191,7 @@ void bomber_state::change_target_owner(int side) {
 
 namespace {
 
-constexpr const char* bomber_keyword = "BOMBER";
+constexpr const char* bomber_keyword = bomber_state::keyword;
 
 // clang-format off
 // The numbers of a fleet's "BOMBER" line, in the order of the line.

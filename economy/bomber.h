@@ -116,6 +116,7 @@ public:
     // holds. A missing section or a line short of values is noted with what
     // the fleets keep.
     static void check_file(const std::string& file_name, file_findings& findings);
+    static constexpr const char* keyword = "BOMBER";
 
 private:
     bomber_fleet& fleet_ref(int side);

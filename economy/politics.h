@@ -16,6 +16,7 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "model/file_check.h"
 #include "model/hooks.h"
@@ -159,6 +160,13 @@ public:
     // choice one of its nations or none. A missing section or a line short of
     // values is noted with what the politics keep.
     static void check_file(const std::string& file_name, file_findings& findings);
+    static constexpr const char* politics_keyword = "POLITICS";
+    static constexpr const char* more_politics_keyword = "MOREPOLITICS";
+    static constexpr const char* russia_prep_keyword = "RUSSIA_PREP";
+    // The keywords of its sections, in the order of the file.
+    static std::vector<std::string> keywords() {
+        return {politics_keyword, more_politics_keyword, russia_prep_keyword};
+    }
 
     // --- War entry and pressure ---------------------------------------------------------------
     // -100 for AXIS and AXIS_FRIENDLY, +100 for ALLIED and ALLIED_FRIENDLY, else 0.

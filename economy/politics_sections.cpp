@@ -125,17 +125,17 @@ void politic_state::check_file(const std::string& file_name, file_findings& find
                           ranges);
     };
     const char* kept = "what the game before left (or their start values).";
-    check_fixed_section(file_name, "POLITICS", 1, int(politics.size()),
+    check_fixed_section(file_name, politics_keyword, 1, int(politics.size()),
                         {"the political points, the pressure values, the conflict choices and the one-time flags keep "
                          "what the game before left (or their start values).",
                          kept},
                         findings, politics_line);
-    check_fixed_section(file_name, "MOREPOLITICS", 1, int(more.size()),
+    check_fixed_section(file_name, more_politics_keyword, 1, int(more.size()),
                         {"the reaction chances, Russia's war preparation and its collapse count keep what the game "
                          "before left (or their start values).",
                          kept},
                         findings, more_line);
-    check_fixed_section(file_name, "RUSSIA_PREP", last_prep_year - first_prep_year + 1, 3,
+    check_fixed_section(file_name, russia_prep_keyword, last_prep_year - first_prep_year + 1, 3,
                         {"the German garrison table keeps what the game before left (or its start values).", kept},
                         findings, prep_line);
 }
@@ -143,14 +143,15 @@ void politic_state::check_file(const std::string& file_name, file_findings& find
 bool politic_state::read_politics(const std::string& file_name) {
     bool found = false;
     gamefile::LineReader in;
-    if (general_data::open_section(in, file_name, "POLITICS")) {
+    if (general_data::open_section(in, file_name, politics_keyword)) {
         found = true;
         scan(in.read_line(), politics_fields(v_));
     }
     gamefile::LineReader more;
-    if (general_data::open_section(more, file_name, "MOREPOLITICS")) scan(more.read_line(), more_politics_fields(v_));
+    if (general_data::open_section(more, file_name, more_politics_keyword))
+        scan(more.read_line(), more_politics_fields(v_));
     gamefile::LineReader prep;
-    if (general_data::open_section(prep, file_name, "RUSSIA_PREP"))
+    if (general_data::open_section(prep, file_name, russia_prep_keyword))
         for (int year = first_prep_year; year <= last_prep_year; ++year)
             scan(prep.read_line(), russia_prep_fields(v_.russia_prep[std::size_t(year)]));
     return found;
@@ -161,13 +162,13 @@ void politic_state::write_politics(std::ostream& out) const {
     // The tables only read the values; the copy keeps this writer const.
     politic_values v = v_;
     w.empty_line();
-    w.line("POLITICS");
+    w.line(politics_keyword);
     w.line(line_of(politics_fields(v), line_form::packed));
     w.empty_line();
-    w.line("MOREPOLITICS");
+    w.line(more_politics_keyword);
     w.line(line_of(more_politics_fields(v), line_form::packed));
     w.empty_line();
-    w.line("RUSSIA_PREP");
+    w.line(russia_prep_keyword);
     for (int year = first_prep_year; year <= last_prep_year; ++year)
         w.line(line_of(russia_prep_fields(v.russia_prep[std::size_t(year)]), line_form::packed));
     w.empty_line();

@@ -140,6 +140,8 @@ constexpr const char* misc_keyword = "RESEARCHMISC";
 
 }  // namespace
 
+std::vector<std::string> research_state::keywords() { return {areas_keyword, misc_keyword}; }
+
 // The numbers of a "RESEARCH" line and of the "RESEARCHMISC" line, each in
 // its columns, in the order of the line.
 struct research_lines {

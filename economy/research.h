@@ -12,6 +12,7 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "model/file_check.h"
 #include "model/hooks.h"
@@ -115,6 +116,8 @@ public:
     // game holds. A missing section or a line short of values is noted with
     // what the research keeps.
     static void check_file(const std::string& file_name, file_findings& findings);
+    // The keywords of its sections, in the order of the file.
+    static std::vector<std::string> keywords();
 
     // --- The research phase ---------------------------------------------------------
     // The start-of-turn rolls of an alliance side (0 AXIS: the Axis; 1 ALLIED:

@@ -197,19 +197,29 @@ bool b_list::read(const std::string& file_name) {
     return true;
 }
 
-void b_list::check_file(const std::string& file_name, file_findings& findings) {
-    const std::vector<int> terrain = terrain_after_load(file_name);
+namespace {
+
+// The bases the bases' check read, for the units' check after it.
+constexpr std::string_view kept_bases = "BASES records";
+
+}  // namespace
+
+std::vector<base_record> b_list::checked_bases(const std::string& file_name, file_findings& findings) {
+    std::vector<base_record> made_bases;
+    const terrain_after_load terrain(file_name);
     gamefile::LineReader in(file_name);
     if (!in.find_keyword(section.keyword)) {
         findings.note(section.keyword, "the file holds no such section; the game has no bases.");
-        return;
+        return made_bases;
     }
     range_check ranges(section.keyword);
+    // The line and name of the first base read on each hex (x * map_rows + y;
+    // line 0: none yet).
     struct seen {
-        int line;
+        int line = 0;
         std::string name;
     };
-    std::map<std::pair<int, int>, seen> first_on_hex;
+    std::vector<seen> first_on_hex(std::size_t(map_columns * map_rows));
     int records = 0, made = 0, on_sea = 0, shared = 0;
     std::string sea_note, shared_note;
     base fresh;  // scanned into only, so each line starts from the start values
@@ -232,19 +242,23 @@ void b_list::check_file(const std::string& file_name, file_findings& findings) {
                       gamefile::format("%s holds %i of the %i values of a base; the others keep their start values.",
                                        name.c_str(), read, base_fields + 1));
         ++made;
-        const seen here{in.line_number(), name};
-        if (terrain[std::size_t(x * map_rows + y)] == TERRAIN_SEA && on_sea++ == 0)
+        const int at = in.line_number();
+        made_bases.push_back({at, name, x, y});
+        if (terrain.at(x, y) == TERRAIN_SEA && on_sea++ == 0)
             sea_note = gamefile::format(
                 "line %i: %s stands on the sea hex %i,%i; reading a base makes its hex a "
                 "city hex, so the game plays that hex as land from then on",
-                here.line, name.c_str(), x, y);
-        const auto [held, fresh_hex] = first_on_hex.try_emplace({x, y}, here);
-        if (!fresh_hex && shared++ == 0)
+                at, name.c_str(), x, y);
+        seen& first = first_on_hex[std::size_t(x * map_rows + y)];
+        if (first.line == 0) {
+            first = {at, std::move(name)};
+        } else if (shared++ == 0) {
             shared_note = gamefile::format(
                 "lines %i and %i: %s and %s stand on one hex, %i,%i; the base read last "
                 "answers for the hex, and as a save writes the list turned round, the other "
                 "one answers after the next load",
-                held->second.line, here.line, held->second.name.c_str(), name.c_str(), x, y);
+                first.line, at, first.name.c_str(), name.c_str(), x, y);
+        }
     });
     // More would number the supply partitions past the ids a unit in reserve
     // keeps, and each impulse's numbering walks every base once a partition.
@@ -252,7 +266,7 @@ void b_list::check_file(const std::string& file_name, file_findings& findings) {
         ranges.fault(0,
                      gamefile::format("the list holds %i bases, more than the %i hexes of the map", made, max_bases));
     findings.refuse(ranges);
-    if (findings.refused()) return;
+    if (findings.refused()) return made_bases;
     if (records == 0) findings.note(section.keyword, "the list holds no base; the game has no bases.");
     if (on_sea > 0)
         findings.note(
@@ -264,6 +278,17 @@ void b_list::check_file(const std::string& file_name, file_findings& findings) {
                                                                    "before them).",
                                                                    shared)
                                                 : std::string(".")));
+    return made_bases;
+}
+
+void b_list::check_file(const std::string& file_name, file_findings& findings) {
+    gamefile::HeldFile::keep(file_name, kept_bases, checked_bases(file_name, findings));
+}
+
+std::vector<base_record> b_list::bases_in_file(const std::string& file_name) {
+    if (const auto* kept = gamefile::HeldFile::kept<std::vector<base_record>>(file_name, kept_bases)) return *kept;
+    file_findings unsaid;
+    return checked_bases(file_name, unsaid);
 }
 
 void b_list::write(std::ostream& out) const {

@@ -13,6 +13,7 @@
 #include "model/hexmap.h"
 #include "model/hooks.h"
 #include "model/linked_iterator.h"
+#include "model/load_limits.h"
 #include "model/record_fields.h"
 
 struct file_findings;
@@ -143,6 +144,9 @@ public:
     // section is noted, and so are a base off the map or on a sea hex (the
     // reader makes it a city hex), a short line and two bases on one hex.
     static void check_file(const std::string& file_name, file_findings& findings);
+    // The bases the reader makes of the file (those on the map), with their
+    // lines, as the check reads them.
+    static std::vector<base_record> bases_in_file(const std::string& file_name);
     // Asks the map window to draw every base, in list order.
     void draw_on_map() const;
 
@@ -186,6 +190,8 @@ private:
 
     void push(base* b);
     static bool parse_record(const std::string& line, base& b, std::vector<std::string>& problems);
+    // The check, which answers the bases made.
+    static std::vector<base_record> checked_bases(const std::string& file_name, file_findings& findings);
     void reset_base_supply();
     void set_partition_bases(int type, int id);
 };

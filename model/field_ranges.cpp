@@ -8,9 +8,12 @@ range_survey the_survey;
 
 }  // namespace
 
-void set_range_survey(range_survey survey) { the_survey = std::move(survey); }
+void set_range_survey(range_survey survey) {
+    the_survey = std::move(survey);
+    range_check::surveying = bool(the_survey);
+}
 
-void range_check::value(int line, const field_range& range, long long value) {
+void range_check::survey_or_refuse(int line, const field_range& range, long long value) {
     if (the_survey) the_survey(section_, range, value);
     if (range.holds(value)) return;
     fault(line, gamefile::format("%s %lld is outside %i..%i", range.name, value, range.low, range.high));

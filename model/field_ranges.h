@@ -24,7 +24,11 @@ public:
     explicit range_check(std::string_view section) : section_(section) {}
 
     // One number of the file's line `line` (0: of the section as a whole).
-    void value(int line, const field_range& range, long long value);
+    // A number within its range costs a comparison, unless a survey looks.
+    void value(int line, const field_range& range, long long value) {
+        if (!surveying && range.holds(value)) return;
+        survey_or_refuse(line, range, value);
+    }
     // The numbers of one record in the order of its table; a table longer
     // than the values checks the values given.
     void record(int line, std::span<const field_range> table, std::span<const int> values);
@@ -36,8 +40,13 @@ public:
     const std::string& fault() const { return fault_; }
 
 private:
+    friend void set_range_survey(std::function<void(std::string_view, const field_range&, long long)> survey);
+    // True while a survey of the numbers stands.
+    static inline bool surveying = false;
+
     std::string section_;
     std::string fault_;
+    void survey_or_refuse(int line, const field_range& range, long long value);
 };
 
 // A test tool's survey of every number the checks look at (the extents of the

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
-#include <unordered_set>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/gamefile.h"
+#include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/nations.h"
 #include "model/bases.h"
@@ -26,6 +28,7 @@ struct file_line {
 
 std::vector<file_line> lines_of(const std::string& text) {
     std::vector<file_line> lines;
+    lines.reserve(text.size() / 32);
     std::size_t at = 0;
     int number = 1;
     while (at < text.size()) {
@@ -86,6 +89,35 @@ std::string long_line_fault(const list_frame& list, const file_line& l) {
         list.keyword, l.number, l.text.size(), gamefile::line_limit, gamefile::is_blank(rest) ? " of blanks" : "");
 }
 
+// The keywords of the game, looked up by a line's text.
+class keyword_table {
+public:
+    explicit keyword_table(const std::vector<std::string>& keywords) {
+        for (std::size_t i = 0; i < keywords.size(); ++i) {
+            const std::string_view k = keywords[i];
+            if (k.empty()) continue;
+            sorted_.push_back({k, int(i)});
+            longest_ = std::max(longest_, k.size());
+            begins_[static_cast<unsigned char>(k.front())] = true;
+        }
+        std::sort(sorted_.begin(), sorted_.end());
+    }
+    // The keyword's place in the list the table was made of; -1 for a line
+    // that is none. A line longer than every keyword, or that begins as
+    // none does, costs a comparison or two.
+    int find(std::string_view line) const {
+        if (line.empty() || line.size() > longest_ || !begins_[static_cast<unsigned char>(line.front())]) return -1;
+        auto it = std::lower_bound(sorted_.begin(), sorted_.end(), line,
+                                   [](const auto& entry, std::string_view l) { return entry.first < l; });
+        return it != sorted_.end() && it->first == line ? it->second : -1;
+    }
+
+private:
+    std::vector<std::pair<std::string_view, int>> sorted_;
+    std::size_t longest_ = 0;
+    bool begins_[256] = {};
+};
+
 }  // namespace
 
 void file_findings::note(std::string_view section, const std::string& text) {
@@ -126,20 +158,28 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
         return damaged(gamefile::format("line %i holds NUL bytes", line_of_offset(text, nul)));
 
     const std::vector<file_line> lines = lines_of(text);
-    // The keywords looked up by their text, each line once.
-    const std::unordered_set<std::string_view> keyword_set(keywords.begin(), keywords.end());
-    std::size_t longest_keyword = 0;
-    for (const std::string& k : keywords) longest_keyword = std::max(longest_keyword, k.size());
-    auto is_keyword = [&](std::string_view line) {
-        return !line.empty() && line.size() <= longest_keyword && keyword_set.count(line) > 0;
+    const keyword_table table(keywords);
+    auto is_keyword = [&](std::string_view line) { return table.find(line) >= 0; };
+    // Where each keyword stands first (the readers search from the top), by
+    // its place in `keywords`, and the line of a second one (0: none).
+    constexpr std::size_t nowhere = std::string::npos;
+    std::vector<std::size_t> first_of(keywords.size(), nowhere);
+    std::vector<int> again_of(keywords.size(), 0);
+    bool any_keyword = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int k = table.find(lines[i].text);
+        if (k < 0) continue;
+        any_keyword = true;
+        if (first_of[std::size_t(k)] == nowhere)
+            first_of[std::size_t(k)] = i;
+        else if (again_of[std::size_t(k)] == 0)
+            again_of[std::size_t(k)] = lines[i].number;
+    }
+    auto first_at = [&](std::string_view k) {
+        const int at = table.find(k);
+        return at < 0 ? nowhere : first_of[std::size_t(at)];
     };
-    // Where each keyword stands first: the readers search from the top.
-    std::map<std::string_view, std::size_t> first_at;
-    std::map<std::string_view, int> again_at;  // the line of a second one
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (is_keyword(lines[i].text) && !first_at.try_emplace(lines[i].text, i).second)
-            again_at.try_emplace(lines[i].text, lines[i].number);
-    auto found = [&](std::string_view k) { return first_at.count(k) > 0; };
+    auto found = [&](std::string_view k) { return first_at(k) != nowhere; };
 
     // Each list from its keyword to its closing line; what a list that ends
     // with the file holds is read (the file may be cut short in it). One list
@@ -147,12 +187,12 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
     const list_frame* open_at_end = nullptr;
     for (const list_frame& list : game_lists()) {
         if (!found(list.keyword)) continue;
-        const std::size_t from = first_at[list.keyword];
-        const file_line* near_miss = nullptr;
+        const std::size_t from = first_at(list.keyword);
+        const std::string_view closing = list.closing;
         bool closed = false;
         for (std::size_t i = from + 1; i < lines.size(); ++i) {
             const file_line& l = lines[i];
-            if (l.text == list.closing) {
+            if (l.text == closing) {
                 closed = true;
                 break;
             }
@@ -161,12 +201,15 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
                     "%s (line %i) has no closing line %s: the list runs into the %s "
                     "section on line %i",
                     list.keyword, lines[from].number, list.closing, std::string(l.text).c_str(), l.number);
-                if (near_miss)
+                // The first line of the list that was meant as its closing one.
+                const auto near_miss =
+                    std::find_if(lines.begin() + std::ptrdiff_t(from + 1), lines.begin() + std::ptrdiff_t(i),
+                                 [&](const file_line& m) { return looks_like_closing(m.text, closing); });
+                if (near_miss != lines.begin() + std::ptrdiff_t(i))
                     why += gamefile::format(" (line %i reads \"%s\", not \"%s\")", near_miss->number,
                                             std::string(near_miss->text).c_str(), list.closing);
                 return damaged(why);
             }
-            if (!near_miss && looks_like_closing(l.text, list.closing)) near_miss = &l;
             if (std::string why = long_line_fault(list, l); !why.empty()) return damaged(why);
         }
         if (!closed) open_at_end = &list;
@@ -175,7 +218,7 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
     // A grid is its 46 rows after the keyword.
     for (const char* keyword : grid_keywords) {
         if (!found(keyword)) continue;
-        const std::size_t from = first_at[keyword];
+        const std::size_t from = first_at(keyword);
         const std::size_t rows = std::min<std::size_t>(lines.size() - from - 1, map_rows);
         // A grid short of rows would take the next section's lines as its own.
         for (std::size_t row = 0; row < rows; ++row)
@@ -190,10 +233,10 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
                                             lines[from].number, rows, map_rows));
     }
     // Every game holds its general data and its nations.
-    for (const char* needed : {"GDATA", "NATIONS"}) {
+    for (const char* needed : {general_data::gdata_keyword, n_list::section.keyword}) {
         if (found(needed)) continue;
         if (text.empty()) return findings.refuse(gamefile::format("%s is empty: it holds no game", path.c_str()));
-        if (first_at.empty()) {
+        if (!any_keyword) {
             // Lines that end in a carriage return alone read as one line.
             if (text.find('\n') == std::string::npos && text.find('\r') != std::string::npos)
                 return findings.refuse(
@@ -211,26 +254,29 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
         // On a game loaded before, a file without its general data loads:
         // its reader says the section is not found, and the calendar, the
         // weather and the end of the game stay those of the game before.
-        if (std::string_view(needed) == "GDATA" && nations.first() && text.back() == '\n') {
+        if (std::string_view(needed) == general_data::gdata_keyword && nations.first() && text.back() == '\n') {
             findings.note(needed,
                           "the file holds no such section; the side to move, the calendar, the weather, the "
                           "end of the game and the dice delay keep what the game before had.");
             continue;
         }
         // The section the file ends with: a save cut there lacks the rest.
-        auto last_section = std::max_element(first_at.begin(), first_at.end(),
-                                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        std::size_t last_section = 0;
+        for (std::size_t k = 0; k < keywords.size(); ++k)
+            if (first_of[k] != nowhere && (first_of[last_section] == nowhere || first_of[k] > first_of[last_section]))
+                last_section = k;
         return findings.refuse(
             gamefile::format("%s holds no %s section, which every game holds: it ends on line %i, "
                              "after its %s section, and may be cut short",
-                             path.c_str(), needed, last, std::string(last_section->first).c_str()));
+                             path.c_str(), needed, last, keywords[last_section].c_str()));
     }
     // A section written twice is read from its first place; the game never
     // writes one twice.
-    for (const std::string& k : keywords)
-        if (again_at.count(k))
-            findings.note(k, gamefile::format("the section stands on line %i and again on line %i; the first is read.",
-                                              lines[first_at[k]].number, again_at[k]));
+    for (std::size_t k = 0; k < keywords.size(); ++k)
+        if (again_of[k] > 0)
+            findings.note(keywords[k],
+                          gamefile::format("the section stands on line %i and again on line %i; the first is read.",
+                                           lines[first_of[k]].number, again_of[k]));
     // A file may leave sections out, and the game keeps what it had for
     // them; but a file that ends in the middle of a list or a line, with
     // sections missing, was cut short: what it lacks was lost, not left out.

@@ -37,6 +37,12 @@ field_slot traced(short& v, const char* name, int width) { return {v, width, {na
 
 }  // namespace
 
+std::vector<std::string> game_options::keywords() {
+    std::vector<std::string> out;
+    for (const menu_section& m : menu_sections) out.emplace_back(m.keyword);
+    return out;
+}
+
 std::vector<field_slot> game_options::fields(int section, game_options& o) {
     // clang-format off
     switch (section) {

@@ -97,6 +97,8 @@ public:
     // ids and hexes are 16-bit values). The first missing section is noted
     // with the sections it leaves unread.
     static void check_file(const std::string& file_name, file_findings& findings);
+    // The keywords of its sections, in the order of the file.
+    static std::vector<std::string> keywords();
 
 private:
     static constexpr int sections = 5;

@@ -71,15 +71,21 @@ bool read_whole_file(const std::string& path, std::string& text) {
         ::close(fd);
         return false;
     }
-    text.reserve(std::size_t(st.st_size));
-    char block[65536];
+    // Read straight into the text: its size as the file's, and room for a
+    // file that grows while it is read, up to what a game file holds.
+    std::size_t size = 0;
+    text.resize(std::size_t(st.st_size) + 1);
     for (;;) {
-        ssize_t n = ::read(fd, block, sizeof block);
+        if (size == text.size()) {
+            if (size > std::size_t(file_size_limit)) break;  // grown while read
+            text.resize(std::min(2 * size, std::size_t(file_size_limit) + 1));
+        }
+        ssize_t n = ::read(fd, text.data() + size, text.size() - size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;  // the end, or a file that cannot be read: what was read stands
-        text.append(block, std::size_t(n));
-        if (text.size() > std::size_t(file_size_limit)) break;  // grown while read
+        size += std::size_t(n);
     }
+    text.resize(size);
     ::close(fd);
     // A byte order mark that an editor put in front is read as nothing.
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
@@ -120,26 +126,78 @@ namespace {
 // No keyword of the game is longer.
 constexpr std::size_t keyword_length_limit = 24;
 
+// Every keyword of the game begins with a capital letter: the lines a hold
+// indexes for the searches of one.
+bool begins_as_keyword(std::string_view line) { return !line.empty() && line.front() >= 'A' && line.front() <= 'Z'; }
+
 }  // namespace
+
+namespace {
+
+// The order of the index: by length, then by the characters.
+bool shorter_or_before(std::string_view a, std::string_view b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+}  // namespace
+
+void HeldFile::index() const {
+    // One search through the whole text, as a reader's from the top reads
+    // it, taking a view only of the lines that can be keywords: a line of at
+    // most the keyword's length that begins as one, or such a last part of a
+    // longer line than a reader reads at once. The reader reads that one
+    // alone from where it starts, as its search would reach it.
+    const std::string& text = own_;
+    LineReader r;
+    r.text_ = &text;
+    r.open_ = true;
+    const std::size_t limit = std::size_t(line_limit);
+    std::size_t at = 0;
+    int line = 1;
+    LineReader::scan_position last{};  // where the last line's last part starts
+    while (at < text.size()) {
+        const std::size_t lf = text.find('\n', at);
+        const std::size_t stop = lf == std::string::npos ? text.size() : lf;
+        const std::size_t content = lf != std::string::npos && stop > at && text[stop - 1] == '\r' ? stop - 1 : stop;
+        const std::size_t length = content - at;
+        // A longer line is read in parts of the limit; its last part starts here.
+        const bool parted = length > limit;
+        const std::size_t last_part = parted ? at + limit * ((length - 1) / limit) : at;
+        last = {};
+        last.pos = last_part;
+        last.next_line = line;
+        last.continues = parted;
+        if (content - last_part <= keyword_length_limit &&
+            begins_as_keyword({text.data() + last_part, content - last_part})) {
+            r.at_ = last;
+            const std::string_view view = r.next_view(line_limit);
+            first_lines_.push_back({view, r.at_});
+        }
+        if (lf == std::string::npos) break;
+        at = lf + 1;
+        ++line;
+    }
+    // The end a search that finds nothing reaches: the last line read, then
+    // the empty read.
+    r.at_ = last;
+    while (!r.at_.end) r.next_view(line_limit);
+    not_found_ = r.at_;
+    // Each text at its first place.
+    std::stable_sort(first_lines_.begin(), first_lines_.end(),
+                     [](const first_line& a, const first_line& b) { return shorter_or_before(a.text, b.text); });
+    first_lines_.erase(std::unique(first_lines_.begin(), first_lines_.end(),
+                                   [](const first_line& a, const first_line& b) { return a.text == b.text; }),
+                       first_lines_.end());
+    indexed_ = true;
+}
 
 const HeldFile::search_end& HeldFile::searched(std::string_view keyword) const {
     const HeldFile& source = *source_;
-    if (!source.indexed_) {
-        // One search through the whole text, as a reader's from the top
-        // reads it.
-        LineReader r;
-        r.text_ = &source.own_;
-        r.open_ = true;
-        while (!r.at_.end) {
-            const std::string_view line = r.next_view(line_limit);
-            if (!line.empty() && line.size() <= keyword_length_limit)
-                source.first_lines_.try_emplace(std::string(line), r.at_);
-        }
-        source.not_found_ = r.at_;
-        source.indexed_ = true;
-    }
-    auto it = source.first_lines_.find(keyword);
-    return it == source.first_lines_.end() ? source.not_found_ : it->second;
+    if (!source.indexed_) source.index();
+    const std::vector<first_line>& lines = source.first_lines_;
+    auto it = std::lower_bound(lines.begin(), lines.end(), keyword,
+                               [](const first_line& a, std::string_view k) { return shorter_or_before(a.text, k); });
+    return it == lines.end() || it->text != keyword ? source.not_found_ : it->end;
 }
 
 LineReader::LineReader(const std::string& path) { open(path); }
@@ -221,7 +279,7 @@ std::string LineReader::read_line(int limit) { return std::string(next_view(limi
 bool LineReader::find_keyword(std::string_view keyword) {
     // From the top of a held text, the hold knows where the search ends.
     if (hold_ && open_ && at_.pos == 0 && at_.next_line == 1 && !at_.continues && !at_.end &&
-        keyword.size() <= keyword_length_limit && !keyword.empty()) {
+        keyword.size() <= keyword_length_limit && begins_as_keyword(keyword)) {
         const HeldFile::search_end& e = hold_->searched(keyword);
         at_ = e;
         return &e != &hold_->source_->not_found_;
@@ -233,12 +291,14 @@ bool LineReader::find_keyword(std::string_view keyword) {
 }
 
 bool LineReader::read_list(std::string_view closing, const std::function<void(const std::string&)>& record, int limit) {
+    std::string line;  // one buffer for every line of the list
     while (!at_.end) {
         bool was_consumed = at_.pos >= size();
         std::string_view view = next_view(limit);
         if (was_consumed) break;  // the empty read at the end
         if (view == closing) return true;
-        record(std::string(view));
+        line.assign(view);
+        record(line);
     }
     return false;
 }

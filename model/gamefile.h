@@ -3,12 +3,14 @@
 // (*.vhx) are the same format: named sections of text lines.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gamefile {
 
@@ -46,6 +48,9 @@ public:
     // characters; the rest of a longer line is the next line. Reading past the
     // end yields an empty line and sets the end state.
     std::string read_line(int limit = line_limit);
+    // The same line as a view into the text, which stands as long as the
+    // reader (or the hold whose text it reads) does.
+    std::string_view read_view(int limit = line_limit) { return next_view(limit); }
 
     // The number of the file's line (from 1) that the last line read came
     // from; the parts of a long line share their line's number. 0 before the
@@ -111,6 +116,22 @@ public:
     // The innermost hold of the path, or null.
     static const HeldFile* holding(const std::string& path);
 
+    // What one check read of the held text that a later one takes too (the
+    // records of a list), kept by name while the hold that read the text
+    // stands; nothing is kept without a hold of the path.
+    template <typename T>
+    static void keep(const std::string& path, std::string_view name, T value) {
+        if (const HeldFile* h = holding(path)) h->source_->kept_.insert_or_assign(std::string(name), std::move(value));
+    }
+    // What was kept by the name, if it is a T.
+    template <typename T>
+    static const T* kept(const std::string& path, std::string_view name) {
+        const HeldFile* h = holding(path);
+        if (!h) return nullptr;
+        auto it = h->source_->kept_.find(name);
+        return it == h->source_->kept_.end() ? nullptr : std::any_cast<T>(&it->second);
+    }
+
 private:
     friend class LineReader;
     // Where a reader from the top stands once its keyword search ends: the
@@ -120,8 +141,17 @@ private:
     // first place, made at the first search, and the end of a search that
     // finds nothing: every reader of the text searches from the top.
     const search_end& searched(std::string_view keyword) const;
-    mutable std::map<std::string, search_end, std::less<>> first_lines_;
+    void index() const;
+    struct first_line {
+        std::string_view text;  // within the text of the hold that read it
+        search_end end;
+    };
+    // Each line that can be a keyword (short enough, beginning with a
+    // capital letter as every keyword does) at its first place, by length
+    // and text.
+    mutable std::vector<first_line> first_lines_;
     mutable search_end not_found_{};
+    mutable std::map<std::string, std::any, std::less<>> kept_;
     mutable bool indexed_ = false;
     const HeldFile* source_ = this;  // the hold that read the text
     std::string path_;

@@ -109,9 +109,7 @@ constexpr field_range aws_range{"AWS level", side_level_floor, side_level_ceilin
 constexpr field_range rockets_range{"ROCKETS level", side_level_floor, side_level_ceiling};
 constexpr field_range aa_radar_range{"AA-Radar level", aa_radar_level_floor, side_level_ceiling};
 
-int raised(int level, int points, const field_range& range) {
-    return held_sum(level, points, range.low, range.high);
-}
+int raised(int level, int points, const field_range& range) { return held_sum(level, points, range.low, range.high); }
 
 }  // namespace
 
@@ -329,25 +327,26 @@ struct general_lines {
 
 void general_data::check_file(const std::string& file_name, file_findings& findings) {
     gamefile::LineReader in(file_name);
-    if (!in.find_keyword("GDATA")) return;  // the file is no game file: the frame says so
+    if (!in.find_keyword(gdata_keyword)) return;  // the file is no game file: the frame says so
     const std::string line = in.read_line();
     general_data scratch;
-    range_check ranges("GDATA");
+    range_check ranges(gdata_keyword);
     const int n = check_line(ranges, in.line_number(), line, general_lines::gdata(scratch), line_form::packed);
     findings.refuse(ranges);
     if (n < gdata_fields)
-        findings.note("GDATA", gamefile::format("line %i holds %i of its %i values; the others keep what they had "
-                                                "(the calendar, the weather, the end of the game, the dice delay).",
-                                                in.line_number(), n, gdata_fields));
+        findings.note(gdata_keyword,
+                      gamefile::format("line %i holds %i of its %i values; the others keep what they had "
+                                       "(the calendar, the weather, the end of the game, the dice delay).",
+                                       in.line_number(), n, gdata_fields));
     if (findings.refused()) return;
 
     in.rewind();
-    if (!in.find_keyword("ADATA")) {
-        findings.note("ADATA",
+    if (!in.find_keyword(adata_keyword)) {
+        findings.note(adata_keyword,
                       "the file holds no such section; the game keeps both sides' levels, chances and "
                       "invasion flags of the game before.");
     } else {
-        range_check adata("ADATA");
+        range_check adata(adata_keyword);
         side_data side;
         int lines = 0;
         for (; lines < 2; ++lines) {
@@ -356,7 +355,7 @@ void general_data::check_file(const std::string& file_name, file_findings& findi
             check_line(adata, in.line_number(), line, general_lines::adata(side), line_form::packed);
         }
         findings.refuse(adata);
-        note_cut_table(findings, "ADATA", lines, 2);
+        note_cut_table(findings, adata_keyword, lines, 2);
     }
     if (findings.refused()) return;
     check_tables(in, findings);
@@ -376,7 +375,7 @@ bool general_data::read(const std::string& file_name) {
     clear_impulse_flags();
     bool found = false;
     gamefile::LineReader in;
-    if (open_section(in, file_name, "GDATA")) {
+    if (open_section(in, file_name, gdata_keyword)) {
         found = true;
         // A value outside its range is an index the game cannot use: that
         // field keeps what it had.
@@ -398,7 +397,7 @@ bool general_data::read(const std::string& file_name) {
 
 bool general_data::read_adata(const std::string& file_name) {
     gamefile::LineReader in;
-    if (!open_section(in, file_name, "ADATA")) return false;
+    if (!open_section(in, file_name, adata_keyword)) return false;
     for (side_data& s : sides_) read_fields(in.read_line(), general_lines::adata(s), line_form::packed);
     return true;
 }
@@ -417,13 +416,13 @@ void general_data::write(std::ostream& out) const {
 
 void general_data::write_gdata(std::ostream& out) const {
     gamefile::Writer w(out);
-    w.keyword_b("GDATA");
+    w.keyword_b(gdata_keyword);
     // The tables read the members only.
     w.line(line_of(general_lines::gdata(const_cast<general_data&>(*this)), line_form::packed));
 }
 
 void general_data::write_adata(std::ostream& out) const {
     gamefile::Writer w(out);
-    w.keyword_b("ADATA");
+    w.keyword_b(adata_keyword);
     for (side_data s : sides_) w.line(line_of(general_lines::adata(s), line_form::packed));
 }

@@ -285,6 +285,12 @@ public:
     static bool read_impulse_table(const std::string& file_name);
     static bool read_initiative_table(const std::string& file_name);
     static const char* weather_keyword(int zone);
+    // The general data's two sections.
+    static constexpr const char* gdata_keyword = "GDATA";
+    static constexpr const char* adata_keyword = "ADATA";
+    // The keywords of its sections and of the rule tables, in the order of
+    // the file.
+    static std::vector<std::string> keywords();
 
 private:
     friend struct general_lines;  // the numbers of the "GDATA" and "ADATA" lines (model/general_data.cpp)

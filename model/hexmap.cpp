@@ -612,6 +612,16 @@ int scan_grid(gamefile::LineReader& in, const std::function<void(int x, int y, i
     return y;
 }
 
+grid_rows::grid_rows(const std::string& file_name, const char* keyword) : in_(file_name) {
+    if (!in_.find_keyword(keyword)) return;
+    found_ = true;
+    rows_.reserve(std::size_t(map_rows));
+    while (int(rows_.size()) < map_rows && !in_.all_read()) {
+        const std::string_view text = in_.read_view(gamefile::grid_line_limit);
+        rows_.push_back({text, in_.line_number(), in_.last_was_cut()});
+    }
+}
+
 bool hex_map::read_map(const std::string& file_name) {
     read_terrain(file_name);
     read_rivers(file_name);
@@ -752,8 +762,8 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
         for (const hex_cell& c : column)
             fresh = fresh && c.terrain == 0 && c.owner == 0 && c.controller == 0 && c.weather_zone == 0 && c.fort == 0;
     for (const grid_section& g : grids) {
-        in.rewind();
-        if (!in.find_keyword(g.keyword)) {
+        const grid_rows grid(file_name, g.keyword);
+        if (!grid.found()) {
             findings.note(g.keyword,
                           fresh
                               ? gamefile::format("the file holds no such section, and no game was loaded before it: "
@@ -767,30 +777,44 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
         const field_slot slot = g.slot(scratch);
         const field_range& range = slot.range();
         short_lines shorter;
-        scan_grid(
-            in,
-            [&](int x, int y, int read) {
+        for (int y = 0; y < int(grid.rows().size()); ++y) {
+            const grid_rows::row& row = grid.rows()[std::size_t(y)];
+            int values = 0;
+            for (int x = 0; x < map_columns; ++x) {
+                int read = 0;
+                if (!grid.value(x, y, read)) continue;
+                ++values;
                 const int v = slot.held(read);
-                if (range.holds(v) && !g.in_gap(v)) return ranges.value(in.line_number(), range, v);
-                ranges.fault(in.line_number(),
+                if (range.holds(v) && !g.in_gap(v)) {
+                    ranges.value(row.line, range, v);
+                    continue;
+                }
+                ranges.fault(row.line,
                              gamefile::format(
                                  "the hex %i,%i holds the %s %i, outside %s", x, y, range.name, v,
                                  g.allowed ? g.allowed : gamefile::format("%i..%i", range.low, range.high).c_str()));
-            },
-            [&](int y, int values) {
-                if (in.last_was_cut())
-                    findings.note(g.keyword, gamefile::format("row %i (line %i) is longer than %i characters; the rest "
-                                                              "is read as the next row.",
-                                                              y, in.line_number(), gamefile::grid_line_limit));
-                if (values < map_columns)
-                    shorter.add([&] {
-                        return gamefile::format("row %i (line %i) holds %i of its %i values", y, in.line_number(),
-                                                values, map_columns);
-                    });
-            });
+            }
+            if (row.cut)
+                findings.note(g.keyword, gamefile::format("row %i (line %i) is longer than %i characters; the rest "
+                                                          "is read as the next row.",
+                                                          y, row.line, gamefile::grid_line_limit));
+            if (values < map_columns)
+                shorter.add([&] {
+                    return gamefile::format("row %i (line %i) holds %i of its %i values", y, row.line, values,
+                                            map_columns);
+                });
+        }
         shorter.note(findings, g.keyword, "the others keep what the hexes had.");
         findings.refuse(ranges);
     }
+}
+
+std::vector<std::string> hex_map::keywords() {
+    std::vector<std::string> out;
+    for (const list_frame& list : {terrain_section, river_section, axis_forts_section, russian_forts_section})
+        out.emplace_back(list.keyword);
+    out.insert(out.end(), std::begin(grid_keywords), std::end(grid_keywords));
+    return out;
 }
 
 void hex_map::write_map(std::ostream& out) const {

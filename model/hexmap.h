@@ -9,14 +9,14 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "model/gamefile.h"
 #include "model/record_fields.h"
 
 class base;
 struct file_findings;
-namespace gamefile {
-class LineReader;
-}
 
 constexpr int map_columns = 51;  // x 0..50; column 50 does not exist on odd rows
 constexpr int map_rows = 46;     // y 0..45
@@ -40,6 +40,37 @@ inline constexpr const char* grid_keywords[] = {"HEXTERRAIN", "HEXOWNER", "HEXOC
 // than map_rows when the file ends first.
 int scan_grid(gamefile::LineReader& in, const std::function<void(int x, int y, int v)>& value,
               const std::function<void(int y, int values)>& row_read = nullptr);
+
+// The rows of a grid section as `scan_grid` reads them, for a check that
+// asks the values of a few hexes without scanning every one, or that says
+// which row a value stands on.
+class grid_rows {
+public:
+    struct row {
+        std::string_view text;
+        int line;  // the file's line (from 1)
+        bool cut;  // the line is longer than a row is read: its rest is the next row
+    };
+    // The rows of the grid `keyword` of the file; none when it has no such
+    // section.
+    grid_rows(const std::string& file_name, const char* keyword);
+    grid_rows(const grid_rows&) = delete;
+    grid_rows& operator=(const grid_rows&) = delete;
+
+    bool found() const { return found_; }
+    const std::vector<row>& rows() const { return rows_; }
+    // The value `scan_grid` visits for the hex x,y on the grid; false when
+    // it visits none (a row short of it, or missing).
+    bool value(int x, int y, int& v) const {
+        if (!on_grid(x, y) || std::size_t(y) >= rows_.size()) return false;
+        return gamefile::Fields::integer_at(rows_[std::size_t(y)].text, std::size_t(3 * x), v);
+    }
+
+private:
+    gamefile::LineReader in_;  // the text the rows view
+    bool found_ = false;
+    std::vector<row> rows_;
+};
 
 // Terrain codes the rules name.
 constexpr int TERRAIN_CITY = 0;
@@ -227,6 +258,8 @@ public:
     // are read over this one's. A missing section is noted with what the map
     // keeps instead, a list longer than its table with what is kept of it.
     void check_file(const std::string& file_name, file_findings& findings) const;
+    // The keywords of its sections, in the order of the file.
+    static std::vector<std::string> keywords();
     void write_map(std::ostream& out) const;
 
     // The map's list sections.

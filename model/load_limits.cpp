@@ -1,14 +1,19 @@
 #include "model/load_limits.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
+#include "model/bases.h"
 #include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/hexmap.h"
 #include "model/nations.h"
 #include "model/unit.h"
+#include "model/unit_list.h"
 
 int load_world::alliance(int nation) const {
     auto it = alliance_of.find(nation);
@@ -16,8 +21,14 @@ int load_world::alliance(int nation) const {
 }
 
 int load_world::controller(int x, int y) const {
-    auto it = controller_of.find({x, y});
-    return it == controller_of.end() ? NO_NATION : it->second;
+    if (!on_grid(x, y) || controller_of_.empty()) return NO_NATION;
+    return controller_of_[std::size_t(x * map_rows + y)];
+}
+
+void load_world::set_controller(int x, int y, int nation) {
+    if (!on_grid(x, y)) return;
+    if (controller_of_.empty()) controller_of_.assign(std::size_t(map_columns * map_rows), NO_NATION);
+    controller_of_[std::size_t(x * map_rows + y)] = static_cast<unsigned char>(nation);
 }
 
 namespace {
@@ -56,6 +67,42 @@ std::string hex_taken_on_load(const unit_record& u, const load_world& world) {
     return {};
 }
 
+// Values by a key nearly always within 0..size-1 (a hex of the grid, a unit
+// id): a vector for those, a tree for the others a damaged file may hold.
+template <typename T>
+class keyed {
+public:
+    explicit keyed(int size) : dense_(std::size_t(size)) {}
+    T& operator[](long long key) {
+        return key >= 0 && key < static_cast<long long>(dense_.size()) ? dense_[std::size_t(key)] : sparse_[key];
+    }
+    // The value of the key, or a T{} when none was set.
+    T at(long long key) const {
+        if (key >= 0 && key < static_cast<long long>(dense_.size())) return dense_[std::size_t(key)];
+        auto it = sparse_.find(key);
+        return it == sparse_.end() ? T{} : it->second;
+    }
+
+private:
+    std::vector<T> dense_;
+    std::map<long long, T> sparse_;
+};
+
+// One past the largest id the units name (by `of`), at most the ids a list
+// holds: the keys a vector takes.
+int ids_named(const std::vector<unit_record>& units, int unit_record::*of) {
+    int most = -1;
+    for (const unit_record& u : units)
+        if (u.*of < max_unit_records) most = std::max(most, u.*of);
+    return most + 1;
+}
+
+// A hex as a key: its place on the grid, or a negative key of its own off it.
+long long hex_key(int x, int y) {
+    if (on_grid(x, y)) return static_cast<long long>(x) * map_rows + y;
+    return -1 - ((static_cast<long long>(std::uint32_t(x)) << 32) | std::uint32_t(y));
+}
+
 // The counts of the bounds, each refused past its most with the hex or the
 // transport that holds too many: the section and the reason, or no reason.
 struct fault {
@@ -65,78 +112,76 @@ struct fault {
 
 fault bound_fault(const std::vector<unit_record>& units, const std::vector<base_record>& bases,
                   const load_world& world) {
-    std::map<std::pair<int, int>, int> on_hex;
-    std::map<int, int> aboard;
+    keyed<unsigned char> on_hex(map_columns * map_rows);  // refused past a few
+    keyed<int> aboard(ids_named(units, &unit_record::order));
     int on_map = 0;
     for (const unit_record& u : units) {
         if (!is_real(u)) continue;
         if (std::string taken = hex_taken_on_load(u, world); !taken.empty()) return {"UNITS", taken};
         if (u.status == ON_MAP && is_land_or_air(u)) {
             ++on_map;
-            if (++on_hex[{u.x, u.y}] > most_units_on_a_hex)
+            if (const int here = ++on_hex[hex_key(u.x, u.y)]; here > most_units_on_a_hex)
                 return {"UNITS",
                         gamefile::format("line %i: %i units stand on the hex %i,%i; the most a hex holds is %i", u.line,
-                                         on_hex[{u.x, u.y}], u.x, u.y, most_units_on_a_hex)};
+                                         here, u.x, u.y, most_units_on_a_hex)};
         }
-        if (is_at_sea(u) && ++aboard[u.order] > most_units_on_a_transport)
+        if (!is_at_sea(u)) continue;
+        if (const int carried = ++aboard[u.order]; carried > most_units_on_a_transport)
             return {"UNITS", gamefile::format("line %i: %i units are at sea on the transport id %i; the most a "
                                               "transport carries is %i",
-                                              u.line, aboard[u.order], u.order, most_units_on_a_transport)};
+                                              u.line, carried, u.order, most_units_on_a_transport)};
     }
     if (on_map > most_units_on_the_map)
         return {"UNITS", gamefile::format("%i land and air units stand on the map; the most the map holds is %i",
                                           on_map, most_units_on_the_map)};
-    std::map<std::pair<int, int>, const base_record*> base_on_hex;
-    for (const base_record& b : bases) {
-        auto [held, fresh] = base_on_hex.try_emplace({b.x, b.y}, &b);
-        if (!fresh)
-            return {"BASES", gamefile::format("lines %i and %i: %s and %s stand on the hex %i,%i; the most a hex "
-                                              "holds is %i base",
-                                              held->second->line, b.line, held->second->name.c_str(), b.name.c_str(),
-                                              b.x, b.y, most_bases_on_a_hex)};
+    // The first base on each hex, as its place in the list from 1.
+    keyed<int> base_on_hex(map_columns * map_rows);
+    for (std::size_t i = 0; i < bases.size(); ++i) {
+        const base_record& b = bases[i];
+        int& held = base_on_hex[hex_key(b.x, b.y)];
+        if (held == 0) {
+            held = int(i) + 1;
+            continue;
+        }
+        const base_record& first = bases[std::size_t(held - 1)];
+        return {"BASES", gamefile::format("lines %i and %i: %s and %s stand on the hex %i,%i; the most a hex "
+                                          "holds is %i base",
+                                          first.line, b.line, first.name.c_str(), b.name.c_str(), b.x, b.y,
+                                          most_bases_on_a_hex)};
     }
     return {};
 }
 
 // The records the game never writes and plays on from, one note each.
 void note_records(const std::vector<unit_record>& units, file_findings& findings) {
-    std::map<int, const unit_record*> by_id;
-    for (const unit_record& u : units)
-        if (is_real(u)) by_id.try_emplace(u.id, &u);
+    keyed<const unit_record*> by_id(ids_named(units, &unit_record::id));
+    bool any_at_sea = false;
+    for (const unit_record& u : units) {
+        if (!is_real(u)) continue;
+        const unit_record*& first = by_id[u.id];
+        if (!first) first = &u;
+        any_at_sea = any_at_sea || is_at_sea(u);
+    }
+    if (!any_at_sea) return;
     auto note = [&](const unit_record& u, const std::string& text) {
         findings.note("UNITS", gamefile::format("line %i: %s %s", u.line, who(u).c_str(), text.c_str()));
     };
     std::set<int> in_a_ring;
     for (const unit_record& u : units) {
         if (!is_real(u) || !is_at_sea(u)) continue;
-        auto carrier = by_id.find(u.order);
+        const unit_record* carrier = by_id.at(u.order);
         if (u.order == u.id) {
             note(u, "is at sea on itself; it stays at sea, out of play.");
-        } else if (carrier != by_id.end() && is_at_sea(*carrier->second) && carrier->second->order == u.id) {
-            if (in_a_ring.insert(u.id).second && in_a_ring.insert(carrier->second->id).second)
+        } else if (carrier && is_at_sea(*carrier) && carrier->order == u.id) {
+            if (in_a_ring.insert(u.id).second && in_a_ring.insert(carrier->id).second)
                 note(u, gamefile::format("and %s are at sea, each on the other; they stay at sea, out of play.",
-                                         who(*carrier->second).c_str()));
-        } else if (carrier != by_id.end() && carrier->second->type == TRANSPORT && carrier->second->status != ON_MAP &&
-                   !is_at_sea(*carrier->second)) {
+                                         who(*carrier).c_str()));
+        } else if (carrier && carrier->type == TRANSPORT && carrier->status != ON_MAP && !is_at_sea(*carrier)) {
             note(u, gamefile::format("is at sea on %s, which is %s; it stays at sea until the transport is back on "
                                      "the map.",
-                                     who(*carrier->second).c_str(), unit_status_name(carrier->second->status).c_str()));
+                                     who(*carrier).c_str(), unit_status_name(carrier->status).c_str()));
         }
     }
-}
-
-// The "BASES" records on the map: a name, then the hex.
-std::vector<base_record> scan_bases(gamefile::LineReader& in) {
-    std::vector<base_record> found;
-    if (!in.find_keyword("BASES")) return found;
-    in.read_list("ENDBASES", [&](const std::string& line) {
-        base_record r;
-        r.line = in.line_number();
-        gamefile::Fields f(line);
-        if (!f.word(r.name) || !f.integer(r.x) || !f.integer(r.y) || !is_map_hex(r.x, r.y)) return;
-        found.push_back(r);
-    });
-    return found;
 }
 
 }  // namespace
@@ -152,21 +197,14 @@ void check_load_limits(const std::vector<unit_record>& units, const std::vector<
     note_records(units, findings);
 }
 
-void check_load_limits(const std::string& path, const std::vector<unit_record>& units,
-                       const std::map<int, int>& alliance_of, file_findings& findings) {
-    gamefile::LineReader in(path);
-    if (!in.is_open()) return;
-    const std::vector<base_record> bases = scan_bases(in);
+void check_load_limits(const std::string& path, const std::vector<unit_record>& units, std::map<int, int> alliance_of,
+                       file_findings& findings) {
+    const std::vector<base_record> bases = b_list::bases_in_file(path);
     load_world world;
-    world.alliance_of = alliance_of;
-    in.rewind();
+    world.alliance_of = std::move(alliance_of);
     // The controllers of the hexes a unit stands on are all the check asks for.
-    std::vector<bool> asked(std::size_t(map_columns * map_rows));
+    const grid_rows controllers(path, "HEXOCC");
     for (const unit_record& u : units)
-        if (on_grid(u.x, u.y)) asked[std::size_t(u.x * map_rows + u.y)] = true;
-    if (in.find_keyword("HEXOCC"))
-        scan_grid(in, [&](int x, int y, int v) {
-            if (asked[std::size_t(x * map_rows + y)]) world.controller_of[{x, y}] = v & 0xFF;
-        });
+        if (int v = 0; controllers.value(u.x, u.y, v)) world.set_controller(u.x, u.y, v & 0xFF);
     check_load_limits(units, bases, world, findings);
 }

@@ -39,9 +39,14 @@ struct base_record {
 // of its "HEXOCC" (30 where the file gives none).
 struct load_world {
     std::map<int, int> alliance_of;
-    std::map<std::pair<int, int>, int> controller_of;
     int alliance(int nation) const;
     int controller(int x, int y) const;
+    // The controller of a hex of the grid, a byte as the map holds it.
+    void set_controller(int x, int y, int nation);
+
+private:
+    // By hex, x * map_rows + y.
+    std::vector<unsigned char> controller_of_;
 };
 
 // The figures: ten impulses of the computer playing New (Poland) from Jul/Aug
@@ -71,7 +76,8 @@ void check_load_limits(const std::vector<unit_record>& units, const std::vector<
                        const load_world& world, file_findings& findings);
 
 // The same for a game file: its units as the check of its "UNITS" read them
-// and the alliance code of each nation of its "NATIONS", its "BASES" and
-// "HEXOCC" as the readers read them.
-void check_load_limits(const std::string& path, const std::vector<unit_record>& units,
-                       const std::map<int, int>& alliance_of, file_findings& findings);
+// and the alliance code of each nation of its "NATIONS", its bases as the
+// check of its "BASES" reads them and its "HEXOCC" as the map's reader reads
+// it.
+void check_load_limits(const std::string& path, const std::vector<unit_record>& units, std::map<int, int> alliance_of,
+                       file_findings& findings);

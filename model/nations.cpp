@@ -109,18 +109,30 @@ bool n_list::read(const std::string& file_name) {
     return true;
 }
 
-void n_list::check_file(const std::string& file_name, file_findings& findings) {
+namespace {
+
+// The alliances the nations' check read, for the units' check after it.
+constexpr std::string_view kept_alliances = "NATIONS alliances";
+
+// The check of the list, which answers the alliance code of each nation id
+// as the loaded list would answer it.
+std::map<int, int> checked_nations(const std::string& file_name, file_findings& findings) {
+    const list_frame& section = n_list::section;
+    std::map<int, int> alliance_of;
     gamefile::LineReader in(file_name);
-    if (!in.find_keyword(section.keyword)) return;  // the file is no game file: the frame says so
+    if (!in.find_keyword(section.keyword)) return alliance_of;  // the file is no game file: the frame says so
     range_check ranges(section.keyword);
     std::map<int, int> line_of_id;
     int records = 0;
     line_notes notes(section.keyword, findings);
+    // The list holds the lines in reverse, and a lookup takes the first
+    // record of an id: the last line of the id.
     in.read_list(section.closing, [&](const std::string& line) {
         ++records;
         nation r;
         int v[nation_fields];
         const int read = scan_record(line, r, v);
+        alliance_of[v[0]] = v[1];
         check_fields(ranges, in.line_number(), nation_fields_of(r), v, read - 2);
         const int id = v[0];
         if (!ranges.ok()) return;
@@ -140,21 +152,19 @@ void n_list::check_file(const std::string& file_name, file_findings& findings) {
     if (line_of_id.empty() && ranges.ok())
         ranges.fault(0, records == 0 ? "the list holds no nation" : "the list holds no nation of an id of its own");
     findings.refuse(ranges);
+    return alliance_of;
+}
+
+}  // namespace
+
+void n_list::check_file(const std::string& file_name, file_findings& findings) {
+    gamefile::HeldFile::keep(file_name, kept_alliances, checked_nations(file_name, findings));
 }
 
 std::map<int, int> n_list::alliances_in_file(const std::string& file_name) {
-    std::map<int, int> alliance_of;
-    gamefile::LineReader in(file_name);
-    if (!in.find_keyword(section.keyword)) return alliance_of;
-    // The list holds the lines in reverse, and a lookup takes the first
-    // record of an id: the last line of the id.
-    in.read_list(section.closing, [&](const std::string& line) {
-        nation r;
-        int v[nation_fields];
-        scan_record(line, r, v);
-        alliance_of[v[0]] = v[1];
-    });
-    return alliance_of;
+    if (const auto* kept = gamefile::HeldFile::kept<std::map<int, int>>(file_name, kept_alliances)) return *kept;
+    file_findings unsaid;
+    return checked_nations(file_name, unsaid);
 }
 
 void n_list::write(std::ostream& out) const {

@@ -72,15 +72,9 @@ bool check_fixed_section(
     return true;
 }
 
-std::vector<int> terrain_after_load(const std::string& file_name) {
-    std::vector<int> terrain(std::size_t(map_columns * map_rows));
-    for (int x = 0; x < map_columns; ++x)
-        for (int y = 0; y < map_rows; ++y) terrain[std::size_t(x * map_rows + y)] = hex_grid.terrain(x, y);
-    gamefile::LineReader in(file_name);
-    if (!in.find_keyword("HEXTERRAIN")) return terrain;
+int terrain_after_load::at(int x, int y) const {
     // A byte: the map's reader takes the low eight bits.
-    scan_grid(in, [&](int x, int y, int v) {
-        if ((v & 0xFF) < terrain_rows_used) terrain[std::size_t(x * map_rows + y)] = v & 0xFF;
-    });
-    return terrain;
+    int v = 0;
+    if (grid_.value(x, y, v) && (v & 0xFF) < terrain_rows_used) return v & 0xFF;
+    return hex_grid.terrain(x, y);
 }

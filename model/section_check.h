@@ -12,6 +12,7 @@
 #include "model/field_ranges.h"
 #include "model/file_check.h"
 #include "model/gamefile.h"
+#include "model/hexmap.h"
 #include "model/record_fields.h"
 
 // What the notes of a list section say after "<keyword>: ".
@@ -95,7 +96,15 @@ inline auto checked_lines(field_table t, line_form form) {
     };
 }
 
-// The terrain of each hex (index x * map_rows + y) as the map's reader leaves
-// it: the file's terrain grid over the map of the game before, where the file
-// holds a value of the terrain table.
-std::vector<int> terrain_after_load(const std::string& file_name);
+// The terrain of a hex as the map's reader leaves it: the file's terrain grid
+// over the map of the game before, where the file holds a value of the
+// terrain table. Only the hexes asked are read.
+class terrain_after_load {
+public:
+    explicit terrain_after_load(const std::string& file_name) : grid_(file_name, "HEXTERRAIN") {}
+    // The terrain of a hex on the grid.
+    int at(int x, int y) const;
+
+private:
+    grid_rows grid_;
+};

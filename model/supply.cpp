@@ -677,7 +677,7 @@ bool supply_data::read_supply(const std::string& file_name) {
         p.show();
     } else {
         p.add_line(gamefile::format("%s opened ok (Supply).", file_name.c_str()));
-        found = general_data::find_section(in, "SUPPLY");
+        found = general_data::find_section(in, keyword);
     }
     if (!found) {
         p.add_line("No Convoy Header");
@@ -703,13 +703,13 @@ bool supply_data::read_supply(const std::string& file_name) {
 
 void supply_data::check_file(const std::string& file_name, file_findings& findings) {
     gamefile::LineReader in(file_name);
-    if (!in.find_keyword("SUPPLY")) {
-        findings.note("SUPPLY",
+    if (!in.find_keyword(keyword)) {
+        findings.note(keyword,
                       "the file holds no such section; the game keeps the supply values and the convoys "
                       "of the game before.");
         return;
     }
-    range_check ranges("SUPPLY");
+    range_check ranges(keyword);
     int lines = 0;
     for (; lines < supply_lines; ++lines) {
         const std::string line = in.read_line();
@@ -724,14 +724,14 @@ void supply_data::check_file(const std::string& file_name, file_findings& findin
     }
     findings.refuse(ranges);
     if (lines < supply_lines)
-        findings.note("SUPPLY", gamefile::format("the section ends with the file after %i of its %i lines; the others "
-                                                 "keep what they had (the convoys, then the supply values).",
-                                                 lines, supply_lines));
+        findings.note(keyword, gamefile::format("the section ends with the file after %i of its %i lines; the others "
+                                                "keep what they had (the convoys, then the supply values).",
+                                                lines, supply_lines));
 }
 
 void supply_data::write_supply(std::ostream& out) const {
     gamefile::Writer w(out);
-    w.keyword_b("SUPPLY");
+    w.keyword_b(keyword);
     // The tables read the members only.
     for (convoy cv : convoys_) {
         std::string line = line_of(convoy_fields_of(cv), line_form::trailing);

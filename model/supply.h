@@ -102,6 +102,7 @@ public:
     // game holds (each within its two characters). A missing section, or one
     // that ends with the file, is noted with what the game keeps.
     static void check_file(const std::string& file_name, file_findings& findings);
+    static constexpr const char* keyword = "SUPPLY";
 
 private:
     friend struct supply_values_line;  // the numbers of the "SUPPLY" values line (model/supply.cpp)

@@ -235,6 +235,12 @@ struct rule_tables {
     }
 };
 
+std::vector<std::string> general_data::keywords() {
+    std::vector<std::string> out = {gdata_keyword, adata_keyword};
+    for (const rule_tables::table& t : rule_tables::tables(game_data)) out.emplace_back(t.cells.keyword);
+    return out;
+}
+
 bool general_data::read_ordata(const std::string& file_name) {
     return rule_tables::read(game_data, file_name, "ORDATA");
 }

@@ -28,9 +28,6 @@ u_list units;
 
 namespace {
 
-// The unit ids 0..9999 name a unit each.
-constexpr int max_unit_records = 10000;
-
 // The countdown of a unit IN RESERVE keeps the partition id of the base it
 // left the map from; every other use counts down from at most "Stand & Die!".
 constexpr int countdown_limit = std::max(COUNTDOWN_STAND_AND_DIE, max_partition_id);
@@ -210,34 +207,27 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         return;
     }
     range_check ranges(section.keyword);
-    const std::map<int, int> alliance_of = n_list::alliances_in_file(file_name);
+    std::map<int, int> alliance_of = n_list::alliances_in_file(file_name);
     auto side_of = [&](int nation) {
         auto it = alliance_of.find(nation);
         return it == alliance_of.end() ? 2 : alliance_side(it->second);
     };
-    struct seen {
-        int line;
-        std::string name;
-        int id;
-    };
     // The real unit of each id and the first unit of each side on each hex,
-    // as places in the list of the records read, `listed` (-1: none).
-    std::vector<int> record_of_id(std::size_t(max_unit_records), -1);
+    // as places in the list of the records read, `listed` (-1: none); the
+    // ids as far as the list names them.
+    std::vector<int> record_of_id;
     std::vector<int> side_on_hex[2] = {std::vector<int>(std::size_t(map_columns * map_rows), -1),
                                        std::vector<int>(std::size_t(map_columns * map_rows), -1)};
     unit fresh;  // scanned into only, so each line starts from the start values
     const unit_table table = unit_line::fields(fresh);
-    const std::vector<int> terrain = terrain_after_load(file_name);
+    const terrain_after_load terrain(file_name);
     line_notes notes(section.keyword, findings);
-    // Units at sea on a transport, with their lines: the transport must be
-    // one of the list, which is known at its end.
-    struct carried {
-        seen unit;
-        int transport;
-    };
-    std::vector<carried> at_sea;
+    // Units at sea on a transport, as places in `listed`: the transport must
+    // be one of the list, which is known at its end.
+    std::vector<int> at_sea;
     // The records as read, for the bounds of what the rules can play.
     std::vector<unit_record> listed;
+    listed.reserve(1024);  // a game holds some hundreds
     int records = 0;
     in.read_list(section.closing, [&](const std::string& line) {
         ++records;
@@ -273,7 +263,7 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         // from: a land or air unit ON MAP on water (it takes the hex), a
         // ship ON MAP at a location that is neither a sea zone nor a port.
         if (status == ON_MAP && !naval && is_map_hex(x, y)) {
-            const int t = terrain[std::size_t(x * map_rows + y)];
+            const int t = terrain.at(x, y);
             if (t == TERRAIN_WATER || t == TERRAIN_SEA)
                 notes.add(at, gamefile::format("%s (id %i) stands ON MAP on the hex %i,%i, which is water.",
                                                name.c_str(), id, x, y));
@@ -281,9 +271,9 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         if (status == ON_MAP && naval && x > LAST_PORT)
             notes.add(at, gamefile::format("%s (id %i) is ON MAP at the location %i, neither a sea zone nor a port.",
                                            name.c_str(), id, x));
-        const seen here{at, name, id};
         if (id < 0 || id >= max_unit_records) return;  // refused by its range above
         const int record = int(listed.size()) - 1;
+        if (std::size_t(id) >= record_of_id.size()) record_of_id.resize(std::size_t(id) + 1, -1);
         int& held = record_of_id[std::size_t(id)];
         if (held >= 0)
             return ranges.fault(0, gamefile::format("lines %i and %i both hold the unit id %i",
@@ -291,7 +281,7 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         held = record;
         // A finished harbour unit waits at sea on no transport: no transport
         // carries one.
-        if (!naval && type != HARBOR && (status == SEA_TRANS || status == EVAC)) at_sea.push_back({here, order});
+        if (!naval && type != HARBOR && (status == SEA_TRANS || status == EVAC)) at_sea.push_back(record);
         // Units of the two sides never share a hex: the one placed last would
         // take it, and each save turns the list's order round.
         const int side = side_of(nation);
@@ -307,12 +297,14 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
     });
     // A unit at sea on a transport the list does not hold stays at sea for
     // good.
-    for (const carried& c : at_sea) {
-        const int t = c.transport >= 0 && c.transport < max_unit_records ? record_of_id[std::size_t(c.transport)] : -1;
+    for (const int record : at_sea) {
+        const unit_record& u = listed[std::size_t(record)];
+        const int t =
+            u.order >= 0 && std::size_t(u.order) < record_of_id.size() ? record_of_id[std::size_t(u.order)] : -1;
         if (t < 0 || listed[std::size_t(t)].type != TRANSPORT)
-            notes.add(c.unit.line, gamefile::format("%s (id %i) is at sea on the transport id %i, which no transport "
-                                                    "of the list has.",
-                                                    c.unit.name.c_str(), c.unit.id, c.transport));
+            notes.add(u.line, gamefile::format("%s (id %i) is at sea on the transport id %i, which no transport of "
+                                               "the list has.",
+                                               u.name.c_str(), u.id, u.order));
     }
     if (records == 0) findings.note(section.keyword, "the list holds no units; the game has none.");
     // Every rule walks the whole list, many times an impulse: a list of more
@@ -322,7 +314,7 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         ranges.fault(0, gamefile::format("the list holds %i records, more than the %i units a game can hold", records,
                                          max_unit_records));
     findings.refuse(ranges);
-    if (!findings.refused()) check_load_limits(file_name, listed, alliance_of, findings);
+    if (!findings.refused()) check_load_limits(file_name, listed, std::move(alliance_of), findings);
 }
 
 void u_list::write(std::ostream& out) const {

@@ -15,6 +15,9 @@
 #include "model/linked_iterator.h"
 #include "model/unit.h"
 
+// The unit ids 0..9999 name a unit each.
+constexpr int max_unit_records = 10000;
+
 class u_list {
 public:
     u_list() = default;

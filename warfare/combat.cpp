@@ -120,6 +120,13 @@ std::string combat_result_name(int code, bool strike) {
 // ---------------------------------------------------------------------------
 // The tables and their sections.
 
+std::vector<std::string> combat::keywords() {
+    combat scratch;
+    std::vector<std::string> out;
+    for (const combat_tables::table& t : combat_tables::tables(scratch)) out.emplace_back(t.cells.keyword);
+    return out;
+}
+
 void combat::reset_tables() {
     panzer_battle_ = {{{11, 12, 13}, {22, 23, 24}, {33, 34, 35}}};
     at_barrier_ = {{{1, 22, 33}}};

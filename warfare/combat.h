@@ -7,6 +7,7 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "model/file_check.h"
 #include "model/hooks.h"
@@ -65,6 +66,8 @@ public:
     // game holds. A missing section and a row short of values are noted with
     // the start values the table keeps.
     static void check_file(const std::string& file_name, file_findings& findings);
+    // The keywords of its sections, in the order of the file.
+    static std::vector<std::string> keywords();
     bool read_panzerbattle(const std::string& file_name);
     bool read_atbarrier(const std::string& file_name);
     bool read_combatdata(const std::string& file_name);

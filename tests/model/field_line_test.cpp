@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
+#include "model/field_ranges.h"
 #include "model/gamefile.h"
 #include "model/record_fields.h"
 
@@ -79,4 +81,27 @@ TEST(FieldLine, DeclaredFieldsReadBackInEachLineForm) {
         EXPECT_EQ(read_fields(line, t, c.form), int(members.size())) << c.text;
         EXPECT_EQ(members, c.read) << c.text;
     }
+}
+
+// The survey of the numbers sees every number a check looks at, within its
+// range or not, and the first outside it is the check's fault; once the
+// survey ends, a check sees nothing but its fault.
+TEST(RangeSurvey, SeesEveryNumberWithinItsRangeOrNot) {
+    std::vector<long long> seen;
+    set_range_survey([&](std::string_view section, const field_range& range, long long value) {
+        EXPECT_EQ(section, "UNITS");
+        EXPECT_STREQ(range.name, "efficiency");
+        seen.push_back(value);
+    });
+    const field_range efficiency{"efficiency", 0, 100};
+    range_check check("UNITS");
+    for (long long v : {0, 100, 101, 7}) check.value(3, efficiency, v);
+    set_range_survey(nullptr);
+    EXPECT_EQ(seen, (std::vector<long long>{0, 100, 101, 7}));
+    EXPECT_EQ(check.fault(), "UNITS line 3: efficiency 101 is outside 0..100");
+    range_check after("UNITS");
+    after.value(4, efficiency, 50);
+    after.value(4, efficiency, -1);
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(after.fault(), "UNITS line 4: efficiency -1 is outside 0..100");
 }

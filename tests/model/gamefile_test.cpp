@@ -305,3 +305,70 @@ TEST(HeldFile, AKeywordSearchEndsWhereTheReadingOneEnds) {
     }
     std::remove(path.c_str());
 }
+
+// The same for texts made of keywords, blank and short lines, lines at and
+// past the length a reader reads at once (a keyword as the rest of one), CR
+// LF and LF line ends and a last line with or without its end: every line the
+// reader reads after the search, and where it stands, as a search that reads
+// the lines one by one.
+TEST(HeldFile, AKeywordSearchOfMadeTextsEndsWhereTheReadingOneEnds) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("varnholt_held2_" + std::to_string(::getpid()) + ".txt")).string();
+    const int limit = gamefile::line_limit;
+    const std::vector<std::string> pieces = {
+        "UNITS",
+        "BASES",
+        "",
+        " ",
+        "UNITS ",
+        "12 13",
+        "ENDUNITS",
+        "units",
+        std::string(24, 'K'),
+        std::string(25, 'K'),
+        std::string(limit, 'x'),
+        std::string(limit, 'x') + "UNITS",
+        std::string(2 * limit, 'y') + "BASES",
+        std::string(limit - 1, 'z') + "\r",
+        std::string(limit + 24, 'w'),
+        std::string(3 * limit, 'v'),
+    };
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    auto read_state = [](LineReader& r) {
+        std::ostringstream state;
+        state << r.line_number() << (r.at_end() ? " end" : "") << (r.last_was_cut() ? " cut" : "")
+              << (r.last_was_rest() ? " rest" : "");
+        return state.str();
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int lines = int(next() % 8);
+        for (int i = 0; i < lines; ++i) {
+            text += pieces[next() % pieces.size()];
+            if (i + 1 < lines || next() % 2) text += next() % 2 ? "\r\n" : "\n";
+        }
+        SCOPED_TRACE(text.substr(0, 60));
+        {
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(text.data(), 1, text.size(), f);
+            std::fclose(f);
+        }
+        gamefile::HeldFile hold(path);
+        for (const std::string& keyword :
+             std::vector<std::string>{"UNITS", "BASES", std::string(24, 'K'), "MISSING", "units"}) {
+            LineReader plain = LineReader::from_text(text);
+            const bool found = plain.find_keyword(keyword);
+            LineReader held(path);
+            EXPECT_EQ(held.find_keyword(keyword), found) << keyword;
+            EXPECT_EQ(read_state(held), read_state(plain)) << keyword;
+            // The lines after, with where each left the reader.
+            for (int i = 0; i < 12; ++i) {
+                EXPECT_EQ(held.read_line(), plain.read_line()) << keyword;
+                EXPECT_EQ(read_state(held), read_state(plain)) << keyword;
+            }
+        }
+    }
+    std::remove(path.c_str());
+}

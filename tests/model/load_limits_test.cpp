@@ -23,7 +23,10 @@ unit_record ship(int id, int type, int nation, int status, int location, int ord
 load_world world_at_war() {
     load_world w;
     w.alliance_of = {{GERMANY, AXIS}, {BRITAIN, ALLIED}, {SWEDEN, NEUTRAL}, {ITALY, CONQUERED}};
-    w.controller_of = {{{19, 14}, GERMANY}, {{8, 15}, BRITAIN}, {{23, 4}, SWEDEN}, {{24, 30}, ITALY}};
+    w.set_controller(19, 14, GERMANY);
+    w.set_controller(8, 15, BRITAIN);
+    w.set_controller(23, 4, SWEDEN);
+    w.set_controller(24, 30, ITALY);
     return w;
 }
 
