@@ -173,4 +173,24 @@ TEST_F(ReadOn, AShortGridRowIsSaidByTheCheckAndAGridCutShortRefused) {
         << frame.refusal;
 }
 
+// A row short of its last value alone is still a short row.
+TEST_F(ReadOn, AGridRowOneValueShortIsSaid) {
+    std::string grid = "HEXOWNER\r\n";
+    for (int row = 0; row < 46; ++row) {
+        for (int x = 0; x < (row == 2 ? map_columns - 1 : map_columns); ++x) grid += " 30";
+        grid += "\r\n";
+    }
+    const std::string path = file(
+        "TERRAIN\r\nENDTERRAIN\r\nRIVER\r\nENDRIVER\r\nAXISFORTS\r\nENDFORTS\r\n"
+        "RUSSFORTS\r\nENDFORTS\r\n" +
+        grid);
+    file_findings found;
+    hex_grid.check_file(path, found);
+    EXPECT_NE(std::find(found.notes.begin(), found.notes.end(),
+                        "Information: HEXOWNER: row 2 (line 12) holds 50 of its 51 values; the others keep what the "
+                        "hexes had."),
+              found.notes.end())
+        << testing::PrintToString(found.notes);
+}
+
 }  // namespace

@@ -54,6 +54,10 @@ TEST(LoadLimits, EachBoundTakesItsMostAndRefusesOneMore) {
     for (int i = 0; i < most_units_on_a_hex; ++i) elsewhere.push_back(corps(10 + i, GERMANY, 12, 7));
     elsewhere.push_back({900, "NO INIT", 0, NOUNIT, NO_NATION, NO_LOCATION, 12, 7, -1});
     EXPECT_FALSE(checked(elsewhere).refused()) << checked(elsewhere).refusal;
+    // Hexes off the grid are counted each as its own.
+    std::vector<unit_record> off_grid;
+    for (int i = 0; i <= most_units_on_a_hex; ++i) off_grid.push_back(corps(i + 1, GERMANY, 60 + i, -1 - i));
+    EXPECT_FALSE(checked(off_grid).refused()) << checked(off_grid).refusal;
 
     std::vector<unit_record> cargo = {ship(1, TRANSPORT, GERMANY, ON_MAP, 0)};
     for (int i = 0; i < most_units_on_a_transport; ++i) cargo.push_back(corps(10 + i, GERMANY, 0, 0, SEA_TRANS, 1));

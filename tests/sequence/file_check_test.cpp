@@ -467,6 +467,37 @@ TEST_F(ModelTest, UnitsOfTheTwoSidesOnOneHexAreRefused) {
     EXPECT_NE(reason.find("of the two sides stand on the hex " + hex), std::string::npos) << reason;
 }
 
+// The bound of bases on a hex takes the bases the reader makes, as the check
+// of the list reads them: a base copied where it stands, and two lines of a
+// name alone, which keep the start values and so stand on the hex 0,0.
+TEST_F(ModelTest, TwoBasesOnOneHexAreRefusedAsTheReaderMakesThem) {
+    const std::string poland = read_text(poland_scenario);
+    const int first = line_of(poland, "BASES") + 1;
+    const std::string base = lines_from(poland, first, 1);
+    std::string name = base.substr(0, base.find(' '));
+    const auto with_lines = [&](const std::string& lines) {
+        return poland.substr(0, start_of_line(poland, first)) + lines + poland.substr(start_of_line(poland, first));
+    };
+    int x = 0, y = 0;
+    {
+        std::istringstream fields(base.substr(name.size()));
+        fields >> x >> y;
+    }
+    std::string reason;
+    EXPECT_FALSE(check_game_file(file(with_lines(base)), reason));
+    EXPECT_NE(reason.find(gamefile::format("BASES lines %i and %i: %s and %s stand on the hex %i,%i; the most a hex "
+                                           "holds is 1 base",
+                                           first, first + 1, name.c_str(), name.c_str(), x, y)),
+              std::string::npos)
+        << reason;
+    EXPECT_FALSE(check_game_file(file(with_lines("Atlantis\r\nLemuria\r\n")), reason));
+    EXPECT_NE(reason.find(gamefile::format("BASES lines %i and %i: Atlantis and Lemuria stand on the hex 0,0; the most "
+                                           "a hex holds is 1 base",
+                                           first, first + 1)),
+              std::string::npos)
+        << reason;
+}
+
 // A game whose every number stands at an edge of its range, as far as the
 // game can hold it: the check takes its save, the computer plays two
 // impulses of it with no number running over and no loop cut short, and the
