@@ -595,23 +595,6 @@ bool hex_map::read_forts(const std::string& file_name, const list_frame& section
     return true;
 }
 
-int scan_grid(gamefile::LineReader& in, const std::function<void(int x, int y, int v)>& value,
-              const std::function<void(int y, int values)>& row_read) {
-    int y = 0;
-    for (; y < map_rows && !in.all_read(); ++y) {
-        const std::string line = in.read_line(gamefile::grid_line_limit);
-        int values = 0;
-        for (int x = 0; x < map_columns; ++x) {
-            int v = 0;
-            if (!gamefile::Fields::integer_at(line, std::size_t(3 * x), v)) continue;
-            ++values;
-            value(x, y, v);
-        }
-        if (row_read) row_read(y, values);
-    }
-    return y;
-}
-
 grid_rows::grid_rows(const std::string& file_name, const char* keyword) : in_(file_name) {
     if (!in_.find_keyword(keyword)) return;
     found_ = true;
@@ -630,16 +613,19 @@ bool hex_map::read_map(const std::string& file_name) {
     gamefile::LineReader in;
     if (!open_or_report(in, file_name)) return false;
     for (const grid_section& g : grids) {
-        in.rewind();
-        if (!in.find_keyword(g.keyword)) continue;
+        const grid_rows grid(file_name, g.keyword);
         // A hex whose value a short row lacks, or whose value is none of the
         // grid's, keeps what it had.
         unsigned char scratch = 0;
         const field_slot slot = g.slot(scratch);
-        scan_grid(in, [&](int x, int y, int read) {
-            const int v = slot.held(read);
-            if (slot.range().holds(v) && !g.in_gap(v)) cells_[x][y].*g.field = static_cast<unsigned char>(v);
-        });
+        const field_range& range = slot.range();
+        for (int y = 0; y < int(grid.rows().size()); ++y)
+            for (int x = 0; x < map_columns; ++x) {
+                int read = 0;
+                if (!grid.value(x, y, read)) continue;
+                const int v = slot.held(read);
+                if (range.holds(v) && !g.in_gap(v)) cells_[x][y].*g.field = static_cast<unsigned char>(v);
+            }
     }
     return true;
 }

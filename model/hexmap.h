@@ -6,7 +6,6 @@
 // sections.
 #pragma once
 
-#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -32,18 +31,13 @@ constexpr int max_fort_sites = 30;
 // The keywords of the five grids, in file order (no closing line: a grid is
 // its map_rows rows).
 inline constexpr const char* grid_keywords[] = {"HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE", "HEXFORTS"};
+// The grids the checks of other sections read.
+inline constexpr const char* terrain_grid_keyword = grid_keywords[0];
+inline constexpr const char* controller_grid_keyword = grid_keywords[2];
 
-// The values of a grid section as the map's reader reads them, from the line
-// after its keyword: up to map_rows rows, each value at its three-character
-// column, a value a short row lacks not visited. `row_read`, when given,
-// follows each row with the number of values it held. The rows read: fewer
-// than map_rows when the file ends first.
-int scan_grid(gamefile::LineReader& in, const std::function<void(int x, int y, int v)>& value,
-              const std::function<void(int y, int values)>& row_read = nullptr);
-
-// The rows of a grid section as `scan_grid` reads them, for a check that
-// asks the values of a few hexes without scanning every one, or that says
-// which row a value stands on.
+// A grid section as the map's reader and the checks read it, from the line
+// after its keyword: up to map_rows rows (fewer when the file ends first),
+// each value at its three-character column, a value a short row lacks none.
 class grid_rows {
 public:
     struct row {
@@ -59,8 +53,8 @@ public:
 
     bool found() const { return found_; }
     const std::vector<row>& rows() const { return rows_; }
-    // The value `scan_grid` visits for the hex x,y on the grid; false when
-    // it visits none (a row short of it, or missing).
+    // The value of the hex x,y on the grid; false when the grid holds none
+    // (a row short of it, or missing).
     bool value(int x, int y, int& v) const {
         if (!on_grid(x, y) || std::size_t(y) >= rows_.size()) return false;
         return gamefile::Fields::integer_at(rows_[std::size_t(y)].text, std::size_t(3 * x), v);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -106,7 +105,7 @@ long long hex_key(int x, int y) {
 // The counts of the bounds, each refused past its most with the hex or the
 // transport that holds too many: the section and the reason, or no reason.
 struct fault {
-    const char* section = "UNITS";
+    const char* section = u_list::section.keyword;
     std::string reason;
 };
 
@@ -117,23 +116,25 @@ fault bound_fault(const std::vector<unit_record>& units, const std::vector<base_
     int on_map = 0;
     for (const unit_record& u : units) {
         if (!is_real(u)) continue;
-        if (std::string taken = hex_taken_on_load(u, world); !taken.empty()) return {"UNITS", taken};
+        if (std::string taken = hex_taken_on_load(u, world); !taken.empty()) return {u_list::section.keyword, taken};
         if (u.status == ON_MAP && is_land_or_air(u)) {
             ++on_map;
             if (const int here = ++on_hex[hex_key(u.x, u.y)]; here > most_units_on_a_hex)
-                return {"UNITS",
+                return {u_list::section.keyword,
                         gamefile::format("line %i: %i units stand on the hex %i,%i; the most a hex holds is %i", u.line,
                                          here, u.x, u.y, most_units_on_a_hex)};
         }
         if (!is_at_sea(u)) continue;
         if (const int carried = ++aboard[u.order]; carried > most_units_on_a_transport)
-            return {"UNITS", gamefile::format("line %i: %i units are at sea on the transport id %i; the most a "
-                                              "transport carries is %i",
-                                              u.line, carried, u.order, most_units_on_a_transport)};
+            return {u_list::section.keyword,
+                    gamefile::format("line %i: %i units are at sea on the transport id %i; the most a "
+                                     "transport carries is %i",
+                                     u.line, carried, u.order, most_units_on_a_transport)};
     }
     if (on_map > most_units_on_the_map)
-        return {"UNITS", gamefile::format("%i land and air units stand on the map; the most the map holds is %i",
-                                          on_map, most_units_on_the_map)};
+        return {u_list::section.keyword,
+                gamefile::format("%i land and air units stand on the map; the most the map holds is %i", on_map,
+                                 most_units_on_the_map)};
     // The first base on each hex, as its place in the list from 1.
     keyed<int> base_on_hex(map_columns * map_rows);
     for (std::size_t i = 0; i < bases.size(); ++i) {
@@ -144,10 +145,11 @@ fault bound_fault(const std::vector<unit_record>& units, const std::vector<base_
             continue;
         }
         const base_record& first = bases[std::size_t(held - 1)];
-        return {"BASES", gamefile::format("lines %i and %i: %s and %s stand on the hex %i,%i; the most a hex "
-                                          "holds is %i base",
-                                          first.line, b.line, first.name.c_str(), b.name.c_str(), b.x, b.y,
-                                          most_bases_on_a_hex)};
+        return {
+            b_list::section.keyword,
+            gamefile::format("lines %i and %i: %s and %s stand on the hex %i,%i; the most a hex "
+                             "holds is %i base",
+                             first.line, b.line, first.name.c_str(), b.name.c_str(), b.x, b.y, most_bases_on_a_hex)};
     }
     return {};
 }
@@ -164,7 +166,8 @@ void note_records(const std::vector<unit_record>& units, file_findings& findings
     }
     if (!any_at_sea) return;
     auto note = [&](const unit_record& u, const std::string& text) {
-        findings.note("UNITS", gamefile::format("line %i: %s %s", u.line, who(u).c_str(), text.c_str()));
+        findings.note(u_list::section.keyword,
+                      gamefile::format("line %i: %s %s", u.line, who(u).c_str(), text.c_str()));
     };
     std::set<int> in_a_ring;
     for (const unit_record& u : units) {
@@ -203,7 +206,7 @@ void check_load_limits(const std::string& path, const std::vector<unit_record>& 
     load_world world;
     world.alliance_of = std::move(alliance_of);
     // The controllers of the hexes a unit stands on are all the check asks for.
-    const grid_rows controllers(path, "HEXOCC");
+    const grid_rows controllers(path, controller_grid_keyword);
     for (const unit_record& u : units)
         if (int v = 0; controllers.value(u.x, u.y, v)) world.set_controller(u.x, u.y, v & 0xFF);
     check_load_limits(units, bases, world, findings);

@@ -101,7 +101,7 @@ inline auto checked_lines(field_table t, line_form form) {
 // terrain table. Only the hexes asked are read.
 class terrain_after_load {
 public:
-    explicit terrain_after_load(const std::string& file_name) : grid_(file_name, "HEXTERRAIN") {}
+    explicit terrain_after_load(const std::string& file_name) : grid_(file_name, terrain_grid_keyword) {}
     // The terrain of a hex on the grid.
     int at(int x, int y) const;
 
