@@ -367,7 +367,9 @@ TEST_F(AssaultTest, TheResultsWindowStaysForTheDelay) {
         show_results_pause(report, c.computer);
         EXPECT_EQ(spy.calls, c.calls) << c.delay;
         // The window is given the report it shows.
-        if (!c.calls.empty()) EXPECT_EQ(spy.last_shown.lines(), report.lines()) << c.delay;
+        if (!c.calls.empty()) {
+            EXPECT_EQ(spy.last_shown.lines(), report.lines()) << c.delay;
+        }
         EXPECT_EQ(spy.sleeps, c.sleeps) << c.delay;
         options.set_computer_results_delay(0);
         options.set_human_results_delay(0);
