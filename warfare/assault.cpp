@@ -56,37 +56,46 @@ combat_report combat::overrun_with(unit& attacker, unit* defender, bool by_compu
 combat_report combat::fight(unit& defender, unit* overrun_attacker, bool by_computer) const {
     combat_report report;
     highlight(defender, defender_colour);
-    // An overrun is fought by its attacker alone (a unit does not overrun
-    // itself); an assault by every unit that joins.
-    attack_group group;
-    if (!overrun_attacker)
-        group = collect_attackers(false, true, defender.x(), defender.y(), false, false);
-    else if (overrun_attacker != &defender)
-        group = attack_group(*overrun_attacker);
-    if (group.empty()) {
-        repaint(defender);
-        return report;
-    }
-    const bool overrun = overrun_attacker != nullptr;
-    spend_attack_aps(group, overrun, report);
-    if (overrun)
-        show_first_attacker(group);
-    else
-        set_attackers_used(group, defender);
-    const int result = resolve(group, defender, overrun, report);
+    const fought f = overrun_attacker ? overrun(*overrun_attacker, defender, report) : assault(defender, report);
+    if (f.result == RESULT_NOT_FOUGHT) return report;
+    const std::string names = f.group.attacker_names();
     const std::string line =
-        overrun
-            ? gamefile::format("Overrun! %s attacked by %s.\n", defender.name().c_str(), group.attacker_names().c_str())
-            : gamefile::format("%s Assaulted by %s.\n", defender.name().c_str(), group.attacker_names().c_str());
+        overrun_attacker ? gamefile::format("Overrun! %s attacked by %s.\n", defender.name().c_str(), names.c_str())
+                         : gamefile::format("%s Assaulted by %s.\n", defender.name().c_str(), names.c_str());
     game_log.log_line(line);
     if (by_computer) ai_log.write(line);
-    report.mark_result(result);
-    apply_losses(group, defender, result, report);
-    if (result == RESULT_RETREAT) retreat_defender(defender, capturing_nation(group), false, by_computer, report);
+    report.mark_result(f.result);
+    apply_losses(f.group, defender, f.result, report);
+    if (f.result == RESULT_RETREAT) retreat_defender(defender, capturing_nation(f.group), false, by_computer, report);
     show_results_pause(report, by_computer);
     if (defender.is_on_map()) call_hook(the_links.show_unit_info, defender);
-    finish_display(group, defender);
+    finish_display(f.group, defender);
     return report;
+}
+
+combat::fought combat::assault(unit& defender, combat_report& report) const {
+    fought f{collect_attackers(false, true, defender.x(), defender.y(), false, false)};
+    if (f.group.empty()) {
+        repaint(defender);
+        return f;
+    }
+    spend_attack_aps(f.group, false, report);
+    set_attackers_used(f.group, defender);
+    f.result = resolve(f.group, defender, false, report);
+    return f;
+}
+
+combat::fought combat::overrun(unit& attacker, unit& defender, combat_report& report) const {
+    // A unit does not overrun itself: nothing is fought.
+    if (&attacker == &defender) {
+        repaint(defender);
+        return {};
+    }
+    fought f{attack_group(attacker)};
+    spend_attack_aps(f.group, true, report);
+    show_first_attacker(f.group);
+    f.result = resolve(f.group, defender, true, report);
+    return f;
 }
 
 int combat::resolve(const attack_group& group, unit& defender, bool overrun_attack, combat_report& report) const {
@@ -95,11 +104,16 @@ int combat::resolve(const attack_group& group, unit& defender, bool overrun_atta
     const int result = combat_result(roll, odds.column);
     lose_morale(defender, morale_loss(odds.column, roll, defender.morale(), false, true));
     attackers_morale_loss(group, odds.column, roll);
+    show_results(group, defender, odds, roll, result, report);
+    return result;
+}
+
+void combat::show_results(const attack_group& group, const unit& defender, const combat_odds& odds, int roll,
+                          int result, combat_report& report) {
     // The title is the attacker's name when it fought alone.
     const std::string title = group.size() < 2 ? group.first()->name() : std::string("Assault");
     report.fill_results(false, defender.name(), odds.attack, odds.defence, roll, odds.column, odds.ratio, result,
                         title);
-    return result;
 }
 
 void combat::attackers_morale_loss(const attack_group& group, int column, int roll) const {

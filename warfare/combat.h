@@ -259,8 +259,21 @@ public:
     static bool ask_invade(const std::string& text);
 
 private:
+    // The group that fought and its result; an empty group fought nothing.
+    struct fought {
+        attack_group group;
+        int result = RESULT_NOT_FOUGHT;
+    };
     combat_report fight(unit& defender, unit* overrun_attacker, bool by_computer) const;
+    // The assault's group (every unit that joins) or the overrun's (the
+    // attacker alone), their action points spent and the die rolled.
+    fought assault(unit& defender, combat_report& report) const;
+    fought overrun(unit& attacker, unit& defender, combat_report& report) const;
     int resolve(const attack_group& group, unit& defender, bool overrun, combat_report& report) const;
+    // The outcome in assault mode: the defender's name, the values, the die
+    // and the result, with the lone attacker's name as the title.
+    static void show_results(const attack_group& group, const unit& defender, const combat_odds& odds, int roll,
+                             int result, combat_report& report);
     static bool confirm_attacker(unit& u);
     static void set_attackers_used(const attack_group& group, unit& defender);
     void attackers_morale_loss(const attack_group& group, int column, int roll) const;
