@@ -285,6 +285,26 @@ TEST_F(Losses, TheHexesARetreatAccepts) {
     EXPECT_TRUE((defender->x() == 20 && (defender->y() == 19 || defender->y() == 21)));
 }
 
+// The retreat draws its direction from all six: a unit whose only free hex
+// lies in the last direction (north-west) draws it, without the fallback
+// that a draw finding nothing would log.
+TEST_F(Losses, ARetreatDrawsEveryDirection) {
+    int id = 10;
+    for (int d = 0; d < 5; ++d) {
+        const hex_pos n = hex_grid.neighbour(d, dx, dy);
+        if (!units.has_unit_at(n.x, n.y)) add_unit(id++, CORPS, GERMANY, ON_MAP, n.x, n.y);
+    }
+    const hex_pos north_west = hex_grid.neighbour(5, dx, dy);
+    ASSERT_TRUE(combat::retreat_hex_ok(north_west.x, north_west.y, AXIS));
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        general_data::seed(seed);
+        defender->set_position(dx, dy);
+        combat::do_retreat(*defender, BRITAIN);
+        EXPECT_EQ((hex_pos{defender->x(), defender->y()}), north_west) << seed;
+    }
+    for (const std::string& line : log_lines(game_log)) EXPECT_EQ(line.find("drew no hex"), std::string::npos) << line;
+}
+
 // The nation that takes a hex after a combat: the side's leader, the USA or
 // Russia when every attacker is theirs, Italy the same for the Axis; the
 // owner takes its own land back; a hex held by the side stays as it is.
