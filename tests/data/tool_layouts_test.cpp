@@ -48,14 +48,14 @@ std::string tool_line(const std::string& layout, const std::string& name, const 
         const std::smatch& m = *at;
         out += layout.substr(from, std::size_t(m.position()) - from);
         from = std::size_t(m.position() + m.length());
-        const std::string spec = "%" + m[1].str();
+        const std::string flags = "%" + m[1].str();
         if (m[2] == "s") {
             if (named || next > 0) return {};
             named = true;
-            std::snprintf(buf, sizeof buf, (spec + "s").c_str(), name.c_str());
+            std::snprintf(buf, sizeof buf, (flags + "s").c_str(), name.c_str());
         } else {
             if (next == numbers.size()) return {};
-            std::snprintf(buf, sizeof buf, (spec + "i").c_str(), numbers[next++]);
+            std::snprintf(buf, sizeof buf, (flags + "i").c_str(), numbers[next++]);
         }
         out += buf;
     }
