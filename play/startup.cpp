@@ -222,8 +222,8 @@ void install_counter_links() {
 // on the map window; the player is asked before an assault.
 void install_combat_links() {
     results_links& r = links_of_results();
-    r.show_modal = [] { results_window().show_results(true); };
-    r.show = [] { results_window().show_results(false); };
+    r.show_modal = [](const combat_report& report) { results_window().show_results(report, true); };
+    r.show = [](const combat_report& report) { results_window().show_results(report, false); };
     r.is_shown = [] { return results_window().visible(); };
     r.close = [] {
         if (results_window().visible()) results_window().close();
