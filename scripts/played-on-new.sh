@@ -53,9 +53,8 @@ if [ -n "$first" ]; then
   click 190 120 1 2                                      # Status: the production overview
   click 249 413 1 2                                      # Axis: the power's statistics
   shot status; shown > "$out/windows-status.txt"
-  for w in $(shown | grep -oE '^"[^"]*"' | tr -d '"' | grep -vxE 'Menu|Information|Production|varnholt|Openbox|Qt.*| *(AXIS|ALLIED).*' ); do
-    close_window "$w"
-  done
+  # The power's statistics, then the overview, by their close boxes.
+  close_window "$(shown | grep -m1 -oE '^"[^"]* - Stats"' | tr -d '"')"
   close_window Production
   click 279 184 1 2                                      # Weather
   shot weather

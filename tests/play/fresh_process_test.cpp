@@ -18,6 +18,9 @@
 #include "model/nations.h"
 #include "model/unit_list.h"
 #include "play/InsUnit.h"
+#include "play/counters.h"
+#include "warfare/combat.h"
+#include "warfare/placement.h"
 #include "play/ImpForm.h"
 #include "play/MainForm.h"
 #include "play/Menu.h"
@@ -138,6 +141,16 @@ void play_by_hand(int side) {
             if (Form1->NewBtn.enabled()) ui::test::click(Form1->NewBtn);
             if (unit* u = map.selected_unit()) cancel_selection(*u);
         }
+    // A last look at a hex that takes a unit, left without placing one: the
+    // impulse ends with "New" lit there.
+    for (int x = 0; x < map_columns; ++x)
+        for (int y = 0; y < map_rows; ++y)
+            if (hex_grid.is_on_map(x, y) && new_unit_offered(x, y, false, false)) {
+                int px = 0, py = 0;
+                map.hex_to_pixel(x, y, px, py, false, false);
+                map.MapImageMouseDown(ui::MouseButton::Left, px + TMapForm::hex_step / 2, py + TMapForm::hex_step / 2);
+                return;
+            }
 }
 
 // The player's road: a save loaded, the statistics and the weather looked at,
@@ -166,11 +179,20 @@ TEST_F(FreshProcess, ThePlayersRoadFromALoadAndNewOffersAtEveryImpulseWhatItsSav
     });
     ui::test::click(Form1->InfoBtn);
     process_pending();
-
-    // File > New (Poland); the game menu: AXIS computer, ALLIED human.
+    // An enemy unit looked at: the attacks on it are offered.
     ui::test::set_modal_handler(play_test::play_on);
+    for (unit& u : units)
+        if (u.is_on_map() && !u.is_naval() && u.alliance() == AXIS && rules_of_attack().best_strike_value(u) > 0) {
+            counter_click(u);
+            break;
+        }
+    ASSERT_EQ(Form1->StrikeBtn.caption().rfind("Strike(", 0), 0u);
+
+    // File > New (Poland): the new game offers what a fresh program does.
     ASSERT_TRUE(Form1->New1->click());
     process_pending();
+    std::string found = compare_with_a_fresh_program("New (Poland)");
+    // The game menu: AXIS computer, ALLIED human.
     ui::test::set_modal_handler([](ui::test::ModalRun& run) {
         if (run.form_name != "MenuForm") return play_test::play_on(run);
         auto& menu = static_cast<TMenuForm&>(*run.form);
@@ -191,7 +213,6 @@ TEST_F(FreshProcess, ThePlayersRoadFromALoadAndNewOffersAtEveryImpulseWhatItsSav
         else
             play_test::play_on(run);
     });
-    std::string found;
     for (int i = 0;
          !(game_data.side() == ALLIED && game_data.year() == 1 && game_data.date() == 0 && game_data.impulse() >= 2);
          ++i) {
@@ -204,6 +225,25 @@ TEST_F(FreshProcess, ThePlayersRoadFromALoadAndNewOffersAtEveryImpulseWhatItsSav
     found += compare_with_a_fresh_program(impulse_name() + std::to_string(game_data.impulse()));
     EXPECT_EQ(found, "");
     EXPECT_GT(compared_, 4);
+}
+
+// "New" lit by a click next to London, then "Impulse" without a placement:
+// the next impulse offers what its save offers in a fresh program.
+TEST_F(FreshProcess, AnImpulseEndedWithNewLitOffersTheNextImpulseAsAFreshProgramDoes) {
+    ui::test::set_screen_size(1920, 1200);
+    map_window().hide();
+    Form1->show_form();
+    ui::test::set_modal_handler(play_on_placing);
+    ASSERT_TRUE(load_saved_game(copy_of("new-off-janfeb1940-allied.vhx")));
+    process_pending();
+    TMapForm& map = map_window();
+    int px = 0, py = 0;
+    map.hex_to_pixel(9, 14, px, py, false, false);
+    map.MapImageMouseDown(ui::MouseButton::Left, px + TMapForm::hex_step / 2, py + TMapForm::hex_step / 2);
+    ASSERT_TRUE(Form1->NewBtn.enabled());
+    ui::test::click(Form1->EndBtn);
+    process_pending();
+    EXPECT_EQ(compare_with_a_fresh_program(impulse_name() + std::to_string(game_data.impulse())), "");
 }
 
 // Both sides played by hand from "New (Poland)" for two turns: at every
