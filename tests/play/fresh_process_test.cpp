@@ -205,14 +205,7 @@ TEST_F(FreshProcess, ThePlayersRoadFromALoadAndNewOffersAtEveryImpulseWhatItsSav
     ASSERT_TRUE(options.axis_computer());
     ASSERT_FALSE(options.allied_computer());
 
-    ui::test::set_modal_handler([](ui::test::ModalRun& run) {
-        if (run.form_name == "ResultsForm")
-            ResultsForm->CloseBtn.click();
-        else if (run.form_name == "AssSelectForm")
-            run.result = ui::ModalResult::Yes;
-        else
-            play_test::play_on(run);
-    });
+    ui::test::set_modal_handler(play_on_placing);
     for (int i = 0;
          !(game_data.side() == ALLIED && game_data.year() == 1 && game_data.date() == 0 && game_data.impulse() >= 2);
          ++i) {
@@ -272,14 +265,7 @@ class FreshProcessComputerGame : public FreshProcess, public ::testing::WithPara
 TEST_P(FreshProcessComputerGame, OffersAtEveryImpulseWhatItsSaveOffersInAFreshProgram) {
     start(1920, 1200);
     general_data::seed(GetParam());
-    ui::test::set_modal_handler([](ui::test::ModalRun& run) {
-        if (run.form_name == "ResultsForm")
-            ResultsForm->CloseBtn.click();
-        else if (run.form_name == "AssSelectForm")
-            run.result = ui::ModalResult::Yes;
-        else
-            play_test::play_on(run);
-    });
+    ui::test::set_modal_handler(play_on_placing);
     std::string found;
     for (int i = 0; i < 8; ++i) {
         options.set_axis_computer(true);
