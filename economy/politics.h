@@ -141,10 +141,11 @@ public:
     void change_conflict_choice(int side, int c);
 
     // --- The side the rules last acted for ---------------------------------------------------
-    // Set by each side's turn politics, the start of its impulse and its
-    // surrender check, never by a window: a war entry's reactions (the Balkan
-    // reaction, the Blitzkrieg) act against it, also an entry by an event at
-    // the start of an impulse, before the side to move takes over.
+    // Set by each side's turn politics, the start of its impulse, its
+    // surrender check and the politics window's set-up (the side it opens
+    // for); a game read starts without one: a war entry's reactions (the
+    // Balkan reaction, the Blitzkrieg) act against it, also an entry by an
+    // event at the start of an impulse, before the side to move takes over.
     int last_side() const { return last_side_; }
     void set_last_side(int side) { last_side_ = static_cast<unsigned char>(side); }
 

@@ -141,6 +141,10 @@ void politic_state::check_file(const std::string& file_name, file_findings& find
 }
 
 bool politic_state::read_politics(const std::string& file_name) {
+    // The side the rules acted for last is no part of the file: a game read
+    // starts without one, as in a fresh program, until its next impulse or
+    // the politics window names one.
+    last_side_ = no_side;
     bool found = false;
     gamefile::LineReader in;
     if (general_data::open_section(in, file_name, politics_keyword)) {
