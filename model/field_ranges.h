@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct field_range {
     const char* name;
@@ -35,6 +36,16 @@ public:
     // A fault that is no range (the section's own words), kept when it is the first.
     void fault(int line, const std::string& text);
 
+    // A word about a number the reader reads on from (a value it holds), kept
+    // for the section's notes.
+    void note(int line, const std::string& text) { notes_.push_back({line, text}); }
+    struct line_note {
+        int line;
+        std::string text;
+    };
+    const std::vector<line_note>& notes() const { return notes_; }
+    const std::string& section() const { return section_; }
+
     bool ok() const { return fault_.empty(); }
     // "<section> line <n>: <what>", empty when every number was inside.
     const std::string& fault() const { return fault_; }
@@ -46,6 +57,7 @@ private:
 
     std::string section_;
     std::string fault_;
+    std::vector<line_note> notes_;
     void survey_or_refuse(int line, const field_range& range, long long value);
 };
 

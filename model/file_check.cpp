@@ -66,6 +66,20 @@ bool looks_like_closing(std::string_view line, std::string_view closing) {
     return t.size() >= 3 && same_ignoring_case(t.substr(0, 3), "END") && t.find(' ') == std::string_view::npos;
 }
 
+// A list line longer than a line may be is read as its first characters and
+// then its rest as the next lines (each at most as long). Why that would make
+// records the line did not mean; empty when it makes none the list's own
+// check does not take: a rest of blanks is read as a line of blanks, which
+// each list's check takes as it takes one standing alone.
+std::string long_line_fault(const list_frame& list, const file_line& l) {
+    const std::size_t limit = std::size_t(gamefile::line_limit);
+    if (l.text.size() <= limit || gamefile::is_blank(l.text.substr(limit))) return {};
+    return gamefile::format(
+        "%s line %i holds %zu characters, more than the %i of a line: its rest would be read as records of its "
+        "own",
+        list.keyword, l.number, l.text.size(), gamefile::line_limit);
+}
+
 // The lists whose reader makes of a line of blanks a record that stands for
 // nothing (a unit of no type in no place, a nation of no id), as their
 // writers write such a record.
@@ -74,19 +88,12 @@ bool blanks_make_no_record(const list_frame& list) {
     return k == u_list::section.keyword || k == n_list::section.keyword;
 }
 
-// A list line longer than a line may be is read as its first characters and
-// then its rest as the next lines (each at most as long). Why that would make
-// records the line did not mean; empty when it makes none: a rest of blanks
-// where a line of blanks stands for nothing.
-std::string long_line_fault(const list_frame& list, const file_line& l) {
+// A list line padded with blanks past a line's length where its rest, a line
+// of blanks of its own, makes a record: said before the list's words about
+// that record.
+bool is_padded_past_a_line(const list_frame& list, const file_line& l) {
     const std::size_t limit = std::size_t(gamefile::line_limit);
-    if (l.text.size() <= limit) return {};
-    const std::string_view rest = l.text.substr(limit);
-    if (gamefile::is_blank(rest) && blanks_make_no_record(list)) return {};
-    return gamefile::format(
-        "%s line %i holds %zu characters, more than the %i of a line: its rest%s would be read "
-        "as records of its own",
-        list.keyword, l.number, l.text.size(), gamefile::line_limit, gamefile::is_blank(rest) ? " of blanks" : "");
+    return l.text.size() > limit && gamefile::is_blank(l.text.substr(limit)) && !blanks_make_no_record(list);
 }
 
 // The keywords of the game, looked up by a line's text.
@@ -122,6 +129,13 @@ private:
 
 void file_findings::note(std::string_view section, const std::string& text) {
     notes.push_back(gamefile::format("Information: %s: %s", std::string(section).c_str(), text.c_str()));
+}
+
+void file_findings::take(const range_check& check) {
+    refuse(check);
+    if (check.notes().empty()) return;
+    line_notes said(check.section(), *this);
+    for (const range_check::line_note& n : check.notes()) said.add(n.line, n.text);
 }
 
 void line_notes::add(int line, const std::string& text) {
@@ -189,6 +203,7 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
         if (!found(list.keyword)) continue;
         const std::size_t from = first_at(list.keyword);
         const std::string_view closing = list.closing;
+        line_notes padded(list.keyword, findings);
         bool closed = false;
         for (std::size_t i = from + 1; i < lines.size(); ++i) {
             const file_line& l = lines[i];
@@ -211,6 +226,10 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
                 return damaged(why);
             }
             if (std::string why = long_line_fault(list, l); !why.empty()) return damaged(why);
+            if (is_padded_past_a_line(list, l))
+                padded.add(l.number, gamefile::format("the line holds %zu characters, more than the %i of a line; "
+                                                      "the blanks past them are read as a line of their own.",
+                                                      l.text.size(), gamefile::line_limit));
         }
         if (!closed) open_at_end = &list;
     }

@@ -283,7 +283,7 @@ struct general_lines {
             {g.date_, 2, {"date", 0, general_data::dates - 1}},
             // One past the last year: the game has ended.
             {g.year_, 2, {"year", 0, general_data::years}},
-            // The impulses of a turn: the tenth ends it on every die.
+            // The impulses of a turn, which the calendar holds at 999.
             {g.impulse_, 3, {"impulse", 0, 999}},
             {g.zone_weather_[0], 2, {"weather", 0, general_data::weather_codes - 1}},
             {g.zone_weather_[1], 2, {"weather", 0, general_data::weather_codes - 1}},

@@ -27,16 +27,21 @@ int field_slot::held(int read) const {
         value_);
 }
 
-int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<int> values) {
+int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<int> values, std::span<int> as_read) {
     for (std::size_t i = 0; i < t.size() && i < values.size(); ++i) values[i] = t[i].get();
     int read = 0;
     for (std::size_t i = 0; i < t.size() && i < values.size(); ++i) {
         int n = 0;
         if (!f.integer(n, form == line_form::packed ? t[i].read_width() : 0)) break;
+        if (i < as_read.size()) as_read[i] = n;
         values[i] = t[i].held(n);
         ++read;
     }
     return read;
+}
+
+int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<int> values) {
+    return scan_fields(f, t, form, values, {});
 }
 
 int scan_fields(std::string_view line, field_table t, line_form form, std::span<int> values) {
@@ -70,11 +75,22 @@ void check_fields(range_check& ranges, int line, field_table t, std::span<const 
 }
 
 int check_line(range_check& ranges, int line, std::string_view text, field_table t, line_form form) {
-    int v[most_values];
-    const std::span<int> values(v, std::min(t.size(), most_values));
-    const int read = scan_fields(text, t, form, values);
+    int v[most_values], as_read[most_values];
+    const std::size_t n = std::min(t.size(), most_values);
+    const std::span<int> values(v, n);
+    gamefile::Fields f(text);
+    const int read = scan_fields(f, t, form, values, std::span<int>(as_read, n));
     check_fields(ranges, line, t, values, read);
+    note_held_values(ranges, line, t, values, std::span<const int>(as_read, n), read);
     return read;
+}
+
+void note_held_values(range_check& ranges, int line, field_table t, std::span<const int> values,
+                      std::span<const int> as_read, int read) {
+    for (std::size_t i = 0; i < t.size() && i < values.size() && i < as_read.size() && int(i) < read; ++i)
+        if (t[i].held_note() && as_read[i] != values[i])
+            ranges.note(line, gamefile::format("the %s %i is held at %i, %s.", t[i].range().name, as_read[i], values[i],
+                                               t[i].held_note()));
 }
 
 void append_fields(std::string& out, field_table t, line_form form) {

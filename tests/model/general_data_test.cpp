@@ -222,8 +222,12 @@ TEST_F(GeneralDataFile, TheRuleTablesAreRefusedForANumberOutsideItsRangeAndNoted
          {at("IMPULSE", 1, "impulse threshold 10 is outside 0..9")}},
         // The tenth column serves every impulse from the tenth on: a 6 there
         // would let no roll of the die end the turn.
-        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 6 "),
-         {at("IMPULSE", 1, "value of the tenth impulse on 6 is outside 0..5")}},
+        // A 6 goes on with the turn on every roll; the weather rolled at
+        // every odd impulse moves the turn to another row.
+        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 6 "), {""}},
+        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 9 "), {""}},
+        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 -1"),
+         {at("IMPULSE", 1, "impulse threshold -1 is outside 0..9")}},
         {replaced("INITIATIVE", 6, "-1 3 3 4 5 5 5  "),
          {at("INITIATIVE", 6, "initiative threshold -1 is outside 0..9")}},
         {without("ADATA"),

@@ -211,6 +211,27 @@ TEST_F(HexMap, TheCheckReadsEveryGridAndFlagAsTheReaderDoes) {
     }
 }
 
+// A step that cost nothing would let a unit walk on with its APs whole: a
+// move cost below 1 is read as 1, and the check says so.
+TEST_F(HexMap, AMoveCostBelowOneIsReadAsOneAndSaid) {
+    for (const char* cost : {"0", "-7"}) {
+        SCOPED_TRACE(cost);
+        test_map m;
+        m.terrain[10] = std::string("Desert ") + cost + " 0";
+        const std::string text = m.text();
+        const int line = int(std::count(text.begin(), text.begin() + std::ptrdiff_t(text.find("Desert")), '\n')) + 1;
+        const std::string path = file(text);
+        file_findings found;
+        hex_grid.check_file(path, found);
+        EXPECT_EQ(found.refusal, "");
+        EXPECT_EQ(found.notes,
+                  std::vector<std::string>{"Information: TERRAIN line " + std::to_string(line) + ": the move cost " +
+                                           cost + " is held at 1, so that every step of a walk costs an AP."});
+        ASSERT_TRUE(hex_grid.read_map(path));
+        EXPECT_EQ(hex_grid.terrain_move_cost(10), 1);
+    }
+}
+
 TEST_F(HexMap, ATruncatedGridKeepsWhatItDoesNotHold) {
     test_map first;
     ASSERT_TRUE(load(first));

@@ -351,12 +351,15 @@ TEST_F(ModelTest, MissingSectionsAndEmptyUnitLinesLoadWithANote) {
 
 // A list line longer than a line may be is read as its first 119 characters
 // and then its rest as the next lines. A rest of blanks where a line of
-// blanks makes a record of nothing (a unit, a nation) loads with no word; a
-// rest that would make records of its own is refused.
+// blanks makes a record of nothing (a unit, a nation) loads with no word;
+// elsewhere (a base, an event, an effect) it loads as a line of blanks
+// standing alone does, with the long line said first; a rest that would make
+// records of its own is refused.
 TEST_F(ModelTest, AListLineOverTheLimitIsReadAsTheReaderReadsIt) {
     const std::string poland = read_text(poland_scenario);
     const int unit_at = line_of(poland, "UNITS") + 1, nation_at = line_of(poland, "NATIONS") + 1,
-              base_at = line_of(poland, "BASES") + 1;
+              base_at = line_of(poland, "BASES") + 1, event_at = line_of(poland, "EVENTS") + 1,
+              effect_at = line_of(poland, "EFFECTS") + 1;
     auto padded = [&](int at, const std::string& rest) {
         std::string line = lines_from(poland, at, 1);
         line = line.substr(0, line.find_last_not_of("\r\n") + 1);
@@ -367,7 +370,12 @@ TEST_F(ModelTest, AListLineOverTheLimitIsReadAsTheReaderReadsIt) {
     struct Case {
         const char* name;
         std::string text;
-        std::string refusal;  // after "<file> is damaged: "; empty: loads with no word
+        std::string refusal;          // after "<file> is damaged: "; empty: loads
+        std::string first_note = {};  // of a file that loads; empty: with no word
+    };
+    auto long_blanks = [&](const char* list, int at, std::size_t length) {
+        return "Information: " + std::string(list) + " line " + n(at) + ": the line holds " + std::to_string(length) +
+               " characters, more than the 119 of a line; the blanks past them are read as a line of their own.";
     };
     auto over = [&](const char* list, int at, std::size_t length, const char* what) {
         return std::string(list) + " line " + n(at) + " holds " + std::to_string(length) +
@@ -379,7 +387,9 @@ TEST_F(ModelTest, AListLineOverTheLimitIsReadAsTheReaderReadsIt) {
         {"one character more",        padded(unit_at, "7"),                     over("UNITS", unit_at, 120, "")},
         {"a unit's rest of blanks",   padded(unit_at, std::string(150, ' ')),   ""},
         {"a nation's rest of blanks", padded(nation_at, std::string(30, ' ')),  ""},
-        {"a base's rest of blanks",   padded(base_at, std::string(5, ' ')),     over("BASES", base_at, 124, " of blanks")},
+        {"a base's rest of blanks",   padded(base_at, std::string(5, ' ')),     "", long_blanks("BASES", base_at, 124)},
+        {"an event's rest of blanks", padded(event_at, std::string(11, ' ')),   "", long_blanks("EVENTS", event_at, 130)},
+        {"an effect's rest of blanks", padded(effect_at, std::string(1, ' ')),  "", long_blanks("EFFECTS", effect_at, 120)},
         {"a rest that is a record",   padded(unit_at, unit_line.substr(0, unit_line.size() - 2)),
                                       over("UNITS", unit_at, 119 + unit_line.size() - 2, "")},
         {"a long name",               with_line_replaced(poland, nation_at, std::string(110, 'N') + " " + nation_line.substr(0, nation_line.size() - 2)),
@@ -392,7 +402,10 @@ TEST_F(ModelTest, AListLineOverTheLimitIsReadAsTheReaderReadsIt) {
         const file_findings found = check_game_file(path);
         if (c.refusal.empty()) {
             EXPECT_EQ(found.refusal, "");
-            EXPECT_EQ(found.notes, std::vector<std::string>{});
+            if (c.first_note.empty())
+                EXPECT_EQ(found.notes, std::vector<std::string>{});
+            else
+                EXPECT_EQ(found.notes.empty() ? std::string() : found.notes.front(), c.first_note);
         } else {
             EXPECT_EQ(found.refusal, path + " is damaged: " + c.refusal + ".");
         }
