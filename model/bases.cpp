@@ -268,7 +268,7 @@ std::vector<base_record> b_list::checked_bases(const std::string& file_name, fil
     if (ranges.ok() && made > max_bases)
         ranges.fault(0,
                      gamefile::format("the list holds %i bases, more than the %i hexes of the map", made, max_bases));
-    findings.refuse(ranges);
+    findings.take(ranges);
     if (findings.refused()) return made_bases;
     if (records == 0) findings.note(section.keyword, "the list holds no base; the game has no bases.");
     if (on_sea > 0)

@@ -28,7 +28,13 @@ public:
     // A number within its range costs a comparison, unless a survey looks.
     void value(int line, const field_range& range, long long value) {
         if (!surveying && range.holds(value)) return;
-        survey_or_refuse(line, range, value);
+        survey_or_refuse(line, range, value, {});
+    }
+    // The same, with the number as the line wrote it, which the fault names
+    // when the read rule made another value of it ("-1 (read as 255)").
+    void value(int line, const field_range& range, long long value, std::string_view written) {
+        if (!surveying && range.holds(value)) return;
+        survey_or_refuse(line, range, value, written);
     }
     // The numbers of one record in the order of its table; a table longer
     // than the values checks the values given.
@@ -58,7 +64,7 @@ private:
     std::string section_;
     std::string fault_;
     std::vector<line_note> notes_;
-    void survey_or_refuse(int line, const field_range& range, long long value);
+    void survey_or_refuse(int line, const field_range& range, long long value, std::string_view written);
 };
 
 // A test tool's survey of every number the checks look at (the extents of the

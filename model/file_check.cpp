@@ -66,6 +66,44 @@ bool looks_like_closing(std::string_view line, std::string_view closing) {
     return t.size() >= 3 && same_ignoring_case(t.substr(0, 3), "END") && t.find(' ') == std::string_view::npos;
 }
 
+// Why a line that a hand or a tool meant as the keyword is not read as it
+// (a blank after it, a second carriage return before its line feed, small
+// letters); empty when no line of the file reads so.
+std::string near_keyword(const std::vector<file_line>& lines, std::string_view keyword) {
+    for (const file_line& l : lines) {
+        std::string_view t = l.text;
+        int returns = 0;
+        while (!t.empty() && t.back() == '\r') {
+            t.remove_suffix(1);
+            ++returns;
+        }
+        const std::string_view bare = trimmed(t);
+        if (!same_ignoring_case(bare, keyword)) continue;
+        const std::string k(keyword), as_written(t);
+        if (returns > 0)
+            return gamefile::format(
+                "line %i ends in %i carriage returns before its line feed: the game takes the "
+                "last as the end of the line, and the line as \"%s\" with %s after it, not as "
+                "the keyword %s",
+                l.number, returns + 1, as_written.c_str(), returns == 1 ? "a carriage return" : "carriage returns",
+                k.c_str());
+        const bool before = bare.data() != t.data(), after = bare.data() + bare.size() != t.data() + t.size();
+        if (before || after)
+            return gamefile::format(
+                "line %i reads \"%s\", the keyword %s with blanks %s it, which the game does "
+                "not take as the keyword",
+                l.number, as_written.c_str(), k.c_str(),
+                before && after ? "around"
+                : before        ? "before"
+                                : "after");
+        return gamefile::format(
+            "line %i reads \"%s\", not the keyword %s: the game takes a keyword only in "
+            "capital letters",
+            l.number, as_written.c_str(), k.c_str());
+    }
+    return {};
+}
+
 // A list line longer than a line may be is read as its first characters and
 // then its rest as the next lines (each at most as long). Why that would make
 // records the line did not mean; empty when it makes none the list's own
@@ -262,8 +300,11 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
                     gamefile::format("%s is not a game file: its lines end in a carriage return "
                                      "alone, not in a line feed",
                                      path.c_str()));
+            if (const std::string why = near_keyword(lines, needed); !why.empty())
+                return findings.refuse(gamefile::format("%s is not a game file: %s", path.c_str(), why.c_str()));
             return findings.refuse(gamefile::format("%s is not a game file", path.c_str()));
         }
+
         const int last = lines.empty() ? 0 : lines.back().number;
         if (open_at_end)
             return findings.refuse(
@@ -273,12 +314,18 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
         // On a game loaded before, a file without its general data loads:
         // its reader says the section is not found, and the calendar, the
         // weather and the end of the game stay those of the game before.
+        const std::string near_miss = near_keyword(lines, needed);
         if (std::string_view(needed) == general_data::gdata_keyword && nations.first() && text.back() == '\n') {
             findings.note(needed,
-                          "the file holds no such section; the side to move, the calendar, the weather, the "
-                          "end of the game and the dice delay keep what the game before had.");
+                          gamefile::format("the file holds no such section%s; the side to move, the calendar, the "
+                                           "weather, the end of the game and the dice delay keep what the game "
+                                           "before had.",
+                                           near_miss.empty() ? "" : (" (" + near_miss + ")").c_str()));
             continue;
         }
+        if (!near_miss.empty())
+            return findings.refuse(gamefile::format("%s holds no %s section as the game reads it: %s", path.c_str(),
+                                                    needed, near_miss.c_str()));
         // The section the file ends with: a save cut there lacks the rest.
         std::size_t last_section = 0;
         for (std::size_t k = 0; k < keywords.size(); ++k)

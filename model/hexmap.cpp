@@ -731,7 +731,7 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
                            });
         } else
             findings.note(river_section.keyword, "the file holds no such section; the map has no rivers.");
-        findings.refuse(ranges);
+        findings.take(ranges);
     }
     for (const list_frame& list : {axis_forts_section, russian_forts_section}) {
         in.rewind();
@@ -744,7 +744,7 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
                            });
         else
             findings.note(list.keyword, "the file holds no such section; there are no fort sites of its side.");
-        findings.refuse(ranges);
+        findings.take(ranges);
     }
 
     // A map no file has filled: every cell as it was made.
@@ -780,10 +780,13 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
                     ranges.value(row.line, range, v);
                     continue;
                 }
-                ranges.fault(row.line,
-                             gamefile::format(
-                                 "the hex %i,%i holds the %s %i, outside %s", x, y, range.name, v,
-                                 g.allowed ? g.allowed : gamefile::format("%i..%i", range.low, range.high).c_str()));
+                // Named as the file wrote it, and as the byte the map takes of it.
+                ranges.fault(
+                    row.line,
+                    gamefile::format(
+                        "the hex %i,%i holds the %s %s, outside %s", x, y, range.name,
+                        read == v ? std::to_string(v).c_str() : gamefile::format("%i (read as %i)", read, v).c_str(),
+                        g.allowed ? g.allowed : gamefile::format("%i..%i", range.low, range.high).c_str()));
             }
             if (row.cut)
                 findings.note(g.keyword, gamefile::format("row %i (line %i) is longer than %i characters; the rest "
@@ -796,7 +799,7 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
                 });
         }
         shorter.note(findings, g.keyword, "the others keep what the hexes had.");
-        findings.refuse(ranges);
+        findings.take(ranges);
     }
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "model/field_ranges.h"
+#include "model/gamefile.h"
 
 namespace gamefile {
 class Fields;
@@ -156,6 +157,10 @@ int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<in
 // The same, keeping each number as the line gave it (before its read rule)
 // in `as_read`.
 int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<int> values, std::span<int> as_read);
+// The same, keeping also each number's text as the line wrote it (a view
+// into the line) in `written`.
+int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<int> values, std::span<int> as_read,
+                std::span<std::string_view> written);
 // The same of a whole line.
 int scan_fields(std::string_view line, field_table t, line_form form, std::span<int> values);
 // Stores the values into the members.
@@ -166,6 +171,9 @@ int read_fields(std::string_view line, field_table t, line_form form);
 // asked).
 void check_fields(range_check& ranges, int line, field_table t, std::span<const int> values, int read,
                   bool second_layout = false);
+// The same, naming a number outside its range as the line wrote it.
+void check_fields(range_check& ranges, int line, field_table t, std::span<const int> values, int read,
+                  bool second_layout, std::span<const std::string_view> written);
 // Notes each of the first `read` values that its slot's hold changed from
 // what the line gave (`as_read`), where the slot says why.
 void note_held_values(range_check& ranges, int line, field_table t, std::span<const int> values,
@@ -180,9 +188,11 @@ int check_line(range_check& ranges, int line, std::string_view text, field_table
 template <std::size_t N>
 std::pair<int, std::array<int, N>> checked_record(range_check& ranges, int line, std::string_view text,
                                                   const std::array<field_slot, N>& t) {
-    std::array<int, N> v{};
-    const int read = scan_fields(text, t, line_form::separated, v);
-    check_fields(ranges, line, t, v, read);
+    std::array<int, N> v{}, as_read{};
+    std::array<std::string_view, N> written{};
+    gamefile::Fields f(text);
+    const int read = scan_fields(f, t, line_form::separated, v, as_read, written);
+    check_fields(ranges, line, t, v, read, false, written);
     return {read, v};
 }
 

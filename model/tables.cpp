@@ -295,7 +295,7 @@ void general_data::check_tables(gamefile::LineReader& in, file_findings& finding
             if (in.at_end() && line.empty()) break;
             check_cells(t.cells, lines, in.line_number(), line, ranges);
         }
-        findings.refuse(ranges);
+        findings.take(ranges);
         if (findings.refused()) return;
         note_cut_table(findings, t.cells.keyword, lines, t.cells.lines);
     }

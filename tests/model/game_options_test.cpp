@@ -305,8 +305,13 @@ TEST_F(OptionsFile, TheCheckHoldsTheNumbersOfTheChainToTheirRanges) {
         {"BALANCE",      " 1 1 9 1",                                     {""}},
         {"BALANCE",      " 1 1-1 1",                                     {""}},
         // A flag of 5; the results delays -59 and 999 (no window, and one
-        // that waits), a pause of 9 ms.
-        {"GAMESETTINGS", " 5 0 0 1 0 0 0 1 0 0 1 -5999999",              {""}},
+        // that waits), a pause of 99 ms; the writer pads the pause, so its
+        // digits right after the 999 are said.
+        {"GAMESETTINGS", " 5 0 0 1 0 0 0 1 0 0 1 -5999999",
+                         {"", "Information: GAMESETTINGS line 12: the human results delay is written 99999, wider "
+                              "than the 3 columns of its field: it is read as 999, and the digits after them as the "
+                              "next number."}},
+        {"GAMESETTINGS", " 5 0 0 1 0 0 0 1 0 0 1 -59999  99",            {""}},
         {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10-999",             {""}},
         // The computer pauses this at every unit it moves: a longer pause
         // than the settings offer is held at 900 as it is read.

@@ -192,9 +192,9 @@ TEST_F(HexMap, TheCheckReadsEveryGridAndFlagAsTheReaderDoes) {
                                                                     int(hex_grid.has_river_between(3, 4, 4, 4)) +
                                                                     int(hex_grid.has_river_between(3, 4, 3, 5)); }, 3},
         {"NoTerrainRow", with("HEXTERRAIN", " 11"), at("HEXTERRAIN", "terrain 11, outside 0..10"), nullptr, 0},
-        {"TerrainWraps", with("HEXTERRAIN", "267"), at("HEXTERRAIN", "terrain 11, outside 0..10"), nullptr, 0},
+        {"TerrainWraps", with("HEXTERRAIN", "267"), at("HEXTERRAIN", "terrain 267 (read as 11), outside 0..10"), nullptr, 0},
         {"SeaCodeHeld",  with("HEXOCC", " 23"),     at("HEXOCC", "controller 23, outside 0..22 and 30"), nullptr, 0},
-        {"NoZone",       with("HEXWZONE", " -1"),   at("HEXWZONE", "weather zone 255, outside 0..3"), nullptr, 0},
+        {"NoZone",       with("HEXWZONE", " -1"),   at("HEXWZONE", "weather zone -1 (read as 255), outside 0..3"), nullptr, 0},
     };
     // clang-format on
     for (const read_case& c : cases) {

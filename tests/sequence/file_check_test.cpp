@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -637,6 +638,76 @@ TEST_F(ModelTest, AFileWithoutItsGeneralDataLoadsOnAGameLoadedBefore) {
     const std::string note =
         "Information: GDATA: the file holds no such section; the side to move, the calendar, the weather, the end of "
         "the game and the dice delay keep what the game before had.";
+    EXPECT_NE(std::find(found.notes.begin(), found.notes.end(), note), found.notes.end());
+    clear_nations();
+}
+
+// A file whose GDATA or NATIONS line a hand or a tool changed so that the
+// game does not read it as the keyword is refused with what the line holds
+// instead: blanks after the keyword, a second carriage return before each
+// line feed, small letters. On a game loaded before, a file whose GDATA
+// line reads so loads, and the note says why the section is not read.
+TEST_F(ModelTest, AKeywordTheGameDoesNotReadAsOneIsNamedInTheRefusal) {
+    const std::string poland = read_text(poland_scenario);
+    const std::string gdata = std::to_string(line_of(poland, "GDATA"));
+    const std::string nations_at = std::to_string(line_of(poland, "NATIONS"));
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return text;
+    };
+    struct keyword_case {
+        const char* name;
+        std::string text;
+        std::string reason;  // after "<file> "
+    };
+    // clang-format off
+    const keyword_case cases[] = {
+        {"CrCrLf",         replaced(poland, "\r\n", "\r\r\n"),
+                           "is not a game file: line " + gdata + " ends in 2 carriage returns before its line feed: "
+                           "the game takes the last as the end of the line, and the line as \"GDATA\" with a carriage "
+                           "return after it, not as the keyword GDATA"},
+        {"LowerCase",      lower(poland),
+                           "is not a game file: line " + gdata + " reads \"gdata\", not the keyword GDATA: the game "
+                           "takes a keyword only in capital letters"},
+        {"BlankAfter",     replaced(poland, "\nGDATA\r\n", "\nGDATA \r\n"),
+                           "holds no GDATA section as the game reads it: line " + gdata + " reads \"GDATA \", the "
+                           "keyword GDATA with blanks after it, which the game does not take as the keyword"},
+        {"BlankBefore",    replaced(poland, "\nNATIONS\r\n", "\n NATIONS\r\n"),
+                           "holds no NATIONS section as the game reads it: line " + nations_at + " reads \" NATIONS\", "
+                           "the keyword NATIONS with blanks before it, which the game does not take as the keyword"},
+        {"BlanksAround",   replaced(poland, "\nNATIONS\r\n", "\n\tNATIONS  \r\n"),
+                           "holds no NATIONS section as the game reads it: line " + nations_at + " reads \"\tNATIONS  \", "
+                           "the keyword NATIONS with blanks around it, which the game does not take as the keyword"},
+        {"OneLineCrCrLf",  replaced(poland, "\nNATIONS\r\n", "\nNATIONS\r\r\n"),
+                           "holds no NATIONS section as the game reads it: line " + nations_at + " ends in 2 carriage "
+                           "returns before its line feed: the game takes the last as the end of the line, and the line "
+                           "as \"NATIONS\" with a carriage return after it, not as the keyword NATIONS"},
+        {"SmallLetters",   replaced(poland, "\nNATIONS\r\n", "\nNations\r\n"),
+                           "holds no NATIONS section as the game reads it: line " + nations_at + " reads \"Nations\", "
+                           "not the keyword NATIONS: the game takes a keyword only in capital letters"},
+        {"NoKeywordAtAll", "These are my notes.\r\n", "is not a game file"},
+    };
+    // clang-format on
+    clear_nations();
+    for (const keyword_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = file(c.text);
+        std::string reason;
+        EXPECT_FALSE(check_game_file(path, reason));
+        EXPECT_EQ(reason, path + " " + c.reason);
+    }
+    ASSERT_TRUE(nations.read(poland_scenario));
+    const file_findings found = check_game_file(file(replaced(poland, "\nGDATA\r\n", "\nGDATA \r\n")));
+    EXPECT_EQ(found.refusal, "");
+    const std::string note = "Information: GDATA: the file holds no such section (line " + gdata +
+                             " reads \"GDATA \", the keyword GDATA with blanks after it, which the game does not take "
+                             "as the keyword); the side to move, the calendar, the weather, the end of the game and "
+                             "the dice delay keep what the game before had.";
     EXPECT_NE(std::find(found.notes.begin(), found.notes.end(), note), found.notes.end());
     clear_nations();
 }
