@@ -148,14 +148,15 @@ TEST_P(OptionChain, AMissingSectionSkipsTheOnesAfterIt) {
     // Group by group in chain order: read ones match the writer, the rest the start.
     TMenuForm fresh;
     auto groups = [](TMenuForm& x) {
-        return std::vector<std::string>{std::to_string(x.axis_computer()) + std::to_string(x.russia_computer()),
-                                        std::to_string(x.chaos_at_okw()) + std::to_string(x.ignore_amphib_weather()) +
-                                            std::to_string(x.allow_vichy_units()),
-                                        std::to_string(x.computer_hidden()) + std::to_string(x.strength_level()),
-                                        std::to_string(x.select_assault()) + std::to_string(x.show_hex_grid()) +
-                                            std::to_string(x.comp_move_delay()),
-                                        std::to_string(x.debug_blitz()) + std::to_string(x.debug_supply_unit()) +
-                                            std::to_string(x.show_base_partition_type())};
+        return std::vector<std::string>{
+            std::to_string(x.axis_computer()) + std::to_string(x.russia_computer()),
+            std::to_string(x.chaos_at_okw()) + std::to_string(x.ignore_amphib_weather()) +
+                std::to_string(x.allow_vichy_units()),
+            std::to_string(x.computer_hidden()) + std::to_string(x.strength_level()),
+            std::to_string(x.select_assault()) + std::to_string(x.show_hex_grid()) +
+                std::to_string(x.comp_move_delay()),
+            std::to_string(x.debug_blitz()) + std::to_string(x.debug_supply_unit()) +
+                std::to_string(x.show_base_partition_type())};
     };
     std::vector<std::string> got = groups(m), written = groups(writer), start = groups(fresh);
     for (int g = 0; g < 5; ++g) EXPECT_EQ(got[g], g < GetParam().read ? written[g] : start[g]) << "group " << g;
@@ -212,9 +213,9 @@ TEST_F(GameMenu, TakesReadValuesPastTheDialogsAndKeepsFieldsALineLacks) {
 // --- Buttons ---------------------------------------------------------------
 
 std::vector<bool> states(TMenuForm& x) {
-    return {x.GameBtn.enabled(),    x.ScenarioBtn.enabled(), x.LoadBtn.enabled(),   x.SaveBtn.enabled(),
-            x.AxisBtn.enabled(),    x.AlliedBtn.enabled(),   x.RussiaBtn.enabled(), x.HandicapBtn.enabled(),
-            x.BalanceBtn.enabled(), x.EditBtn.enabled(),     x.DebugBtn.enabled(),  x.EndBtn.enabled(),
+    return {x.GameBtn.enabled(),    x.ScenarioBtn.enabled(), x.LoadBtn.enabled(),     x.SaveBtn.enabled(),
+            x.AxisBtn.enabled(),    x.AlliedBtn.enabled(),   x.RussiaBtn.enabled(),   x.HandicapBtn.enabled(),
+            x.BalanceBtn.enabled(), x.EditBtn.enabled(),     x.DebugBtn.enabled(),    x.EndBtn.enabled(),
             x.AxisChk.enabled(),    x.AlliedChk.enabled(),   x.RussiaChk.enabled()};
 }
 
@@ -309,7 +310,9 @@ TEST_F(GameMenu, TheComputerPlayerBoxesShowAClickAtOnce) {
             for (ui::CheckBox* b : boxes) out.push_back(marked_pixels(m, *b) > 0);
             return out;
         };
-        auto truth = [&] { return std::vector<bool>{m.axis_computer(), m.allied_computer(), m.russia_computer()}; };
+        auto truth = [&] {
+            return std::vector<bool>{m.axis_computer(), m.allied_computer(), m.russia_computer()};
+        };
         ASSERT_EQ(shown(), truth());
         for (int i = 0; i < 3; ++i) {
             ui::test::click(*buttons[i]);
