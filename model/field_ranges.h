@@ -26,13 +26,10 @@ public:
 
     // One number of the file's line `line` (0: of the section as a whole).
     // A number within its range costs a comparison, unless a survey looks.
-    void value(int line, const field_range& range, long long value) {
-        if (!surveying && range.holds(value)) return;
-        survey_or_refuse(line, range, value, {});
-    }
-    // The same, with the number as the line wrote it, which the fault names
-    // when the read rule made another value of it ("-1 (read as 255)").
-    void value(int line, const field_range& range, long long value, std::string_view written) {
+    // The fault names the number as the line wrote it (`written`, when
+    // given) where the read rule made another value of it ("-1 (read as
+    // 255)").
+    void value(int line, const field_range& range, long long value, std::string_view written = {}) {
         if (!surveying && range.holds(value)) return;
         survey_or_refuse(line, range, value, written);
     }

@@ -80,7 +80,7 @@ std::array<field_slot, terrain_values> terrain_fields(terrain_record& t) {
         // (water, sea) is more than any unit's APs pay. A cost below 1 is
         // read as 1: a step that cost nothing would let a unit walk on with
         // its APs whole until the walks' guards stopped it.
-        field_slot(t.move_cost, 3, {"move cost", -99, 99})
+        field_slot(t.move_cost, 3, {"move cost", 1, 99})
             .held_by(at_least_one, "so that every step of a walk costs an AP"),
         // Points a defender adds to its strength in land combat (below 0 one
         // would take strength away); the writer gives three columns.
