@@ -101,11 +101,13 @@ inline offers offers_of_lines(const std::string& lines) {
 
 #ifdef VARNHOLT_WINDOW_OFFERS
 // The offers of the save loaded by a newly started program (window-offers)
-// in the program folder; "(the program failed: ...)" under the key "failed"
-// when it did not end well.
-inline offers offers_of_a_fresh_program(const std::string& program_folder, const std::string& save) {
-    const std::string command =
-        std::string("'") + VARNHOLT_WINDOW_OFFERS + "' '" + program_folder + "' '" + save + "' 2>&1";
+// in the program folder, with the readings `extra` names ("views": the
+// long-lived windows' too); "(the program failed: ...)" under the key
+// "failed" when it did not end well.
+inline offers offers_of_a_fresh_program(const std::string& program_folder, const std::string& save,
+                                        const std::string& extra = "") {
+    const std::string command = std::string("'") + VARNHOLT_WINDOW_OFFERS + "' '" + program_folder + "' '" + save +
+                                "'" + (extra.empty() ? "" : " " + extra) + " 2>&1";
     std::string lines;
     if (std::FILE* p = popen(command.c_str(), "r")) {
         char buf[4096];
