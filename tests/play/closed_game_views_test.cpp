@@ -41,13 +41,7 @@ protected:
         ui::test::clear_modal_handler();
         NewPoland::TearDown();
     }
-    std::string copy_of(const std::string& data_name) {
-        std::filesystem::create_directories(dir.file("save"));
-        const std::string path = dir.file("save/" + data_name);
-        std::filesystem::copy_file(std::string(VARNHOLT_SOURCE_DIR) + "/tests/play/data/" + data_name, path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        return path;
-    }
+    std::string copy_of(const std::string& data_name) { return play_test::copy_of_test_save(dir.file(""), data_name); }
     // The game saved as it stands, then what the windows offer and show here
     // and in a fresh program that loads the save: the differences.
     std::string compare_with_a_fresh_program(const std::string& moment) {
@@ -56,11 +50,8 @@ protected:
         offers here = play_test::window_offers();
         here.merge(play_test::window_view_offers());
         here = play_test::offers_of_lines(play_test::offer_lines(here));
-        const std::string folder = dir.file("fresh");
-        std::filesystem::create_directories(folder);
-        if (!std::filesystem::exists(folder + "/bmp"))
-            std::filesystem::create_directory_symlink(map_test::game_file("bmp"), folder + "/bmp");
-        const offers fresh = play_test::offers_of_a_fresh_program(folder, saved, "views");
+        const offers fresh =
+            play_test::offers_of_a_fresh_program(play_test::fresh_program_folder(dir.file("")), saved, "views");
         const std::string d = play_test::differences(here, fresh);
         return d.empty() ? "" : moment + ":\n" + d;
     }

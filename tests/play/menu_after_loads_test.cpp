@@ -17,6 +17,7 @@
 #include "sequence/game_road.h"
 #include "tests/play/answers.h"
 #include "tests/play/box_look.h"
+#include "tests/play/fresh_offers.h"
 #include "tests/play/poland_fixture.h"
 #include "ui/application.h"
 
@@ -34,13 +35,7 @@ protected:
         options.set_russia_computer(false);
         NewPoland::TearDown();
     }
-    std::string copy_of(const std::string& data_name) {
-        std::filesystem::create_directories(dir.file("save"));
-        const std::string path = dir.file("save/" + data_name);
-        std::filesystem::copy_file(std::string(VARNHOLT_SOURCE_DIR) + "/tests/play/data/" + data_name, path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        return path;
-    }
+    std::string copy_of(const std::string& data_name) { return play_test::copy_of_test_save(dir.file(""), data_name); }
 };
 
 TEST_F(MenuAfterLoads, TheComputerPlayerBoxesShowAClickAtOnceAfterSixLoadsImpulsesAndNew) {
