@@ -370,4 +370,28 @@ TEST_F(SeaOrderDialogs, TheTransportsLoadTheUnitsFullSpaceOrHalfOfItWhenEvacuate
     }
 }
 
+// GUARD taken leaves UNGUARD the one order on; UNGUARD gives the plane back
+// the orders it had before.
+TEST_F(SeaOrderDialogs, GuardLeavesOnlyUnguardAndUnguardGivesTheOrdersBack) {
+    unit& plane = add_unit(1, PLANE, GERMANY, 9, 10);
+    TUnitOptionsForm& orders = select(plane);
+    ui::BitButton* const others[] = {&orders.OperatBtn, &orders.ReserveBtn, &orders.RebaseBtn, &orders.PrepBtn,
+                                     &orders.EvacBtn,   &orders.FortifyBtn, &orders.AmphibBtn};
+    std::vector<bool> before;
+    for (const ui::BitButton* b : others) before.push_back(b->enabled());
+    ASSERT_TRUE(orders.RebaseBtn.enabled());
+    ASSERT_TRUE(orders.GuardBtn.enabled());
+    EXPECT_EQ(orders.GuardBtn.caption(), "GUARD");
+    ui::test::click(orders.GuardBtn);
+    EXPECT_TRUE(plane.is_on_guard());
+    EXPECT_EQ(orders.GuardBtn.caption(), "UNGUARD");
+    EXPECT_TRUE(orders.GuardBtn.enabled());
+    for (const ui::BitButton* b : others) EXPECT_FALSE(b->enabled()) << b->name();
+    ui::test::click(orders.GuardBtn);
+    EXPECT_FALSE(plane.is_on_guard());
+    EXPECT_EQ(orders.GuardBtn.caption(), "GUARD");
+    for (std::size_t i = 0; i < std::size(others); ++i) EXPECT_EQ(others[i]->enabled(), before[i]) << others[i]->name();
+    map.set_selected_unit(nullptr);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "model/nations.h"
 #include "play/Ginfo.h"
+#include "play/Politics.h"
 #include "play/Research.h"
 #include "play/Rstand.h"
 #include "play/info.h"
@@ -70,37 +71,40 @@ TEST_F(WindowStates, TheResearchButtonsFollowTheSideAndEachPowersWar) {
 }
 
 // What a small button opens: the research window of its power (Italy's of
-// Germany, the USA's of its alliance's leader) when the player plays that
+// Germany, on whichever side Italy is; the USA's of its alliance's leader) when the player plays that
 // power, else the research standings.
 TEST_F(WindowStates, ASmallButtonOpensThePlayersResearchOrTheComputersStandings) {
     struct open_case {
         const char* what;
-        int power, usa;
+        int power, usa, italy;
         bool axis_computer, allied_computer, russia_computer;
         const char* form;
         int research_of;  // the power whose research the window shows, -1 none
     };
     // clang-format off
     const open_case cases[] = {
-        {"Russia, the player's",                   RUSSIA,  NEUTRAL, false, false, false, "ResearchForm",   RUSSIA},
-        {"Russia, the computer's",                 RUSSIA,  NEUTRAL, false, false, true,  "RStandingsForm", -1},
-        {"Russia, the Allies the computer's",      RUSSIA,  NEUTRAL, false, true,  false, "ResearchForm",   RUSSIA},
-        {"Britain, the player's",                  BRITAIN, NEUTRAL, false, false, true,  "ResearchForm",   BRITAIN},
-        {"Britain, the Allies the computer's",     BRITAIN, NEUTRAL, false, true,  false, "RStandingsForm", -1},
-        {"Germany, the player's",                  GERMANY, NEUTRAL, false, true,  true,  "ResearchForm",   GERMANY},
-        {"Germany, the Axis the computer's",       GERMANY, NEUTRAL, true,  false, false, "RStandingsForm", -1},
-        {"Italy, the Axis the player's",           ITALY,   NEUTRAL, false, true,  true,  "ResearchForm",   GERMANY},
-        {"Italy, the Axis the computer's",         ITALY,   NEUTRAL, true,  false, false, "RStandingsForm", -1},
-        {"the USA Allied, the Allies the player's", USA,    ALLIED,  true,  false, true,  "ResearchForm",   BRITAIN},
-        {"the USA Allied, the Allies the computer's", USA,  ALLIED,  false, true,  false, "RStandingsForm", -1},
-        {"the USA Axis, the Axis the player's",    USA,     AXIS,    false, true,  true,  "ResearchForm",   GERMANY},
-        {"the USA Axis, the Axis the computer's",  USA,     AXIS,    true,  false, false, "RStandingsForm", -1},
+        {"Russia, the player's",                   RUSSIA,  NEUTRAL, AXIS, false, false, false, "ResearchForm",   RUSSIA},
+        {"Russia, the computer's",                 RUSSIA,  NEUTRAL, AXIS, false, false, true,  "RStandingsForm", -1},
+        {"Russia, the Allies the computer's",      RUSSIA,  NEUTRAL, AXIS, false, true,  false, "ResearchForm",   RUSSIA},
+        {"Britain, the player's",                  BRITAIN, NEUTRAL, AXIS, false, false, true,  "ResearchForm",   BRITAIN},
+        {"Britain, the Allies the computer's",     BRITAIN, NEUTRAL, AXIS, false, true,  false, "RStandingsForm", -1},
+        {"Germany, the player's",                  GERMANY, NEUTRAL, AXIS, false, true,  true,  "ResearchForm",   GERMANY},
+        {"Germany, the Axis the computer's",       GERMANY, NEUTRAL, AXIS, true,  false, false, "RStandingsForm", -1},
+        {"Italy, the Axis the player's",           ITALY,   NEUTRAL, AXIS, false, true,  true,  "ResearchForm",   GERMANY},
+        {"Italy, the Axis the computer's",         ITALY,   NEUTRAL, AXIS, true,  false, false, "RStandingsForm", -1},
+        {"Italy Allied, the Axis the player's",    ITALY,   NEUTRAL, ALLIED, false, true,  true,  "ResearchForm",   GERMANY},
+        {"Italy Allied, the Axis the computer's",  ITALY,   NEUTRAL, ALLIED, true,  false, false, "RStandingsForm", -1},
+        {"the USA Allied, the Allies the player's", USA,    ALLIED, AXIS,  true,  false, true,  "ResearchForm",   BRITAIN},
+        {"the USA Allied, the Allies the computer's", USA,  ALLIED, AXIS,  false, true,  false, "RStandingsForm", -1},
+        {"the USA Axis, the Axis the player's",    USA,     AXIS, AXIS,    false, true,  true,  "ResearchForm",   GERMANY},
+        {"the USA Axis, the Axis the computer's",  USA,     AXIS, AXIS,    true,  false, false, "RStandingsForm", -1},
     };
     // clang-format on
     TGinfoForm& panel = info_panel_window();
     for (const open_case& c : cases) {
         SCOPED_TRACE(c.what);
         nations.set_alliance(USA, c.usa);
+        nations.set_alliance(ITALY, c.italy);
         options.set_axis_computer(c.axis_computer);
         options.set_allied_computer(c.allied_computer);
         options.set_russia_computer(c.russia_computer);
@@ -121,7 +125,7 @@ TEST_F(WindowStates, ASmallButtonOpensThePlayersResearchOrTheComputersStandings)
 }
 
 // "Research" of the information buttons opens the research of the side to
-// move's leader; "SeaZone" shows the zones until pressed again or the
+// move's leader, "Politics" the politics window acting for the side to move; "SeaZone" shows the zones until pressed again or the
 // buttons close.
 TEST_F(WindowStates, TheInformationButtonsOpenTheSidesResearchAndToggleTheZones) {
     TInfoForm info(Form1);
@@ -135,6 +139,13 @@ TEST_F(WindowStates, TheInformationButtonsOpenTheSidesResearchAndToggleTheZones)
         info.ResearchBtnClick();
         research_window().show_research(side == AXIS ? GERMANY : BRITAIN);
         EXPECT_EQ(title, research_window().TitleLbl.caption()) << "side " << side;
+        int acting = -1;
+        ui::test::push_answer([&acting](ui::test::ModalRun& run) {
+            ASSERT_EQ(run.form_name, "PoliticForm");
+            acting = politics_window().acting_side();
+        });
+        info.PoliticsBtnClick();
+        EXPECT_EQ(acting, side);
     }
     unit& u = add_unit(1, CORPS, GERMANY, 10, 10);
     ASSERT_TRUE(u.counter().shown);

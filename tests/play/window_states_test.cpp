@@ -7,6 +7,7 @@
 // balance dialog; the information panel's research buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -331,6 +332,37 @@ TEST_F(WindowStates, EvacLandsOneUnitAZoneAnImpulse) {
     ui::test::click(w.EvacBtn);
     EXPECT_EQ(listed.size(), 1u);
     EXPECT_NE(units.find_at_hex(coast_column, 14), nullptr);
+}
+
+// The units "Evac" offers: the side's evacuated units in the zone beside the
+// hex, none of another zone nor of the other side.
+TEST_F(WindowStates, EvacOffersTheSidesEvacueesOfTheZoneBesideTheHex) {
+    struct evacuee {
+        int id, nation, zone;
+        bool listed;
+    };
+    const evacuee evacuees[] = {{3, GERMANY, NORTH_SEA, true},
+                                {4, ITALY, NORTH_SEA, true},
+                                {5, GERMANY, BALTIC_SEA, false},
+                                {6, POLAND, NORTH_SEA, false}};
+    for (const evacuee& e : evacuees) {
+        unit& u = add_unit(e.id, CORPS, e.nation, e.zone, 0, 60);
+        u.set_status(EVAC);
+    }
+    std::vector<int> listed;
+    ui::test::push_answer([&listed](ui::test::ModalRun& run) {
+        ASSERT_EQ(run.form_name, "UnitInsertForm");
+        for (const unit* u : static_cast<TUnitInsertForm&>(*run.form).list().listed()) listed.push_back(u->id());
+    });
+    map.set_clicked_hex(coast_column, 12);
+    w.update_evac_button(coast_column, 12);
+    ASSERT_TRUE(w.EvacBtn.enabled());
+    ui::test::click(w.EvacBtn);
+    std::vector<int> expected;
+    for (const evacuee& e : evacuees)
+        if (e.listed) expected.push_back(e.id);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, expected);
 }
 
 // "Amph" for the clicked hex: impulse 1 or 2, a unit of the side at sea, a
