@@ -1,12 +1,14 @@
 // The balance dialog walked on both sides of its conditions in "New
 // (Poland)": what it shows for each set of options it is opened with, its
 // check boxes, the strength level's steps, "Apply" once a showing and
-// offered again at the next, and "Improve Allied Units?" once a game; each
-// state read again after a reopening and after a Save and a Load.
+// offered again at the next, and "Improve Allied Units?" once a game; and
+// every check box of the option dialogs; each state read again after a
+// reopening and after a Save and a Load.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/game_options.h"
 #include "model/messages.h"
@@ -14,7 +16,10 @@
 #include "model/unit_list.h"
 #include "play/MainForm.h"
 #include "play/Menu.h"
+#include "play/Debug.h"
+#include "play/Handicap.h"
 #include "play/Menu_Bal.h"
+#include "play/Menu_Set.h"
 #include "tests/play/poland_fixture.h"
 #include "ui/testing.h"
 
@@ -220,6 +225,122 @@ TEST_F(BalanceStates, ImproveAlliedIsOnceAGame) {
     ASSERT_TRUE(Form1->New1->click());
     process_pending();
     with_dialog([](TMenuBalanceForm& f) { EXPECT_TRUE(f.ImproveAlliedBtn.enabled()) << "in a new game"; });
+}
+
+// --- the option dialogs' check boxes ------------------------------------------------------
+
+// A dialog's check box and the option it writes.
+struct option_box {
+    const char* caption;
+    unsigned char (game_options::*option)() const;
+    void (game_options::*set)(unsigned char);
+    bool enabled = true;
+};
+
+struct option_dialog {
+    const char* form;
+    std::function<void()> open;
+    std::function<ui::CheckBox&(ui::Form&, int)> box;
+    std::vector<option_box> boxes;  // top to bottom
+};
+
+// Each enabled box of the handicap, settings and debug dialogs writes its
+// option the moment it is clicked, and that alone; the next showing and a
+// saved and loaded game show it; a box shown disabled keeps its option.
+TEST_F(BalanceStates, EachOptionBoxWritesItsOptionAloneAndKeepsItThroughASaveAndLoad) {
+    TMenuForm& menu = game_menu();
+    using o = game_options;
+    // clang-format off
+    const option_dialog dialogs[] = {
+        {"MenuHandicapForm", [&menu] { menu.open_handicap_dialog(); },
+         [](ui::Form& f, int i) -> ui::CheckBox& { return static_cast<TMenuHandicapForm&>(f).box(i); },
+         {{"Chaos at OKW", &o::chaos_at_okw, &o::set_chaos_at_okw},
+          {"HOLD - Stand and Die", &o::hold_stand_and_die, &o::set_hold_stand_and_die},
+          {"Partisans", &o::partisans, &o::set_partisans},
+          {"Allow Vichy units", &o::allow_vichy_units, &o::set_allow_vichy_units},
+          {"Auto defend England Air", &o::auto_defend_england_air, &o::set_auto_defend_england_air},
+          {"JAPAN War in Siberia", &o::japan_war_in_siberia, &o::set_japan_war_in_siberia},
+          {"Liberation Politics", &o::liberation_politics, &o::set_liberation_politics},
+          {"Must buy Pol/Fra units", &o::must_buy_pol_fra, &o::set_must_buy_pol_fra},
+          {"Ignore Amphib Weather?", &o::ignore_amphib_weather, &o::set_ignore_amphib_weather}}},
+        {"MenuSettingsForm", [&menu] { menu.open_settings_dialog(); },
+         [](ui::Form& f, int i) -> ui::CheckBox& { return static_cast<TMenuSettingsForm&>(f).box(i); },
+         {{"Select Assault", &o::select_assault, &o::set_select_assault},
+          {"Combat Sound", &o::combat_sound, &o::set_combat_sound, false},
+          {"Panzer Sound", &o::panzer_sound, &o::set_panzer_sound, false},
+          {"Impulse End Request", &o::impulse_end_request, &o::set_impulse_end_request, false},
+          {"Auto-Close Popup Messages", &o::auto_close_popups, &o::set_auto_close_popups, false},
+          {"Attack Request", &o::attack_request, &o::set_attack_request, false},
+          {"Dice with Sound", &o::dice_with_sound, &o::set_dice_with_sound, false},
+          {"Animated Dice", &o::animated_dice, &o::set_animated_dice, false},
+          {"Show Hex Grid", &o::show_hex_grid, &o::set_show_hex_grid},
+          {"Sliding Moves", &o::sliding_moves, &o::set_sliding_moves, false},
+          {"Allow Unit Edit", &o::allow_unit_edit, &o::set_allow_unit_edit}}},
+        {"MenuDebugForm", [&menu] { menu.open_debug_dialog(); },
+         [](ui::Form& f, int i) -> ui::CheckBox& { return static_cast<TMenuDebugForm&>(f).box(i); },
+         {{"Blitz", &o::debug_blitz, &o::set_debug_blitz},
+          {"Dissolution", &o::debug_dissolution, &o::set_debug_dissolution},
+          {"Base Supply", &o::debug_supply_messages, &o::set_debug_supply_messages},
+          {"Show Base Part. Type", &o::show_base_partition_type, &o::set_show_base_partition_type},
+          {"Unit Supply", &o::debug_unit_supply, &o::set_debug_unit_supply},
+          {"Russian Winter", &o::debug_russian_winter, &o::set_debug_russian_winter},
+          {"Unit Upgrade Info", &o::debug_unit_upgrade, &o::set_debug_unit_upgrade},
+          {"Convoy Info", &o::debug_convoy_info, &o::set_debug_convoy_info},
+          {"AP Reset Info", &o::debug_ap_reset, &o::set_debug_ap_reset},
+          {"AI Base Threat", &o::debug_base_threat, &o::set_debug_base_threat},
+          {"Naval Combat Odds", &o::debug_naval_combat_odds, &o::set_debug_naval_combat_odds}}},
+    };
+    // clang-format on
+    for (const option_dialog& d : dialogs) {
+        SCOPED_TRACE(d.form);
+        const auto values = [&d] {
+            std::vector<int> v;
+            for (const option_box& b : d.boxes) v.push_back((options.*b.option)());
+            return v;
+        };
+        const auto shown = [&d](ui::Form& f) {
+            std::vector<int> v;
+            for (std::size_t i = 0; i < d.boxes.size(); ++i) v.push_back(d.box(f, int(i)).checked() ? 1 : 0);
+            return v;
+        };
+        const auto in_dialog = [this, &d](const std::function<void(ui::Form&)>& act) {
+            bool opened = false;
+            ui::test::push_answer([&](ui::test::ModalRun& run) {
+                ASSERT_EQ(run.form_name, d.form);
+                opened = true;
+                act(*run.form);
+            });
+            d.open();
+            ui::test::clear_answers();
+            EXPECT_TRUE(opened);
+        };
+        // The enabled boxes' options start off; a disabled box's option is
+        // on, which the dialog shows and never changes.
+        for (const option_box& b : d.boxes) (options.*b.set)(b.enabled ? 0 : 1);
+        for (int on = 1; on >= 0; --on) {
+            for (std::size_t i = 0; i < d.boxes.size(); ++i) {
+                const option_box& b = d.boxes[i];
+                SCOPED_TRACE(b.caption);
+                std::vector<int> expected = values();
+                in_dialog([&](ui::Form& f) {
+                    ui::CheckBox& box = d.box(f, int(i));
+                    EXPECT_EQ(box.caption(), b.caption);
+                    EXPECT_EQ(box.enabled(), b.enabled);
+                    EXPECT_EQ(shown(f), expected);
+                    if (!b.enabled) return;
+                    ASSERT_EQ(box.checked(), on == 0);
+                    ui::test::click(box);
+                    expected[i] = on;
+                    EXPECT_EQ(values(), expected) << "written at the click, and that option alone";
+                });
+                in_dialog([&](ui::Form& f) { EXPECT_EQ(shown(f), expected) << "reopened"; });
+            }
+            const std::vector<int> before = values();
+            save_and_load();
+            EXPECT_EQ(values(), before);
+            in_dialog([&](ui::Form& f) { EXPECT_EQ(shown(f), before) << "after a Save and a Load"; });
+        }
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "tests/model/model_fixture.h"
 #include "tests/model/supply_fixture.h"
 #include "tests/play/map_fixture.h"
+#include "tests/play/map_pixels.h"
 #include "ui/application.h"
 #include "ui/testing.h"
 #include "warfare/combat.h"
@@ -91,21 +92,7 @@ protected:
     }
 
     // A picture pixel of the hex, found through the map's own mask.
-    ui::Point pixel_of(int c, int r) {
-        int x, y;
-        map.hex_to_pixel(c, r, x, y, false, false);
-        const int keep_x = map.hex_x(), keep_y = map.hex_y();
-        for (int dy = 20; dy < 60; ++dy)
-            for (int dx = 10; dx < 40; ++dx) {
-                map.pixel_to_hex(x + dx, y + dy);
-                if (map.hex_x() == c && map.hex_y() == r) {
-                    map.set_clicked_hex(keep_x, keep_y);
-                    return {x + dx, y + dy};
-                }
-            }
-        ADD_FAILURE() << "no pixel for hex " << c << "," << r;
-        return {0, 0};
-    }
+    ui::Point pixel_of(int c, int r) { return map_test::pixel_of(map, c, r); }
     void press(int c, int r, ui::MouseButton b) {
         const ui::Point p = pixel_of(c, r);
         ui::test::mouse_down(map.MapImage, b, p.x, p.y);
