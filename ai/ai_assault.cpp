@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "ai/ai_bases.h"
 #include "ai/ai_loops.h"
@@ -88,19 +89,21 @@ private:
     std::array<bool, map_columns * map_rows> in_reach_{};
 };
 
-// Some unit the side can attack: every filter but the odds. The attacker
-// list then holds the attackers.
-bool attackable(unit& u, bool include_used, bool bases_only, const attack_reach& reach) {
-    if (!u.can_be_attacked_by(side_to_move(), !include_used)) return false;
-    if (bases_only && !bases.find_at_hex(u.x(), u.y())) return false;
-    if (!reach.holds(u.x(), u.y())) return false;
-    if (current_combat.collect_attackers(false, false, u.x(), u.y(), false, include_used) < 1) return false;
-    return include_used || !current_combat.all_attackers_human();
+// The group that could attack the unit, when the side can attack it: every
+// filter but the odds.
+std::optional<attack_group> attackers_of(unit& u, bool include_used, bool bases_only, const attack_reach& reach) {
+    if (!u.can_be_attacked_by(side_to_move(), !include_used)) return std::nullopt;
+    if (bases_only && !bases.find_at_hex(u.x(), u.y())) return std::nullopt;
+    if (!reach.holds(u.x(), u.y())) return std::nullopt;
+    attack_group group = combat::collect_attackers(false, false, u.x(), u.y(), false, include_used);
+    if (group.empty() || (!include_used && group.all_attackers_human())) return std::nullopt;
+    return group;
 }
 
-int odds_column(unit& defender, bool overrun) {
-    float attack = 0, defence = 0, ratio = 0;
-    return current_combat.compute_odds(defender, current_combat.listed_count(), overrun, attack, defence, ratio);
+// The odds a target search weighs; no window shows what they narrate.
+int odds_column(const attack_group& group, unit& defender, bool overrun) {
+    combat_report unseen;
+    return current_combat.compute_odds(group, defender, overrun, unseen).column;
 }
 
 // The unit standing on (x, y) walks to the first empty neighbour it may
@@ -127,21 +130,22 @@ unit* ai_find_overrun_target(unit*& attacker) {
     attacker = nullptr;
     const attack_reach reach;
     for (unit& u : units) {
-        if (!attackable(u, true, false, reach)) continue;
-        attacker = current_combat.pick_overrun_attacker(u);
-        current_combat.attackers = {};
+        const std::optional<attack_group> group = attackers_of(u, true, false, reach);
+        if (!group) continue;
+        combat_report unseen;
+        attacker = current_combat.pick_overrun_attacker(*group, u, unseen);
         if (attacker) return &u;
     }
-    current_combat.attackers = {};
     return nullptr;
 }
 
 unit* ai_find_assault_target(bool overrun, bool bases_only) {
     unit* pick = nullptr;
     const attack_reach reach;
-    for (unit& u : units)
-        if (attackable(u, false, bases_only, reach) && odds_column(u, overrun) >= assault_column) pick = &u;
-    current_combat.attackers = {};
+    for (unit& u : units) {
+        const std::optional<attack_group> group = attackers_of(u, false, bases_only, reach);
+        if (group && odds_column(*group, u, overrun) >= assault_column) pick = &u;
+    }
     return pick;
 }
 
@@ -149,11 +153,11 @@ unit* ai_find_surrounded_target(bool bases_only) {
     unit* pick = nullptr;
     const attack_reach reach;
     for (unit& u : units) {
-        if (!attackable(u, false, bases_only, reach)) continue;
-        if (current_combat.listed_count() < hex_grid.count_land_neighbours(u.x(), u.y())) continue;
-        if (odds_column(u, false) > 0) pick = &u;
+        const std::optional<attack_group> group = attackers_of(u, false, bases_only, reach);
+        if (!group) continue;
+        if (group->size() < hex_grid.count_land_neighbours(u.x(), u.y())) continue;
+        if (odds_column(*group, u, false) > 0) pick = &u;
     }
-    current_combat.attackers = {};
     return pick;
 }
 
@@ -208,7 +212,7 @@ bool ai_assault::assault_pass(bool bases_only, bool surrounded) {
 
 void ai_assault::jump_into_hex(int x, int y) {
     if (units.has_unit_at(x, y) || hex_grid.zoc_state(x, y, side_to_move()) == 2) return;
-    unit* u = current_combat.pick_unit_to_occupy(x, y);
+    unit* u = combat::pick_unit_to_occupy(x, y);
     if (!u) {
         log("No jump assault unit found. \n");
         jump_move(x, y);
@@ -379,7 +383,7 @@ int ai_assault::load_invasion(int target_zone, int nation, base& source) {
         unit* u = units.find_at_hex(source.x(), source.y());
         if (!u) return false;
         if (u->is_ag_or_harbor()) army_groups_first = false;
-        unit* transport = current_combat.find_transport_with_room(u->cargo_size(false), zone);
+        unit* transport = combat::find_transport_with_room(u->cargo_size(false), zone);
         if (!transport) return false;
         centre_on(source.x(), source.y());
         computer_move_pause();
@@ -404,7 +408,7 @@ int ai_assault::land_invasion(int target_zone, int& x, int& y, int nation) {
     int unloaded = 0;
     repeat_capped("Landing invasion", ai_pass_cap, [&] {
         const int transports_before = count_loaded_transports_at(alliance, target_zone);
-        const bool landed = current_combat.amphibious_invasion(x, y, true);
+        const bool landed = combat::amphibious_invasion(x, y, true);
         if (landed) ++unloaded;
         const int transports_left = count_loaded_transports_at(alliance, target_zone);
         if (transports_left == 0) {
@@ -450,5 +454,5 @@ void ai_assault::land_harbor(int, int x, int y, int nation) {
         return;
     }
     log("HARBOR:Attempting unload harbor unit.\n");
-    current_combat.land_harbor_unit(x, y);
+    combat::land_harbor_unit(x, y);
 }

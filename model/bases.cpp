@@ -36,7 +36,7 @@ bool debug_base_supply() { return options.debug_supply_messages() != 0; }
 // Reading a base makes its hex a city hex; the map window then draws it.
 void place_on_map(base& b) {
     hex_grid.set_terrain(b.x(), b.y(), TERRAIN_CITY);
-    if (the_links.place_base) the_links.place_base(b);
+    call_hook(the_links.place_base, b);
 }
 
 }  // namespace

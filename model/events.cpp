@@ -56,17 +56,16 @@ void fire(const event& e) {
     std::string text = gamefile::format("%s Event Triggered(%i).", event_trigger_name(e.trigger_type).c_str(), e.id);
     switch (e.action_type) {
     case ACTION_GO_TO_WAR:
-        if (the_actions.nation_joins_war) the_actions.nation_joins_war(e.action_nation, e.action_a, true, true, text);
+        call_hook(the_actions.nation_joins_war, e.action_nation, e.action_a, true, true, text);
         break;
     case ACTION_SURRENDER:
-        if (the_actions.nation_surrenders)
-            the_actions.nation_surrenders(e.action_nation, e.action_a, e.action_b != 0, text);
+        call_hook(the_actions.nation_surrenders, e.action_nation, e.action_a, e.action_b != 0, text);
         break;
     case ACTION_REACTS: {
         long long change = static_cast<long long>(e.action_a) + signed_random(e.action_b);
         if (change > INT_MAX) change = INT_MAX;
         if (change < INT_MIN) change = INT_MIN;
-        if (the_actions.add_politic_value) the_actions.add_politic_value(e.action_nation, int(change), text);
+        call_hook(the_actions.add_politic_value, e.action_nation, int(change), text);
         break;
     }
     default: break;

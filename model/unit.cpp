@@ -202,9 +202,7 @@ bool unit::is_german_afv() const { return nation_ == GERMANY && type_ == AFV; }
 // ---------------------------------------------------------------------------
 // The map counter.
 
-void unit::counter_changed() {
-    if (the_links.counter_changed) the_links.counter_changed(*this);
-}
+void unit::counter_changed() { call_hook(the_links.counter_changed, *this); }
 
 void unit::create_counter() {
     if (is_naval()) return;

@@ -159,7 +159,7 @@ void u_list::clear() {
 
 void clear_units_and_icons() {
     units.clear();
-    if (links_of_units().free_unit_icons) links_of_units().free_unit_icons();
+    call_hook(links_of_units().free_unit_icons);
 }
 
 // ---------------------------------------------------------------------------

@@ -161,7 +161,7 @@ bool apply_hold_handicap(unit& u, int target_x, int target_y) {
     const int loss = general_data::random(3);
     if (loss == 0) return false;
     u.add_ap(-loss);
-    if (the_links.show_unit_info) the_links.show_unit_info(u, true);
+    call_hook(the_links.show_unit_info, u, true);
     return true;
 }
 
@@ -190,7 +190,7 @@ void complete_forts() {
         u.set_order(0);
         u.refresh_counter();
         hex_grid.set_fort(u.x(), u.y(), true);
-        if (the_links.draw_fort) the_links.draw_fort(u.x(), u.y());
+        call_hook(the_links.draw_fort, u.x(), u.y());
         if (!is_computer_nation(u.nation())) {
             message_window& window = start_report("Engineer completes fortification.");
             window.add_line(gamefile::format("%s %s has completed Fort construction.",

@@ -248,7 +248,8 @@ void TForm1::disable_commands() {
     ShowSeaZones1->set_enabled(false);
     if (GinfoForm) GinfoForm->disable_buttons();
     // The views of the closed game end with it: the next game's counters are
-    // all shown.
+    // all shown, and no attack on a unit of it is offered.
+    reset_attack_buttons();
     ControlBtn.set_caption("Hex Control");
     ClearBtn.set_caption("Clear Units");
 }

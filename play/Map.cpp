@@ -89,6 +89,12 @@ TMapForm::TMapForm()
     MapBox.set_color(ui::clBtnFace);
     MapBox.set_content_size(picture_width, picture_height);
     MapImage.set_bounds(0, 0, picture_width, picture_height);
+    // A repaint clears the marks of the window: the Hex Control view's stay
+    // while it lasts, at their hexes wherever the map is scrolled to.
+    MapBox.on_paint = [this] { draw_side_marks(); };
+    MapBox.on_scroll = [this] {
+        if (marked_alliance_ >= 0) MapBox.repaint();
+    };
 
     load_layer(ClearHexImageList, "hexesclr.bmp");
     load_layer(MudHexImageList, "hexesmud.bmp");
@@ -342,9 +348,15 @@ void TMapForm::mark_hex(int column, int row, ui::TColor colour) {
 }
 
 void TMapForm::mark_side_hexes(int alliance) {
+    marked_alliance_ = alliance;
+    draw_side_marks();
+}
+
+void TMapForm::draw_side_marks() {
+    if (marked_alliance_ < 0) return;
     for (int r = 0; r < map_rows; ++r)
         for (int c = 0; c < map_columns; ++c)
-            if (hex_grid.is_on_map(c, r) && hex_grid.controller_alliance(c, r) == alliance)
+            if (hex_grid.is_on_map(c, r) && hex_grid.controller_alliance(c, r) == marked_alliance_)
                 mark_hex(c, r, ui::clWhite);
 }
 
@@ -356,6 +368,7 @@ void TMapForm::show_sea_zones() {
 }
 
 void TMapForm::repaint_picture() {
+    marked_alliance_ = -1;
     MapBox.repaint();
     MapImage.invalidate();
     // The Hex Control view lived in the marks just removed, whoever repainted

@@ -79,6 +79,9 @@ public:
     bool has_border_toward(int column, int row, int d) const;
 
     // --- temporary marks (the next repaint of the picture removes them) -----
+    // The Hex Control view: the hexes of the alliance marked until the
+    // picture is repainted by `repaint_picture`; any other repaint of the
+    // window (the window system's) draws them again.
     void mark_side_hexes(int alliance);
     void show_sea_zones();
     void mark_hex(int column, int row, ui::TColor colour);
@@ -137,6 +140,9 @@ private:
     int hex_x_ = 0;
     int hex_y_ = 0;
     unit* selected_ = nullptr;
+    // The alliance whose hexes the Hex Control view marks; -1 none.
+    int marked_alliance_ = -1;
+    void draw_side_marks();
     bool warned_stratmap_ = false;
     ui::Bitmap background_;
     std::string background_path_;

@@ -47,10 +47,10 @@ TMenuForm::TMenuForm()
         options.set_russia_computer(RussiaChk.checked());
         show_computer_players();
     };
-    HandicapBtn.on_click = [this] { if (open_handicap_dialog) open_handicap_dialog(); };
-    BalanceBtn.on_click = [this] { if (open_balance_dialog) open_balance_dialog(); };
-    EditBtn.on_click = [this] { if (open_settings_dialog) open_settings_dialog(); };
-    DebugBtn.on_click = [this] { if (open_debug_dialog) open_debug_dialog(); };
+    HandicapBtn.on_click = [this] { call_hook(open_handicap_dialog); };
+    BalanceBtn.on_click = [this] { call_hook(open_balance_dialog); };
+    EditBtn.on_click = [this] { call_hook(open_settings_dialog); };
+    DebugBtn.on_click = [this] { call_hook(open_debug_dialog); };
     EndBtn.on_click = [this] { EndBtnClick(); };
 
     // The map draws the grid or not: recomposed once when the menu closes

@@ -114,7 +114,7 @@ void unit_counters::changed(unit& u) {
     }
     v->label.set_caption(counter_label_text(u));
     v->panel.set_visible(placed && u.counter().shown);
-    if (the_links.minimap_mark) the_links.minimap_mark(u, u.counter().minimap_mark);
+    call_hook(the_links.minimap_mark, u, u.counter().minimap_mark);
 }
 
 void unit_counters::free(unit& u) {
@@ -174,7 +174,7 @@ void refresh_counter(unit& u, bool colour) {
 }
 
 void move_to_hex(unit& u, int x, int y) {
-    if (the_links.minimap_mark) the_links.minimap_mark(u, false);
+    call_hook(the_links.minimap_mark, u, false);
     u.place_at_hex(x, y);
     if (the_links.minimap_mark && u.counter().minimap_mark) the_links.minimap_mark(u, true);
     // The neighbours' labels and visibility follow the new zones of control.
@@ -232,13 +232,13 @@ unit_info unit_info_lines(const unit& u, bool detailed, bool stand_and_die) {
 }
 
 void show_info(unit& u, bool detailed, bool stand_and_die) {
-    if (the_links.show_unit_info) the_links.show_unit_info(unit_info_lines(u, detailed, stand_and_die));
+    call_hook(the_links.show_unit_info, unit_info_lines(u, detailed, stand_and_die));
 }
 
 void end_selection(unit& u) {
     repaint_counter(u);
-    if (the_links.show_hex_info) the_links.show_hex_info(u.x(), u.y());
-    if (the_links.close_unit_options) the_links.close_unit_options();
+    call_hook(the_links.show_hex_info, u.x(), u.y());
+    call_hook(the_links.close_unit_options);
     map_window().set_selected_unit(nullptr);
     if (Form1) {
         Form1->reset_attack_buttons();
@@ -251,7 +251,7 @@ void end_map_selection() {
 }
 
 void cancel_selection(unit& u) {
-    if (the_links.reset_move_buttons) the_links.reset_move_buttons();
+    call_hook(the_links.reset_move_buttons);
     end_selection(u);
     map_window().set_selected_unit(nullptr);
     if (Form1) Form1->OOPSBtn.set_enabled(false);
@@ -265,7 +265,7 @@ void counter_click(unit& u) {
     // A unit clicked again starts its selection afresh, as any other would.
     if (unit* previous = map.selected_unit()) {
         end_selection(*previous);
-        if (the_links.reset_move_buttons) the_links.reset_move_buttons();
+        call_hook(the_links.reset_move_buttons);
     } else if (Form1) {
         Form1->NewBtn.set_enabled(false);
     }
@@ -279,7 +279,7 @@ void counter_click(unit& u) {
         highlight_counter(u, highlight_own);
         show_info(u, true, false);
         if (Form1) Form1->OOPSBtn.set_enabled(false);
-        if (the_links.show_unit_options) the_links.show_unit_options(u);
+        call_hook(the_links.show_unit_options, u);
     }
 }
 

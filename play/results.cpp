@@ -31,10 +31,10 @@ constexpr int widest = 480;
 TResultsForm& results_window() { return *ResultsForm; }
 
 TResultsForm::TResultsForm()
-    : ui::Form("ResultsForm"),
-      Panel1(this), AttackLbl(&Panel1), UNameLbl(&Panel1), OddsLbl(&Panel1), DieTypeLbl(&Panel1), DieLbl(&Panel1),
-      ColLbl(&Panel1), ResultsLbl(&Panel1), ImagePBox(&Panel1), ShowListBtn(this), CloseBtn(this), ListBox1(this),
-      SpecialsImageList(picture_width, picture_height), ResultsImageList(picture_width, picture_height) {
+    : ui::Form("ResultsForm"), Panel1(this), AttackLbl(&Panel1), UNameLbl(&Panel1), OddsLbl(&Panel1),
+      DieTypeLbl(&Panel1), DieLbl(&Panel1), ColLbl(&Panel1), ResultsLbl(&Panel1), ImagePBox(&Panel1), ShowListBtn(this),
+      CloseBtn(this), ListBox1(this), SpecialsImageList(picture_width, picture_height),
+      ResultsImageList(picture_width, picture_height) {
     set_caption("Results");
     set_color(ui::clBtnFace);
     set_border_style(ui::BorderStyle::ToolWindow);
@@ -111,25 +111,25 @@ TResultsForm::~TResultsForm() {
 
 // --- the operations ------------------------------------------------------------
 
-void TResultsForm::reset_flags() { combat_results.reset_flags(); }
-void TResultsForm::mark_special(int id) { combat_results.mark_special(id); }
-void TResultsForm::mark_result(int code) { combat_results.mark_result(code); }
+void TResultsForm::reset_flags() { report_.reset_flags(); }
+void TResultsForm::mark_special(int id) { report_.mark_special(id); }
+void TResultsForm::mark_result(int code) { report_.mark_result(code); }
 void TResultsForm::clear_lines() {
-    combat_results.clear_lines();
+    report_.clear_lines();
     ListBox1.clear();
 }
 void TResultsForm::add_line(const std::string& text) {
-    combat_results.add_line(text);
+    report_.add_line(text);
     ListBox1.add(text);
 }
 void TResultsForm::fill_results(bool strike, const std::string& unit_name, float attack, float defence, int die,
                                 int column, float ratio, int result, const std::string& title) {
-    combat_results.fill_results(strike, unit_name, attack, defence, die, column, ratio, result, title);
+    report_.fill_results(strike, unit_name, attack, defence, die, column, ratio, result, title);
     refresh();
 }
 void TResultsForm::append_caption(const std::string& text) {
-    combat_results.append_caption(text);
-    show_caption(combat_results.caption());
+    report_.append_caption(text);
+    show_caption(report_.caption());
 }
 
 void TResultsForm::show_caption(const std::string& text) {
@@ -150,7 +150,7 @@ void TResultsForm::show_caption(const std::string& text) {
 }
 
 void TResultsForm::refresh() {
-    const combat_report& r = combat_results;
+    const combat_report& r = report_;
     ListBox1.clear();
     for (const std::string& line : r.lines()) ListBox1.add(line);
     if (!r.filled()) return;
@@ -165,7 +165,8 @@ void TResultsForm::refresh() {
     if (visible()) ImagePBox.invalidate();
 }
 
-void TResultsForm::show_results(bool modal) {
+void TResultsForm::show_results(const combat_report& report, bool modal) {
+    report_ = report;
     refresh();
     set_left(general_data::results_form_left());
     set_top(general_data::results_form_top());
@@ -180,7 +181,7 @@ void TResultsForm::show_results(bool modal) {
 // --- handlers --------------------------------------------------------------------
 
 void TResultsForm::ImagePBoxPaint() {
-    combat_report& r = combat_results;
+    combat_report& r = report_;
     if (!pictures_missing_) {
         ui::Canvas c = ImagePBox.canvas();
         int slot = 0;
@@ -211,6 +212,6 @@ void TResultsForm::CloseBtnClick() { close(); }
 void TResultsForm::FormClose() {
     general_data::set_results_form_top(top());
     general_data::set_results_form_left(left());
-    combat_results.clear_rivers();
+    report_.clear_rivers();
     holding_input_.reset();
 }

@@ -1,9 +1,9 @@
 // The combat results window: a small tool window that shows the title of the
 // action, the unit, the attack and defence values with the odds, the die and
 // the odds column, a strip of pictures of the special effects and results,
-// and on request the narration of every step. The combat rules keep what it
-// shows in `combat_results` (warfare/combat_report.h); the window reads it
-// when it is shown or painted.
+// and on request the narration of every step. It keeps the report of the
+// combat it was last given (warfare/combat_report.h) and reads it when it is
+// shown or painted.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/graphics.h"
+#include "warfare/combat_report.h"
 
 class TResultsForm : public ui::Form {
 public:
@@ -24,7 +25,7 @@ public:
     TResultsForm();
     ~TResultsForm() override;
 
-    // --- what the combat operations call; each delegates to the report ------------
+    // --- the report it shows; each operation writes it and shows it -------------
     void reset_flags();
     void mark_special(int id);
     void mark_result(int code);
@@ -38,9 +39,10 @@ public:
     void refresh();
     // The caption, with the window wide enough to show it whole.
     void show_caption(const std::string& text);
-    // At the remembered place: modally, or without waiting while only this
-    // window takes input.
-    void show_results(bool modal);
+    // The combat's report at the remembered place: modally, or without
+    // waiting while only this window takes input.
+    void show_results(const combat_report& report, bool modal);
+    const combat_report& report() const { return report_; }
     bool pictures_missing() const { return pictures_missing_; }
 
     // --- handlers -------------------------------------------------------------------
@@ -58,6 +60,7 @@ public:
     ui::ImageList SpecialsImageList, ResultsImageList;
 
 private:
+    combat_report report_;
     bool pictures_missing_ = false;
     std::unique_ptr<ui::BusyGuard> holding_input_;
 };

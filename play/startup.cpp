@@ -131,10 +131,14 @@ int run_impulse_dialog(int impulse, int value, bool automatic) {
 // the information panel and the dialogs it opens.
 void install_turn_links() {
     turn_links& t = links_of_turns();
+    // The commands that answer the hex clicked in the impulse: the next
+    // impulse has no hex clicked yet, and "New" on the hex of the impulse
+    // before would open a placement that lists nothing.
     t.disable_amph_evac = [] {
         if (!Form1) return;
         Form1->AmphibBtn.set_enabled(false);
         Form1->EvacBtn.set_enabled(false);
+        Form1->NewBtn.set_enabled(false);
     };
     t.focus_impulse_button = [] {
         if (Form1 && Form1->EndBtn.enabled()) Form1->EndBtn.set_focus();
@@ -222,8 +226,8 @@ void install_counter_links() {
 // on the map window; the player is asked before an assault.
 void install_combat_links() {
     results_links& r = links_of_results();
-    r.show_modal = [] { results_window().show_results(true); };
-    r.show = [] { results_window().show_results(false); };
+    r.show_modal = [](const combat_report& report) { results_window().show_results(report, true); };
+    r.show = [](const combat_report& report) { results_window().show_results(report, false); };
     r.is_shown = [] { return results_window().visible(); };
     r.close = [] {
         if (results_window().visible()) results_window().close();

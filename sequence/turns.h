@@ -76,7 +76,8 @@ turn_rules& rules_of_turn();
 // come through the game road's links (sequence/game_road.h).
 struct turn_links {
     // --- the main window, the map window's selection, the information panel
-    hook<void()> disable_amph_evac{"turn.disable_amph_evac"};        // "Amph" and "Evac" disabled
+    // "Amph", "Evac" and "New" disabled: each answers a hex clicked in the impulse.
+    hook<void()> disable_amph_evac{"turn.disable_amph_evac"};
     hook<void()> finish_unit_action{"turn.finish_unit_action"};      // the selected unit's selection ends
     // The lines below the question about units to place: why "New" is off
     // and where they may be placed. Empty: the question alone.

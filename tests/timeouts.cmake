@@ -17,6 +17,12 @@ set(costly_tests
   # Both passed 120 s only narrowly at a load of 30 (23 s and 18 s here).
   "NewPoland.TheStatisticsWindowBuysAnUpgradeAndRemembersItsPlace                   180"  #  23 s,  5 s
   "NewPoland.TheStatisticsOfRussiaShowTheirLongestLines                             180"  #  18 s,  4 s
+  # A fresh program started at every impulse compared.
+  "FreshProcess.AGamePlayedByHandOnBothSidesOffersAtEveryImpulseWhatItsSaveOffersInAFreshProgram      240"  #  24 s
+  "FreshProcess.ThePlayersRoadFromALoadAndNewOffersAtEveryImpulseWhatItsSaveOffersInAFreshProgram    240"  #  19 s
+  "Seeds/FreshProcessComputerGame.OffersAtEveryImpulseWhatItsSaveOffersInAFreshProgram/2                 180"  #  14 s
+  "Seeds/FreshProcessComputerGame.OffersAtEveryImpulseWhatItsSaveOffersInAFreshProgram/6                 180"  #  14 s
+  "Seeds/FreshProcessComputerGame.OffersAtEveryImpulseWhatItsSaveOffersInAFreshProgram/9                 180"  #  14 s
 )
 foreach(row IN LISTS costly_tests)
   if(row MATCHES "^([^ ]+) +([0-9]+)$")

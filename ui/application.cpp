@@ -175,7 +175,10 @@ protected:
             auto* w = static_cast<QWidget*>(o);
             Form* f = form_of_widget(w);
             if (!f) return false;
-            if (!detail::input_allowed(f, answers_while_busy(f, w))) return true;
+            if (!detail::input_allowed(f, answers_while_busy(f, w))) {
+                if (e->type() == QEvent::MouseButtonPress) bring_modal_run_forward();
+                return true;
+            }
             if (e->type() == QEvent::KeyPress) return key(f, static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
             return false;
         }

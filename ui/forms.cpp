@@ -251,8 +251,17 @@ std::vector<Form*> ordered_stack() {
 }
 
 // Whether the window system keeps the form above the windows that do not
-// stay on top: while no modal run opened after it is open.
-bool keeps_on_top(const Form* f) { return f->stay_on_top() && stack_level(f) == detail::top_modal_serial(); }
+// stay on top: a form that stays on top while no modal run opened after it is
+// open, and the form of the innermost modal run while it runs, so that a
+// click on a window under the run (the map beside a report) cannot bury the
+// window that holds the input.
+bool keeps_on_top(const Form* f) {
+    const int top = detail::top_modal_serial();
+    if (stack_level(f) != top) return false;
+    if (f->stay_on_top()) return true;
+    const FormImpl* fi = form_impl(f);
+    return top > 0 && fi->in_modal && fi->modal_serial == top;
+}
 
 // Tells the window system whether a form stays on top, without hiding it.
 void apply_on_top_hint(Form* f) {
@@ -299,6 +308,18 @@ void restack_for_modal_runs() {
 }
 
 std::vector<Form*> stacking_bottom_first() { return ordered_stack(); }
+
+// Input to a window under a modal run was dropped: the run's window comes
+// forward again (the window manager may have raised the clicked one over it).
+void bring_modal_run_forward() {
+    if (!platform_stacks()) return;
+    const auto& modal = detail::state().modal;
+    if (modal.empty()) return;
+    Form* f = modal.back()->form;
+    if (!f || !f->visible()) return;
+    raise_in_order(f);
+    form_impl(f)->fw->activateWindow();
+}
 
 // ================================================================ compose
 

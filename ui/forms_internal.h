@@ -103,5 +103,8 @@ void repaint_surfaces(Control* c);
 std::vector<Form*> stacking_bottom_first();
 // After a modal run began or ended: who stays on top, and the stacking.
 void restack_for_modal_runs();
+// Input to a window under the innermost modal run was dropped: its window is
+// raised and activated again.
+void bring_modal_run_forward();
 
 }  // namespace ui

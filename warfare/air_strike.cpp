@@ -7,11 +7,11 @@
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/log_file.h"
+#include "model/nations.h"
 #include "model/platform.h"
 #include "model/unit.h"
 #include "warfare/assault.h"
 #include "warfare/combat.h"
-#include "warfare/combat_report.h"
 #include "warfare/naval_logistics.h"
 
 namespace {
@@ -37,11 +37,10 @@ float combat::strike_value(const unit& plane) {
     return std::max(v, 1.0f);
 }
 
-unit* combat::best_striker(const std::array<unit*, slots>& list) {
+unit* combat::best_striker(const attack_group& planes) {
     unit* best = nullptr;
     float best_value = 1.0f;
-    for (unit* u : list) {
-        if (!u) continue;
+    for (unit* u : planes) {
         const float v = strike_value(*u);
         if (v > best_value) {
             best = u;
@@ -51,68 +50,65 @@ unit* combat::best_striker(const std::array<unit*, slots>& list) {
     return best;
 }
 
-float combat::modify_strike_value(float v, const unit& target, bool use_weather) {
+float combat::modify_strike_value(float v, const unit& target, bool use_weather, combat_report& report) {
     const int x = target.x(), y = target.y();
     const int weather = hex_grid.weather_at_hex(x, y);
     if (use_weather && (weather == general_data::weather_mud || weather == general_data::weather_snow)) {
         v = v * (1.0f / 3.0f);
-        narrate(gamefile::format("STRIKE:def in Mud/Snow (-66%% val: %3.1f", v));
+        report.add_line(gamefile::format("STRIKE:def in Mud/Snow (-66%% val: %3.1f", v));
     }
     if (hex_grid.has_fort(x, y)) {
         v -= fort_penalty;
-        narrate(gamefile::format("STRIKE:def in Fort (-2) val: %3.1f", v));
+        report.add_line(gamefile::format("STRIKE:def in Fort (-2) val: %3.1f", v));
     } else if (gives_cover(hex_grid.terrain(x, y))) {
         v -= cover_penalty;
-        narrate(gamefile::format("STRIKE:def not in open (-1) val: %3.1f", v));
+        report.add_line(gamefile::format("STRIKE:def not in open (-1) val: %3.1f", v));
     }
     if (v < 1.0f) {
-        narrate("STRIKE:aval reset to 1.");
+        report.add_line("STRIKE:aval reset to 1.");
         v = 1.0f;
     }
     return v;
 }
 
-int combat::strike(unit& attacker, unit& target) {
+int combat::strike(unit& attacker, unit& target, combat_report& report) const {
     float v = strike_value(attacker);
-    narrate(gamefile::format("STRIKE:%s starting atk val: %3.1f", attacker.name().c_str(), v));
-    v = modify_strike_value(v, target, true);
-    narrate(gamefile::format("STRIKE:%s modified atk val: %3.1f", attacker.name().c_str(), v));
+    report.add_line(gamefile::format("STRIKE:%s starting atk val: %3.1f", attacker.name().c_str(), v));
+    v = modify_strike_value(v, target, true, report);
+    report.add_line(gamefile::format("STRIKE:%s modified atk val: %3.1f", attacker.name().c_str(), v));
     const int roll = general_data::roll_d6();
     const int column = static_cast<int>(v);
     const int result = strike_result(roll, column);
-    combat_results.mark_result(result);
-    narrate(gamefile::format("STRIKE:find results. die:%i aval:%3.1f", roll, v));
-    combat_results.fill_results(true, target.name(), v, strike_defence, roll, 0, no_odds_ratio, result,
-                                attacker.name());
+    report.mark_result(result);
+    report.add_line(gamefile::format("STRIKE:find results. die:%i aval:%3.1f", roll, v));
+    report.fill_results(true, target.name(), v, strike_defence, roll, 0, no_odds_ratio, result, attacker.name());
     strike_morale_loss(attacker, column, roll, true);
     strike_morale_loss(target, column, roll, false);
     if (result != RESULT_NO_CHANGE) {
         attacker.add_strength(-point_loss(result, true) * 10);
-        check_dissolved(attacker, true);
+        check_dissolved(attacker, true, NO_NATION, report);
     }
     return result;
 }
 
-void combat::strike_morale_loss(unit& u, int column, int roll, bool striker) {
+void combat::strike_morale_loss(unit& u, int column, int roll, bool striker) const {
     const int loss = morale_loss(column, roll, u.morale(), striker, false);
     u.set_morale(std::max(1, u.morale() - loss));
 }
 
-void combat::intercept(unit& striker, unit& target, bool by_computer) {
-    collect_attackers(true, false, target.x(), target.y(), true, false);
-    unit* interceptor = best_striker(interceptors);
+void combat::intercept(unit& striker, unit& target, bool by_computer, combat_report& report) const {
+    unit* interceptor = best_striker(collect_attackers(true, false, target.x(), target.y(), true, false));
     std::string line;
     if (interceptor) {
-        narrate(gamefile::format("INT:%s intercepted by %s", striker.name().c_str(), interceptor->name().c_str()));
-        interceptors = {};
-        interceptors[0] = interceptor;
+        report.add_line(
+            gamefile::format("INT:%s intercepted by %s", striker.name().c_str(), interceptor->name().c_str()));
         interceptor->use_ap();
-        // The first attacker, the striker, is shown again as the one met.
-        show_first_attacker();
+        // The striker is shown again as the one met.
+        show_attacker(striker);
         // The interceptor strikes the striking plane on its own hex.
-        strike(*interceptor, striker);
-        show_results_pause(by_computer);
-        combat_results.reset_flags();
+        strike(*interceptor, striker, report);
+        show_results_pause(report, by_computer);
+        report.reset_flags();
         repaint(*interceptor);
         line = gamefile::format("%s intercepting air attack by %s!\n", interceptor->name().c_str(),
                                 striker.name().c_str());
@@ -122,42 +118,33 @@ void combat::intercept(unit& striker, unit& target, bool by_computer) {
     game_log.log_line(line);
 }
 
-bool combat::air_strike(unit* target, bool by_computer) {
-    if (!target) return false;
-    combat_results.clear_lines();
-    combat_results.reset_flags();
-    collect_attackers(true, false, target->x(), target->y(), false, false);
-    unit* best = best_striker(attackers);
+std::optional<combat_report> combat::air_strike(unit* target, bool by_computer) const {
+    if (!target) return std::nullopt;
+    unit* best = best_striker(collect_attackers(true, false, target->x(), target->y(), false, false));
     if (!best) {
         if (by_computer) ai_log.write("Strike aborted! (Strength <=1.0)\n");
-        attackers = {};
-        return false;
+        return std::nullopt;
     }
+    combat_report report;
     highlight(*target, defender_colour);
-    attackers = {};
-    attackers[0] = best;
-    spend_attack_aps(false);
-    show_first_attacker();
-    intercept(*best, *target, by_computer);
+    const attack_group striker(*best);
+    spend_attack_aps(striker, false, report);
+    show_first_attacker(striker);
+    intercept(*best, *target, by_computer, report);
     // The striker strikes with the morale the interception left it.
-    strike(*best, *target);
+    strike(*best, *target, report);
     const std::string line =
         gamefile::format("%s unit has been Straffed by %s!", target->name().c_str(), best->name().c_str());
-    narrate(line);
+    report.add_line(line);
     log_outcome(line + "\n", by_computer);
-    show_results_pause(by_computer);
+    show_results_pause(report, by_computer);
     show_details(*target);
-    finish_display(*target);
-    // No later rule reads a plane of this strike.
-    attackers = {};
-    interceptors = {};
-    return true;
+    finish_display(striker, *target);
+    return report;
 }
 
 int combat::best_strike_value(const unit& target) {
-    collect_attackers(true, false, target.x(), target.y(), false, false);
-    const unit* best = best_striker(attackers);
-    attackers = {};
+    const unit* best = best_striker(collect_attackers(true, false, target.x(), target.y(), false, false));
     return best ? static_cast<int>(strike_value(*best)) : 0;
 }
 
@@ -170,29 +157,28 @@ int combat::count_bombard_ships(int x, int y, bool mark) {
     return count_unused_warships_at(game_data.side(), zone, mark, bombard_marked);
 }
 
-void combat::bombard(unit* target, bool by_computer) {
-    if (!target) return;
-    combat_results.reset_flags();
-    combat_results.clear_lines();
+std::optional<combat_report> combat::bombard(unit* target, bool by_computer) const {
+    if (!target) return std::nullopt;
     const int ships = count_bombard_ships(target->x(), target->y(), true);
-    if (ships == 0) return;
+    if (ships == 0) return std::nullopt;
+    combat_report report;
     highlight(*target, defender_colour);
-    bombard_resolve(*target, ships);
+    bombard_resolve(*target, ships, report);
     const std::string line =
         gamefile::format("Bomb:%s has been Bombarded by %i ship(s)!", target->name().c_str(), ships);
-    narrate(line);
-    show_results_pause(by_computer);
+    report.add_line(line);
+    show_results_pause(report, by_computer);
     show_details(*target);
     repaint(*target);
     log_outcome(line + "\n", by_computer);
+    return report;
 }
 
-void combat::bombard_resolve(unit& target, int ships) {
+void combat::bombard_resolve(unit& target, int ships, combat_report& report) const {
     float v = float(ships);
-    narrate(gamefile::format("Bomb:starting Bombard val: %3.1f", v));
-    v = modify_strike_value(v, target, false);
+    report.add_line(gamefile::format("Bomb:starting Bombard val: %3.1f", v));
+    v = modify_strike_value(v, target, false, report);
     const int roll = general_data::roll_d6();
     strike_morale_loss(target, std::min(static_cast<int>(v), strike_values), roll, false);
-    combat_results.fill_results(true, target.name(), v, strike_defence, roll, 0, no_odds_ratio, RESULT_NO_CHANGE,
-                                "Bombard");
+    report.fill_results(true, target.name(), v, strike_defence, roll, 0, no_odds_ratio, RESULT_NO_CHANGE, "Bombard");
 }

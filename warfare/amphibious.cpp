@@ -118,9 +118,8 @@ bool combat::invade_hex(unit& u, int x, int y, bool by_computer) {
         game_log.log_line(gamefile::format("%s conducts amphibious invasion!\n", u.name().c_str()));
         const int chance = invasion_chance(u, x, y);
         const base* b = bases.find_at_hex(x, y);
-        const std::string question =
-            b ? gamefile::format("Invasion probability on %s: %i%%", b->name().c_str(), chance)
-              : gamefile::format("Invasion probability on hex %i/%i: %i%%", x, y, chance);
+        const std::string question = b ? gamefile::format("Invasion probability on %s: %i%%", b->name().c_str(), chance)
+                                       : gamefile::format("Invasion probability on hex %i/%i: %i%%", x, y, chance);
         if (!by_computer && !ask_invade(question)) return false;
         const int roll = general_data::roll_d100();
         if (roll > chance) {
@@ -180,11 +179,10 @@ void combat::land_invader(unit& u, bool heavy_losses, int x, int y) {
     }
     unit* defender = units.find_at_hex(x, y);
     if (!defender) return;
-    // The hexes the defender leaves go to the invader's nation, not to the
-    // nations of whatever land combat came before.
-    invading_nation_ = u.nation();
-    retreat_defender(*defender, true, false);
-    invading_nation_ = NO_NATION;
+    // The hexes the defender leaves go to the invader's nation. No results
+    // window shows the retreat: its narration goes nowhere.
+    combat_report unseen;
+    retreat_defender(*defender, u.nation(), true, false, unseen);
 }
 
 void combat::show_message(const std::string& text) {
@@ -277,8 +275,7 @@ bool can_invade_from_sea(int x, int y) {
 void invade_from_sea(int x, int y) {
     const int side = game_data.side();
     const bool computer_leader = is_computer_nation(alliance_leader(side));
-    const bool landed = current_combat.amphibious_invasion(x, y, false);
-    if (!landed && computer_leader) current_combat.land_harbor_unit(x, y);
-    if (!computer_leader && units.count_side_type_status(side, HARBOR, SEA_TRANS) > 0)
-        current_combat.land_harbor_unit(x, y);
+    const bool landed = combat::amphibious_invasion(x, y, false);
+    if (!landed && computer_leader) combat::land_harbor_unit(x, y);
+    if (!computer_leader && units.count_side_type_status(side, HARBOR, SEA_TRANS) > 0) combat::land_harbor_unit(x, y);
 }

@@ -18,7 +18,6 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 #include "warfare/combat.h"
-#include "warfare/combat_report.h"
 
 namespace {
 
@@ -44,91 +43,90 @@ assault_links& links_of_assault() { return the_links; }
 // ---------------------------------------------------------------------------
 // The combat.
 
-void combat::attack(unit* defender, bool by_computer) {
-    if (defender) fight(*defender, nullptr, by_computer);
+combat_report combat::attack(unit* defender, bool by_computer) const {
+    if (!defender) return {};
+    return fight(*defender, nullptr, by_computer);
 }
 
-void combat::overrun_with(unit& attacker, unit* defender, bool by_computer) {
-    if (defender) fight(*defender, &attacker, by_computer);
+combat_report combat::overrun_with(unit& attacker, unit* defender, bool by_computer) const {
+    if (!defender) return {};
+    return fight(*defender, &attacker, by_computer);
 }
 
-void combat::fight(unit& defender, unit* overrun_attacker, bool by_computer) {
-    combat_results.clear_lines();
-    combat_results.reset_flags();
+combat_report combat::fight(unit& defender, unit* overrun_attacker, bool by_computer) const {
+    combat_report report;
     highlight(defender, defender_colour);
-    const int result = overrun_attacker ? overrun(*overrun_attacker, defender) : assault(defender);
-    if (result != RESULT_NOT_FOUGHT) {
-        const std::string line =
-            overrun_attacker
-                ? gamefile::format("Overrun! %s attacked by %s.\n", defender.name().c_str(), attacker_names().c_str())
-                : gamefile::format("%s Assaulted by %s.\n", defender.name().c_str(), attacker_names().c_str());
-        game_log.log_line(line);
-        if (by_computer) ai_log.write(line);
-        combat_results.mark_result(result);
-        apply_losses(defender, result);
-        if (result == RESULT_RETREAT) retreat_defender(defender, false, by_computer);
-        show_results_pause(by_computer);
-        if (defender.is_on_map()) call_hook(the_links.show_unit_info, defender);
-        finish_display(defender);
-    }
-    // No later rule reads a unit of this combat.
-    attackers = {};
+    const fought f = overrun_attacker ? overrun(*overrun_attacker, defender, report) : assault(defender, report);
+    if (f.result == RESULT_NOT_FOUGHT) return report;
+    const std::string names = f.group.attacker_names();
+    const std::string line =
+        overrun_attacker ? gamefile::format("Overrun! %s attacked by %s.\n", defender.name().c_str(), names.c_str())
+                         : gamefile::format("%s Assaulted by %s.\n", defender.name().c_str(), names.c_str());
+    game_log.log_line(line);
+    if (by_computer) ai_log.write(line);
+    report.mark_result(f.result);
+    apply_losses(f.group, defender, f.result, report);
+    if (f.result == RESULT_RETREAT) retreat_defender(defender, capturing_nation(f.group), false, by_computer, report);
+    show_results_pause(report, by_computer);
+    if (defender.is_on_map()) call_hook(the_links.show_unit_info, defender);
+    finish_display(f.group, defender);
+    return report;
 }
 
-int combat::assault(unit& defender) {
-    const int count = collect_attackers(false, true, defender.x(), defender.y(), false, false);
-    if (count == 0) {
+combat::fought combat::assault(unit& defender, combat_report& report) const {
+    fought f{collect_attackers(false, true, defender.x(), defender.y(), false, false)};
+    if (f.group.empty()) {
         repaint(defender);
-        return RESULT_NOT_FOUGHT;
+        return f;
     }
-    spend_attack_aps(false);
-    set_attackers_used(defender);
-    return resolve(defender, count, false);
+    spend_attack_aps(f.group, false, report);
+    set_attackers_used(f.group, defender);
+    f.result = resolve(f.group, defender, false, report);
+    return f;
 }
 
-int combat::overrun(unit& attacker, unit& defender) {
-    attackers = {};
+combat::fought combat::overrun(unit& attacker, unit& defender, combat_report& report) const {
     // A unit does not overrun itself: nothing is fought.
     if (&attacker == &defender) {
         repaint(defender);
-        return RESULT_NOT_FOUGHT;
+        return {};
     }
-    attackers[0] = &attacker;
-    spend_attack_aps(true);
-    show_first_attacker();
-    return resolve(defender, 1, true);
+    fought f{attack_group(attacker)};
+    spend_attack_aps(f.group, true, report);
+    show_first_attacker(f.group);
+    f.result = resolve(f.group, defender, true, report);
+    return f;
 }
 
-int combat::resolve(unit& defender, int count, bool overrun_attack) {
-    float attack_value = 0, defence = 0, ratio = 0;
-    const int column = compute_odds(defender, count, overrun_attack, attack_value, defence, ratio);
+int combat::resolve(const attack_group& group, unit& defender, bool overrun_attack, combat_report& report) const {
+    const combat_odds odds = compute_odds(group, defender, overrun_attack, report);
     const int roll = general_data::roll_d10();
-    const int result = combat_result(roll, column);
-    lose_morale(defender, morale_loss(column, roll, defender.morale(), false, true));
-    attackers_morale_loss(column, roll);
-    show_results(defender, attack_value, defence, roll, column, ratio, result, count);
+    const int result = combat_result(roll, odds.column);
+    lose_morale(defender, morale_loss(odds.column, roll, defender.morale(), false, true));
+    attackers_morale_loss(group, odds.column, roll);
+    show_results(group, defender, odds, roll, result, report);
     return result;
 }
 
-void combat::attackers_morale_loss(int column, int roll) {
-    for (unit* a : attackers)
-        if (a) lose_morale(*a, morale_loss(column, roll, a->morale(), true, true));
+void combat::show_results(const attack_group& group, const unit& defender, const combat_odds& odds, int roll,
+                          int result, combat_report& report) {
+    // The title is the attacker's name when it fought alone.
+    const std::string title = group.size() < 2 ? group.first()->name() : std::string("Assault");
+    report.fill_results(false, defender.name(), odds.attack, odds.defence, roll, odds.column, odds.ratio, result,
+                        title);
 }
 
-void combat::show_results(unit& defender, float attack_value, float defence, int roll, int column, float ratio,
-                          int result, int count) {
-    const std::string title = count < 2 && attackers[0] ? attackers[0]->name() : std::string("Assault");
-    combat_results.fill_results(false, defender.name(), attack_value, defence, roll, column, ratio, result, title);
+void combat::attackers_morale_loss(const attack_group& group, int column, int roll) const {
+    for (unit* a : group) lose_morale(*a, morale_loss(column, roll, a->morale(), true, true));
 }
 
-void combat::set_attackers_used(unit& defender) {
-    for (unit* a : attackers)
-        if (a) a->set_used(true);
+void combat::set_attackers_used(const attack_group& group, unit& defender) {
+    for (unit* a : group) a->set_used(true);
     defender.set_used(true);
 }
 
-void combat::show_first_attacker() {
-    if (attackers[0]) show_attacker(*attackers[0]);
+void combat::show_first_attacker(const attack_group& group) {
+    if (unit* first = group.first()) show_attacker(*first);
 }
 
 void combat::show_attacker(unit& u) {
@@ -137,53 +135,40 @@ void combat::show_attacker(unit& u) {
     sleep_ms(options.comp_move_delay());
 }
 
-void combat::finish_display(unit& defender) {
+void combat::finish_display(const attack_group& group, unit& defender) {
     repaint(defender);
     call_hook(the_links.clear_selection);
-    for (unit* a : attackers) {
-        if (!a) continue;
+    for (unit* a : group) {
         repaint(*a);
         if (a->is_on_map()) a->refresh_counter(true);
     }
 }
 
-std::string combat::attacker_names() const {
-    std::string names;
-    for (const unit* a : attackers)
-        if (a) names += a->name() + ", ";
-    return names;
-}
-
-int combat::listed_count() const {
-    return int(std::count_if(attackers.begin(), attackers.end(), [](const unit* a) { return a != nullptr; }));
-}
-
 // ---------------------------------------------------------------------------
 // Action points.
 
-void combat::spend_attack_aps(bool overrun_attack) {
-    for (unit* a : attackers) {
-        if (!a) continue;
-        a->add_ap(-attack_ap_cost(*a, overrun_attack));
+void combat::spend_attack_aps(const attack_group& group, bool overrun_attack, combat_report& report) {
+    for (unit* a : group) {
+        a->add_ap(-attack_ap_cost(*a, overrun_attack, report));
         if (a->is_prepared_paratroop()) a->set_ap(0);
     }
 }
 
-int combat::attack_ap_cost(unit& u, bool overrun_attack) {
+int combat::attack_ap_cost(unit& u, bool overrun_attack, combat_report& report) {
     int cost = attack_cost;
-    if (overrun_attack && u.aps() >= 2) cost += exploitation_ap_loss(u);
+    if (overrun_attack && u.aps() >= 2) cost += exploitation_ap_loss(u, report);
     return cost;
 }
 
-int combat::exploitation_ap_loss(const unit& u) {
+int combat::exploitation_ap_loss(const unit& u, combat_report& report) {
     if (u.nation() != RUSSIA || !techs.is_researched(exploitation_development)) return 0;
     const int chance = skills.chance(techs.effect_id(exploitation_development));
     const int roll = general_data::roll_d100();
     if (roll > chance) return 0;
     const int loss = u.aps() == 2 ? (general_data::coin_flip() ? 1 : 0) : general_data::random(u.aps() - 1);
     if (loss > 0) {
-        combat_results.mark_special(SPECIAL_EXPLOITATION);
-        narrate(gamefile::format("EXPL: AP loss die:%i val:%i", roll, chance));
+        report.mark_special(SPECIAL_EXPLOITATION);
+        report.add_line(gamefile::format("EXPL: AP loss die:%i val:%i", roll, chance));
     }
     return loss;
 }
@@ -191,14 +176,13 @@ int combat::exploitation_ap_loss(const unit& u) {
 // ---------------------------------------------------------------------------
 // Gathering the attackers.
 
-int combat::collect_attackers(bool planes_only, bool confirm, int x, int y, bool other_side, bool include_used) {
-    std::array<unit*, slots>& list = other_side ? interceptors : attackers;
-    list = {};
+attack_group combat::collect_attackers(bool planes_only, bool confirm, int x, int y, bool other_side,
+                                       bool include_used) {
+    attack_group group;
     const int side = game_data.side();
-    int count = 0;
     for (unit& u : units) {
-        // The list has ten slots: the walk stops once they are taken.
-        if (count == slots) break;
+        // The group has ten slots: the walk stops once they are taken.
+        if (group.full()) break;
         if (u.is_naval() || !u.is_on_map() || (u.is_used() && !include_used) || u.aps() < 1) continue;
         if (!nations.is_at_war(u.nation()) || (u.type() == PLANE) != planes_only) continue;
         if (u.is_on_side(side) == other_side) continue;
@@ -207,9 +191,9 @@ int combat::collect_attackers(bool planes_only, bool confirm, int x, int y, bool
         if (distance > range) continue;
         if (u.type() == PARATROOP && !paratroop_can_attack(u, distance)) continue;
         if (confirm && !confirm_attacker(u)) continue;
-        list[std::size_t(count++)] = &u;
+        group.add(u);
     }
-    return count;
+    return group;
 }
 
 bool combat::paratroop_can_attack(const unit& u, int distance) {
@@ -230,50 +214,37 @@ bool combat::confirm_attacker(unit& u) {
     return true;
 }
 
-bool combat::can_attack(const unit* target, bool planes_only, bool confirm) {
-    if (!target) return false;
-    const int count = collect_attackers(planes_only, confirm, target->x(), target->y(), false, false);
-    attackers = {};
-    return count > 0;
-}
-
-bool combat::all_attackers_human() const {
-    return std::none_of(attackers.begin(), attackers.end(),
-                        [](const unit* a) { return a && is_computer_nation(a->nation()); });
+bool combat::can_attack(const unit* target, bool planes_only) {
+    return target && !collect_attackers(planes_only, false, target->x(), target->y(), false, false).empty();
 }
 
 // ---------------------------------------------------------------------------
 // The computer's choices.
 
-unit* combat::pick_overrun_attacker(unit& defender) {
+unit* combat::pick_overrun_attacker(const attack_group& candidates, unit& defender, combat_report& report) const {
     unit* best = nullptr;
     float best_value = 0.0f;
-    for (unit* a : attackers) {
-        if (!a || !is_computer_nation(a->nation())) continue;
-        const float v = unit_attack_value(*a, defender, 1, true);
+    for (unit* a : candidates) {
+        if (!is_computer_nation(a->nation())) continue;
+        const float v = unit_attack_value(candidates, *a, defender, 1, true, report);
         if (v > best_value) {
             best = a;
             best_value = v;
         }
     }
-    attackers = {};
     // Without a candidate no odds are worked out: no die rolls, nothing is
     // narrated.
     if (!best) return nullptr;
-    attackers[0] = best;
-    float attack_value = 0, defence = 0, ratio = 0;
-    return compute_odds(defender, 1, true, attack_value, defence, ratio) >= overrun_column ? best : nullptr;
+    return compute_odds(attack_group(*best), defender, true, report).column >= overrun_column ? best : nullptr;
 }
 
 unit* combat::pick_unit_to_occupy(int x, int y) {
-    collect_attackers(false, false, x, y, false, true);
     unit* best = nullptr;
-    for (unit* a : attackers) {
-        if (!a || a->aps() < hex_grid.move_cost(a->x(), a->y(), x, y, a->alliance())) continue;
+    for (unit* a : collect_attackers(false, false, x, y, false, true)) {
+        if (a->aps() < hex_grid.move_cost(a->x(), a->y(), x, y, a->alliance())) continue;
         if (bases.find_at_hex(a->x(), a->y())) continue;
         // The strengths are compared whole: a 3.5 does not beat a 3.7.
         if (!best || a->strength() > best->strength()) best = a;
     }
-    attackers = {};
     return best;
 }

@@ -1,4 +1,4 @@
-// The land assault and overrun of `current_combat` (warfare/combat.h) as the
+// The land assault and overrun of the combat (warfare/combat.h) as the
 // windows see it: what the combat shows of its units on the map window and
 // asks the player.
 #pragma once

@@ -10,16 +10,15 @@
 #include "model/general_data.h"
 #include "model/section_check.h"
 #include "model/unit.h"
-#include "warfare/combat_report.h"
 
 combat current_combat;
 
 attack_rules game_attack_rules() {
     attack_rules r;
-    r.can_assault = [](const unit* target) { return current_combat.can_attack(target, false, false); };
-    r.best_strike_value = [](const unit& target) { return current_combat.best_strike_value(target); };
+    r.can_assault = [](const unit* target) { return combat::can_attack(target, false); };
+    r.best_strike_value = [](const unit& target) { return combat::best_strike_value(target); };
     r.count_bombard_ships = [](const unit& target) {
-        return current_combat.count_bombard_ships(target.x(), target.y(), false);
+        return combat::count_bombard_ships(target.x(), target.y(), false);
     };
     return r;
 }
@@ -257,5 +256,3 @@ int combat::panzer_class(int type) {
     if (type == ARMY_GROUP || type == LIMITED_AG) return 0;
     return 2;
 }
-
-void combat::narrate(const std::string& line) const { combat_results.add_line(line); }

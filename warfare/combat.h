@@ -1,16 +1,21 @@
-// The combat object: the units of the combat being fought, the six combat
-// tables with their game-file sections, the odds and the result codes, and
-// the attack and defence values of a land combat with every modifier. One
-// object for the whole run: `current_combat`.
+// The combat: the six combat tables with their game-file sections, the odds
+// and the result codes, the attack and defence values of a land combat with
+// every modifier, and the rules that gather an attack group and fight it.
+// The tables are one object for the whole run, `current_combat`; the units
+// of a combat are a value (`attack_group`) its steps take, and its outcome a
+// report (`combat_report`) they write and the results window shows.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "model/file_check.h"
 #include "model/hooks.h"
+#include "warfare/attack_group.h"
+#include "warfare/combat_report.h"
 
 class unit;
 
@@ -33,9 +38,16 @@ enum combat_result_code : int {
 // without one.
 std::string combat_result_name(int code, bool strike);
 
+// The odds of a land combat: its column 0..7 with the sums and the ratio it
+// was read from.
+struct combat_odds {
+    int column = 0;
+    float attack = 0, defence = 0, ratio = 0;
+};
+
 class combat {
 public:
-    static constexpr int slots = 10;
+    static constexpr int slots = attack_group::most;
     static constexpr int odds_columns = 8;
     static constexpr int assault_rolls = 10;  // d10
     static constexpr int strike_rolls = 6;    // d6
@@ -44,12 +56,6 @@ public:
 
     // The tables hold their start values.
     combat() { reset_tables(); }
-
-    // The units taking part in the combat being fought; null marks an empty
-    // slot.
-    std::array<unit*, slots> attackers{};
-    // The other side's planes gathered against an air strike.
-    std::array<unit*, slots> interceptors{};
 
     // --- the tables and their sections ----------------------------------------
     // Every table as before any game file is read: zero, but for the Panzer
@@ -110,159 +116,171 @@ public:
     static int panzer_class(int type);
 
     // --- attack and defence values of a land combat ------------------------------
-    // Each step is narrated into the results report; the checks roll their
-    // dice in a fixed order: MRLS, infiltration, the attackers one by one,
-    // the defender, then the paratroops' disruption.
-    // The odds column 0..7 of the listed attackers (`count` of them) against
-    // the defender.
-    int compute_odds(unit& defender, int count, bool overrun, float& attack, float& defence, float& ratio);
+    // Functions of the group, the defender, the tables and the dice. Each
+    // step is narrated into the report; the checks roll their dice in a
+    // fixed order: MRLS, infiltration, the attackers one by one, the
+    // defender, then the paratroops' disruption.
+    // The odds of the group against the defender, each of its units counted
+    // as one of `group.size()`.
+    combat_odds compute_odds(const attack_group& group, unit& defender, bool overrun, combat_report& report) const;
     // One attacker's value with the river, anti-tank barrier and Panzer
-    // battle modifiers.
-    float unit_attack_value(unit& attacker, unit& defender, int count, bool overrun);
-    float total_attack(unit& defender, int count, bool overrun);
+    // battle modifiers; the group is asked for a prepared paratroop.
+    float unit_attack_value(const attack_group& group, unit& attacker, unit& defender, int count, bool overrun,
+                            combat_report& report) const;
+    float total_attack(const attack_group& group, unit& defender, bool overrun, combat_report& report) const;
     // The defence before the MRLS, paratroop and infiltration cuts.
-    float defence_value(unit& defender);
+    float defence_value(const attack_group& group, unit& defender, combat_report& report) const;
     // The Panzer battle modifier of the first unit over the second (0 when
     // none); `type` picks the first unit's armour class.
-    float panzer_battle(const unit& first, const unit& second, int type);
-    float apply_panzer_modifier(float value, float modifier, const unit& u);
-    bool at_barrier(const unit& attacker, const unit& defender);
-    bool river_ignored(const unit& defender);
-    bool mrls_hit();
-    bool infiltration();
+    float panzer_battle(const unit& first, const unit& second, int type, combat_report& report) const;
+    static float apply_panzer_modifier(float value, float modifier, const unit& u, combat_report& report);
+    bool at_barrier(const unit& attacker, const unit& defender, combat_report& report) const;
+    static bool river_ignored(const unit& defender, combat_report& report);
+    static bool mrls_hit(combat_report& report);
+    static bool infiltration(const attack_group& group, combat_report& report);
     // Kind 0 negates the terrain (25 %), 1 disrupts the defender (20 %), 2
     // disables a river (always); only with a prepared paratroop listed.
-    bool paratroop_effect(int kind);
+    static bool paratroop_effect(const attack_group& group, int kind, combat_report& report);
     // AFV when any listed attacker is one, else ARMY GROUP when any is an
     // army group or limited army group, else CORPS.
-    int group_armour_type() const;
+    static int group_armour_type(const attack_group& group);
 
     // --- land assault and overrun (warfare/assault.cpp) ---------------------------
     // Fights one assault against the defender (`attack`), or the overrun of
     // the defender by the attacker alone (`overrun_with`), and applies
     // everything that follows: the losses, the retreat, the results window,
-    // the log line. Afterwards the attacker list is empty again.
-    void attack(unit* defender, bool by_computer);
-    void overrun_with(unit& attacker, unit* defender, bool by_computer);
-    // Lists the units that can attack the hex (planes only, or land units
-    // only), asking for each when `confirm` is set; in `interceptors` with
-    // `other_side` (the side not to move), else in `attackers`. At most ten.
-    int collect_attackers(bool planes_only, bool confirm, int x, int y, bool other_side, bool include_used);
-    // Some unused unit of the side to move can attack the target (none: no).
-    // Leaves the attacker list empty.
-    bool can_attack(const unit* target, bool planes_only, bool confirm);
-    // No listed attacker belongs to a computer-played nation.
-    bool all_attackers_human() const;
-    // The computer's overrun: the strongest listed attacker of a computer-
-    // played nation, listed alone, when it gets odds of 3:1 or better.
-    unit* pick_overrun_attacker(unit& defender);
+    // the log line. The outcome is what the results window showed (empty
+    // when nothing was fought).
+    combat_report attack(unit* defender, bool by_computer) const;
+    combat_report overrun_with(unit& attacker, unit* defender, bool by_computer) const;
+    // The units that can attack the hex (planes only, or land units only),
+    // asking the player for each as it goes when `confirm` is set: of the
+    // side not to move with `other_side`, else of the side to move. At most
+    // ten.
+    static attack_group collect_attackers(bool planes_only, bool confirm, int x, int y, bool other_side,
+                                          bool include_used);
+    // Some unused unit of the side to move could attack the target (none:
+    // no); asks nobody and changes nothing.
+    static bool can_attack(const unit* target, bool planes_only);
+    // The computer's overrun: the strongest of the candidates of a computer-
+    // played nation, when it alone gets odds of 3:1 or better; null else.
+    unit* pick_overrun_attacker(const attack_group& candidates, unit& defender, combat_report& report) const;
     // The computer's unit to move onto a hex just freed: the strongest of the
     // side that can reach it and does not stand on a base.
-    unit* pick_unit_to_occupy(int x, int y);
+    static unit* pick_unit_to_occupy(int x, int y);
     // A paratroop joins only unused; unprepared from the next hex, prepared
     // in impulses 1 and 2.
     static bool paratroop_can_attack(const unit& u, int distance);
     // The action points an attack costs the unit: 1, and in an overrun of a
     // unit with 2 APs or more the exploitation loss.
-    int attack_ap_cost(unit& u, bool overrun);
-    void spend_attack_aps(bool overrun);
-    int exploitation_ap_loss(const unit& u);
-    // "Overrun! %s attacked by %s." / "%s Assaulted by %s.": every listed
-    // attacker's name followed by ", ".
-    std::string attacker_names() const;
-    int listed_count() const;
+    static int attack_ap_cost(unit& u, bool overrun, combat_report& report);
+    static void spend_attack_aps(const attack_group& group, bool overrun, combat_report& report);
+    static int exploitation_ap_loss(const unit& u, combat_report& report);
 
     // --- losses, retreat and capture (warfare/losses.cpp) -------------------------
-    void apply_losses(unit& defender, int result);
+    // `capturer` is the nation that takes the hexes a defender leaves
+    // (`capturing_nation`, or an invader's own).
+    static void apply_losses(const attack_group& group, unit& defender, int result, combat_report& report);
     // One unit's loss of strength points, of which the Kampfgruppe skill may
     // save one.
-    void apply_point_loss(unit& u, int points);
+    static void apply_point_loss(unit& u, int points, combat_report& report);
     // A unit whose strength is 0 is dissolved; a defender's hex is taken.
-    bool check_dissolved(unit& u, bool is_attacker);
-    void attacker_takes_loss(int points);
+    static bool check_dissolved(unit& u, bool is_attacker, int capturer, combat_report& report);
+    static void attacker_takes_loss(const attack_group& group, int points, combat_report& report);
     // The last listed attacker with a full strength above 0.
-    unit* loss_taker() const;
+    static unit* loss_taker(const attack_group& group);
     // The retreat on result 6: 6 (retreated or held), 7 (no retreat hex:
     // dissolved), 8 (efficiency check failed: dissolved) or 9 (either, cut
     // off from supply: eliminated).
-    int retreat_defender(unit& defender, bool skip_holds, bool log_for_computer);
-    // The nation of the attackers' side takes the hex.
-    void capture_after_combat(int x, int y);
-    // The nation that takes a hex after a combat of the side to move.
-    int capturing_nation() const;
-    int try_retreat(unit& u, bool skip_holds, bool log_for_computer);
+    static int retreat_defender(unit& defender, int capturer, bool skip_holds, bool log_for_computer,
+                                combat_report& report);
+    // The capturer takes the hex, or its owner when that is at war on the
+    // capturer's side.
+    static void capture_after_combat(int x, int y, int capturer);
+    // The nation that takes a hex after a combat of the group, of the side
+    // to move.
+    static int capturing_nation(const attack_group& group);
+    static int try_retreat(unit& u, int capturer, bool skip_holds, bool log_for_computer, combat_report& report);
     static bool efficiency_check(const unit& u);
-    bool ai_holds_base(const unit& u);
+    static bool ai_holds_base(const unit& u, combat_report& report);
     static bool retreat_hex_ok(int x, int y, int alliance);
     static bool has_retreat_hex(const unit& u, bool zoc_free_only);
-    void do_retreat(unit& u);
-    bool kampfgruppe(const unit& u);
-    bool mobile_defence(const unit& u);
+    static void do_retreat(unit& u, int capturer);
+    static bool kampfgruppe(const unit& u, combat_report& report);
+    static bool mobile_defence(const unit& u, combat_report& report);
 
     // --- air strikes, interception and bombardment (warfare/air_strike.cpp) ------
     // The best own plane within seven hexes strikes the target, after the
     // other side's best plane within four hexes may have intercepted it.
-    // False when no plane could strike.
-    bool air_strike(unit* target, bool by_computer);
+    // The outcome when a plane struck; none when no plane could.
+    std::optional<combat_report> air_strike(unit* target, bool by_computer) const;
     // The side's unused warships in the sea zone next to the target bombard
-    // it: morale only.
-    void bombard(unit* target, bool by_computer);
+    // it: morale only. The outcome when some ship bombarded.
+    std::optional<combat_report> bombard(unit* target, bool by_computer) const;
     // The strike value, truncated, of the best own plane able to strike the
     // target; 0 when none.
-    int best_strike_value(const unit& target);
+    static int best_strike_value(const unit& target);
     // The side to move's unused ESCORTs and CARRIERs in the sea zone next to
     // the hex; with `mark` the first four are marked used.
-    int count_bombard_ships(int x, int y, bool mark);
+    static int count_bombard_ships(int x, int y, bool mark);
     // The listed plane with the highest strike value above 1.0 (a later one
     // only when strictly higher); null when none.
-    static unit* best_striker(const std::array<unit*, slots>& list);
+    static unit* best_striker(const attack_group& planes);
     // Strength points times morale times 0.01, at least 1.0.
     static float strike_value(const unit& plane);
     // Weather (a third), fort (-2) or cover (-1), at least 1; narrated.
-    float modify_strike_value(float value, const unit& target, bool use_weather);
+    static float modify_strike_value(float value, const unit& target, bool use_weather, combat_report& report);
     // One strike on the small table: the morale losses of both, the
     // attacker's strength loss; the result code.
-    int strike(unit& attacker, unit& target);
-    void intercept(unit& striker, unit& target, bool by_computer);
-    void bombard_resolve(unit& target, int ships);
+    int strike(unit& attacker, unit& target, combat_report& report) const;
+    void intercept(unit& striker, unit& target, bool by_computer, combat_report& report) const;
+    void bombard_resolve(unit& target, int ships, combat_report& report) const;
     // The unit's morale loss on the strike table, never below 1.
-    void strike_morale_loss(unit& u, int column, int roll, bool striker);
+    void strike_morale_loss(unit& u, int column, int roll, bool striker) const;
 
     // --- amphibious invasion (warfare/amphibious.cpp) ---------------------------------
     // A unit of the side to move carried to the sea zone next to the hex
     // lands on it, the player's pick from the placement dialog or the
     // computer's by rule. True when one landed.
-    bool amphibious_invasion(int x, int y, bool by_computer);
+    static bool amphibious_invasion(int x, int y, bool by_computer);
     // The computer lands the side's first harbour at sea on the hex.
-    bool land_harbor_unit(int x, int y);
+    static bool land_harbor_unit(int x, int y);
     // The first transport of the side to move in the zone with room for the
     // cargo; null when none.
-    unit* find_transport_with_room(int cargo_size, int zone);
+    static unit* find_transport_with_room(int cargo_size, int zone);
     // The landing of one unit: contested ones roll against the invasion
     // chance and may be cancelled by the player. True when it succeeded.
-    bool invade_hex(unit& u, int x, int y, bool by_computer);
-    int invasion_chance(const unit& u, int x, int y);
+    static bool invade_hex(unit& u, int x, int y, bool by_computer);
+    static int invasion_chance(const unit& u, int x, int y);
     // The landed unit's state; a defender on the hex retreats, and what it
     // leaves goes to the invader's nation.
-    void land_invader(unit& u, bool heavy_losses, int x, int y);
+    static void land_invader(unit& u, bool heavy_losses, int x, int y);
     static void show_message(const std::string& text);
     static bool ask_invade(const std::string& text);
 
 private:
-    int assault(unit& defender);
-    int overrun(unit& attacker, unit& defender);
-    void fight(unit& defender, unit* overrun_attacker, bool by_computer);
-    int resolve(unit& defender, int count, bool overrun);
-    bool confirm_attacker(unit& u);
-    void set_attackers_used(unit& defender);
-    void attackers_morale_loss(int column, int roll);
-    void show_first_attacker();
-    void show_attacker(unit& u);
-    void finish_display(unit& defender);
-    void show_results(unit& defender, float attack, float defence, int roll, int column, float ratio, int result,
-                      int count);
-    void append_caption(const std::string& text);
-    void log_outcome(const std::string& line, bool log_for_computer);
+    // The group that fought and its result; an empty group fought nothing.
+    struct fought {
+        attack_group group;
+        int result = RESULT_NOT_FOUGHT;
+    };
+    combat_report fight(unit& defender, unit* overrun_attacker, bool by_computer) const;
+    // The assault's group (every unit that joins) or the overrun's (the
+    // attacker alone), their action points spent and the die rolled.
+    fought assault(unit& defender, combat_report& report) const;
+    fought overrun(unit& attacker, unit& defender, combat_report& report) const;
+    int resolve(const attack_group& group, unit& defender, bool overrun, combat_report& report) const;
+    // The outcome in assault mode: the defender's name, the values, the die
+    // and the result, with the lone attacker's name as the title.
+    static void show_results(const attack_group& group, const unit& defender, const combat_odds& odds, int roll,
+                             int result, combat_report& report);
+    static bool confirm_attacker(unit& u);
+    static void set_attackers_used(const attack_group& group, unit& defender);
+    void attackers_morale_loss(const attack_group& group, int column, int roll) const;
+    static void show_first_attacker(const attack_group& group);
+    static void show_attacker(unit& u);
+    static void finish_display(const attack_group& group, unit& defender);
+    static void log_outcome(const std::string& line, bool log_for_computer);
 
     friend struct combat_tables;  // the cells of the six tables (warfare/combat.cpp)
     template <typename T, std::size_t R, std::size_t C>
@@ -274,19 +292,13 @@ private:
     table<signed char, strike_rolls + 1, strike_values + 1> strike_data_{};  // row 0 and column 0 unused
     table<int, assault_rolls + 1, odds_columns> assault_morale_{};
     table<int, strike_rolls + 1, strike_values + 1> strike_morale_{};
-
-    void narrate(const std::string& line) const;
-
-    // The nation that takes the hexes a defender leaves to an invasion; 30
-    // outside one, when the hexes go by the attackers' nations.
-    int invading_nation_ = 30;
 };
 
 extern combat current_combat;
 
 // What the main window's attack buttons ask of the combat, in one table so
 // that a test can put stand-ins in their place; the game's own table asks
-// `current_combat`.
+// the combat's rules, which gather no group for it and change nothing.
 struct attack_rules {
     // Some unit of the side to move can assault the unit (land units only,
     // without asking); false without a unit.

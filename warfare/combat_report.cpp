@@ -7,8 +7,6 @@
 #include "model/skills.h"
 #include "warfare/combat.h"
 
-combat_report combat_results;
-
 namespace {
 
 results_links the_links;
@@ -94,7 +92,7 @@ std::string combat_report::specials_text() const {
     return text;
 }
 
-void show_results_pause(bool by_computer) {
+void show_results_pause(const combat_report& report, bool by_computer) {
     const int delay = options.results_delay(by_computer);
     if (delay < 1) {
         if (by_computer) {
@@ -104,10 +102,10 @@ void show_results_pause(bool by_computer) {
         return;
     }
     if (delay >= modal_delay) {
-        call_hook(the_links.show_modal);
+        call_hook(the_links.show_modal, report);
         return;
     }
-    call_hook(the_links.show);
+    call_hook(the_links.show, report);
     process_messages();
     for (int s = 0; s < delay && the_links.is_shown.call_or(false); ++s) {
         sleep_ms(second_ms);

@@ -1,7 +1,8 @@
-// What the combat results window shows of the combat being fought: the
+// The outcome of one combat as the combat results window shows it: the
 // special effects and results marked, the rivers crossed, the narration of
-// every step, and the labels and caption of the outcome. The combat rules
-// write it as they go; the window reads it when it is shown or painted.
+// every step, and the labels and caption of the outcome. The combat's steps
+// write a report of their own as they go and hand it to the window's hooks
+// to be shown.
 #pragma once
 
 #include <array>
@@ -88,24 +89,21 @@ private:
     int die_ = 0, column_ = 0, result_ = 4;
 };
 
-// The report of the combat being fought, one for the whole run.
-extern combat_report combat_results;
-
 // The results window, built on top of the rules; an empty member shows
 // nothing (a game without a screen).
 struct results_links {
-    // Shown modally until the player closes it.
-    hook<void()> show_modal{"results.show_modal"};
-    // Shown without waiting; until it closes only the results window takes
-    // the player's input, so no other command starts meanwhile.
-    hook<void()> show{"results.show"};
+    // The report shown modally until the player closes it.
+    hook<void(const combat_report& report)> show_modal{"results.show_modal"};
+    // The report shown without waiting; until it closes only the results
+    // window takes the player's input, so no other command starts meanwhile.
+    hook<void(const combat_report& report)> show{"results.show"};
     hook<bool()> is_shown{"results.is_shown"};
     hook<void()> close{"results.close"};
 };
 results_links& links_of_results();
 
-// Shows the results window for the delay the options give a combat of the
-// computer or of a player: below 1 not at all (the computer's combat then
-// pauses for the move delay), 1 to 9 seconds without waiting, 10 or more
-// modally.
-void show_results_pause(bool by_computer);
+// Shows the report in the results window for the delay the options give a
+// combat of the computer or of a player: below 1 not at all (the computer's
+// combat then pauses for the move delay), 1 to 9 seconds without waiting, 10
+// or more modally.
+void show_results_pause(const combat_report& report, bool by_computer);

@@ -1,8 +1,6 @@
 // The losses of a land combat: strength points with the Kampfgruppe skill,
 // the dissolution of a unit at strength 0, the defender's retreat (or its
 // end when it cannot retreat) and the capture of the hex it leaves.
-#include <array>
-
 #include "model/general_data.h"
 #include "model/hexmap.h"
 #include "model/log_file.h"
@@ -15,7 +13,6 @@
 #include "model/unit_list.h"
 #include "model/gamefile.h"
 #include "warfare/combat.h"
-#include "warfare/combat_report.h"
 #include "warfare/movement.h"
 
 namespace {
@@ -39,69 +36,58 @@ bool skill_succeeds(int development, int nation, int& roll, int& chance) {
     return roll <= chance;
 }
 
-// Every listed attacker is of the nation (false for an empty list).
-bool all_of_nation(const std::array<unit*, combat::slots>& list, int nation) {
-    bool any = false;
-    for (const unit* a : list) {
-        if (!a) continue;
-        if (a->nation() != nation) return false;
-        any = true;
-    }
-    return any;
-}
-
 }  // namespace
 
-void combat::apply_losses(unit& defender, int result) {
-    apply_point_loss(defender, point_loss(result, false));
-    check_dissolved(defender, false);
-    attacker_takes_loss(point_loss(result, true));
+void combat::apply_losses(const attack_group& group, unit& defender, int result, combat_report& report) {
+    apply_point_loss(defender, point_loss(result, false), report);
+    check_dissolved(defender, false, capturing_nation(group), report);
+    attacker_takes_loss(group, point_loss(result, true), report);
 }
 
-void combat::attacker_takes_loss(int points) {
-    unit* taker = loss_taker();
+void combat::attacker_takes_loss(const attack_group& group, int points, combat_report& report) {
+    unit* taker = loss_taker(group);
     if (!taker) return;
-    apply_point_loss(*taker, points);
-    check_dissolved(*taker, true);
+    apply_point_loss(*taker, points, report);
+    check_dissolved(*taker, true, NO_NATION, report);
 }
 
-unit* combat::loss_taker() const {
+unit* combat::loss_taker(const attack_group& group) {
     unit* taker = nullptr;
-    for (unit* a : attackers)
-        if (a && a->full_strength_tenths() > 0) taker = a;
+    for (unit* a : group)
+        if (a->full_strength_tenths() > 0) taker = a;
     return taker;
 }
 
-void combat::apply_point_loss(unit& u, int points) {
+void combat::apply_point_loss(unit& u, int points, combat_report& report) {
     if (points <= 0) return;
-    if (kampfgruppe(u)) {
+    if (kampfgruppe(u, report)) {
         points = std::max(0, points - 1);
-        narrate(gamefile::format("Kampf:%s 1 strength point loss ignored.", u.name().c_str()));
+        report.add_line(gamefile::format("Kampf:%s 1 strength point loss ignored.", u.name().c_str()));
     }
     u.add_strength(-points * 10);
-    narrate(gamefile::format("%s lost %i str point(s).", u.name().c_str(), points));
+    report.add_line(gamefile::format("%s lost %i str point(s).", u.name().c_str(), points));
 }
 
-bool combat::kampfgruppe(const unit& u) {
+bool combat::kampfgruppe(const unit& u, combat_report& report) {
     int roll = 0, chance = 0;
     if (!skill_succeeds(kampfgruppe_development, u.nation(), roll, chance)) return false;
-    combat_results.mark_special(SPECIAL_KAMPFGRUPPE);
-    narrate(gamefile::format("Kampf: Die:%i Val:%i", roll, chance));
+    report.mark_special(SPECIAL_KAMPFGRUPPE);
+    report.add_line(gamefile::format("Kampf: Die:%i Val:%i", roll, chance));
     return true;
 }
 
-bool combat::check_dissolved(unit& u, bool is_attacker) {
+bool combat::check_dissolved(unit& u, bool is_attacker, int capturer, combat_report& report) {
     if (u.strength() != 0.0) return false;
     const int x = u.x(), y = u.y();
     u.change_status(DISSOLVED);
-    narrate(gamefile::format("%s strength is 0.0.  Dissolved.", u.name().c_str()));
+    report.add_line(gamefile::format("%s strength is 0.0.  Dissolved.", u.name().c_str()));
     if (is_attacker) {
-        append_caption(", AD-0 Str");
-        combat_results.mark_result(RESULT_ATTACKER_GONE);
+        report.append_caption(", AD-0 Str");
+        report.mark_result(RESULT_ATTACKER_GONE);
     } else {
-        capture_after_combat(x, y);
-        append_caption(", DD-0 Str");
-        combat_results.mark_result(RESULT_CHECK_FAILED);
+        capture_after_combat(x, y, capturer);
+        report.append_caption(", DD-0 Str");
+        report.mark_result(RESULT_CHECK_FAILED);
     }
     return true;
 }
@@ -109,64 +95,65 @@ bool combat::check_dissolved(unit& u, bool is_attacker) {
 // ---------------------------------------------------------------------------
 // The retreat.
 
-int combat::retreat_defender(unit& defender, bool skip_holds, bool log_for_computer) {
-    if (!skip_holds && mobile_defence(defender)) return RESULT_RETREAT;
-    const int outcome = try_retreat(defender, skip_holds, log_for_computer);
+int combat::retreat_defender(unit& defender, int capturer, bool skip_holds, bool log_for_computer,
+                             combat_report& report) {
+    if (!skip_holds && mobile_defence(defender, report)) return RESULT_RETREAT;
+    const int outcome = try_retreat(defender, capturer, skip_holds, log_for_computer, report);
     if (outcome != RESULT_DISSOLVED && outcome != RESULT_CHECK_FAILED) return outcome;
     const int x = defender.x(), y = defender.y();
     const bool cut_off = supply_net.is_cut_off(x, y, defender.alliance());
     const char* name = defender.name().c_str();
-    capture_after_combat(x, y);
+    capture_after_combat(x, y, capturer);
     defender.change_status(cut_off ? ELIMINATED : DISSOLVED);
     std::string line;
     if (outcome == RESULT_DISSOLVED) {
-        append_caption(cut_off ? ", DE-Isolated" : ", DD-No Retreat");
-        combat_results.mark_result(cut_off ? RESULT_ELIMINATED : RESULT_DISSOLVED);
+        report.append_caption(cut_off ? ", DE-Isolated" : ", DD-No Retreat");
+        report.mark_result(cut_off ? RESULT_ELIMINATED : RESULT_DISSOLVED);
         line = gamefile::format(cut_off ? "%s Eliminated! Isolated, No retreat!" : "%s Dissolved! No retreat!", name);
     } else {
-        append_caption(cut_off ? ",Eff chk fail, isolated" : ", DD-Eff chk fail");
-        combat_results.mark_result(cut_off ? RESULT_ELIMINATED : RESULT_CHECK_FAILED);
+        report.append_caption(cut_off ? ",Eff chk fail, isolated" : ", DD-Eff chk fail");
+        report.mark_result(cut_off ? RESULT_ELIMINATED : RESULT_CHECK_FAILED);
         line = gamefile::format(cut_off ? "%s is Eliminated! (failed efficiency checks, and isolated)"
                                         : "%s is Dissolved due to efficiency check failure.",
                                 name);
     }
-    narrate(line);
+    report.add_line(line);
     log_outcome(line + "\n", log_for_computer);
     return cut_off ? RESULT_ELIMINATED : outcome;
 }
 
-bool combat::mobile_defence(const unit& u) {
+bool combat::mobile_defence(const unit& u, combat_report& report) {
     int roll = 0, chance = 0;
     if (!u.is_land() || u.nation() != GERMANY) return false;
     if (!skill_succeeds(mobile_defence_development, GERMANY, roll, chance)) return false;
-    combat_results.mark_special(SPECIAL_MOBILE_DEFENCE);
-    narrate(gamefile::format("Mobil D Die:%i Val:%i", roll, chance));
-    narrate("Retreat Ignored.");
+    report.mark_special(SPECIAL_MOBILE_DEFENCE);
+    report.add_line(gamefile::format("Mobil D Die:%i Val:%i", roll, chance));
+    report.add_line("Retreat Ignored.");
     return true;
 }
 
-int combat::try_retreat(unit& u, bool skip_holds, bool log_for_computer) {
+int combat::try_retreat(unit& u, int capturer, bool skip_holds, bool log_for_computer, combat_report& report) {
     if (!efficiency_check(u)) return RESULT_CHECK_FAILED;
-    if (!skip_holds && ai_holds_base(u)) return RESULT_RETREAT;
+    if (!skip_holds && ai_holds_base(u, report)) return RESULT_RETREAT;
     if (!has_retreat_hex(u, false)) return RESULT_DISSOLVED;
-    do_retreat(u);
+    do_retreat(u, capturer);
     log_outcome(gamefile::format("%s retreats!\n", u.name().c_str()), log_for_computer);
     return RESULT_RETREAT;
 }
 
 bool combat::efficiency_check(const unit& u) { return general_data::roll_d100() <= u.efficiency(); }
 
-bool combat::ai_holds_base(const unit& u) {
+bool combat::ai_holds_base(const unit& u, combat_report& report) {
     if (!is_computer_nation(u.nation()) || hex_grid.terrain(u.x(), u.y()) != TERRAIN_CITY) return false;
-    narrate("AI on base: retreat ignored.");
+    report.add_line("AI on base: retreat ignored.");
     if (u.efficiency() >= hold_efficiency && u.morale() < hold_morale) {
         if (general_data::coin_flip()) return true;
-        narrate("AI on base: Must Retreat-High Eff/Low Morale.");
+        report.add_line("AI on base: Must Retreat-High Eff/Low Morale.");
         return false;
     }
     if (u.supply() == 0) {
         if (general_data::coin_flip()) return true;
-        narrate("AI on base: Must Retreat-Out of supply!");
+        report.add_line("AI on base: Must Retreat-Out of supply!");
         return false;
     }
     return true;
@@ -188,7 +175,7 @@ bool combat::has_retreat_hex(const unit& u, bool zoc_free_only) {
     return false;
 }
 
-void combat::do_retreat(unit& u) {
+void combat::do_retreat(unit& u, int capturer) {
     const int alliance = u.alliance();
     const int from_x = u.x(), from_y = u.y();
     const bool free_known = has_retreat_hex(u, true);
@@ -202,8 +189,8 @@ void combat::do_retreat(unit& u) {
         found = acceptable(to);
     }
     if (!found) {
-        game_log.log_line(gamefile::format("Retreat of %s drew no hex in %i draws.\n", u.name().c_str(),
-                                           retreat_draw_cap));
+        game_log.log_line(
+            gamefile::format("Retreat of %s drew no hex in %i draws.\n", u.name().c_str(), retreat_draw_cap));
         for (int d = 0; d < 6 && !found; ++d) {
             to = hex_grid.neighbour(d, from_x, from_y);
             found = acceptable(to);
@@ -213,34 +200,29 @@ void combat::do_retreat(unit& u) {
     // a hex, so this only guards the loop).
     if (!found) return;
     move_unit_to_hex(u, to.x, to.y);
-    capture_after_combat(from_x, from_y);
+    capture_after_combat(from_x, from_y, capturer);
     process_messages();
 }
 
 // ---------------------------------------------------------------------------
 // Capture.
 
-int combat::capturing_nation() const {
-    // An invasion lists no attackers: what its defender leaves goes to the
-    // invader's nation.
-    if (invading_nation_ != NO_NATION) return invading_nation_;
+int combat::capturing_nation(const attack_group& group) {
     if (game_data.side() == ALLIED) {
-        if (all_of_nation(attackers, USA)) return USA;
-        if (all_of_nation(attackers, RUSSIA)) return RUSSIA;
+        if (group.all_of_nation(USA)) return USA;
+        if (group.all_of_nation(RUSSIA)) return RUSSIA;
         return BRITAIN;
     }
-    return all_of_nation(attackers, ITALY) ? ITALY : GERMANY;
+    return group.all_of_nation(ITALY) ? ITALY : GERMANY;
 }
 
-void combat::capture_after_combat(int x, int y) {
-    int n = capturing_nation();
+void combat::capture_after_combat(int x, int y, int capturer) {
+    int n = capturer;
     const int code = nations.alliance(n);
     const int owner = hex_grid.owner(x, y);
     if (nations.is_at_war(owner) && nations.is_on_side(owner, code)) n = owner;
     if (!nations.is_on_side(hex_grid.controller(x, y), code)) hex_grid.capture_hex(x, y, n);
 }
-
-void combat::append_caption(const std::string& text) { combat_results.append_caption(text); }
 
 void combat::log_outcome(const std::string& line, bool log_for_computer) {
     game_log.log_line(line);

@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scenario_map as hexmap  # noqa: E402
 from scenario_places import BASES, SEA_PORTS  # noqa: E402
 import scenario_oob as oob  # noqa: E402
+from layouts import EFFECT_LINE, EVENT_LINE, SKILL_LINE, TECH_LINE  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SECTIONS = os.path.join(ROOT, "data", "sections")
@@ -329,9 +330,9 @@ def research_sections():
         techs.append((name, tid, 9, owner, 0, 0, done, kind))
     for t in techs:
         assert len(t[0]) <= 15, t
-    out = form_b("TECHS", ["%-15s %3i %2i %2i %3i %3i %2i %2i" % t for t in techs], "ENDTECHS")
-    out += form_b("EFFECTS", ["%2i %2i %2i %2i %3i %2i %2i %2i %2i %2i" % e for e in EFFECTS], "ENDEFFECTS")
-    out += form_b("SKILLS", ["%2i %3i %2i %2i %2i %2i %2i" % s for s in SKILLS], "ENDSKILLS")
+    out = form_b("TECHS", [TECH_LINE % t for t in techs], "ENDTECHS")
+    out += form_b("EFFECTS", [EFFECT_LINE % e for e in EFFECTS], "ENDEFFECTS")
+    out += form_b("SKILLS", [SKILL_LINE % s for s in SKILLS], "ENDSKILLS")
     rows = []
     for side in (SOVIET, AXIS, ALLIES):
         for area in range(8):
@@ -382,7 +383,7 @@ EVENTS = [
 
 
 def events_section():
-    return form_b("EVENTS", ["%2i %2i %2i %2i %2i %2i %3i %2i %3i %3i %2i" % e for e in EVENTS], "ENDEVENTS")
+    return form_b("EVENTS", [EVENT_LINE % e for e in EVENTS], "ENDEVENTS")
 
 
 # ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@ production with countdown n arrives n turns after Jul/Aug 1939 (1 = Sep/Oct 1939
 import os
 
 import scenario_map as hexmap
+from layouts import UNIT_LINE
 from scenario_places import (RUSSIA, GERMANY, BRITAIN, USA, ITALY, FRANCE, POLAND, FINLAND, GREECE,
                              RUMANIA, BENELUX, NORWAY, PERSIA, SPAIN, SWEDEN, BULGARIA, SWITZERLAND,
                              HUNGARY, TURKEY, YUGOSLAVIA, IRELAND, VICHY, BALTIC, H)
@@ -951,7 +952,7 @@ def units_section(units):
     rows = []
     for u in units:
         aps = u.ap
-        rows.append("%-15s %3i %2i %2i %3i %3i %2i %2i %3i %3i %2i %2i %2i %2i %2i %3i %2i %3i %2i" % (
+        rows.append(UNIT_LINE % (
             u.name, u.id, u.type, u.nation, u.full, u.strength, u.ap, aps, u.eff if u.type not in NAVAL else 0,
             u.morale, u.cost, u.build, u.status, u.x, u.y, u.supply, u.used, u.order, u.countdown))
     return ["", "UNITS"] + rows + ["ENDUNITS"]

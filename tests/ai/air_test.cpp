@@ -176,6 +176,20 @@ TEST_F(AirUnits, AThreatenedPlaneWithNoSafeHexStays) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "U1 threatened, no good hex found."), lines.end());
 }
 
+// A plane that no enemy land unit can reach stays, though a safe hex near
+// the enemy lies within the box: an enemy of 1 AP six hexes off.
+TEST_F(AirUnits, APlaneNoEnemyCanReachStays) {
+    control(GERMANY, 0, 0, map_columns - 1, map_rows - 1);
+    unit& plane = unit_at(1, PLANE, GERMANY, plane_hex.x, plane_hex.y);
+    enemy_at(2, ARMY, {16, 10}, 1);
+    int x = plane_hex.x, y = plane_hex.y;
+    ASSERT_TRUE(ai_find_air_hex(x, y, AXIS, true));  // the hex it would take if threatened
+    ai_rebase_threatened_planes(GERMANY);
+    EXPECT_EQ((hex_pos{plane.x(), plane.y()}), plane_hex);
+    EXPECT_EQ(plane.aps(), 4);
+    EXPECT_TRUE(log_lines(ai_log).empty());
+}
+
 // The rebase target near the enemy: the traced hex for a plane on the map;
 // a new plane is left to the placement, and no enemy in range gives none.
 TEST_F(AirUnits, TheRebaseTargetNearTheEnemyIsForPlanesOnTheMapOnly) {

@@ -36,8 +36,6 @@ TEST_F(AssaultWorld, TheOverrunTargetIsTheFirstInListOrderAndTheAssaultTargetThe
     // Bases only: the first one stands on a base.
     one_base(20, 20);
     EXPECT_EQ(ai_find_assault_target(false, true), &first);
-    // The attacker list is empty again after every pick.
-    EXPECT_EQ(current_combat.listed_count(), 0);
 }
 
 // A defender is an assault target from odds column 3 and an overrun target
@@ -50,10 +48,10 @@ TEST_F(AssaultWorld, TheColumnThresholdsOfAssaultAndOverrun) {
         unit& d = defender(1, 10, 10, strength);
         attacker(2, 9, 10, 10.0);
         general_data::seed(3);
-        current_combat.collect_attackers(false, false, 10, 10, false, false);
-        float attack = 0, defence = 0, ratio = 0;
-        const int column = current_combat.compute_odds(d, 1, false, attack, defence, ratio);
-        current_combat.attackers = {};
+        combat_report unseen;
+        const attack_group group = combat::collect_attackers(false, false, 10, 10, false, false);
+        ASSERT_EQ(group.size(), 1);
+        const int column = current_combat.compute_odds(group, d, false, unseen).column;
         general_data::seed(3);
         EXPECT_EQ(ai_find_assault_target(false, false) == &d, column >= 3) << strength << " column " << column;
         (column >= 3 ? seen_from : seen_below) = true;
@@ -247,9 +245,10 @@ protected:
                     hex_grid.set_owner(x, y, BRITAIN);
                     hex_grid.set_controller(x, y, BRITAIN);
                 }
-        ASSERT_TRUE(game_data.read_adata(file("ADATA\r\n"
-                                              "  0  0  0   0 100  0  0 0 0 0 0 0 0 0\r\n"
-                                              "  0  0  0   0 100  0  0 0 0 0 0 0 0 0\r\n")));
+        ASSERT_TRUE(
+            game_data.read_adata(file("ADATA\r\n"
+                                      "  0  0  0   0 100  0  0 0 0 0 0 0 0 0\r\n"
+                                      "  0  0  0   0 100  0  0 0 0 0 0 0 0 0\r\n")));
         one_base(8, 15, "London");
         one_base(10, 15, "Bremen");
         options.set_allied_computer(true);

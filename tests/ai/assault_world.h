@@ -21,7 +21,6 @@ protected:
         current_combat.reset_tables();
         ASSERT_TRUE(current_combat.read_combatdata(file(assault_test::tables)));
         ASSERT_TRUE(current_combat.read_amoraledata(file(assault_test::tables)));
-        current_combat.attackers = {};
         nation_of(GERMANY, AXIS).name = "Germany";
         nation_of(BRITAIN, ALLIED).name = "Britain";
         spy.install();

@@ -17,7 +17,6 @@
 #include "sequence/game_road.h"
 #include "tests/tools/headless.h"
 #include "warfare/combat.h"
-#include "warfare/combat_report.h"
 
 namespace fuzz_game {
 namespace {
@@ -56,7 +55,6 @@ std::string fresh_input(const std::uint8_t* data, std::size_t size) {
     hex_grid = hex_map();
     supply_net = supply_data();
     current_combat = combat();
-    combat_results = combat_report();
     research = research_state();
     bombers = bomber_state();
     politics = politic_state();

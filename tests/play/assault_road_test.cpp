@@ -76,14 +76,15 @@ TEST_F(AssaultRoad, TheAssaultCommandFightsAndShowsTheResultsModally) {
     ASSERT_TRUE(Form1->AssaultBtn.click());
     ASSERT_FALSE(runs.empty());
     EXPECT_EQ(runs.back(), "ResultsForm");
-    EXPECT_EQ(caption.rfind(combat_result_name(combat_results.result_code(), false) + " ", 0), 0u) << caption;
+    const combat_report& shown = ResultsForm->report();
+    EXPECT_TRUE(shown.filled());
+    EXPECT_EQ(caption.rfind(combat_result_name(shown.result_code(), false) + " ", 0), 0u) << caption;
     EXPECT_FALSE(title.empty());
     EXPECT_EQ(ResultsForm->UNameLbl.caption(), name);
-    EXPECT_EQ(ResultsForm->ListBox1.count(), int(combat_results.lines().size()));
+    EXPECT_EQ(ResultsForm->ListBox1.count(), int(shown.lines().size()));
     EXPECT_FALSE(ResultsForm->visible());
     EXPECT_FALSE(Form1->AssaultBtn.enabled());
     EXPECT_EQ(map_window().selected_unit(), nullptr);
-    EXPECT_EQ(current_combat.listed_count(), 0);
     // The log holds the line of the assault.
     game_log.close();
     const std::string log = dir.read("runtime/templog.log");

@@ -159,12 +159,12 @@ const FormCase every_form[] = {
     {"TResultsForm",
      [](std::vector<std::string>& out) {
          TResultsForm& f = results_window();
-         const combat_report kept = combat_results;
+         const combat_report kept = f.report();
          check(f, "designed", out);
          // The widest values the labels take: a twelve-letter title and odds
          // of three digits before the point.
-         combat_results.clear_lines();
-         combat_results.add_line("PzB:Panzergruppe Mod: 0.4 str now 123.4");
+         f.clear_lines();
+         f.add_line("PzB:Panzergruppe Mod: 0.4 str now 123.4");
          f.fill_results(false, "Panzergruppe", 123.45f, 123.45f, 10, 7, 100.0f, 9, "Grossdeutsch");
          f.append_caption(",Eff chk fail, isolated");
          check(f, "an assault", out);
@@ -173,8 +173,8 @@ const FormCase every_form[] = {
          f.ShowListBtnClick();
          check(f, "the narration shown", out);
          f.ShowListBtnClick();
-         combat_results = kept;
-         f.refresh();
+         f.show_results(kept, false);
+         f.close();
      }},
     {"TResearchForm",
      [](std::vector<std::string>& out) {

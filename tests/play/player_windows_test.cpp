@@ -37,7 +37,7 @@ using ui::test::caption_contrast;
 // A Polish unit that German planes reach.
 unit* polish_target() {
     for (unit& u : units)
-        if (u.is_on_map() && u.is_land() && u.nation() == POLAND && current_combat.best_strike_value(u) > 0) return &u;
+        if (u.is_on_map() && u.is_land() && u.nation() == POLAND && combat::best_strike_value(u) > 0) return &u;
     return nullptr;
 }
 
@@ -71,7 +71,7 @@ TEST_F(PlayerWindows, TheComputersResultsWindowIsOnTheScreenThroughItsPause) {
         EXPECT_NE(ResultsForm->UNameLbl.caption(), "Unit Name");
         EXPECT_GT(ui::test::stacking_place(*ResultsForm), ui::test::stacking_place(*Form1));
     });
-    ASSERT_TRUE(current_combat.air_strike(target, true));
+    ASSERT_TRUE(current_combat.air_strike(target, true).has_value());
     ui::test::on_sleep(nullptr);
     // Two seconds a showing: the strike's, and the interception's if any.
     EXPECT_GE(pauses, 2);

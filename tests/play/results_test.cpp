@@ -18,9 +18,9 @@ namespace {
 
 class ResultsWindow : public ::testing::Test, protected map_test::MainWindowFirst {
 protected:
-    void SetUp() override { combat_results = combat_report{}; }
+    void SetUp() override { forget_combat(); }
     void TearDown() override {
-        combat_results = combat_report{};
+        forget_combat();
         if (w.ListBox1.visible()) w.ShowListBtnClick();
         w.hide();
     }
@@ -28,6 +28,11 @@ protected:
     bool slot_shows(int k, const ui::Bitmap& picture) {
         const ui::Bitmap strip = w.ImagePBox.surface_picture();
         return strip.copy({25 * k, 1, 25 * k + 25, 21}) == picture;
+    }
+    // The window keeps no lines, marks or rivers of an earlier combat.
+    void forget_combat() {
+        w.clear_lines();
+        w.reset_flags();
     }
     TResultsForm& w = results_window();
 };
@@ -45,7 +50,7 @@ TEST_F(ResultsWindow, ItsPicturesAreReadAtCreation) {
     TResultsForm bare;
     EXPECT_EQ(bare.caption(), "sp load failed");
     EXPECT_TRUE(bare.pictures_missing());
-    combat_results.mark_special(SPECIAL_FORT);
+    bare.mark_special(SPECIAL_FORT);
     bare.show_form();
     bare.ImagePBox.repaint();
     EXPECT_EQ(bare.ImagePBox.hint(), "FORT_DEFENSE ");
@@ -55,13 +60,17 @@ TEST_F(ResultsWindow, ItsPicturesAreReadAtCreation) {
 // Two attackers across rivers put two river pictures in the strip at the
 // first painting and none at a later one; the results follow the specials.
 TEST_F(ResultsWindow, TheStripDrawsTheRiversOnce) {
-    combat_results.mark_special(SPECIAL_RIVER);
-    combat_results.mark_special(SPECIAL_RIVER);
-    combat_results.mark_special(SPECIAL_PANZER_BATTLE);
-    combat_results.mark_result(RESULT_RETREAT);
-    combat_results.fill_results(false, "U1", 4, 2, 5, 3, 2, RESULT_RETREAT, "Assault");
-    w.refresh();
-    w.show_form();  // the first painting
+    combat_report report;
+    report.mark_special(SPECIAL_RIVER);
+    report.mark_special(SPECIAL_RIVER);
+    report.mark_special(SPECIAL_PANZER_BATTLE);
+    report.mark_result(RESULT_RETREAT);
+    report.fill_results(false, "U1", 4, 2, 5, 3, 2, RESULT_RETREAT, "Assault");
+    w.show_results(report, false);  // the first painting
+    // What the window paints is its own copy: the combat's report keeps its
+    // rivers.
+    EXPECT_EQ(report.river_count(), 2);
+    EXPECT_EQ(w.report().river_count(), 0);
     EXPECT_TRUE(slot_shows(0, w.SpecialsImageList.image(SPECIAL_PANZER_BATTLE)));
     EXPECT_TRUE(slot_shows(1, w.SpecialsImageList.image(SPECIAL_RIVER)));
     EXPECT_TRUE(slot_shows(2, w.SpecialsImageList.image(SPECIAL_RIVER)));
@@ -75,11 +84,11 @@ TEST_F(ResultsWindow, TheStripDrawsTheRiversOnce) {
     EXPECT_TRUE(slot_shows(0, w.SpecialsImageList.image(SPECIAL_PANZER_BATTLE)));
     EXPECT_TRUE(slot_shows(1, w.ResultsImageList.image(RESULT_RETREAT)));
     EXPECT_EQ(w.ImagePBox.hint(), "PANZER_BATTLE  Retreat ");
+    w.close();
 }
 
 TEST_F(ResultsWindow, TheNarrationListAndThePlaceKept) {
-    combat_results.add_line("DEF:U1 Starting str is:10.0");
-    w.refresh();
+    w.add_line("DEF:U1 Starting str is:10.0");
     EXPECT_FALSE(w.ListBox1.visible());
     w.ShowListBtnClick();
     EXPECT_TRUE(w.ListBox1.visible());
@@ -94,7 +103,7 @@ TEST_F(ResultsWindow, TheNarrationListAndThePlaceKept) {
     EXPECT_EQ(w.ListBox1.width(), 190);
 
     // Closing keeps the place and ends the river count.
-    combat_results.mark_special(SPECIAL_RIVER);
+    w.mark_special(SPECIAL_RIVER);
     w.show_form();
     w.set_left(333);
     w.set_top(222);
@@ -102,8 +111,8 @@ TEST_F(ResultsWindow, TheNarrationListAndThePlaceKept) {
     EXPECT_FALSE(w.visible());
     EXPECT_EQ(general_data::results_form_left(), 333);
     EXPECT_EQ(general_data::results_form_top(), 222);
-    EXPECT_EQ(combat_results.river_count(), 0);
-    w.show_results(false);
+    EXPECT_EQ(w.report().river_count(), 0);
+    w.show_results(combat_report{}, false);
     EXPECT_EQ(w.left(), 333);
     EXPECT_EQ(w.top(), 222);
     w.close();

@@ -35,7 +35,7 @@ unit* coastal_polish_target() {
             if (hex_grid.coast_type(x, y) != 2 || units.has_unit_at(x, y)) continue;
             if (hex_grid.walkpath_distance(x, y, polish->x(), polish->y(), 4, false) > 4) continue;
             polish->place_at_hex(x, y);
-            if (current_combat.best_strike_value(*polish) > 0) return polish;
+            if (combat::best_strike_value(*polish) > 0) return polish;
         }
     return nullptr;
 }
@@ -65,7 +65,7 @@ protected:
         EXPECT_NE(t, nullptr);
         ship = german_escort_in(hex_grid.adjacent_sea_zone(t->x(), t->y()));
         EXPECT_NE(ship, nullptr);
-        strike = current_combat.best_strike_value(*t);
+        strike = combat::best_strike_value(*t);
         counter_click(*t);
         return *t;
     }

@@ -4,6 +4,7 @@
 // values and the bombardment by the warships next to the target.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,15 @@ protected:
             },
             "the d6 rolls");
     }
-    std::vector<std::string> lines() const { return combat_results.lines(); }
+    // The strike or bombardment of the target; its outcome kept in `report`
+    // (an empty one when none took place).
+    bool strikes(unit* target, bool by_computer) { return keep(current_combat.air_strike(target, by_computer)); }
+    bool bombards(unit* target, bool by_computer) { return keep(current_combat.bombard(target, by_computer)); }
+    bool keep(const std::optional<combat_report>& outcome) {
+        report = outcome.value_or(combat_report{});
+        return outcome.has_value();
+    }
+    std::vector<std::string> lines() const { return report.lines(); }
 };
 
 // --- the strike value ------------------------------------------------------------------
@@ -67,11 +76,10 @@ TEST_F(StrikeTest, OnlyAStrictlyBetterPlaneAboveOneStrikes) {
     unit& one = add_plane(1, BRITAIN, 1, 1, 10, 100);  // exactly 1.0
     unit& first = add_plane(2, BRITAIN, 1, 1, 30, 100);
     unit& equal = add_plane(3, BRITAIN, 1, 1, 30, 100);
-    std::array<unit*, combat::slots> list{};
-    list[0] = &one;
+    attack_group list(one);
     EXPECT_EQ(combat::best_striker(list), nullptr);
-    list[1] = &first;
-    list[2] = &equal;
+    list.add(first);
+    list.add(equal);
     EXPECT_EQ(combat::best_striker(list), &first);
 }
 
@@ -94,7 +102,7 @@ TEST_P(StrikeModifiers, OfTheTargetsHex) {
     hex_grid.set_fort(tx, ty, c.fort);
     hex_grid.set_weather_zone(tx, ty, c.weather_zone);
     unit& target = add_unit(1, CORPS, GERMANY, ON_MAP, tx, ty);
-    EXPECT_FLOAT_EQ(current_combat.modify_strike_value(c.value, target, c.use_weather), c.result);
+    EXPECT_FLOAT_EQ(combat::modify_strike_value(c.value, target, c.use_weather, report), c.result);
     EXPECT_EQ(lines(), c.narrated);
 }
 
@@ -134,7 +142,7 @@ TEST_F(StrikeTest, AnInterceptionCutsTheStrikersMoraleBeforeItStrikes) {
     unit& interceptor = add_plane(3, GERMANY, tx, ty + 2, 30, 90);
     add_plane(4, GERMANY, tx + 6, ty, 90, 100);  // too far to intercept
     d6s({3, 3});
-    ASSERT_TRUE(current_combat.air_strike(&target, false));
+    ASSERT_TRUE(strikes(&target, false));
 
     // Interception: 2.7 on column 2, roll 3: the interceptor loses 36 % of its
     // morale (90 -> 58), the striker 64 % (90 -> 33).
@@ -148,28 +156,25 @@ TEST_F(StrikeTest, AnInterceptionCutsTheStrikersMoraleBeforeItStrikes) {
     EXPECT_EQ(interceptor.aps(), 3);
     EXPECT_FALSE(striker.is_used());
     EXPECT_FALSE(interceptor.is_used());
-    EXPECT_EQ(lines(), (std::vector<std::string>{
-                           "INT:U2 intercepted by U3", "STRIKE:U3 starting atk val: 2.7",
-                           "STRIKE:U3 modified atk val: 2.7", "STRIKE:find results. die:3 aval:2.7",
-                           "Def. Morale Loss ", "STRIKE:U2 starting atk val: 1.6", "STRIKE:U2 modified atk val: 1.6",
-                           "STRIKE:find results. die:3 aval:1.6", "Def. Morale Loss ",
-                           "U1 unit has been Straffed by U2!"}));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"INT:U2 intercepted by U3", "STRIKE:U3 starting atk val: 2.7",
+                                        "STRIKE:U3 modified atk val: 2.7", "STRIKE:find results. die:3 aval:2.7",
+                                        "Def. Morale Loss ", "STRIKE:U2 starting atk val: 1.6",
+                                        "STRIKE:U2 modified atk val: 1.6", "STRIKE:find results. die:3 aval:1.6",
+                                        "Def. Morale Loss ", "U1 unit has been Straffed by U2!"}));
     // The interception shows the first attacker, the striker, again; the
     // interceptor's counter is only repainted after its strike.
-    EXPECT_EQ(spy.calls, (std::vector<std::string>{"highlight U1 ff00ff", "highlight U2 ffffff",
-                                                   "highlight U2 ffffff", "results modal", "repaint U3",
-                                                   "results modal", "info U1", "repaint U1", "selection cleared",
-                                                   "repaint U2"}));
-    EXPECT_TRUE(combat_results.filled());
-    EXPECT_EQ(combat_results.unit_name(), "U1");
-    EXPECT_EQ(combat_results.title(), "U2");
-    EXPECT_EQ(combat_results.die_type_text(), "D6:");
-    EXPECT_EQ(log_lines(game_log),
-              (std::vector<std::string>{"Die:3 Odds:N/A.", "U3 intercepting air attack by U2!", "Die:3 Odds:N/A.",
-                                        "U1 unit has been Straffed by U2!"}));
+    EXPECT_EQ(spy.calls, (std::vector<std::string>{"highlight U1 ff00ff", "highlight U2 ffffff", "highlight U2 ffffff",
+                                                   "results modal", "repaint U3", "results modal", "info U1",
+                                                   "repaint U1", "selection cleared", "repaint U2"}));
+    EXPECT_TRUE(report.filled());
+    EXPECT_EQ(report.unit_name(), "U1");
+    EXPECT_EQ(report.title(), "U2");
+    EXPECT_EQ(report.die_type_text(), "D6:");
+    EXPECT_EQ(spy.last_shown.lines(), report.lines());
+    EXPECT_EQ(log_lines(game_log), (std::vector<std::string>{"Die:3 Odds:N/A.", "U3 intercepting air attack by U2!",
+                                                             "Die:3 Odds:N/A.", "U1 unit has been Straffed by U2!"}));
     EXPECT_TRUE(log_lines(ai_log).empty());
-    EXPECT_EQ(current_combat.listed_count(), 0);
-    EXPECT_EQ(current_combat.interceptors[0], nullptr);
 }
 
 // The interceptor's result costs it a point and is then cleared from the
@@ -182,13 +187,13 @@ TEST_F(StrikeTest, AfterAnInterceptionTheResultsShowOnlyTheStrikesResult) {
     // the striker loses 52 % of its morale. Strike: 2.4 on column 2, roll 3:
     // "Def. Morale Loss".
     d6s({2, 3});
-    ASSERT_TRUE(current_combat.air_strike(&target, false));
+    ASSERT_TRUE(strikes(&target, false));
     EXPECT_EQ(interceptor.strength_tenths(), 5);
     EXPECT_EQ(interceptor.status(), ON_MAP);
     EXPECT_EQ(striker.morale(), 48 - 48 * 36 / 100);
-    EXPECT_FALSE(combat_results.has_result(RESULT_ATTACKER_1));
-    EXPECT_TRUE(combat_results.has_result(RESULT_NO_CHANGE));
-    EXPECT_EQ(combat_results.result_code(), RESULT_NO_CHANGE);
+    EXPECT_FALSE(report.has_result(RESULT_ATTACKER_1));
+    EXPECT_TRUE(report.has_result(RESULT_NO_CHANGE));
+    EXPECT_EQ(report.result_code(), RESULT_NO_CHANGE);
     EXPECT_EQ(target.strength_tenths(), 100);
 }
 
@@ -197,14 +202,14 @@ TEST_F(StrikeTest, WithoutAnInterceptorTheStrikerLosesStrengthAndMayDissolve) {
     target.set_morale(87);
     unit& striker = add_plane(2, BRITAIN, tx + 2, ty, 20, 100);
     d6s({1});
-    ASSERT_TRUE(current_combat.air_strike(&target, true));
+    ASSERT_TRUE(strikes(&target, true));
     // 2.0 on column 2, roll 1: "Atk -2".
     EXPECT_EQ(striker.status(), DISSOLVED);
     EXPECT_EQ(target.strength_tenths(), 100);
     EXPECT_EQ(target.morale(), 35);  // loses 60 %
-    EXPECT_TRUE(combat_results.has_result(RESULT_ATTACKER_2));
-    EXPECT_TRUE(combat_results.has_result(RESULT_ATTACKER_GONE));
-    EXPECT_EQ(combat_results.caption(), "Atk -2 , AD-0 Str");
+    EXPECT_TRUE(report.has_result(RESULT_ATTACKER_2));
+    EXPECT_TRUE(report.has_result(RESULT_ATTACKER_GONE));
+    EXPECT_EQ(report.caption(), "Atk -2 , AD-0 Str");
     const std::vector<std::string> logged = log_lines(game_log);
     ASSERT_FALSE(logged.empty());
     EXPECT_EQ(logged[0], "No interceptor found against U2!");
@@ -216,20 +221,20 @@ TEST_F(StrikeTest, AValueOfSevenPointNineStrikesOnColumnFive) {
     unit& target = add_unit(1, CORPS, GERMANY, ON_MAP, tx, ty);
     unit& striker = add_plane(2, BRITAIN, tx + 2, ty, 79, 100);
     d6s({6});
-    ASSERT_TRUE(current_combat.air_strike(&target, false));
-    EXPECT_EQ(combat_results.result_code(), RESULT_DEFENDER_1);
+    ASSERT_TRUE(strikes(&target, false));
+    EXPECT_EQ(report.result_code(), RESULT_DEFENDER_1);
     EXPECT_EQ(target.strength_tenths(), 100);  // nor the target: its loss is morale
     EXPECT_EQ(striker.strength_tenths(), 79);  // "Def -1" costs the striker nothing
     EXPECT_EQ(striker.morale(), 100);          // 0 % for the striker ...
     EXPECT_EQ(target.morale(), 1);             // ... all for the target, never below 1
-    EXPECT_EQ(combat_results.column_text(), " 7");
+    EXPECT_EQ(report.column_text(), " 7");
 }
 
 TEST_F(StrikeTest, PlanesOnGuardNeitherStrikeNorIntercept) {
     unit& target = add_unit(1, CORPS, GERMANY, ON_MAP, tx, ty);
     unit& guard = add_plane(2, BRITAIN, tx + 2, ty, 50, 100);
     guard.set_used(true);
-    EXPECT_FALSE(current_combat.air_strike(&target, true));
+    EXPECT_FALSE(strikes(&target, true));
     EXPECT_TRUE(spy.calls.empty());
     EXPECT_EQ(log_lines(ai_log), std::vector<std::string>{"Strike aborted! (Strength <=1.0)"});
     EXPECT_EQ(guard.aps(), 4);
@@ -237,24 +242,25 @@ TEST_F(StrikeTest, PlanesOnGuardNeitherStrikeNorIntercept) {
     guard.set_used(false);
     add_plane(3, GERMANY, tx, ty + 2, 50, 100).set_used(true);
     d6s({3});
-    ASSERT_TRUE(current_combat.air_strike(&target, false));
+    ASSERT_TRUE(strikes(&target, false));
     const std::vector<std::string> logged = log_lines(game_log);
     ASSERT_FALSE(logged.empty());
     EXPECT_EQ(logged.front(), "No interceptor found against U2!");
 }
 
-TEST_F(StrikeTest, NoTargetNoStrike) { EXPECT_FALSE(current_combat.air_strike(nullptr, false)); }
+TEST_F(StrikeTest, NoTargetNoStrike) { EXPECT_FALSE(strikes(nullptr, false)); }
 
 TEST_F(StrikeTest, TheStrikeButtonShowsTheBestPlanesValueTruncated) {
     unit& target = add_unit(1, CORPS, GERMANY, ON_MAP, tx, ty);
-    EXPECT_EQ(current_combat.best_strike_value(target), 0);
+    EXPECT_EQ(combat::best_strike_value(target), 0);
     add_plane(2, BRITAIN, tx + 2, ty, 10, 100);  // 1.0 never strikes
-    EXPECT_EQ(current_combat.best_strike_value(target), 0);
+    EXPECT_EQ(combat::best_strike_value(target), 0);
     add_plane(3, BRITAIN, tx + 7, ty, 35, 100);
     add_plane(4, BRITAIN, tx + 8, ty, 90, 100);  // out of range
     add_plane(5, BRITAIN, tx + 1, ty, 90, 100).set_used(true);
-    EXPECT_EQ(current_combat.best_strike_value(target), 3);
-    EXPECT_EQ(current_combat.listed_count(), 0);
+    EXPECT_EQ(combat::best_strike_value(target), 3);
+    // Asking changes nothing: no counter lit, no die rolled.
+    EXPECT_TRUE(spy.calls.empty());
 }
 
 // --- bombardment ----------------------------------------------------------------------------
@@ -287,24 +293,24 @@ TEST_F(BombardTest, FiveShipsBombardWithFiveAndOnlyFourAreMarked) {
     add_warship(8, ESCORT, BRITAIN, SOUTH_ATLANTIC);
     add_warship(9, ESCORT, GERMANY);
     add_warship(10, TRANSPORT);  // no warship
-    EXPECT_EQ(current_combat.count_bombard_ships(bx, by, false), 5);
+    EXPECT_EQ(combat::count_bombard_ships(bx, by, false), 5);
     EXPECT_EQ(used_ships(), 0);
     d6s({2});
-    current_combat.bombard(&target, false);
+    ASSERT_TRUE(bombards(&target, false));
     // 5.0 on column 5, roll 2: the target loses 92 % of its morale.
     EXPECT_EQ(target.morale(), 8);
     EXPECT_EQ(target.strength_tenths(), 100);
     EXPECT_EQ(used_ships(), 4);
-    EXPECT_EQ(combat_results.caption(), "Def. Morale Loss ");
-    EXPECT_EQ(combat_results.title(), "Bombard");
+    EXPECT_EQ(report.caption(), "Def. Morale Loss ");
+    EXPECT_EQ(report.title(), "Bombard");
     EXPECT_EQ(lines(), (std::vector<std::string>{"Bomb:starting Bombard val: 5.0", "Def. Morale Loss ",
                                                  "Bomb:U1 has been Bombarded by 5 ship(s)!"}));
     EXPECT_EQ(spy.calls, (std::vector<std::string>{"highlight U1 ff00ff", "results modal", "info U1", "repaint U1"}));
     EXPECT_EQ(log_lines(game_log),
               (std::vector<std::string>{"Die:2 Odds:N/A.", "Bomb:U1 has been Bombarded by 5 ship(s)!"}));
     // The ship left unmarked may bombard again.
-    EXPECT_EQ(current_combat.count_bombard_ships(bx, by, false), 1);
-    current_combat.bombard(&target, true);
+    EXPECT_EQ(combat::count_bombard_ships(bx, by, false), 1);
+    ASSERT_TRUE(bombards(&target, true));
     ASSERT_FALSE(lines().empty());
     EXPECT_EQ(lines().front(), "Bomb:starting Bombard val: 1.0");
     EXPECT_EQ(used_ships(), 5);
@@ -316,7 +322,7 @@ TEST_F(BombardTest, AFortCutsTheValueButTheWeatherDoesNot) {
     hex_grid.set_weather_zone(bx, by, unit_test::snow_zone);
     unit& target = add_unit(1, CORPS, GERMANY, ON_MAP, bx, by);
     for (int id = 2; id <= 4; ++id) add_warship(id, ESCORT);
-    current_combat.bombard(&target, false);
+    ASSERT_TRUE(bombards(&target, false));
     ASSERT_EQ(lines().size(), 4u);
     EXPECT_EQ(lines()[1], "STRIKE:def in Fort (-2) val: 1.0");
 }
@@ -324,9 +330,9 @@ TEST_F(BombardTest, AFortCutsTheValueButTheWeatherDoesNot) {
 TEST_F(BombardTest, NoShipNextToTheTargetNoBombardment) {
     unit& inland = add_unit(1, CORPS, GERMANY, ON_MAP, tx, ty);
     add_warship(2, ESCORT);
-    EXPECT_EQ(current_combat.count_bombard_ships(tx, ty, true), 0);
-    current_combat.bombard(&inland, false);
-    current_combat.bombard(nullptr, false);
+    EXPECT_EQ(combat::count_bombard_ships(tx, ty, true), 0);
+    EXPECT_FALSE(bombards(&inland, false));
+    EXPECT_FALSE(bombards(nullptr, false));
     EXPECT_TRUE(spy.calls.empty());
     EXPECT_EQ(used_ships(), 0);
     EXPECT_EQ(inland.morale(), 100);

@@ -29,9 +29,10 @@ protected:
     void SetUp() override {
         NavalTest::SetUp();
         // The Allies invade with 60 %, the Axis with 40 %.
-        ASSERT_TRUE(game_data.read_adata(file("ADATA\r\n"
-                                              "  0  0  0   0 40  0  0 0 0 0 0 0 0 0\r\n"
-                                              "  0  0  0   0 60  0  0 0 0 0 0 0 0 0\r\n")));
+        ASSERT_TRUE(
+            game_data.read_adata(file("ADATA\r\n"
+                                      "  0  0  0   0 40  0  0 0 0 0 0 0 0 0\r\n"
+                                      "  0  0  0   0 60  0  0 0 0 0 0 0 0 0\r\n")));
         game_data.set_side(ALLIED);
         // Reading the general data keeps the impulse's evacuations: a case
         // starts with none.
@@ -50,14 +51,11 @@ protected:
             return pick(list);
         };
         links_of_unit_insert() = std::move(i);
-        current_combat.attackers = {};
         ASSERT_TRUE(ai_log.open_new(ai_log_name));
     }
     void TearDown() override {
         links_of_movement() = {};
         links_of_unit_insert() = {};
-        current_combat.attackers = {};
-        combat_results = combat_report{};
         options.set_ignore_amphib_weather(0);
         NavalTest::TearDown();
     }
@@ -132,7 +130,7 @@ TEST_P(InvasionChance, OfTheHex) {
     if (c.defender) add_unit(1, CORPS, GERMANY, ON_MAP, hx, hy);
     unit& t = add_transport(2, BRITAIN);
     const unit& u = aboard(3, t, BRITAIN, c.type);
-    EXPECT_EQ(current_combat.invasion_chance(u, hx, hy), c.chance);
+    EXPECT_EQ(combat::invasion_chance(u, hx, hy), c.chance);
     EXPECT_EQ(model_test::popup_lines(), c.lines);
 }
 
@@ -189,9 +187,9 @@ TEST_F(InvasionTest, ANegativeChanceIsKeptAndAlwaysFails) {
     hex_grid.set_terrain(hx, hy, 0);
     unit& t = add_transport(2, BRITAIN);
     unit& u = aboard(3, t, BRITAIN);
-    EXPECT_EQ(current_combat.invasion_chance(u, hx, hy), -10);
+    EXPECT_EQ(combat::invasion_chance(u, hx, hy), -10);
     headless_message_window().answers = {true};
-    EXPECT_FALSE(current_combat.invade_hex(u, hx, hy, false));
+    EXPECT_FALSE(combat::invade_hex(u, hx, hy, false));
     EXPECT_EQ(u.status(), DISSOLVED);
 }
 
@@ -202,7 +200,7 @@ TEST_F(InvasionTest, AnUncontestedLandingAsksNothingAndNeverCostsLosses) {
     unit& t = add_transport(2, BRITAIN);
     unit& u = aboard(3, t, BRITAIN);
     d100s({10});  // a heavy-loss roll, which an uncontested landing ignores
-    ASSERT_TRUE(current_combat.amphibious_invasion(hx, hy, false));
+    ASSERT_TRUE(combat::amphibious_invasion(hx, hy, false));
     EXPECT_EQ(u.status(), ON_MAP);
     EXPECT_EQ(u.x(), hx);
     EXPECT_EQ(u.y(), hy);
@@ -235,7 +233,7 @@ TEST_F(InvasionTest, AFriendlyHexInAnEnemyZoneOfControlIsContested) {
     unit& t = add_transport(2, BRITAIN);
     unit& u = aboard(3, t, BRITAIN);
     d100s({-10, -60});  // no heavy losses, a landing roll above the chance
-    EXPECT_FALSE(current_combat.invade_hex(u, hx, hy, true));
+    EXPECT_FALSE(combat::invade_hex(u, hx, hy, true));
     EXPECT_EQ(u.status(), DISSOLVED);
     EXPECT_TRUE(logged(game_log, "U3 conducts amphibious invasion!"));
 }
@@ -245,12 +243,12 @@ TEST_F(InvasionTest, AContestedLandingAsksAndMayCostHeavyLosses) {
     unit& u = aboard(3, t, BRITAIN);
     headless_message_window().answers = {true};
     d100s({10, 60});
-    ASSERT_TRUE(current_combat.amphibious_invasion(hx, hy, false));
+    ASSERT_TRUE(combat::amphibious_invasion(hx, hy, false));
     ASSERT_EQ(headless_message_window().shown.size(), 1u);
     EXPECT_EQ(headless_message_window().shown[0].caption, "Amphibious Combat.");
     ASSERT_FALSE(shown_lines(0).empty());
-    EXPECT_EQ(shown_lines(0).back(), "Invasion probability on hex " + std::to_string(hx) + "/" +
-                                          std::to_string(hy) + ": 60%");
+    EXPECT_EQ(shown_lines(0).back(),
+              "Invasion probability on hex " + std::to_string(hx) + "/" + std::to_string(hy) + ": 60%");
     EXPECT_EQ(u.status(), ON_MAP);
     EXPECT_EQ(u.strength_tenths(), 10);
     EXPECT_EQ(u.morale(), 9);
@@ -279,7 +277,7 @@ TEST_F(InvasionTest, HeavyLossesComeWithARollBelow11AndALandingWithARollAtMostTh
         ASSERT_TRUE(test_files::seed_where(
             [&c] { return general_data::roll_d100() == c.loss_roll && general_data::roll_d100() == c.landing_roll; },
             "the rolls"));
-        EXPECT_EQ(current_combat.invade_hex(u, hx, hy, true), c.lands);
+        EXPECT_EQ(combat::invade_hex(u, hx, hy, true), c.lands);
         if (!c.lands) {
             EXPECT_EQ(u.status(), DISSOLVED);
             continue;
@@ -296,7 +294,7 @@ TEST_F(InvasionTest, TheQuestionNamesTheBaseOnTheHex) {
     unit& t = add_transport(2, BRITAIN);
     aboard(3, t, BRITAIN);
     headless_message_window().answers = {false};
-    EXPECT_FALSE(current_combat.amphibious_invasion(hx, hy, false));
+    EXPECT_FALSE(combat::amphibious_invasion(hx, hy, false));
     ASSERT_FALSE(shown_lines(0).empty());
     EXPECT_EQ(shown_lines(0).back(), "Invasion probability on Kiel: 30%");  // a city halves it
 }
@@ -305,7 +303,7 @@ TEST_F(InvasionTest, CancellingLandsNothing) {
     unit& t = add_transport(2, BRITAIN);
     unit& u = aboard(3, t, BRITAIN);
     headless_message_window().answers = {false};
-    EXPECT_FALSE(current_combat.amphibious_invasion(hx, hy, false));
+    EXPECT_FALSE(combat::amphibious_invasion(hx, hy, false));
     EXPECT_EQ(u.status(), SEA_TRANS);
     EXPECT_EQ(u.order(), t.id());
     EXPECT_FALSE(t.is_used());
@@ -324,7 +322,7 @@ TEST_P(FailedInvasion, LosesTheUnitAndUsesTheTransport) {
     unit& t = add_transport(2, BRITAIN);
     unit& u = aboard(3, t, BRITAIN, GetParam().type);
     d100s({-10, -60});
-    EXPECT_FALSE(current_combat.invade_hex(u, hx, hy, true));
+    EXPECT_FALSE(combat::invade_hex(u, hx, hy, true));
     EXPECT_EQ(u.status(), GetParam().status);
     EXPECT_TRUE(t.is_used());
     EXPECT_EQ(t.aps(), 2);
@@ -347,17 +345,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedInvasion,
                                            failure_case{"a harbour is eliminated", HARBOR, BUILDABLE}),
                          warfare_test::case_name());
 
-// The invasion lists no attackers; the capture of the hex the defender
-// leaves goes to the invading French unit's nation, not to Britain, nor to
-// the nation of a land combat fought before.
+// The capture of the hex the defender leaves goes to the invading French
+// unit's nation, not to Britain, the nation a land combat of the side gives
+// it.
 TEST_F(InvasionTest, TheDefenderRetreatsAndItsHexGoesToTheInvadersNation) {
-    unit& stale = add_unit(1, CORPS, RUSSIA, ON_MAP, 30, 30);
-    current_combat.attackers[0] = &stale;
     unit& defender = add_unit(4, CORPS, GERMANY, ON_MAP, hx, hy);
     unit& t = add_transport(2, BRITAIN);
     unit& u = aboard(3, t, FRANCE);
     d100s({-10, 30});
-    ASSERT_TRUE(current_combat.amphibious_invasion(hx, hy, true));
+    ASSERT_TRUE(combat::amphibious_invasion(hx, hy, true));
     EXPECT_EQ(defender.status(), ON_MAP);
     EXPECT_NE(defender.x() * 100 + defender.y(), hx * 100 + hy);
     EXPECT_EQ(hex_grid.controller(hx, hy), FRANCE);
@@ -403,7 +399,7 @@ TEST_F(InvasionTest, TheInvadedDefenderRetreatsWhateverWouldHoldItInALandCombat)
         // No heavy losses, and a landing roll within the chance, which the
         // city and the defender cut to 15.
         d100s({-10, 15});
-        ASSERT_TRUE(current_combat.amphibious_invasion(hx, hy, true));
+        ASSERT_TRUE(combat::amphibious_invasion(hx, hy, true));
         EXPECT_EQ((hex_pos{u.x(), u.y()}), (hex_pos{hx, hy}));
         EXPECT_EQ(defender.status(), ON_MAP);
         EXPECT_NE((hex_pos{defender.x(), defender.y()}), (hex_pos{hx, hy}));
@@ -422,7 +418,7 @@ TEST_F(InvasionTest, ADefenderWithNowhereToGoIsLostAndItsHexStillGoesToTheInvade
     unit& t = add_transport(2, BRITAIN);
     aboard(3, t, FRANCE);
     d100s({-10, 30});
-    ASSERT_TRUE(current_combat.amphibious_invasion(hx, hy, true));
+    ASSERT_TRUE(combat::amphibious_invasion(hx, hy, true));
     EXPECT_NE(defender.status(), ON_MAP);
     EXPECT_EQ(hex_grid.controller(hx, hy), FRANCE);
 }
@@ -439,7 +435,7 @@ TEST_F(InvasionTest, TheDefendersFleetInterceptsOncePerZoneAndTurn) {
     aboard(3, t, BRITAIN);
     aboard(4, t, BRITAIN);
     headless_message_window().answers = {false, false};
-    current_combat.amphibious_invasion(hx, hy, false);
+    combat::amphibious_invasion(hx, hy, false);
     ASSERT_EQ(battles.size(), 1u);
     EXPECT_TRUE(battles[0].interception);
     EXPECT_EQ(battles[0].zone, BALTIC_SEA);
@@ -452,7 +448,7 @@ TEST_F(InvasionTest, TheDefendersFleetInterceptsOncePerZoneAndTurn) {
     aboard(6, late, BRITAIN);
     ASSERT_GT(intercept_chance(naval_strength_around(ALLIED, BALTIC_SEA), naval_strength_at(AXIS, BALTIC_SEA)), 0);
     headless_message_window().answers = {false, false};
-    current_combat.amphibious_invasion(hx, hy, false);
+    combat::amphibious_invasion(hx, hy, false);
     EXPECT_EQ(late.sea_zone(), BALTIC_SEA);
     EXPECT_EQ(battles.size(), 1u);
 }
@@ -463,7 +459,7 @@ TEST_F(InvasionTest, TransportsOfNationsNotAtWarStartNoInterception) {
     unit& t = add_transport(2, USA);
     aboard(3, t, USA);
     headless_message_window().answers = {false};
-    current_combat.amphibious_invasion(hx, hy, false);
+    combat::amphibious_invasion(hx, hy, false);
     EXPECT_TRUE(battles.empty());
     EXPECT_FALSE(game_data.invasion_flag(ALLIED, BALTIC_SEA));
     EXPECT_EQ(t.sea_zone(), BALTIC_SEA);
@@ -471,13 +467,13 @@ TEST_F(InvasionTest, TransportsOfNationsNotAtWarStartNoInterception) {
 
 TEST_F(InvasionTest, NothingLandsWithoutALoadedTransportInTheZone) {
     unit& empty = add_transport(2, BRITAIN);
-    EXPECT_FALSE(current_combat.amphibious_invasion(hx, hy, false));
+    EXPECT_FALSE(combat::amphibious_invasion(hx, hy, false));
     EXPECT_EQ(empty.sea_zone(), BALTIC_SEA);
     EXPECT_TRUE(offered.empty());
     unit& own = add_unit(5, CORPS, BRITAIN, ON_MAP, hx, hy);
     unit& t = add_transport(6, BRITAIN);
     aboard(7, t, BRITAIN);
-    EXPECT_FALSE(current_combat.amphibious_invasion(hx, hy, false));  // the side's own unit stands there
+    EXPECT_FALSE(combat::amphibious_invasion(hx, hy, false));  // the side's own unit stands there
     EXPECT_EQ(own.x(), hx);
     EXPECT_TRUE(offered.empty());
 }
@@ -488,7 +484,7 @@ TEST_F(InvasionTest, AnInlandHexSendsNoTransportAnywhere) {
     unit& idle = add_transport(2, BRITAIN, NO_ZONE);
     aboard(3, idle, BRITAIN);
     ASSERT_EQ(hex_grid.adjacent_sea_zone(20, 20), NO_ZONE);
-    EXPECT_FALSE(current_combat.amphibious_invasion(20, 20, false));
+    EXPECT_FALSE(combat::amphibious_invasion(20, 20, false));
     EXPECT_EQ(idle.sea_zone(), PORT_KIEL);
     EXPECT_EQ(idle.fleet_role(), TRANSPORTER);
 }
@@ -559,10 +555,10 @@ TEST_F(InvasionTest, ThePlayersChoiceMustBeListed) {
     aboard(3, t, BRITAIN);
     unit& ashore = add_unit(8, CORPS, BRITAIN, ON_MAP, 30, 30);
     pick = [&](unit_insert_list&) { return &ashore; };
-    EXPECT_FALSE(current_combat.amphibious_invasion(hx, hy, false));
+    EXPECT_FALSE(combat::amphibious_invasion(hx, hy, false));
     EXPECT_EQ(ashore.x(), 30);
     links_of_unit_insert() = {};  // no dialog: the player picks nothing
-    EXPECT_FALSE(current_combat.amphibious_invasion(hx, hy, false));
+    EXPECT_FALSE(combat::amphibious_invasion(hx, hy, false));
 }
 
 TEST_F(InvasionTest, TheComputerLoadsIntoTheFirstTransportWithRoom) {
@@ -572,9 +568,9 @@ TEST_F(InvasionTest, TheComputerLoadsIntoTheFirstTransportWithRoom) {
     used.set_used(true);
     unit& free = add_ship(5, TRANSPORT, BRITAIN, BALTIC_SEA, TRANSPORTER, 40);
     add_ship(6, TRANSPORT, GERMANY, BALTIC_SEA, TRANSPORTER, 40);
-    EXPECT_EQ(current_combat.find_transport_with_room(10, BALTIC_SEA), &free);
-    EXPECT_EQ(current_combat.find_transport_with_room(50, BALTIC_SEA), nullptr);
-    EXPECT_EQ(current_combat.find_transport_with_room(10, NORTH_SEA), nullptr);
+    EXPECT_EQ(combat::find_transport_with_room(10, BALTIC_SEA), &free);
+    EXPECT_EQ(combat::find_transport_with_room(50, BALTIC_SEA), nullptr);
+    EXPECT_EQ(combat::find_transport_with_room(10, NORTH_SEA), nullptr);
 }
 
 // --- harbours --------------------------------------------------------------------------------
@@ -582,13 +578,13 @@ TEST_F(InvasionTest, TheComputerLoadsIntoTheFirstTransportWithRoom) {
 TEST_F(InvasionTest, TheComputerLandsAHarbourWithNoActionPoints) {
     hex_grid.set_controller(hx, hy, BRITAIN);
     unit& harbour = add_unit(2, HARBOR, BRITAIN, SEA_TRANS, 0, 0);
-    ASSERT_TRUE(current_combat.land_harbor_unit(hx, hy));
+    ASSERT_TRUE(combat::land_harbor_unit(hx, hy));
     EXPECT_EQ(harbour.status(), ON_MAP);
     EXPECT_EQ(harbour.aps(), 0);
     EXPECT_EQ(harbour.countdown(), 2);
     EXPECT_TRUE(logged(ai_log, "AMPHIB:U2 (Harbor) unloaded."));
     EXPECT_EQ(world.strips_refreshed, 1);
-    EXPECT_FALSE(current_combat.land_harbor_unit(hx, hy));  // none left at sea, and the hex is taken
+    EXPECT_FALSE(combat::land_harbor_unit(hx, hy));  // none left at sea, and the hex is taken
 }
 
 // The player's "Amph": a harbour at sea lands where no unit of the side

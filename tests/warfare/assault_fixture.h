@@ -42,7 +42,8 @@ struct window_spy {
     std::vector<std::string> calls;  // "highlight U1 ffffff", "repaint U1", "info U2", "selection cleared", "ask"
     std::deque<bool> answers;        // the assault question's answers, yes when none is left
     std::vector<int> sleeps;
-    bool shown = false;  // the results window is on the screen
+    bool shown = false;        // the results window is on the screen
+    combat_report last_shown;  // what it was last given to show
     // Closes the results window after this many pauses (-1: never).
     int close_after = -1;
 
@@ -63,9 +64,13 @@ struct window_spy {
         };
         links_of_assault() = std::move(a);
         results_links r;
-        r.show_modal = [this] { calls.push_back("results modal"); };
-        r.show = [this] {
+        r.show_modal = [this](const combat_report& report) {
+            calls.push_back("results modal");
+            last_shown = report;
+        };
+        r.show = [this](const combat_report& report) {
             calls.push_back("results shown");
+            last_shown = report;
             shown = true;
         };
         r.is_shown = [this] { return shown; };
@@ -81,12 +86,8 @@ struct window_spy {
     }
 };
 
-// Undoes a combat and the spy: no attackers, interceptors or results left,
-// the window links and the pause empty again.
+// Undoes the spy: the window links and the pause empty again.
 inline void clear_combat_state() {
-    current_combat.attackers = {};
-    current_combat.interceptors = {};
-    combat_results = combat_report{};
     links_of_assault() = {};
     links_of_results() = {};
     links_of_platform().sleep_ms = nullptr;
@@ -101,9 +102,6 @@ protected:
         current_combat.reset_tables();
         ASSERT_TRUE(current_combat.read_combatdata(file(tables)));
         ASSERT_TRUE(current_combat.read_amoraledata(file(tables)));
-        current_combat.attackers = {};
-        current_combat.interceptors = {};
-        combat_results = combat_report{};
         nation_of(GERMANY, AXIS).name = "Germany";
         nation_of(BRITAIN, ALLIED).name = "Britain";
         nation_of(RUSSIA, ALLIED).name = "Russia";
@@ -139,12 +137,9 @@ public:
                 return;
             }
     }
-    static bool narrated(const std::string& line) {
-        for (const std::string& l : combat_results.lines())
-            if (l == line) return true;
-        return false;
-    }
     window_spy spy;
+    // What the steps under test narrate and mark.
+    combat_report report;
 };
 
 }  // namespace assault_test

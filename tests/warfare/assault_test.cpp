@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,9 @@ TEST_P(Eligibility, OfOneCandidate) {
     unit& u = add_unit(2, c.type, c.nation, ON_MAP, c.x, c.y);
     c.setup(u);
     game_data.set_impulse(c.impulse);
-    const int count = current_combat.collect_attackers(c.planes_only, false, dx, dy, c.other_side, c.include_used);
-    const auto& list = c.other_side ? current_combat.interceptors : current_combat.attackers;
-    EXPECT_EQ(count, c.listed ? 1 : 0);
-    EXPECT_EQ(list[0], c.listed ? &u : nullptr);
+    const attack_group group = combat::collect_attackers(c.planes_only, false, dx, dy, c.other_side, c.include_used);
+    EXPECT_EQ(group.size(), c.listed ? 1 : 0);
+    EXPECT_EQ(group.first(), c.listed ? &u : nullptr);
 }
 
 // clang-format off
@@ -88,12 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
     warfare_test::case_name{});
 // clang-format on
 
-// No list holds more than its ten slots: the walk stops at the tenth.
+// No group holds more than its ten slots: the walk stops at the tenth, and a
+// full group takes no more.
 TEST_F(AssaultTest, TheCollectionStopsAtTenUnits) {
     add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
     for (int id = 2; id <= 13; ++id) add_unit(id, PLANE, BRITAIN, ON_MAP, 22, 20);
-    EXPECT_EQ(current_combat.collect_attackers(true, false, dx, dy, false, false), combat::slots);
-    EXPECT_EQ(current_combat.listed_count(), combat::slots);
+    attack_group group = combat::collect_attackers(true, false, dx, dy, false, false);
+    EXPECT_EQ(group.size(), combat::slots);
+    EXPECT_TRUE(group.full());
+    // The unit list's head first: the unit added last.
+    EXPECT_EQ(group.first()->id(), 13);
+    EXPECT_EQ((*(group.end() - 1))->id(), 4);
+    group.add(*units.find_by_id(2));
+    EXPECT_EQ(group.size(), combat::slots);
+    EXPECT_EQ((*(group.end() - 1))->id(), 4);
 }
 
 // With "Select Assault" each of the player's units is asked about; a no
@@ -106,15 +114,16 @@ TEST_F(AssaultTest, ThePlayerIsAskedForEachAttacker) {
     add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
     add_unit(3, CORPS, BRITAIN, ON_MAP, 19, 20);
     spy.answers = {false, true};
-    EXPECT_EQ(current_combat.collect_attackers(false, true, dx, dy, false, false), 1);
-    EXPECT_EQ(current_combat.attackers[0]->name(), "U2");  // the list's head (U3) was refused
-    EXPECT_EQ(spy.calls, (std::vector<std::string>{"highlight U3 ffffff", "ask", "repaint U3", "highlight U2 ffffff",
-                                                   "ask"}));
+    const attack_group asked = combat::collect_attackers(false, true, dx, dy, false, false);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first()->name(), "U2");  // the list's head (U3) was refused
+    EXPECT_EQ(spy.calls,
+              (std::vector<std::string>{"highlight U3 ffffff", "ask", "repaint U3", "highlight U2 ffffff", "ask"}));
     EXPECT_TRUE(spy.sleeps.empty());
 
     spy.calls.clear();
     spy.answers = {false, false};
-    current_combat.attack(&defender, false);
+    EXPECT_FALSE(current_combat.attack(&defender, false).filled());
     ASSERT_FALSE(spy.calls.empty());
     EXPECT_EQ(spy.calls.back(), "repaint U1");
     EXPECT_EQ(std::count(spy.calls.begin(), spy.calls.end(), "results shown"), 0);
@@ -124,13 +133,13 @@ TEST_F(AssaultTest, ThePlayerIsAskedForEachAttacker) {
     // Without the option (or for the computer's units) each is taken after
     // the move delay.
     options.set_select_assault(0);
-    EXPECT_EQ(current_combat.collect_attackers(false, true, dx, dy, false, false), 2);
+    EXPECT_EQ(combat::collect_attackers(false, true, dx, dy, false, false).size(), 2);
     EXPECT_EQ(spy.sleeps, (std::vector<int>{40, 40}));
     options.set_select_assault(1);
     options.set_allied_computer(true);
     spy.calls.clear();
     spy.sleeps.clear();
-    EXPECT_EQ(current_combat.collect_attackers(false, true, dx, dy, false, false), 2);
+    EXPECT_EQ(combat::collect_attackers(false, true, dx, dy, false, false).size(), 2);
     EXPECT_EQ(std::count(spy.calls.begin(), spy.calls.end(), "ask"), 0);
     EXPECT_EQ(spy.sleeps, (std::vector<int>{40, 40}));
     options.set_allied_computer(false);
@@ -144,8 +153,10 @@ TEST_F(AssaultTest, TheActionPointsAnAttackCosts) {
     unit& corps = add_unit(1, CORPS, BRITAIN, ON_MAP, 21, 20);
     unit& para = add_unit(2, PARATROOP, BRITAIN, ON_MAP, 22, 20);
     para.set_prepared(true);
-    current_combat.attackers = {&corps, &para};
-    current_combat.spend_attack_aps(false);
+    attack_group group;
+    group.add(corps);
+    group.add(para);
+    combat::spend_attack_aps(group, false, report);
     EXPECT_EQ(corps.aps(), 3);
     EXPECT_EQ(para.aps(), 0);
 
@@ -153,7 +164,7 @@ TEST_F(AssaultTest, TheActionPointsAnAttackCosts) {
     // the loss is a coin flip, above that 0..APs-1.
     skill(exploitation_development, SKILL_OVERRUN_AP_LOSS, 40, RUSSIA);
     unit& russian = add_unit(3, AFV, RUSSIA, ON_MAP, 21, 20);
-    current_combat.attackers = {&russian};
+    const attack_group russians(russian);
     struct Case {
         int aps;
         std::vector<int> rolls;  // the skill's d100, then the coin's
@@ -161,42 +172,40 @@ TEST_F(AssaultTest, TheActionPointsAnAttackCosts) {
     };
     for (const Case& c : {Case{2, {40, 49}, 0}, Case{2, {40, -49}, 1}, Case{2, {-40}, 1}}) {
         russian.set_ap(c.aps);
-        combat_results.reset_flags();
-        combat_results.clear_lines();
+        report = combat_report{};
         assault_test::AssaultTest::d100s(c.rolls);
-        current_combat.spend_attack_aps(true);
+        combat::spend_attack_aps(russians, true, report);
         EXPECT_EQ(russian.aps(), c.left) << c.aps;
-        EXPECT_EQ(combat_results.has_special(SPECIAL_EXPLOITATION), c.left == 0);
-        EXPECT_EQ(combat_results.lines().size(), c.left == 0 ? 1u : 0u);
+        EXPECT_EQ(report.has_special(SPECIAL_EXPLOITATION), c.left == 0);
+        EXPECT_EQ(report.lines().size(), c.left == 0 ? 1u : 0u);
     }
     // With 4 APs the loss is drawn from 0..3 after the skill's roll.
     russian.set_ap(4);
-    test_files::seed_where(
-        [] { return general_data::roll_d100() <= 40 && general_data::random(3) == 2; }, "a loss of 2");
-    current_combat.spend_attack_aps(true);
+    test_files::seed_where([] { return general_data::roll_d100() <= 40 && general_data::random(3) == 2; },
+                           "a loss of 2");
+    report = combat_report{};
+    combat::spend_attack_aps(russians, true, report);
     EXPECT_EQ(russian.aps(), 1);
-    ASSERT_EQ(combat_results.lines().size(), 1u);
-    EXPECT_EQ(combat_results.lines()[0].rfind("EXPL: AP loss die:", 0), 0u);
+    ASSERT_EQ(report.lines().size(), 1u);
+    EXPECT_EQ(report.lines()[0].rfind("EXPL: AP loss die:", 0), 0u);
     // The skill succeeds on a roll of its chance, 40, and fails on 41.
     for (const auto& [roll, loses] : {std::pair{40, true}, std::pair{41, false}}) {
         SCOPED_TRACE(roll);
         russian.set_ap(4);
         ASSERT_TRUE(test_files::seed_where(
             [roll = roll] { return general_data::roll_d100() == roll && general_data::random(3) == 2; }, "the roll"));
-        current_combat.spend_attack_aps(true);
+        combat::spend_attack_aps(russians, true, report);
         EXPECT_EQ(russian.aps(), loses ? 1 : 3);
     }
     // Other nations never lose more.
     unit& briton = add_unit(4, AFV, BRITAIN, ON_MAP, 21, 20);
-    current_combat.attackers = {&briton};
-    current_combat.spend_attack_aps(true);
+    combat::spend_attack_aps(attack_group(briton), true, report);
     EXPECT_EQ(briton.aps(), 3);
     // Nor does Russia in an assault: the skill is an overrun's, and no die
     // is rolled for it.
     russian.set_ap(4);
-    current_combat.attackers = {&russian};
     const auto dice = general_data::generator_state();
-    current_combat.spend_attack_aps(false);
+    combat::spend_attack_aps(russians, false, report);
     EXPECT_EQ(russian.aps(), 3);
     EXPECT_EQ(general_data::generator_state(), dice);
 }
@@ -216,8 +225,7 @@ TEST_F(AssaultTest, AnAssaultThatEndsInRetreatDrivesTheDefenderOff) {
             return general_data::roll_d10() >= 4;
         },
         "a d10 of 4 or more"));
-    current_combat.attack(&defender, false);
-    EXPECT_EQ(combat_results.result_code(), RESULT_RETREAT);
+    EXPECT_EQ(current_combat.attack(&defender, false).result_code(), RESULT_RETREAT);
     EXPECT_EQ(defender.status(), ON_MAP);
     EXPECT_NE((hex_pos{defender.x(), defender.y()}), (hex_pos{dx, dy}));
     EXPECT_EQ(hex_grid.walkpath_distance(dx, dy, defender.x(), defender.y(), 2, false), 1);
@@ -249,23 +257,28 @@ TEST_F(AssaultTest, ASeededAssault) {
     unit& b = add_unit(3, CORPS, BRITAIN, ON_MAP, 19, 20);
     defender.set_morale(80);
     general_data::seed(7);
-    current_combat.attack(&defender, false);
+    options.set_human_results_delay(10);
+    report = current_combat.attack(&defender, false);
+    options.set_human_results_delay(0);
 
     // 2 x 10 x 0.85 against 10 x 80 % morale: 2.125, the 2:1 column; the d10
     // rolls 5: "Atk -1/Def -1".
-    EXPECT_EQ(combat_results.lines(),
-              (std::vector<std::string>{"U3 starting attack value: 8.5", "U2 starting attack value: 8.5",
-                                        "DEF:U1 Clear terrain defense mod:0", "DEF:U1 Starting str is:10.0",
-                                        "DEF:U1 str+terrain bonus:10.0", "DEF:U1 final def val:8.0 (Mod by  80% morale)",
-                                        "Assault val:17.0   U1 def val: 8.0", "Atk -1/Def -1 ",
-                                        "U1 lost 1 str point(s).", "U2 lost 1 str point(s)."}));
-    EXPECT_EQ(combat_results.result_code(), RESULT_BOTH_1);
-    EXPECT_TRUE(combat_results.has_result(RESULT_BOTH_1));
-    EXPECT_EQ(combat_results.caption(), "Atk -1/Def -1 ");
-    EXPECT_EQ(combat_results.title(), "Assault");
-    EXPECT_EQ(combat_results.odds_text(), "17.00 / 8.00    2.12");
-    EXPECT_EQ(combat_results.column_text(), "2:1");
-    EXPECT_EQ(combat_results.die_text(), " 5");
+    EXPECT_EQ(report.lines(),
+              (std::vector<std::string>{
+                  "U3 starting attack value: 8.5", "U2 starting attack value: 8.5",
+                  "DEF:U1 Clear terrain defense mod:0", "DEF:U1 Starting str is:10.0", "DEF:U1 str+terrain bonus:10.0",
+                  "DEF:U1 final def val:8.0 (Mod by  80% morale)", "Assault val:17.0   U1 def val: 8.0",
+                  "Atk -1/Def -1 ", "U1 lost 1 str point(s).", "U2 lost 1 str point(s)."}));
+    EXPECT_EQ(report.result_code(), RESULT_BOTH_1);
+    EXPECT_TRUE(report.has_result(RESULT_BOTH_1));
+    EXPECT_EQ(report.caption(), "Atk -1/Def -1 ");
+    EXPECT_EQ(report.title(), "Assault");
+    EXPECT_EQ(report.odds_text(), "17.00 / 8.00    2.12");
+    EXPECT_EQ(report.column_text(), "2:1");
+    EXPECT_EQ(report.die_text(), " 5");
+    // The outcome is what the results window was given to show.
+    EXPECT_EQ(spy.last_shown.lines(), report.lines());
+    EXPECT_EQ(spy.last_shown.caption(), report.caption());
     // Morale: the table gives the attackers 41 % of theirs to lose, the
     // defender 59 % (80 -> 33); the defender's first.
     EXPECT_EQ(defender.morale(), 33);
@@ -284,10 +297,8 @@ TEST_F(AssaultTest, ASeededAssault) {
     EXPECT_EQ(log_lines(game_log), (std::vector<std::string>{"Die:5 Odds:2.12", "U1 Assaulted by U3, U2, ."}));
     EXPECT_TRUE(log_lines(ai_log).empty());  // a player's combat
     EXPECT_EQ(spy.calls, (std::vector<std::string>{"highlight U1 ff00ff", "highlight U3 ffffff", "highlight U2 ffffff",
-                                                   "info U1", "repaint U1", "selection cleared", "repaint U3",
-                                                   "repaint U2"}));
-    // The combat let go of its units.
-    EXPECT_EQ(current_combat.listed_count(), 0);
+                                                   "results modal", "info U1", "repaint U1", "selection cleared",
+                                                   "repaint U3", "repaint U2"}));
 }
 
 // The overrun is fought by its attacker alone, after the move delay with its
@@ -300,10 +311,10 @@ TEST_F(AssaultTest, AnOverrunByItsAttackerAlone) {
     unit& tank = add_unit(2, AFV, BRITAIN, ON_MAP, 21, 20);
     add_unit(3, CORPS, BRITAIN, ON_MAP, 19, 20);  // next to it, but not the one moving
     general_data::seed(7);
-    current_combat.overrun_with(tank, &defender, true);
-    EXPECT_EQ(combat_results.title(), "U2");
-    ASSERT_FALSE(combat_results.lines().empty());
-    EXPECT_EQ(combat_results.lines().front(), "U2 starting attack value: 7.7");  // 10 x 0.77
+    report = current_combat.overrun_with(tank, &defender, true);
+    EXPECT_EQ(report.title(), "U2");
+    ASSERT_FALSE(report.lines().empty());
+    EXPECT_EQ(report.lines().front(), "U2 starting attack value: 7.7");  // 10 x 0.77
     EXPECT_EQ(tank.aps(), 3);
     EXPECT_FALSE(tank.is_used());
     EXPECT_FALSE(defender.is_used());
@@ -317,11 +328,10 @@ TEST_F(AssaultTest, AnOverrunByItsAttackerAlone) {
     // The move delay after lighting the attacker, then (results delay 0) the
     // computer's pause.
     EXPECT_EQ(spy.sleeps, (std::vector<int>{25, 25}));
-    EXPECT_EQ(current_combat.listed_count(), 0);
 
     // A unit does not overrun itself: nothing is fought.
     spy.calls.clear();
-    current_combat.overrun_with(defender, &defender, false);
+    EXPECT_FALSE(current_combat.overrun_with(defender, &defender, false).filled());
     EXPECT_EQ(spy.calls, (std::vector<std::string>{"highlight U1 ff00ff", "repaint U1"}));
     options.set_comp_move_delay(0);
 }
@@ -347,12 +357,19 @@ TEST_F(AssaultTest, TheResultsWindowStaysForTheDelay) {
         {false, 10, -1, {"results modal"}, {}},
     };
     for (const Case& c : cases) {
-        (c.computer ? options.set_computer_results_delay(short(c.delay)) : options.set_human_results_delay(short(c.delay)));
+        (c.computer ? options.set_computer_results_delay(short(c.delay))
+                    : options.set_human_results_delay(short(c.delay)));
         spy.calls.clear();
         spy.sleeps.clear();
         spy.close_after = c.close_after;
-        show_results_pause(c.computer);
+        report = combat_report{};
+        report.add_line(gamefile::format("delay %i", c.delay));
+        show_results_pause(report, c.computer);
         EXPECT_EQ(spy.calls, c.calls) << c.delay;
+        // The window is given the report it shows.
+        if (!c.calls.empty()) {
+            EXPECT_EQ(spy.last_shown.lines(), report.lines()) << c.delay;
+        }
         EXPECT_EQ(spy.sleeps, c.sleeps) << c.delay;
         options.set_computer_results_delay(0);
         options.set_human_results_delay(0);
@@ -360,14 +377,24 @@ TEST_F(AssaultTest, TheResultsWindowStaysForTheDelay) {
     options.set_comp_move_delay(0);
 }
 
-// Asking whether a unit can be assaulted leaves no unit listed.
-TEST_F(AssaultTest, TheQuestionForTheButtonsListsNobody) {
+// Asking whether a unit can be assaulted asks nobody and changes nothing:
+// no die, no counter lit, no pause, even with "Select Assault" on.
+TEST_F(AssaultTest, TheQuestionForTheButtonsChangesNothing) {
     unit& defender = add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
-    add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
-    EXPECT_FALSE(current_combat.can_attack(nullptr, false, false));  // no target
-    EXPECT_TRUE(current_combat.can_attack(&defender, false, false));
-    EXPECT_EQ(current_combat.listed_count(), 0);
-    EXPECT_FALSE(current_combat.can_attack(&defender, true, false));  // no plane near
+    unit& corps = add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
+    options.set_select_assault(1);
+    options.set_comp_move_delay(40);
+    const auto dice = general_data::generator_state();
+    EXPECT_FALSE(combat::can_attack(nullptr, false));  // no target
+    EXPECT_TRUE(combat::can_attack(&defender, false));
+    EXPECT_FALSE(combat::can_attack(&defender, true));  // no plane near
+    EXPECT_TRUE(spy.calls.empty());
+    EXPECT_TRUE(spy.sleeps.empty());
+    EXPECT_EQ(general_data::generator_state(), dice);
+    EXPECT_EQ(corps.aps(), 4);
+    EXPECT_FALSE(corps.is_used());
+    options.set_select_assault(0);
+    options.set_comp_move_delay(0);
 }
 
 // The computer's overrun picks its strongest unit and attacks only from
@@ -378,35 +405,37 @@ TEST_F(AssaultTest, TheComputersOverrunAttacker) {
     unit& weak = add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
     weak.set_strength_tenths(50);
     unit& strong = add_unit(3, CORPS, BRITAIN, ON_MAP, 19, 20);
-    current_combat.attackers = {&weak, &strong};
-    EXPECT_EQ(current_combat.pick_overrun_attacker(defender), nullptr);  // a player's units
-    EXPECT_EQ(current_combat.listed_count(), 0);
+    const auto group_of = [](std::initializer_list<unit*> members) {
+        attack_group g;
+        for (unit* u : members) g.add(*u);
+        return g;
+    };
+    EXPECT_EQ(current_combat.pick_overrun_attacker(group_of({&weak, &strong}), defender, report),
+              nullptr);  // a player's units
 
     options.set_allied_computer(true);
-    current_combat.attackers = {&weak, &strong};
-    EXPECT_EQ(current_combat.pick_overrun_attacker(defender), &strong);  // 7.7 against 2.0
-    EXPECT_EQ(current_combat.attackers[0], &strong);
-    EXPECT_EQ(current_combat.listed_count(), 1);
+    EXPECT_EQ(current_combat.pick_overrun_attacker(group_of({&weak, &strong}), defender, report),
+              &strong);  // 7.7 against 2.0
     defender.set_strength_tenths(30);
-    current_combat.attackers = {&weak, &strong};
-    EXPECT_EQ(current_combat.pick_overrun_attacker(defender), nullptr);  // 7.7 against 3.0: 2:1
+    EXPECT_EQ(current_combat.pick_overrun_attacker(group_of({&weak, &strong}), defender, report),
+              nullptr);  // 7.7 against 3.0: 2:1
     defender.set_strength_tenths(20);
     // Of two equal attackers the first listed is kept.
     unit& twin = add_unit(4, CORPS, BRITAIN, ON_MAP, 19, 20);
-    current_combat.attackers = {&weak, &strong, &twin};
-    EXPECT_EQ(current_combat.pick_overrun_attacker(defender), &strong);
-    current_combat.attackers = {&weak, &twin, &strong};
-    EXPECT_EQ(current_combat.pick_overrun_attacker(defender), &twin);
+    EXPECT_EQ(current_combat.pick_overrun_attacker(group_of({&weak, &strong, &twin}), defender, report), &strong);
+    EXPECT_EQ(current_combat.pick_overrun_attacker(group_of({&weak, &twin, &strong}), defender, report), &twin);
+    // The pick weighs its attacker alone: the odds of 7.7 against 2.0 were
+    // narrated, not of the group.
+    EXPECT_NE(std::find(report.lines().begin(), report.lines().end(), "Assault val:7.7   U1 def val: 2.0"),
+              report.lines().end());
 
-    combat_results.clear_lines();
-    current_combat.attackers = {};
+    report = combat_report{};
     const std::uint64_t dice = general_data::generator_state();
-    EXPECT_EQ(current_combat.pick_overrun_attacker(defender), nullptr);
+    EXPECT_EQ(current_combat.pick_overrun_attacker(attack_group{}, defender, report), nullptr);
     EXPECT_EQ(general_data::generator_state(), dice);
-    EXPECT_TRUE(combat_results.lines().empty());
-    EXPECT_TRUE(current_combat.all_attackers_human());
-    current_combat.attackers = {&weak};
-    EXPECT_FALSE(current_combat.all_attackers_human());
+    EXPECT_TRUE(report.lines().empty());
+    EXPECT_TRUE(attack_group{}.all_attackers_human());
+    EXPECT_FALSE(attack_group(weak).all_attackers_human());
 }
 
 // The unit to move onto a hex just freed: the strongest that can pay the
@@ -422,18 +451,17 @@ TEST_F(AssaultTest, TheComputersUnitToOccupyAHex) {
     tired.set_ap(0);
     tired.set_used(true);
     (void)on_base;
-    EXPECT_EQ(current_combat.pick_unit_to_occupy(dx, dy), &a);
-    EXPECT_EQ(current_combat.listed_count(), 0);
+    EXPECT_EQ(combat::pick_unit_to_occupy(dx, dy), &a);
     a.set_strength_tenths(34);
-    EXPECT_EQ(current_combat.pick_unit_to_occupy(dx, dy), &b);
+    EXPECT_EQ(combat::pick_unit_to_occupy(dx, dy), &b);
     // APs just enough for the step will do; one short will not.
     a.set_strength_tenths(37);
     const int cost = hex_grid.move_cost(a.x(), a.y(), dx, dy, a.alliance());
     ASSERT_GT(cost, 0);
     a.set_ap(cost);
-    EXPECT_EQ(current_combat.pick_unit_to_occupy(dx, dy), &a);
+    EXPECT_EQ(combat::pick_unit_to_occupy(dx, dy), &a);
     a.set_ap(cost - 1);
-    EXPECT_EQ(current_combat.pick_unit_to_occupy(dx, dy), &b);
+    EXPECT_EQ(combat::pick_unit_to_occupy(dx, dy), &b);
 }
 
 }  // namespace

@@ -29,19 +29,13 @@ protected:
         clear_techs();
         clear_skills();
         current_combat.reset_tables();
-        current_combat.attackers = {};
-        combat_results.reset_flags();
-        combat_results.clear_lines();
         attacker = &add_unit(1, CORPS, GERMANY, ON_MAP, 10, 10);
         defender = &add_unit(2, CORPS, BRITAIN, ON_MAP, 11, 10);
-        current_combat.attackers[0] = attacker;
+        group.add(*attacker);
     }
     void TearDown() override {
         clear_techs();
         clear_skills();
-        current_combat.attackers = {};
-        combat_results.reset_flags();
-        combat_results.clear_lines();
         politics_flags = {};
         UnitTest::TearDown();
     }
@@ -64,7 +58,7 @@ public:
     void paratroop_joins() {
         unit& p = add_unit(3, PARATROOP, GERMANY, ON_MAP, 12, 12);
         p.set_prepared(true);
-        current_combat.attackers[1] = &p;
+        group.add(p);
     }
     // A river before a defender on a Russian hex in the turn Russia went to
     // war.
@@ -93,14 +87,14 @@ public:
         general_data::seed(std::uint32_t(state), std::uint32_t(state >> 32));
         return rolls;
     }
-    static std::vector<int> specials() {
+    std::vector<int> specials() const {
         std::vector<int> marked;
         for (int id = 0; id < SPECIAL_COUNT; ++id)
-            if (combat_results.has_special(id)) marked.push_back(id);
+            if (report.has_special(id)) marked.push_back(id);
         return marked;
     }
-    static bool narrated(const std::string& line) {
-        for (const std::string& l : combat_results.lines())
+    bool narrated(const std::string& line) const {
+        for (const std::string& l : report.lines())
             if (l == line) return true;
         return false;
     }
@@ -108,6 +102,8 @@ public:
     model_test::test_map map = unit_test::fixture_map();
     unit* attacker = nullptr;
     unit* defender = nullptr;
+    attack_group group;    // the attacker first
+    combat_report report;  // what the values narrate and mark
 };
 
 // One value with one modifier: the setting, the dice, the value, the special
@@ -236,11 +232,12 @@ TEST_P(Value, OneModifier) {
     const value_case& c = GetParam();
     c.setup(*this, *attacker, *defender);
     d100s(c.rolls);
-    const float v = c.defence ? current_combat.defence_value(*defender)
-                              : current_combat.unit_attack_value(*attacker, *defender, c.count, c.overrun);
+    const float v = c.defence
+                        ? current_combat.defence_value(group, *defender, report)
+                        : current_combat.unit_attack_value(group, *attacker, *defender, c.count, c.overrun, report);
     EXPECT_FLOAT_EQ(v, c.value);
     EXPECT_EQ(specials(), c.specials);
-    EXPECT_TRUE(narrated(c.line)) << ::testing::PrintToString(combat_results.lines());
+    EXPECT_TRUE(narrated(c.line)) << ::testing::PrintToString(report.lines());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Value, ::testing::ValuesIn(values), warfare_test::case_name());
@@ -312,9 +309,8 @@ TEST_F(CombatValues, TheParatroopsDiceCountTheirLimits) {
                        general_data::roll_d100() == c.disruption_roll;
             },
             "the rolls"));
-        float attack = 0, defence = 0, ratio = 0;
-        current_combat.compute_odds(*defender, 2, false, attack, defence, ratio);
-        EXPECT_FLOAT_EQ(defence, c.defence);
+        ASSERT_EQ(group.size(), 2);
+        EXPECT_FLOAT_EQ(current_combat.compute_odds(group, *defender, false, report).defence, c.defence);
     }
 }
 
@@ -340,7 +336,7 @@ TEST_F(CombatValues, TheArmourDiceCountTheirLimits) {
         else
             researched(tank_development, GERMANY, 2);
         ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, c.roll));
-        EXPECT_FLOAT_EQ(current_combat.unit_attack_value(*attacker, *defender, 1, false), c.attack);
+        EXPECT_FLOAT_EQ(current_combat.unit_attack_value(group, *attacker, *defender, 1, false, report), c.attack);
     }
     // clang-format on
 }
@@ -349,12 +345,12 @@ TEST_P(Odds, TheCutsAndTheColumn) {
     const odds_case& c = GetParam();
     c.setup(*this, *attacker, *defender);
     d100s(c.rolls);
-    float attack = 0, defence = 0, ratio = 0;
-    const int column = current_combat.compute_odds(*defender, c.count, c.overrun, attack, defence, ratio);
-    EXPECT_FLOAT_EQ(attack, c.attack);
-    EXPECT_FLOAT_EQ(defence, c.defence);
-    EXPECT_FLOAT_EQ(ratio, c.attack / c.defence);
-    EXPECT_EQ(column, c.column);
+    ASSERT_EQ(group.size(), c.count);
+    const combat_odds odds = current_combat.compute_odds(group, *defender, c.overrun, report);
+    EXPECT_FLOAT_EQ(odds.attack, c.attack);
+    EXPECT_FLOAT_EQ(odds.defence, c.defence);
+    EXPECT_FLOAT_EQ(odds.ratio, c.attack / c.defence);
+    EXPECT_EQ(odds.column, c.column);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Odds, ::testing::ValuesIn(odds), warfare_test::case_name());
@@ -368,38 +364,37 @@ TEST_F(CombatValues, AWholeCombatIsNarratedInItsOrder) {
     researched(tank_development, GERMANY, 1);
     d100s({2, 24});
     const std::vector<int> rolls = next_rolls(3);
-    float attack = 0, defence = 0, ratio = 0;
-    EXPECT_EQ(current_combat.compute_odds(*defender, 1, false, attack, defence, ratio), 1);
-    EXPECT_EQ(combat_results.lines(),
-              (std::vector<std::string>{
-                  "MRLS: def -50% die:" + std::to_string(rolls[0]) + " val:2",
-                  "U1 starting attack value: 7.0",
-                  "River defense:U1 50% attack. str is: 3.5",
-                  "PzB: AFV vs CORPS",
-                  "PzB: N1 level adv:1",
-                  "PzB: Die:" + std::to_string(rolls[1]) + " Val:24",
-                  "PzB: modifier is: 0.2",
-                  "PzB:U1 Mod: 0.2 str now 4.2",
-                  "DEF:U2 Forest terrain defense mod:1",
-                  "DEF:U2 Starting str is:10.0",
-                  "DEF:U2 str+terrain bonus:11.0",
-                  "DEF:U2 final def val:11.0 (Mod by 100% morale)",
-                  "Assault val:4.2   U2 def val: 11.0",
-                  "MRLS:U2 defense -50% Now: 5.5",
-              }));
+    const combat_odds odds = current_combat.compute_odds(group, *defender, false, report);
+    EXPECT_EQ(odds.column, 1);
+    EXPECT_EQ(report.lines(), (std::vector<std::string>{
+                                  "MRLS: def -50% die:" + std::to_string(rolls[0]) + " val:2",
+                                  "U1 starting attack value: 7.0",
+                                  "River defense:U1 50% attack. str is: 3.5",
+                                  "PzB: AFV vs CORPS",
+                                  "PzB: N1 level adv:1",
+                                  "PzB: Die:" + std::to_string(rolls[1]) + " Val:24",
+                                  "PzB: modifier is: 0.2",
+                                  "PzB:U1 Mod: 0.2 str now 4.2",
+                                  "DEF:U2 Forest terrain defense mod:1",
+                                  "DEF:U2 Starting str is:10.0",
+                                  "DEF:U2 str+terrain bonus:11.0",
+                                  "DEF:U2 final def val:11.0 (Mod by 100% morale)",
+                                  "Assault val:4.2   U2 def val: 11.0",
+                                  "MRLS:U2 defense -50% Now: 5.5",
+                              }));
     EXPECT_EQ(specials(), (std::vector<int>{SPECIAL_MRLS, SPECIAL_PANZER_BATTLE, SPECIAL_RIVER}));
-    EXPECT_EQ(combat_results.river_count(), 1);
-    EXPECT_FLOAT_EQ(ratio, 4.2f / 5.5f);
+    EXPECT_EQ(report.river_count(), 1);
+    EXPECT_FLOAT_EQ(odds.ratio, 4.2f / 5.5f);
     // Two dice were rolled, no more: the next roll is the third.
     EXPECT_EQ(general_data::roll_d100(), rolls[2]);
 }
 
 TEST_F(CombatValues, TheGroupsArmourTypeFollowsItsStrongestMember) {
-    EXPECT_EQ(current_combat.group_armour_type(), CORPS);
-    current_combat.attackers[1] = &add_unit(4, LIMITED_AG, GERMANY, ON_MAP, 9, 10);
-    EXPECT_EQ(current_combat.group_armour_type(), ARMY_GROUP);
+    EXPECT_EQ(combat::group_armour_type(group), CORPS);
+    group.add(add_unit(4, LIMITED_AG, GERMANY, ON_MAP, 9, 10));
+    EXPECT_EQ(combat::group_armour_type(group), ARMY_GROUP);
     attacker->set_type(AFV);
-    EXPECT_EQ(current_combat.group_armour_type(), AFV);
+    EXPECT_EQ(combat::group_armour_type(group), AFV);
 }
 
 }  // namespace

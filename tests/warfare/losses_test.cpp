@@ -24,7 +24,8 @@ protected:
         defender = &add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
         first = &add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
         second = &add_unit(3, CORPS, BRITAIN, ON_MAP, 10, 10);
-        current_combat.attackers = {first, second};
+        group.add(*first);
+        group.add(*second);
     }
 
 public:
@@ -41,6 +42,7 @@ public:
     unit* defender = nullptr;
     unit* first = nullptr;
     unit* second = nullptr;
+    attack_group group;  // the British attackers, first and second
 };
 
 // The result codes' losses: the defender's first, then the last listed
@@ -48,7 +50,7 @@ public:
 TEST_F(Losses, ResultCodesToLosses) {
     struct Case {
         int code;
-        int kampfgruppe;  // the skill's owner, 30 none
+        int kampfgruppe;         // the skill's owner, 30 none
         int defender, attacker;  // tenths left
         std::vector<std::string> lines;
     };
@@ -73,26 +75,27 @@ TEST_F(Losses, ResultCodesToLosses) {
         clear_skills();
         if (c.kampfgruppe != NO_NATION) skill(kampfgruppe_development, SKILL_IGNORE_LOSS, 100, c.kampfgruppe);
         for (unit* u : {defender, first, second}) u->restore_strength();
-        combat_results.clear_lines();
-        combat_results.reset_flags();
-        current_combat.apply_losses(*defender, c.code);
+        report = combat_report{};
+        combat::apply_losses(group, *defender, c.code, report);
         EXPECT_EQ(defender->strength_tenths(), c.defender) << c.code;
         EXPECT_EQ(second->strength_tenths(), c.attacker) << c.code;
         EXPECT_EQ(first->strength_tenths(), 100) << c.code;
-        std::vector<std::string> lines = combat_results.lines();
+        std::vector<std::string> lines = report.lines();
         for (std::string& l : lines)
             if (l.rfind("Kampf: Die:", 0) == 0) l = "Kampf: Die:";
         EXPECT_EQ(lines, c.lines) << c.code;
-        EXPECT_EQ(combat_results.has_special(SPECIAL_KAMPFGRUPPE), c.kampfgruppe != NO_NATION) << c.code;
+        EXPECT_EQ(report.has_special(SPECIAL_KAMPFGRUPPE), c.kampfgruppe != NO_NATION) << c.code;
     }
     // The loss falls on the last listed attacker that has a full strength.
     clear_techs();
     clear_skills();
     second->set_full_strength_tenths(0);
-    current_combat.apply_losses(*defender, RESULT_ATTACKER_1);
+    combat::apply_losses(group, *defender, RESULT_ATTACKER_1, report);
     EXPECT_EQ(first->strength_tenths(), 90);
-    current_combat.attackers = {};
-    current_combat.apply_losses(*defender, RESULT_ATTACKER_1);  // nobody to take it
+    const int second_before = second->strength_tenths();
+    combat::apply_losses(attack_group{}, *defender, RESULT_ATTACKER_1, report);  // nobody to take it
+    EXPECT_EQ(first->strength_tenths(), 90);
+    EXPECT_EQ(second->strength_tenths(), second_before);
 }
 
 // The dice of a defender's efficiency check and of a skill succeed on a
@@ -108,11 +111,11 @@ TEST_F(Losses, TheEfficiencyCheckAndASkillSucceedOnARollOfAtMostTheirValue) {
         clear_skills();
         skill(kampfgruppe_development, SKILL_IGNORE_LOSS, 60, GERMANY);
         defender->restore_strength();
-        combat_results.reset_flags();
+        report = combat_report{};
         ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, roll));
-        current_combat.apply_losses(*defender, RESULT_DEFENDER_1);
+        combat::apply_losses(group, *defender, RESULT_DEFENDER_1, report);
         EXPECT_EQ(defender->strength_tenths(), succeeds ? 100 : 90);
-        EXPECT_EQ(combat_results.has_special(SPECIAL_KAMPFGRUPPE), succeeds);
+        EXPECT_EQ(report.has_special(SPECIAL_KAMPFGRUPPE), succeeds);
     }
 }
 
@@ -120,23 +123,23 @@ TEST_F(Losses, TheEfficiencyCheckAndASkillSucceedOnARollOfAtMostTheirValue) {
 // (strip code 8), an attacker marks code 3.
 TEST_F(Losses, AUnitAtStrengthZeroIsDissolved) {
     defender->set_strength_tenths(10);
-    current_combat.apply_losses(*defender, RESULT_DEFENDER_1);
+    combat::apply_losses(group, *defender, RESULT_DEFENDER_1, report);
     EXPECT_EQ(defender->status(), DISSOLVED);
     EXPECT_EQ(hex_grid.controller(dx, dy), BRITAIN);
-    EXPECT_TRUE(combat_results.has_result(RESULT_CHECK_FAILED));
-    EXPECT_EQ(combat_results.caption(), ", DD-0 Str");
-    ASSERT_FALSE(combat_results.lines().empty());
-    EXPECT_EQ(combat_results.lines().back(), "U1 strength is 0.0.  Dissolved.");
+    EXPECT_TRUE(report.has_result(RESULT_CHECK_FAILED));
+    EXPECT_EQ(report.caption(), ", DD-0 Str");
+    ASSERT_FALSE(report.lines().empty());
+    EXPECT_EQ(report.lines().back(), "U1 strength is 0.0.  Dissolved.");
 
-    combat_results.fill_results(false, "U1", 1, 1, 1, 1, 1, RESULT_ATTACKER_2, "U3");
+    report.fill_results(false, "U1", 1, 1, 1, 1, 1, RESULT_ATTACKER_2, "U3");
     second->set_strength_tenths(15);
     second->set_position(10, 10);
-    current_combat.attacker_takes_loss(2);
+    combat::attacker_takes_loss(group, 2, report);
     EXPECT_EQ(second->status(), DISSOLVED);
     EXPECT_EQ(hex_grid.controller(10, 10), GERMANY);  // an attacker's hex is not taken
-    EXPECT_TRUE(combat_results.has_result(RESULT_ATTACKER_GONE));
-    EXPECT_EQ(combat_results.caption(), "Atk -2 , AD-0 Str");
-    EXPECT_FALSE(current_combat.check_dissolved(*first, true));
+    EXPECT_TRUE(report.has_result(RESULT_ATTACKER_GONE));
+    EXPECT_EQ(report.caption(), "Atk -2 , AD-0 Str");
+    EXPECT_FALSE(combat::check_dissolved(*first, true, BRITAIN, report));
 }
 
 // What becomes of a defender on result 6.
@@ -158,17 +161,18 @@ TEST_P(Retreat, Outcome) {
     c.setup(*this);
     defender->set_efficiency(c.efficiency);
     general_data::seed(3);
-    const int outcome = current_combat.retreat_defender(*defender, false, true);
+    const int outcome = combat::retreat_defender(*defender, combat::capturing_nation(group), false, true, report);
     EXPECT_EQ(outcome, c.outcome);
     EXPECT_EQ(defender->status(), c.status);
-    EXPECT_EQ(combat_results.caption(), c.caption);
+    EXPECT_EQ(report.caption(), c.caption);
     if (c.outcome != RESULT_RETREAT) {
-        EXPECT_TRUE(combat_results.has_result(c.outcome));
+        EXPECT_TRUE(report.has_result(c.outcome));
     }
     // The outcome closes the game log (after the status change's line) and
     // goes to the computer's log too, as asked.
     const std::vector<std::string> logged = log_lines(game_log);
-    const std::vector<std::string> expected = *c.logged ? std::vector<std::string>{c.logged} : std::vector<std::string>{};
+    const std::vector<std::string> expected =
+        *c.logged ? std::vector<std::string>{c.logged} : std::vector<std::string>{};
     if (*c.logged) {
         ASSERT_FALSE(logged.empty());
         EXPECT_EQ(logged.back(), c.logged);
@@ -213,9 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
 // worn out (high efficiency, morale below 3) or out of supply.
 TEST_F(Losses, TheComputersHoldOnABase) {
     read_bases({unit_test::base_line("Lodz", dx, dy, 2, HOME_SUPPLY)});
-    EXPECT_FALSE(current_combat.ai_holds_base(*defender));  // a player's unit
+    EXPECT_FALSE(combat::ai_holds_base(*defender, report));  // a player's unit
     options.set_axis_computer(true);
-    EXPECT_TRUE(current_combat.ai_holds_base(*defender));
+    EXPECT_TRUE(combat::ai_holds_base(*defender, report));
     struct Case {
         int efficiency, morale, supply;
         int coin;  // the d100 of the coin flip
@@ -234,11 +238,11 @@ TEST_F(Losses, TheComputersHoldOnABase) {
         defender->set_efficiency(c.efficiency);
         defender->set_morale(c.morale);
         defender->set_supply(c.supply);
-        combat_results.clear_lines();
+        report = combat_report{};
         d100s({c.coin});
-        EXPECT_EQ(current_combat.ai_holds_base(*defender), c.holds) << c.line;
-        ASSERT_FALSE(combat_results.lines().empty());
-        EXPECT_EQ(combat_results.lines().back(), c.line);
+        EXPECT_EQ(combat::ai_holds_base(*defender, report), c.holds) << c.line;
+        ASSERT_FALSE(report.lines().empty());
+        EXPECT_EQ(report.lines().back(), c.line);
     }
 }
 
@@ -270,15 +274,35 @@ TEST_F(Losses, TheHexesARetreatAccepts) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         general_data::seed(seed);
         defender->set_position(dx, dy);
-        current_combat.do_retreat(*defender);
+        combat::do_retreat(*defender, BRITAIN);
         EXPECT_EQ(defender->x(), 19) << seed;
         EXPECT_EQ(defender->y(), 20) << seed;
     }
     // With that hex taken too, a hex in the zone of control will do.
     add_unit(12, CORPS, GERMANY, ON_MAP, 19, 20);
     defender->set_position(dx, dy);
-    current_combat.do_retreat(*defender);
+    combat::do_retreat(*defender, BRITAIN);
     EXPECT_TRUE((defender->x() == 20 && (defender->y() == 19 || defender->y() == 21)));
+}
+
+// The retreat draws its direction from all six: a unit whose only free hex
+// lies in the last direction (north-west) draws it, without the fallback
+// that a draw finding nothing would log.
+TEST_F(Losses, ARetreatDrawsEveryDirection) {
+    int id = 10;
+    for (int d = 0; d < 5; ++d) {
+        const hex_pos n = hex_grid.neighbour(d, dx, dy);
+        if (!units.has_unit_at(n.x, n.y)) add_unit(id++, CORPS, GERMANY, ON_MAP, n.x, n.y);
+    }
+    const hex_pos north_west = hex_grid.neighbour(5, dx, dy);
+    ASSERT_TRUE(combat::retreat_hex_ok(north_west.x, north_west.y, AXIS));
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        general_data::seed(seed);
+        defender->set_position(dx, dy);
+        combat::do_retreat(*defender, BRITAIN);
+        EXPECT_EQ((hex_pos{defender->x(), defender->y()}), north_west) << seed;
+    }
+    for (const std::string& line : log_lines(game_log)) EXPECT_EQ(line.find("drew no hex"), std::string::npos) << line;
 }
 
 // The nation that takes a hex after a combat: the side's leader, the USA or
@@ -309,13 +333,12 @@ TEST_F(Losses, TheNationThatTakesTheHex) {
     };
     for (const Case& c : cases) {
         game_data.set_side(c.side);
-        std::vector<unit*> made;
-        current_combat.attackers = {};
+        attack_group listed;
         for (std::size_t i = 0; i < c.attackers.size(); ++i)
-            current_combat.attackers[i] = &add_unit(50 + int(i), CORPS, c.attackers[i], ON_MAP, 40, 40);
+            listed.add(add_unit(50 + int(i), CORPS, c.attackers[i], ON_MAP, 40, 40));
         hex_grid.set_owner(30, 30, c.owner);
         hex_grid.set_controller(30, 30, c.controller);
-        current_combat.capture_after_combat(30, 30);
+        combat::capture_after_combat(30, 30, combat::capturing_nation(listed));
         EXPECT_EQ(hex_grid.controller(30, 30), c.expected) << c.name;
     }
 }

@@ -240,7 +240,6 @@ TEST_F(Movement, ThePlayersWalkEndsInAnOverrunOfTheEnemyOnTheTarget) {
     unit& u = add_unit(1, CORPS, GERMANY, ON_MAP, 10, 10);
     EXPECT_TRUE(move_unit_or_overrun(13, 10, u, false, true));
     EXPECT_EQ(spy.calls, (std::vector<std::string>{"overrun U2", "orders closed", "orders set up"}));
-    EXPECT_EQ(current_combat.attackers[0], nullptr);  // the combat let go of its units
 
     // Without an AP left there is no overrun; the window still closes.
     spy.calls.clear();

@@ -1,0 +1,17 @@
+"""The layouts of the record lines the scenario tools write, one a record.
+
+The game declares the numbers of each line and their widths once, beside the
+section's reader (the unit line in model/unit_list.cpp, the others in
+model/techs.cpp, model/effects.cpp, model/skills.cpp and model/events.cpp).
+tests/data/tool_layouts_test.cpp holds these layouts to those declarations:
+a number the game adds to a line, or a width it changes, fails that test
+until the tools write it too."""
+
+# name, id, type, nation, full strength, strength, AP max, APs, efficiency, morale, cost, build time,
+# status, x, y, supply, used, order, countdown
+UNIT_LINE = "%-15s %3i %2i %2i %3i %3i %2i %2i %3i %3i %2i %2i %2i %2i %2i %3i %2i %3i %2i"
+# name, id, area, owner, two prerequisites, researched, effect
+TECH_LINE = "%-15s %3i %2i %2i %3i %3i %2i %2i"
+EFFECT_LINE = "%2i %2i %2i %2i %3i %2i %2i %2i %2i %2i"
+SKILL_LINE = "%2i %3i %2i %2i %2i %2i %2i"
+EVENT_LINE = "%2i %2i %2i %2i %2i %2i %3i %2i %3i %3i %2i"
