@@ -21,14 +21,11 @@ using ai_test::AssaultWorld;
 // column, worked out with the dice the search then meets.
 bool beaten_by_gathered_attackers(unit& defender) {
     general_data::seed(5);
-    const int gathered = current_combat.collect_attackers(false, false, defender.x(), defender.y(), false, false);
-    float attack = 0, defence = 0, ratio = 0;
-    const int column = gathered < 1 ? 0
-                                    : current_combat.compute_odds(defender, current_combat.listed_count(), false,
-                                                                  attack, defence, ratio);
-    current_combat.attackers = {};
+    const attack_group gathered = combat::collect_attackers(false, false, defender.x(), defender.y(), false, false);
+    combat_report unseen;
+    const int column = gathered.empty() ? 0 : current_combat.compute_odds(gathered, defender, false, unseen).column;
     general_data::seed(5);
-    return gathered >= 1 && column >= 3;
+    return !gathered.empty() && column >= 3;
 }
 
 struct reach_case {

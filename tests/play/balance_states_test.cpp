@@ -156,10 +156,13 @@ TEST_F(BalanceStates, BalanceStepsTheFiveLevelsAndStoresEach) {
             }
         });
     }
-    options.set_strength_level(3);
-    save_and_load();
-    EXPECT_EQ(options.strength_level(), 3);
-    with_dialog([](TMenuBalanceForm& f) { EXPECT_EQ(f.BalanceLbl.caption(), "MAJOR +25%"); });
+    // Each end of the levels and one between come back from a Save and a Load.
+    for (int level : {0, 3, 4}) {
+        options.set_strength_level(static_cast<unsigned char>(level));
+        save_and_load();
+        EXPECT_EQ(options.strength_level(), level);
+        with_dialog([level](TMenuBalanceForm& f) { EXPECT_EQ(f.BalanceLbl.caption(), level_names[level]); });
+    }
 }
 
 // "Apply" raises the land and air units of the computer's nations by the

@@ -255,4 +255,28 @@ TEST_F(NavyStates, AShipJoinsTheRaidersOnlyWhileThereIsRoomAndNeverATransport) {
     }
 }
 
+// The ship list's page buttons move the selection six rows and stop at the
+// first and the last ship.
+TEST_F(NavyStates, ThePageButtonsStopAtTheFirstAndTheLastShip) {
+    for (int id = 3; id >= 1; --id) ship(id, GERMANY, NORTH_SEA);
+    TShipMoveForm list(Form1);
+    list.show_form();
+    list.setup(NORTH_SEA);
+    ASSERT_EQ(list.list().count(), 3);
+    list.UnitBox.click_item(0);
+    struct step {
+        ui::Button TShipMoveForm::*button;
+        int row;
+    };
+    const step steps[] = {{&TShipMoveForm::PageDownBtn, 2}, {&TShipMoveForm::PageDownBtn, 2},
+                          {&TShipMoveForm::UpBtn, 1},       {&TShipMoveForm::PageUpBtn, 0},
+                          {&TShipMoveForm::PageUpBtn, 0},   {&TShipMoveForm::DownBtn, 1}};
+    for (const step& s : steps) {
+        ui::test::click(list.*s.button);
+        EXPECT_EQ(list.list().selected_row(), s.row) << (list.*s.button).caption();
+        EXPECT_TRUE(list.InfoBtn.enabled());
+    }
+    list.hide();
+}
+
 }  // namespace
