@@ -182,6 +182,8 @@ TEST_F(WindowStates, OopsFollowsItsFlagAndGoesOffAtItsTakeBack) {
         bool enable, force_off, enabled;
     };
     const oops_case cases[] = {{true, false, true}, {true, true, false}, {false, false, false}, {false, true, false}};
+    // The window's own command, whichever test ran before.
+    w.OOPSBtn.on_click = [form = &w] { form->OOPSBtnClick(); };
     for (const oops_case& c : cases) {
         w.set_oops_enabled(c.enable, c.force_off);
         EXPECT_EQ(w.OOPSBtn.enabled(), c.enabled) << c.enable << c.force_off;
