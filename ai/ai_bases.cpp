@@ -300,13 +300,27 @@ base* ai_bases::home_port_base(int nation) {
     return nullptr;
 }
 
+namespace {
+
+bool is_threatened_port(const base& b, int alliance) {
+    return hex_grid.coast_type(b.x(), b.y()) == 2 && is_computer_controlled(b) && b.priority() != AI_NO_THREAT &&
+           read_priority(b.priority()) >= 0 && is_on_side(b, game_data.side()) && is_on_side(b, alliance) &&
+           !units.has_unit_at(b.x(), b.y());
+}
+
+}  // namespace
+
 base* ai_bases::threatened_port_base(int alliance) {
     for (base& b : bases)
-        if (hex_grid.coast_type(b.x(), b.y()) == 2 && is_computer_controlled(b) && b.priority() != AI_NO_THREAT &&
-            read_priority(b.priority()) >= 0 && is_on_side(b, game_data.side()) && is_on_side(b, alliance) &&
-            !units.has_unit_at(b.x(), b.y()))
-            return &b;
+        if (is_threatened_port(b, alliance)) return &b;
     return nullptr;
+}
+
+int ai_bases::threatened_port_picks(int alliance) {
+    long long picks = 0;
+    for (const base& b : bases)
+        if (is_threatened_port(b, alliance)) picks += read_priority(b.priority()) / placement_mark + 1;
+    return int(std::min<long long>(picks, INT_MAX - 1));
 }
 
 base* ai_bases::ggr_base() {

@@ -49,6 +49,9 @@ public:
     int threatened_picks(int power);
     base* home_port_base(int nation);
     base* threatened_port_base(int alliance);
+    // The rounds of the port placement: the marks of 100 that take every
+    // threatened empty port of the alliance below 0.
+    int threatened_port_picks(int alliance);
     base* ggr_base();
     base* open_enemy_coastal_base(int power, int zone);
     base* russian_base_override(base* b, int power, int n);

@@ -280,8 +280,10 @@ bool place_air_unit(unit& plane, int x, int y, int alliance, bool prefer_contact
 void place_port_units(int power) {
     const int alliance = nations.alliance(power);
     log(gamefile::format("Placing %s port units\n", side_name(alliance, true).c_str()));
-    // Each round marks its port, so the pick moves on to the next one.
-    repeat_capped("PORT", ai_pass_cap, [&] {
+    // Each round marks its port, so the pick moves on to the next one, and
+    // the rounds end once every threatened port is marked below 0, with the
+    // round that finds none.
+    repeat_capped("PORT", std::max(ai_pass_cap, computer_bases.threatened_port_picks(alliance) + 1), [&] {
         base* b = computer_bases.threatened_port_base(alliance);
         if (!b) return false;
         const int partition = b->partition();
@@ -391,8 +393,9 @@ void place_at_threatened_bases(int power) {
     const int type = computer_player.placing_type();
     log(gamefile::format("PLACE:Placing %s %s units\n", nations.adjective(power).c_str(), placing_type_name().c_str()));
     // Each round marks its base, so the rounds end once every threat is
-    // marked; the cap only stops a loop that would go on past that.
-    repeat_capped("PLACE", std::max(ai_pass_cap, computer_bases.threatened_picks(power)), [&] {
+    // marked, with the round that finds none; the cap only stops a loop that
+    // would go on past that.
+    repeat_capped("PLACE", std::max(ai_pass_cap, computer_bases.threatened_picks(power) + 1), [&] {
         base* b = computer_bases.most_threatened_base(power);
         if (!b) {
             log(gamefile::format("PLACE:No (more) %s threatened bases.\n", nations.name(power).c_str()));

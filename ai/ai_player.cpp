@@ -1,5 +1,7 @@
 #include "ai/ai_player.h"
 
+#include <algorithm>
+#include <climits>
 #include <span>
 
 #include "ai/ai_air.h"
@@ -71,7 +73,9 @@ ai_phase_rules game_ai_phase_rules() {
     r.ai_strike_targets = ai_strike_targets;
     r.ai_rebase_unmoved_planes = ai_rebase_unmoved_planes;
     r.plan_invasion = [](int power) { computer_assault.plan_invasion(power); };
-    r.assault_pass = [](bool bases_only, bool surrounded) { return computer_assault.assault_pass(bases_only, surrounded); };
+    r.assault_pass = [](bool bases_only, bool surrounded) {
+        return computer_assault.assault_pass(bases_only, surrounded);
+    };
     r.overrun_pass = [] { return computer_assault.overrun_pass(); };
     r.ai_move_units_by_type = ai_move_units_by_type;
     r.ai_hide_transports = ai_hide_transports;
@@ -85,7 +89,9 @@ ai_phase_rules game_ai_phase_rules() {
 
 ai_phase_rules& rules_of_ai_phase() { return current_rules(); }
 
-bool ai_player::nation_is_ai(int nation, int side) { return nations.is_on_side(nation, side) && is_computer_nation(nation); }
+bool ai_player::nation_is_ai(int nation, int side) {
+    return nations.is_on_side(nation, side) && is_computer_nation(nation);
+}
 
 // ---------------------------------------------------------------------------
 // The computer impulse.
@@ -248,11 +254,25 @@ bool ai_player::move_units(int side, bool at_war_only, bool assault_only, bool b
     return moves > 0;
 }
 
+namespace {
+
+// The APs of the side's planes on the map: what its strikes can spend.
+int striking_aps(int side) {
+    long long aps = 0;
+    for (const unit& u : units)
+        if (u.type() == PLANE && u.is_on_map() && u.is_on_side(side)) aps += std::max(u.aps(), 0);
+    return int(std::min<long long>(aps, INT_MAX - 1));
+}
+
+}  // namespace
+
 void ai_player::strike_and_rebase_planes(int side) {
     if (is_human_side(side)) return;
-    for_each_ai_power(side, true, [](int power) {
+    for_each_ai_power(side, true, [side](int power) {
         const std::string adjective = nations.adjective(power);
-        repeat_while_progress("Striking", ai_pass_cap, [&] {
+        // Every strike spends an AP of the side's planes, so the passes end
+        // once their APs are spent, if not before.
+        repeat_while_progress("Striking", std::max(ai_pass_cap, striking_aps(side) + 1), [&] {
             log(gamefile::format("Striking w/unused %s planes.\n", adjective.c_str()));
             return rules_of_ai_phase().ai_strike_targets(power) > 0;
         });

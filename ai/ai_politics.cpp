@@ -1,5 +1,8 @@
 #include "ai/ai_politics.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "ai/ai_loops.h"
 #include "economy/politics.h"
 #include "model/bases.h"
@@ -19,6 +22,21 @@ constexpr int press_year = 1;  // 1940
 // The press ends when the points run out or the nation takes a side; the
 // cap only guards against a press that neither spends nor moves.
 constexpr int press_cap = 1000;
+// Every press moves one of the two on by at least 5 (the bonus the politics
+// add to every gain, backfire and small cost): a failure costs the side at
+// least 5 points, and a success or a backfire moves the nation's attitude at
+// least 5 along the 200 between the two sides' ends, where it takes a side.
+constexpr int least_press_step = 5;
+constexpr int attitude_span = 200;
+
+// The rounds within which a press of a side holding `points` ends by its
+// own progress: at most points / 5 + 1 failures, and between two of them at
+// most 200 / 5 presses that do not fail.
+int press_rounds(int points) {
+    const long long failures = std::max(points, 0) / least_press_step + 1;
+    const long long rounds = (failures + 1) * (attitude_span / least_press_step + 1);
+    return int(std::min<long long>(rounds, INT_MAX));
+}
 constexpr int axis_spain_chance = 40;
 constexpr int vichy_accepted_below = 76;
 constexpr int preparation_accepted_below = 91;
@@ -27,9 +45,7 @@ bool is(int n, int code) { return nations.alliance(n) == code; }
 bool neutral(int n) { return is(n, NEUTRAL); }
 bool conquered(int n) { return is(n, CONQUERED); }
 int year() { return game_data.year(); }
-bool temperate_dry() {
-    return general_data::zone_weather(general_data::zone_temperate) == general_data::weather_dry;
-}
+bool temperate_dry() { return general_data::zone_weather(general_data::zone_temperate) == general_data::weather_dry; }
 // Britain fights on and the Axis has a foothold in the British Isles.
 bool axis_in_fighting_britain() { return is(BRITAIN, ALLIED) && units.count_land_units_in_britain(AXIS) > 0; }
 
@@ -55,7 +71,8 @@ bool vichy_ready() {
 }
 
 bool persia_ready() {
-    return neutral(PERSIA) && year() <= 3 && conquered(FRANCE) && conquered(SPAIN) && count_african_bases(ALLIED) == 0 &&
+    return neutral(PERSIA) && year() <= 3 && conquered(FRANCE) && conquered(SPAIN) &&
+           count_african_bases(ALLIED) == 0 &&
            is(hex_grid.controller(places::persia_gate.x, places::persia_gate.y), AXIS) &&
            units.count_units_in_north_africa(AXIS) >= 3;
 }
@@ -81,10 +98,10 @@ bool hungary_ready() {
 struct declaration {
     int declarer;  // must be played by the computer
     int nation;
-    int joins;     // the side the nation joins: the declarer's enemy
+    int joins;  // the side the nation joins: the declarer's enemy
     bool (*ready)();
     const char* announcement;
-    bool logged;   // the announcement also goes to the computer-opponent log
+    bool logged;  // the announcement also goes to the computer-opponent log
     const char* caption;
 };
 
@@ -144,7 +161,7 @@ void ai_press(int n, int side) {
     ai_log.write(gamefile::format("PRESS:%s AI pressing %s \n", general_data::alliance_name(side, true).c_str(),
                                   nations.name(n).c_str()));
     if (politics.political_points(side) < 1) return;
-    repeat_capped("PRESS", press_cap, [&] {
+    repeat_capped("PRESS", std::max(press_cap, press_rounds(politics.political_points(side))), [&] {
         politics.press_nation(n, side, true);
         if (!neutral(n)) {
             ai_log.write(gamefile::format("AI PRESS:%s joins the %s.\n", nations.name(n).c_str(),

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "model/limits.h"
 #include "model/file_check.h"
 #include "model/hooks.h"
 #include "model/politics_flags.h"
@@ -113,7 +114,9 @@ public:
     int strong_garrison_chance(int year) const;
     int weak_garrison_chance(int year) const;
     int balkan_pact_value() const { return v_.balkan_pact_value; }
-    void add_balkan_pact_value(int n) { v_.balkan_pact_value += n; }
+    void add_balkan_pact_value(int n) {
+        v_.balkan_pact_value = held_sum(v_.balkan_pact_value, n, balkan_pact_floor, balkan_pact_ceiling);
+    }
     bool is_russia_preparing() const { return v_.russia_preparing; }
     void set_russia_preparing(bool flag) { v_.russia_preparing = flag; }
     // Date index 0..5 and year index 0..7 of Russia's planned war entry.
@@ -124,7 +127,9 @@ public:
         v_.russian_entry_year = year;
     }
     int russian_collapse_value() const { return v_.russian_collapse_value; }
-    void add_collapse_points(int n) { v_.russian_collapse_value += n; }
+    void add_collapse_points(int n) {
+        v_.russian_collapse_value = held_sum(v_.russian_collapse_value, n, 0, collapse_points_ceiling);
+    }
     void reset_collapse_points() { v_.russian_collapse_value = 0; }
     int norway_state() const { return v_.norway_state; }
     void set_norway_state(int state) { v_.norway_state = static_cast<unsigned char>(state); }
@@ -141,10 +146,11 @@ public:
     void change_conflict_choice(int side, int c);
 
     // --- The side the rules last acted for ---------------------------------------------------
-    // Set by each side's turn politics, the start of its impulse and its
-    // surrender check, never by a window: a war entry's reactions (the Balkan
-    // reaction, the Blitzkrieg) act against it, also an entry by an event at
-    // the start of an impulse, before the side to move takes over.
+    // Set by each side's turn politics, the start of its impulse, its
+    // surrender check and the politics window's set-up (the side it opens
+    // for); a game read starts without one: a war entry's reactions (the
+    // Balkan reaction, the Blitzkrieg) act against it, also an entry by an
+    // event at the start of an impulse, before the side to move takes over.
     int last_side() const { return last_side_; }
     void set_last_side(int side) { last_side_ = static_cast<unsigned char>(side); }
 

@@ -34,7 +34,6 @@ constexpr int conflict_pairs[CONFLICT_COUNT][2] = {{RUSSIA, RUMANIA}, {BULGARIA,
 
 void refresh_window() { call_hook(links_of_politics().refresh_window); }
 
-
 // "AXIS" or "ALLIES".
 std::string side_name(int side) { return general_data::alliance_name(side); }
 
@@ -134,7 +133,7 @@ void politic_state::nation_joins_war(int n, int side, bool clear, bool show, con
 void politic_state::leave_balkan_pact(int n) {
     if (!nations.is_balkan_pact_member(n)) return;
     nations.set_balkan_pact_member(n, false);
-    v_.balkan_pact_value -= nations.politic_value(n) / 2;
+    add_balkan_pact_value(-(nations.politic_value(n) / 2));
 }
 
 void politic_state::balkan_reaction() {
@@ -177,7 +176,7 @@ std::string politic_state::press_nation(int n, int side, bool log) {
     int break_value = nations.break_value(n);
     if (nations.is_balkan_pact_member(n)) {
         break_value += v_.balkan_pact_value;
-        v_.balkan_pact_value += general_data::random(v_.balkan_growth_range);
+        add_balkan_pact_value(general_data::random(v_.balkan_growth_range));
     }
     std::string result;
     if (roll > break_value) {

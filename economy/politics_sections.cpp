@@ -25,7 +25,7 @@ field_list politics_fields(politic_values& v) {
     return {
         {v.points[0], 4, {"Axis political points", political_points_floor, political_points_ceiling}},
         {v.points[1], 4, {"Allied political points", political_points_floor, political_points_ceiling}},
-        {v.balkan_pact_value, 4, {"Balkan Pact value", -999, 9999}},
+        {v.balkan_pact_value, 4, {"Balkan Pact value", balkan_pact_floor, balkan_pact_ceiling}},
         {v.points_drift_range, 4, {"points drift range", 0, 9999}},
         {v.press_gain_range, 4, {"press gain range", 0, 9999}},
         {v.press_cost_range, 4, {"press cost range", 0, 9999}},
@@ -63,7 +63,7 @@ field_list more_politics_fields(politic_values& v) {
     t.insert(t.end(), {
         {v.baltic_reaction_chance, 3, {"Baltic reaction chance", chance.low, chance.high}},
         {v.war_entry_delay, 3, {"war entry delay", 0, 999}},
-        {v.russian_collapse_value, 3, {"Russian collapse value", 0, 999}},
+        {v.russian_collapse_value, 3, {"Russian collapse value", 0, collapse_points_ceiling}},
         {v.russia_preparing, 3, {"Russian preparation flag", 0, 1}},
         {v.russian_entry_date, 3, {"Russian entry date", 0, general_data::dates - 1}},
         {v.russian_entry_year, 3, {"Russian entry year", 0, general_data::years - 1}},
@@ -141,6 +141,10 @@ void politic_state::check_file(const std::string& file_name, file_findings& find
 }
 
 bool politic_state::read_politics(const std::string& file_name) {
+    // The side the rules acted for last is no part of the file: a game read
+    // starts without one, as in a fresh program, until its next impulse or
+    // the politics window names one.
+    last_side_ = no_side;
     bool found = false;
     gamefile::LineReader in;
     if (general_data::open_section(in, file_name, politics_keyword)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/limits.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/log_file.h"
@@ -57,11 +58,11 @@ int research_state::spare_bulbs(int s) const { return valid_side(s) ? spare_[std
 int research_state::price_base(int s) const { return valid_side(s) ? price_base_[std::size_t(s)] : 0; }
 
 void research_state::add_spare_bulbs(int s, int n) {
-    if (valid_side(s)) spare_[std::size_t(s)] += n;
+    if (valid_side(s)) spare_[std::size_t(s)] = held_sum(spare_[std::size_t(s)], n, 0, spare_bulbs_ceiling);
 }
 
 void research_state::add_to_price_base(int s, int n) {
-    if (valid_side(s)) price_base_[std::size_t(s)] += n;
+    if (valid_side(s)) price_base_[std::size_t(s)] = held_sum(price_base_[std::size_t(s)], n, 0, price_base_ceiling);
 }
 
 void research_state::set_ai_priority(int s, int a, bool flag) { area_ref(s, a).ai_priority = flag; }
@@ -168,12 +169,12 @@ struct research_lines {
     // carry 999.
     static misc_table misc(research_state& r) {
         return {{
-            {r.spare_[0], 3, {"Russian spare bulbs", 0, 999}},
-            {r.spare_[1], 3, {"Axis spare bulbs", 0, 999}},
-            {r.spare_[2], 3, {"Allied spare bulbs", 0, 999}},
-            {r.price_base_[0], 3, {"Russian price base", 0, 999}},
-            {r.price_base_[1], 3, {"Axis price base", 0, 999}},
-            {r.price_base_[2], 3, {"Allied price base", 0, 999}},
+            {r.spare_[0], 3, {"Russian spare bulbs", 0, spare_bulbs_ceiling}},
+            {r.spare_[1], 3, {"Axis spare bulbs", 0, spare_bulbs_ceiling}},
+            {r.spare_[2], 3, {"Allied spare bulbs", 0, spare_bulbs_ceiling}},
+            {r.price_base_[0], 3, {"Russian price base", 0, price_base_ceiling}},
+            {r.price_base_[1], 3, {"Axis price base", 0, price_base_ceiling}},
+            {r.price_base_[2], 3, {"Allied price base", 0, price_base_ceiling}},
         }};
     }
     // clang-format on

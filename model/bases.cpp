@@ -10,6 +10,7 @@
 #include "model/file_check.h"
 #include "model/gamefile.h"
 #include "model/hexmap.h"
+#include "model/limits.h"
 #include "model/list_section.h"
 #include "model/nations.h"
 #include "model/places.h"
@@ -67,8 +68,10 @@ void base::add_priority(base* b, int n) {
         b->priority_ = 0;
     else if (b->priority_ == AI_AMPHIB_THREAT)
         b->priority_ = 2;
-    b->priority_ += n;
+    b->priority_ = held_sum(b->priority_, n, base_priority_floor, base_priority_ceiling);
 }
+
+void base::set_priority(int v) { priority_ = std::clamp(v, base_priority_floor, base_priority_ceiling); }
 
 // ---------------------------------------------------------------------------
 // The list.
@@ -133,7 +136,7 @@ struct base_line {
             {b.supply_state_, 3, {"supply state", 0, MAX_PARTITION - 1}},
             {b.partition_, 3, {"partition", 0, max_partition_id}},
             // The computer's sums of threats and strengths near the base.
-            {b.priority_, 3, {"AI priority", -99999, 99999}},
+            {b.priority_, 3, {"AI priority", base_priority_floor, base_priority_ceiling}},
             {b.enemy_count_, 3, {"AI enemy count", 0, 9999}},
         }};
     }
@@ -265,7 +268,7 @@ std::vector<base_record> b_list::checked_bases(const std::string& file_name, fil
     if (ranges.ok() && made > max_bases)
         ranges.fault(0,
                      gamefile::format("the list holds %i bases, more than the %i hexes of the map", made, max_bases));
-    findings.refuse(ranges);
+    findings.take(ranges);
     if (findings.refused()) return made_bases;
     if (records == 0) findings.note(section.keyword, "the list holds no base; the game has no bases.");
     if (on_sea > 0)

@@ -74,7 +74,8 @@ public:
     void set_partition(int id) { partition_ = id; }
     // The computer opponent's defence priority and enemy count.
     int priority() const { return priority_; }
-    void set_priority(int v) { priority_ = v; }
+    // Held within its range (model/limits.h).
+    void set_priority(int v);
     int enemy_count() const { return enemy_count_; }
     void set_enemy_count(int v) { enemy_count_ = v; }
     base* next() const { return next_; }

@@ -2,6 +2,8 @@
 
 #include "model/gamefile.h"
 
+#include <string>
+
 namespace {
 
 range_survey the_survey;
@@ -13,10 +15,15 @@ void set_range_survey(range_survey survey) {
     range_check::surveying = bool(the_survey);
 }
 
-void range_check::survey_or_refuse(int line, const field_range& range, long long value) {
+void range_check::survey_or_refuse(int line, const field_range& range, long long value, std::string_view written) {
     if (the_survey) the_survey(section_, range, value);
     if (range.holds(value)) return;
-    fault(line, gamefile::format("%s %lld is outside %i..%i", range.name, value, range.low, range.high));
+    const std::string as_held = std::to_string(value);
+    if (!written.empty() && written != as_held)
+        fault(line, gamefile::format("%s %s (read as %lld) is outside %i..%i", range.name, std::string(written).c_str(),
+                                     value, range.low, range.high));
+    else
+        fault(line, gamefile::format("%s %lld is outside %i..%i", range.name, value, range.low, range.high));
 }
 
 void range_check::record(int line, std::span<const field_range> table, std::span<const int> values) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct field_range {
     const char* name;
@@ -25,15 +26,28 @@ public:
 
     // One number of the file's line `line` (0: of the section as a whole).
     // A number within its range costs a comparison, unless a survey looks.
-    void value(int line, const field_range& range, long long value) {
+    // The fault names the number as the line wrote it (`written`, when
+    // given) where the read rule made another value of it ("-1 (read as
+    // 255)").
+    void value(int line, const field_range& range, long long value, std::string_view written = {}) {
         if (!surveying && range.holds(value)) return;
-        survey_or_refuse(line, range, value);
+        survey_or_refuse(line, range, value, written);
     }
     // The numbers of one record in the order of its table; a table longer
     // than the values checks the values given.
     void record(int line, std::span<const field_range> table, std::span<const int> values);
     // A fault that is no range (the section's own words), kept when it is the first.
     void fault(int line, const std::string& text);
+
+    // A word about a number the reader reads on from (a value it holds), kept
+    // for the section's notes.
+    void note(int line, const std::string& text) { notes_.push_back({line, text}); }
+    struct line_note {
+        int line;
+        std::string text;
+    };
+    const std::vector<line_note>& notes() const { return notes_; }
+    const std::string& section() const { return section_; }
 
     bool ok() const { return fault_.empty(); }
     // "<section> line <n>: <what>", empty when every number was inside.
@@ -46,7 +60,8 @@ private:
 
     std::string section_;
     std::string fault_;
-    void survey_or_refuse(int line, const field_range& range, long long value);
+    std::vector<line_note> notes_;
+    void survey_or_refuse(int line, const field_range& range, long long value, std::string_view written);
 };
 
 // A test tool's survey of every number the checks look at (the extents of the

@@ -66,6 +66,58 @@ bool looks_like_closing(std::string_view line, std::string_view closing) {
     return t.size() >= 3 && same_ignoring_case(t.substr(0, 3), "END") && t.find(' ') == std::string_view::npos;
 }
 
+// Why a line that a hand or a tool meant as the keyword is not read as it
+// (a blank after it, a second carriage return before its line feed, small
+// letters); empty when no line of the file reads so.
+std::string near_keyword(const std::vector<file_line>& lines, std::string_view keyword) {
+    for (const file_line& l : lines) {
+        std::string_view t = l.text;
+        int returns = 0;
+        while (!t.empty() && t.back() == '\r') {
+            t.remove_suffix(1);
+            ++returns;
+        }
+        const std::string_view bare = trimmed(t);
+        if (!same_ignoring_case(bare, keyword)) continue;
+        const std::string k(keyword), as_written(t);
+        if (returns > 0)
+            return gamefile::format(
+                "line %i ends in %i carriage returns before its line feed: the game takes the "
+                "last as the end of the line, and the line as \"%s\" with %s after it, not as "
+                "the keyword %s",
+                l.number, returns + 1, as_written.c_str(), returns == 1 ? "a carriage return" : "carriage returns",
+                k.c_str());
+        const bool before = bare.data() != t.data(), after = bare.data() + bare.size() != t.data() + t.size();
+        if (before || after)
+            return gamefile::format(
+                "line %i reads \"%s\", the keyword %s with blanks %s it, which the game does "
+                "not take as the keyword",
+                l.number, as_written.c_str(), k.c_str(),
+                before && after ? "around"
+                : before        ? "before"
+                                : "after");
+        return gamefile::format(
+            "line %i reads \"%s\", not the keyword %s: the game takes a keyword only in "
+            "capital letters",
+            l.number, as_written.c_str(), k.c_str());
+    }
+    return {};
+}
+
+// A list line longer than a line may be is read as its first characters and
+// then its rest as the next lines (each at most as long). Why that would make
+// records the line did not mean; empty when it makes none the list's own
+// check does not take: a rest of blanks is read as a line of blanks, which
+// each list's check takes as it takes one standing alone.
+std::string long_line_fault(const list_frame& list, const file_line& l) {
+    const std::size_t limit = std::size_t(gamefile::line_limit);
+    if (l.text.size() <= limit || gamefile::is_blank(l.text.substr(limit))) return {};
+    return gamefile::format(
+        "%s line %i holds %zu characters, more than the %i of a line: its rest would be read as records of its "
+        "own",
+        list.keyword, l.number, l.text.size(), gamefile::line_limit);
+}
+
 // The lists whose reader makes of a line of blanks a record that stands for
 // nothing (a unit of no type in no place, a nation of no id), as their
 // writers write such a record.
@@ -74,19 +126,12 @@ bool blanks_make_no_record(const list_frame& list) {
     return k == u_list::section.keyword || k == n_list::section.keyword;
 }
 
-// A list line longer than a line may be is read as its first characters and
-// then its rest as the next lines (each at most as long). Why that would make
-// records the line did not mean; empty when it makes none: a rest of blanks
-// where a line of blanks stands for nothing.
-std::string long_line_fault(const list_frame& list, const file_line& l) {
+// A list line padded with blanks past a line's length where its rest, a line
+// of blanks of its own, makes a record: said before the list's words about
+// that record.
+bool is_padded_past_a_line(const list_frame& list, const file_line& l) {
     const std::size_t limit = std::size_t(gamefile::line_limit);
-    if (l.text.size() <= limit) return {};
-    const std::string_view rest = l.text.substr(limit);
-    if (gamefile::is_blank(rest) && blanks_make_no_record(list)) return {};
-    return gamefile::format(
-        "%s line %i holds %zu characters, more than the %i of a line: its rest%s would be read "
-        "as records of its own",
-        list.keyword, l.number, l.text.size(), gamefile::line_limit, gamefile::is_blank(rest) ? " of blanks" : "");
+    return l.text.size() > limit && gamefile::is_blank(l.text.substr(limit)) && !blanks_make_no_record(list);
 }
 
 // The keywords of the game, looked up by a line's text.
@@ -122,6 +167,13 @@ private:
 
 void file_findings::note(std::string_view section, const std::string& text) {
     notes.push_back(gamefile::format("Information: %s: %s", std::string(section).c_str(), text.c_str()));
+}
+
+void file_findings::take(const range_check& check) {
+    refuse(check);
+    if (check.notes().empty()) return;
+    line_notes said(check.section(), *this);
+    for (const range_check::line_note& n : check.notes()) said.add(n.line, n.text);
 }
 
 void line_notes::add(int line, const std::string& text) {
@@ -189,6 +241,7 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
         if (!found(list.keyword)) continue;
         const std::size_t from = first_at(list.keyword);
         const std::string_view closing = list.closing;
+        line_notes padded(list.keyword, findings);
         bool closed = false;
         for (std::size_t i = from + 1; i < lines.size(); ++i) {
             const file_line& l = lines[i];
@@ -211,6 +264,10 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
                 return damaged(why);
             }
             if (std::string why = long_line_fault(list, l); !why.empty()) return damaged(why);
+            if (is_padded_past_a_line(list, l))
+                padded.add(l.number, gamefile::format("the line holds %zu characters, more than the %i of a line; "
+                                                      "the blanks past them are read as a line of their own.",
+                                                      l.text.size(), gamefile::line_limit));
         }
         if (!closed) open_at_end = &list;
     }
@@ -243,8 +300,11 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
                     gamefile::format("%s is not a game file: its lines end in a carriage return "
                                      "alone, not in a line feed",
                                      path.c_str()));
+            if (const std::string why = near_keyword(lines, needed); !why.empty())
+                return findings.refuse(gamefile::format("%s is not a game file: %s", path.c_str(), why.c_str()));
             return findings.refuse(gamefile::format("%s is not a game file", path.c_str()));
         }
+
         const int last = lines.empty() ? 0 : lines.back().number;
         if (open_at_end)
             return findings.refuse(
@@ -254,12 +314,18 @@ void check_file_frame(const std::string& path, const std::vector<std::string>& k
         // On a game loaded before, a file without its general data loads:
         // its reader says the section is not found, and the calendar, the
         // weather and the end of the game stay those of the game before.
+        const std::string near_miss = near_keyword(lines, needed);
         if (std::string_view(needed) == general_data::gdata_keyword && nations.first() && text.back() == '\n') {
             findings.note(needed,
-                          "the file holds no such section; the side to move, the calendar, the weather, the "
-                          "end of the game and the dice delay keep what the game before had.");
+                          gamefile::format("the file holds no such section%s; the side to move, the calendar, the "
+                                           "weather, the end of the game and the dice delay keep what the game "
+                                           "before had.",
+                                           near_miss.empty() ? "" : (" (" + near_miss + ")").c_str()));
             continue;
         }
+        if (!near_miss.empty())
+            return findings.refuse(gamefile::format("%s holds no %s section as the game reads it: %s", path.c_str(),
+                                                    needed, near_miss.c_str()));
         // The section the file ends with: a save cut there lacks the rest.
         std::size_t last_section = 0;
         for (std::size_t k = 0; k < keywords.size(); ++k)

@@ -30,6 +30,9 @@ struct file_findings {
         if (!check.ok()) refuse(check.fault());
     }
     void note(std::string_view section, const std::string& text);
+    // The first number outside its range and the notes of the numbers read
+    // on from (model/field_ranges.h), as notes of their lines.
+    void take(const range_check& check);
 };
 
 // The notes of a section's lines ("Information: <section> line <n>: <text>"):

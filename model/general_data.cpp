@@ -283,7 +283,7 @@ struct general_lines {
             {g.date_, 2, {"date", 0, general_data::dates - 1}},
             // One past the last year: the game has ended.
             {g.year_, 2, {"year", 0, general_data::years}},
-            // The impulses of a turn: the tenth ends it on every die.
+            // The impulses of a turn, which the calendar holds at 999.
             {g.impulse_, 3, {"impulse", 0, 999}},
             {g.zone_weather_[0], 2, {"weather", 0, general_data::weather_codes - 1}},
             {g.zone_weather_[1], 2, {"weather", 0, general_data::weather_codes - 1}},
@@ -332,7 +332,7 @@ void general_data::check_file(const std::string& file_name, file_findings& findi
     general_data scratch;
     range_check ranges(gdata_keyword);
     const int n = check_line(ranges, in.line_number(), line, general_lines::gdata(scratch), line_form::packed);
-    findings.refuse(ranges);
+    findings.take(ranges);
     if (n < gdata_fields)
         findings.note(gdata_keyword,
                       gamefile::format("line %i holds %i of its %i values; the others keep what they had "
@@ -354,7 +354,7 @@ void general_data::check_file(const std::string& file_name, file_findings& findi
             if (in.at_end() && line.empty()) break;
             check_line(adata, in.line_number(), line, general_lines::adata(side), line_form::packed);
         }
-        findings.refuse(adata);
+        findings.take(adata);
         note_cut_table(findings, adata_keyword, lines, 2);
     }
     if (findings.refused()) return;

@@ -69,15 +69,19 @@ const location_entry location_table[MAX_SHIP_LOC + 1] = {
 
 const terrain_record no_terrain{};
 
+int at_least_one(int v) { return std::max(v, 1); }
+
 // clang-format off
 // The numbers of a terrain row after its name.
 constexpr std::size_t terrain_values = 2;
 std::array<field_slot, terrain_values> terrain_fields(terrain_record& t) {
     return {{
-        // The cost of a walk's or a supply trace's step into the hex: at
-        // least 1, so that every walk ends; 99 (water, sea) is more than any
-        // unit's APs pay.
-        {t.move_cost, 3, {"move cost", 1, 99}},
+        // The cost of a walk's or a supply trace's step into the hex; 99
+        // (water, sea) is more than any unit's APs pay. A cost below 1 is
+        // read as 1: a step that cost nothing would let a unit walk on with
+        // its APs whole until the walks' guards stopped it.
+        field_slot(t.move_cost, 3, {"move cost", 1, 99})
+            .held_by(at_least_one, "so that every step of a walk costs an AP"),
         // Points a defender adds to its strength in land combat (below 0 one
         // would take strength away); the writer gives three columns.
         {t.defence, 3, {"defence", 0, 999}},
@@ -668,8 +672,7 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
     gamefile::LineReader in(file_name);
 
     // The terrain table as the load leaves it: the file's rows over those
-    // of the game before. A row with no move cost would make every walk over
-    // it cost nothing, and the searches would never end.
+    // of the game before, each row's numbers within their ranges.
     in.rewind();
     {
         const char* keyword = terrain_section.keyword;
@@ -687,15 +690,17 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
                                    std::string name;
                                    f.word(name);
                                    const auto fields = terrain_fields(t);
-                                   int v[terrain_values];
-                                   const int read = scan_fields(f, fields, line_form::separated, v);
+                                   int v[terrain_values], as_read[terrain_values];
+                                   const int read = scan_fields(f, fields, line_form::separated, v, as_read);
                                    check_fields(ranges, line, fields, v, read);
+                                   note_held_values(ranges, line, fields, v, as_read, read);
                                    store_fields(fields, std::span(v).first(std::size_t(read)));
                                    return f.count();
                                });
-        findings.refuse(ranges);
+        findings.take(ranges);
+        // A row no file gave keeps the map's start: no cost at all.
+        constexpr field_range cost{"move cost", 1, 99};
         for (int i = 0; i < terrain_rows_used; ++i) {
-            const field_range cost = terrain_fields(table[i])[0].range();
             if (cost.holds(table[i].move_cost) && terrain_fields(table[i])[1].range().holds(table[i].defence)) continue;
             findings.refuse(gamefile::format(
                 "TERRAIN: %s, and no game before left a terrain table to keep (row %i would have the move cost %i, "
@@ -726,7 +731,7 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
                            });
         } else
             findings.note(river_section.keyword, "the file holds no such section; the map has no rivers.");
-        findings.refuse(ranges);
+        findings.take(ranges);
     }
     for (const list_frame& list : {axis_forts_section, russian_forts_section}) {
         in.rewind();
@@ -739,7 +744,7 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
                            });
         else
             findings.note(list.keyword, "the file holds no such section; there are no fort sites of its side.");
-        findings.refuse(ranges);
+        findings.take(ranges);
     }
 
     // A map no file has filled: every cell as it was made.
@@ -775,10 +780,13 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
                     ranges.value(row.line, range, v);
                     continue;
                 }
-                ranges.fault(row.line,
-                             gamefile::format(
-                                 "the hex %i,%i holds the %s %i, outside %s", x, y, range.name, v,
-                                 g.allowed ? g.allowed : gamefile::format("%i..%i", range.low, range.high).c_str()));
+                // Named as the file wrote it, and as the byte the map takes of it.
+                ranges.fault(
+                    row.line,
+                    gamefile::format(
+                        "the hex %i,%i holds the %s %s, outside %s", x, y, range.name,
+                        read == v ? std::to_string(v).c_str() : gamefile::format("%i (read as %i)", read, v).c_str(),
+                        g.allowed ? g.allowed : gamefile::format("%i..%i", range.low, range.high).c_str()));
             }
             if (row.cut)
                 findings.note(g.keyword, gamefile::format("row %i (line %i) is longer than %i characters; the rest "
@@ -791,7 +799,7 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
                 });
         }
         shorter.note(findings, g.keyword, "the others keep what the hexes had.");
-        findings.refuse(ranges);
+        findings.take(ranges);
     }
 }
 

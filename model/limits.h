@@ -1,7 +1,8 @@
 // The ceilings of the numbers the rules raise in play: the balance and the
 // improvement, the unit upgrades, the effects on full strength, strength, AP
-// max, efficiency and cost, the bomb hits, the purses, the political points
-// and the side levels. Every rule that raises one of them holds it at its
+// max, efficiency and cost, the bomb hits, the purses, the political points,
+// the side levels, the bases' AI priorities, the Balkan Pact value, the
+// Russian collapse points and the research prices. Every rule that raises one of them holds it at its
 // ceiling, and a game file's check takes the same number as the top of the
 // value's range, so that whatever the game reaches in play it saves and loads
 // again. Each ceiling says why it is where it is: a number past it would
@@ -71,6 +72,32 @@ constexpr int political_points_ceiling = 9999;
 constexpr int side_level_floor = -99;
 constexpr int side_level_ceiling = 999;
 constexpr int aa_radar_level_floor = -999;
+
+// A base's AI priority: the enemy's strength that can reach the base (doubled
+// at a critical one) less its own. With every unit at its ceilings the sum
+// passes a hundred thousand, more than the five columns of its "BASES" field
+// carry; held there, a placement pass still ends: each round marks the base
+// 100 lower, so that at most 1000 rounds a base stand in the placement's
+// guard, which counts them.
+constexpr int base_priority_floor = -99999;
+constexpr int base_priority_ceiling = 99999;
+
+// The Balkan Pact value: added to a member's break value when it is pressed
+// and raised by each such press, lowered by half a politic value when a
+// member leaves. A break value above 100 only makes every press fail; the
+// four columns of "POLITICS" carry -999..9999.
+constexpr int balkan_pact_floor = -999;
+constexpr int balkan_pact_ceiling = 9999;
+
+// The Russian collapse points, added as Russian cities fall and compared
+// with the collapse threshold: three columns of "MOREPOLITICS".
+constexpr int collapse_points_ceiling = 999;
+
+// A research side's price base (a bulb costs it + 2 production points, and
+// each bulb bought raises it by 2) and its spare bulbs: three columns of
+// "RESEARCHMISC". A price past the fullest purse is never paid.
+constexpr int price_base_ceiling = 999;
+constexpr int spare_bulbs_ceiling = 999;
 
 // v + d, not below the floor and raised no further than the ceiling; a value
 // already above the ceiling (a file made by hand) is not lowered by a rise.

@@ -37,6 +37,23 @@ bool is_land_or_air(const unit_record& u) { return unit_type_domain(u.type) != N
 bool is_at_sea(const unit_record& u) { return u.status == SEA_TRANS || u.status == EVAC; }
 bool is_at_war(int alliance) { return alliance == AXIS || alliance == ALLIED; }
 
+// A land or air unit that stands on its hex, or that the rules stand on the
+// hex its record names without choosing one: a nation entering the war
+// deploys its BUILDABLE units at their hexes (x above 0), and its units
+// eliminated, dissolved, in reserve (eliminated at the end of an impulse) or
+// waiting become BUILDABLE where they are; Vichy's come back from any status.
+// A unit recruited is set off the map first, one at sea lands where its
+// transport takes it, and a nation at war or conquered deploys no more.
+bool stands_on_its_hex(const unit_record& u, const load_world& world) {
+    if (!is_land_or_air(u)) return false;
+    if (u.status == ON_MAP) return true;
+    if (u.x <= 0 || u.status == RECRUITABLE || is_at_sea(u)) return false;
+    if (u.nation == VICHY) return true;
+    if (!world.alliance_of.count(u.nation) || u.status == GONE) return false;
+    const int alliance = world.alliance(u.nation);
+    return !is_at_war(alliance) && alliance != CONQUERED;
+}
+
 std::string who(const unit_record& u) { return gamefile::format("%s (id %i)", u.name.c_str(), u.id); }
 
 // A land or air unit on the map takes the hex it stands on for its nation
@@ -117,12 +134,15 @@ fault bound_fault(const std::vector<unit_record>& units, const std::vector<base_
     for (const unit_record& u : units) {
         if (!is_real(u)) continue;
         if (std::string taken = hex_taken_on_load(u, world); !taken.empty()) return {u_list::section.keyword, taken};
-        if (u.status == ON_MAP && is_land_or_air(u)) {
-            ++on_map;
+        // Every land or air unit may come onto the map: bought, recruited,
+        // placed or deployed.
+        if (is_land_or_air(u) && (u.status != GONE || u.nation == VICHY)) ++on_map;
+        if (stands_on_its_hex(u, world)) {
             if (const int here = ++on_hex[hex_key(u.x, u.y)]; here > most_units_on_a_hex)
                 return {u_list::section.keyword,
-                        gamefile::format("line %i: %i units stand on the hex %i,%i; the most a hex holds is %i", u.line,
-                                         here, u.x, u.y, most_units_on_a_hex)};
+                        gamefile::format("line %i: %i units stand on the hex %i,%i or come onto it when their "
+                                         "nation enters the war; the most a hex holds is %i",
+                                         u.line, here, u.x, u.y, most_units_on_a_hex)};
         }
         if (!is_at_sea(u)) continue;
         if (const int carried = ++aboard[u.order]; carried > most_units_on_a_transport)
@@ -133,8 +153,9 @@ fault bound_fault(const std::vector<unit_record>& units, const std::vector<base_
     }
     if (on_map > most_units_on_the_map)
         return {u_list::section.keyword,
-                gamefile::format("%i land and air units stand on the map; the most the map holds is %i", on_map,
-                                 most_units_on_the_map)};
+                gamefile::format("%i land and air units stand on the map or may come onto it; the most the map holds "
+                                 "is %i",
+                                 on_map, most_units_on_the_map)};
     // The first base on each hex, as its place in the list from 1.
     keyed<int> base_on_hex(map_columns * map_rows);
     for (std::size_t i = 0; i < bases.size(); ++i) {

@@ -11,6 +11,7 @@
 // never writes but plays on from is noted.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,18 +54,24 @@ private:
 // 1939 (Release, on a machine shared by several builds), 1.6 s as the
 // scenario stands.
 //
-// Land and air units ON MAP on one hex. With every hex of the scenario's
+// Land and air units on one hex: those ON MAP and those the rules stand
+// there without choosing a hex (a nation's units that deploy at their hexes
+// when it enters the war, its eliminated, dissolved and reserve ones, which
+// become BUILDABLE where they are). With every hex of the scenario's
 // units holding 2, 3, 4, 5 or 10 units ten impulses took 2.8, 4.8, 8.4, 13.2
 // and 23.8 s; with 15 or 20 the computer's overruns stopped at their guard
 // ("LOOP:Doing Overruns stopped after 100 passes") in the first impulses.
 constexpr int most_units_on_a_hex = 4;
-// Units at sea on one transport: as many as its capacity at its ceiling
-// holds of the smallest cargo (an evacuated unit, 5 tenths). 2000 units on
-// one transport at sea played twenty impulses in the usual time.
-constexpr int most_units_on_a_transport = strength_ceiling_tenths / 5;
-// Land and air units ON MAP on the whole map, one a hex near their own:
+// Land and air units on the whole map, one a hex near their own; every land
+// or air record may come onto it (bought, recruited, placed or deployed), so
+// all of them count but those gone from the game:
 // 264, 477, 647 and 1029 units took 1.5, 5.6, 7.0 and 9.8 s.
 constexpr int most_units_on_the_map = 1000;
+// Units at sea on one transport: as many as its capacity at its ceiling
+// holds of the smallest cargo (an evacuated unit, 5 tenths), 1999; 2000
+// units on one transport at sea played twenty impulses in the usual time.
+// They land on the map, so that no more than the map holds count.
+constexpr int most_units_on_a_transport = std::min(strength_ceiling_tenths / 5, most_units_on_the_map);
 // Bases on one hex: every base of the scenario written twice stopped the
 // computer's placement at its guard ("LOOP:PLACE stopped after 100 rounds"),
 // ten times its ports' ("LOOP:PORT stopped after 100 rounds").

@@ -151,7 +151,7 @@ std::map<int, int> checked_nations(const std::string& file_name, file_findings& 
     });
     if (line_of_id.empty() && ranges.ok())
         ranges.fault(0, records == 0 ? "the list holds no nation" : "the list holds no nation of an id of its own");
-    findings.refuse(ranges);
+    findings.take(ranges);
     return alliance_of;
 }
 

@@ -27,16 +27,32 @@ int field_slot::held(int read) const {
         value_);
 }
 
-int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<int> values) {
+int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<int> values, std::span<int> as_read,
+                std::span<std::string_view> written) {
     for (std::size_t i = 0; i < t.size() && i < values.size(); ++i) values[i] = t[i].get();
     int read = 0;
     for (std::size_t i = 0; i < t.size() && i < values.size(); ++i) {
         int n = 0;
+        const std::string_view before = f.rest();
         if (!f.integer(n, form == line_form::packed ? t[i].read_width() : 0)) break;
+        if (i < as_read.size()) as_read[i] = n;
+        if (i < written.size()) {
+            std::string_view text = before.substr(0, before.size() - f.rest().size());
+            while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+            written[i] = text;
+        }
         values[i] = t[i].held(n);
         ++read;
     }
     return read;
+}
+
+int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<int> values, std::span<int> as_read) {
+    return scan_fields(f, t, form, values, as_read, {});
+}
+
+int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<int> values) {
+    return scan_fields(f, t, form, values, {});
 }
 
 int scan_fields(std::string_view line, field_table t, line_form form, std::span<int> values) {
@@ -65,16 +81,77 @@ int read_fields(std::string_view line, field_table t, line_form form) {
 
 void check_fields(range_check& ranges, int line, field_table t, std::span<const int> values, int read,
                   bool second_layout) {
-    for (std::size_t i = 0; i < t.size() && i < values.size() && int(i) < read; ++i)
-        ranges.value(line, t[i].range(second_layout), values[i]);
+    check_fields(ranges, line, t, values, read, second_layout, {});
 }
 
+void check_fields(range_check& ranges, int line, field_table t, std::span<const int> values, int read,
+                  bool second_layout, std::span<const std::string_view> written) {
+    for (std::size_t i = 0; i < t.size() && i < values.size() && int(i) < read; ++i)
+        ranges.value(line, t[i].range(second_layout), values[i], i < written.size() ? written[i] : std::string_view());
+}
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A packed line's number that fills the columns of its field with digits
+// still after it, where the next number does not fill its own or where no
+// field follows: the number ran on into the next field (an impulse of 1000
+// is read as 100, and its 0 as the first weather), or past the line's last
+// field (its digits not read). Its place and its digits as written, or -1.
+// The writer pads a number that does not fill its field with blanks before
+// it, and writes the last field within its columns, so no line it wrote has
+// one.
+std::pair<int, std::string_view> packed_run_on(std::string_view line, field_table t,
+                                               std::span<const std::string_view> written, int read) {
+    for (int i = 0; i < read && std::size_t(i) < written.size(); ++i) {
+        const field_slot& s = t[std::size_t(i)];
+        const std::string_view w = written[std::size_t(i)];
+        if (s.is_whole() || int(w.size()) != s.width()) continue;
+        const std::size_t end = std::size_t(w.data() + w.size() - line.data());
+        if (end >= line.size() || !is_digit(line[end])) continue;
+        if (std::size_t(i + 1) < t.size()) {
+            if (i + 1 >= read || std::size_t(i + 1) >= written.size()) continue;
+            const field_slot& next = t[std::size_t(i + 1)];
+            if (next.is_whole() || int(written[std::size_t(i + 1)].size()) == next.width()) continue;
+        }
+        std::size_t digits_end = end;
+        while (digits_end < line.size() && is_digit(line[digits_end])) ++digits_end;
+        const std::size_t from = std::size_t(w.data() - line.data());
+        return {i, line.substr(from, digits_end - from)};
+    }
+    return {-1, {}};
+}
+
+}  // namespace
+
 int check_line(range_check& ranges, int line, std::string_view text, field_table t, line_form form) {
-    int v[most_values];
-    const std::span<int> values(v, std::min(t.size(), most_values));
-    const int read = scan_fields(text, t, form, values);
-    check_fields(ranges, line, t, values, read);
+    int v[most_values], as_read[most_values];
+    std::string_view written[most_values];
+    const std::size_t n = std::min(t.size(), most_values);
+    const std::span<int> values(v, n);
+    gamefile::Fields f(text);
+    const int read =
+        scan_fields(f, t, form, values, std::span<int>(as_read, n), std::span<std::string_view>(written, n));
+    check_fields(ranges, line, t, values, read, false, std::span<const std::string_view>(written, n));
+    note_held_values(ranges, line, t, values, std::span<const int>(as_read, n), read);
+    if (form == line_form::packed)
+        if (const auto [at, digits] = packed_run_on(text, t, std::span<const std::string_view>(written, n), read);
+            at >= 0)
+            ranges.note(line, gamefile::format("the %s is written %s, wider than the %i columns of its field: it is "
+                                               "read as %i, and the digits after them %s.",
+                                               t[std::size_t(at)].range().name, std::string(digits).c_str(),
+                                               t[std::size_t(at)].width(), as_read[at],
+                                               std::size_t(at + 1) < t.size() ? "as the next number" : "are not read"));
     return read;
+}
+
+void note_held_values(range_check& ranges, int line, field_table t, std::span<const int> values,
+                      std::span<const int> as_read, int read) {
+    for (std::size_t i = 0; i < t.size() && i < values.size() && i < as_read.size() && int(i) < read; ++i)
+        if (t[i].held_note() && as_read[i] != values[i])
+            ranges.note(line, gamefile::format("the %s %i is held at %i, %s.", t[i].range().name, as_read[i], values[i],
+                                               t[i].held_note()));
 }
 
 void append_fields(std::string& out, field_table t, line_form form) {

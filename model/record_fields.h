@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "model/field_ranges.h"
+#include "model/gamefile.h"
 
 namespace gamefile {
 class Fields;
@@ -81,6 +82,13 @@ public:
         rule_ = read_rule::held;
         return std::move(*this);
     }
+    // The same, for a value the rules could not use safely as written: the
+    // check notes each value the hold changes, with `why` ("the longest
+    // pause the settings offer").
+    field_slot&& held_by(hold_function hold, const char* why) && {
+        held_note_ = why;
+        return std::move(*this).held_by(hold);
+    }
     // A byte member that holds a flag: set by any number but 0.
     field_slot&& as_flag() && {
         rule_ = read_rule::flag;
@@ -114,6 +122,9 @@ public:
     read_rule rule() const { return rule_; }
     const field_range& range(bool second = false) const { return second && has_second_ ? second_ : range_; }
 
+    // Why the check notes a value the hold changed; null when it says nothing.
+    const char* held_note() const { return held_note_; }
+
     int get() const {
         return std::visit([](auto* p) { return int(*p); }, value_);
     }
@@ -129,6 +140,7 @@ private:
     int width_;
     read_rule rule_ = read_rule::number;
     hold_function hold_ = nullptr;
+    const char* held_note_ = nullptr;
     field_range range_;
     field_range second_{};
     bool has_second_ = false;
@@ -142,6 +154,13 @@ using field_table = std::span<const field_slot>;
 // order, each held by its rule; the first number that does not scan ends the
 // scan. The number of values read.
 int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<int> values);
+// The same, keeping each number as the line gave it (before its read rule)
+// in `as_read`.
+int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<int> values, std::span<int> as_read);
+// The same, keeping also each number's text as the line wrote it (a view
+// into the line) in `written`.
+int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<int> values, std::span<int> as_read,
+                std::span<std::string_view> written);
 // The same of a whole line.
 int scan_fields(std::string_view line, field_table t, line_form form, std::span<int> values);
 // Stores the values into the members.
@@ -152,8 +171,15 @@ int read_fields(std::string_view line, field_table t, line_form form);
 // asked).
 void check_fields(range_check& ranges, int line, field_table t, std::span<const int> values, int read,
                   bool second_layout = false);
+// The same, naming a number outside its range as the line wrote it.
+void check_fields(range_check& ranges, int line, field_table t, std::span<const int> values, int read,
+                  bool second_layout, std::span<const std::string_view> written);
+// Notes each of the first `read` values that its slot's hold changed from
+// what the line gave (`as_read`), where the slot says why.
+void note_held_values(range_check& ranges, int line, field_table t, std::span<const int> values,
+                      std::span<const int> as_read, int read);
 // Scans a line of the table as the reader does and holds what it read to the
-// ranges; the number of values read.
+// ranges, noting the values held; the number of values read.
 int check_line(range_check& ranges, int line, std::string_view text, field_table t, line_form form);
 // The check before a load of a record line of separated numbers: scans it
 // as the reader does and holds what it read to the table's ranges. The
@@ -162,9 +188,11 @@ int check_line(range_check& ranges, int line, std::string_view text, field_table
 template <std::size_t N>
 std::pair<int, std::array<int, N>> checked_record(range_check& ranges, int line, std::string_view text,
                                                   const std::array<field_slot, N>& t) {
-    std::array<int, N> v{};
-    const int read = scan_fields(text, t, line_form::separated, v);
-    check_fields(ranges, line, t, v, read);
+    std::array<int, N> v{}, as_read{};
+    std::array<std::string_view, N> written{};
+    gamefile::Fields f(text);
+    const int read = scan_fields(f, t, line_form::separated, v, as_read, written);
+    check_fields(ranges, line, t, v, read, false, written);
     return {read, v};
 }
 

@@ -33,7 +33,7 @@ int check_list_section(
         const line_values held = record(in.line_number(), line, ranges);
         if (held.read < held.of) lacking.add(in.line_number(), held.read, held.of);
     });
-    findings.refuse(ranges);
+    findings.take(ranges);
     if (records == 0)
         findings.note(keyword, gamefile::format("the list holds no record; %s", words.when_empty));
     else if (words.kept > 0 && records > words.kept)
@@ -68,7 +68,7 @@ bool check_fixed_section(
         if (read < values) lacking.add(in.line_number(), read, values);
     }
     lacking.note(findings, keyword, gamefile::format("the others keep %s", words.kept_when_short).c_str());
-    findings.refuse(ranges);
+    findings.take(ranges);
     return true;
 }
 

@@ -722,7 +722,7 @@ void supply_data::check_file(const std::string& file_name, file_findings& findin
             check_line(ranges, in.line_number(), line, supply_values_line::fields(scratch), line_form::trailing);
         }
     }
-    findings.refuse(ranges);
+    findings.take(ranges);
     if (lines < supply_lines)
         findings.note(keyword, gamefile::format("the section ends with the file after %i of its %i lines; the others "
                                                 "keep what they had (the convoys, then the supply values).",

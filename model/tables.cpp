@@ -176,13 +176,12 @@ struct rule_tables {
         return {data::weather_table_[std::size_t(zone)][std::size_t(line + 1)][std::size_t(k)], 1,
                 {"weather", 0, data::weather_codes - 1}};
     }
-    // The highest roll of a d6 that ends the turn, by the TEMPERATE weather
-    // and the impulse: one column. The last serves every impulse from the
-    // tenth on, so a 6 or more there would let no roll end the turn.
+    // The highest roll of a d6 that goes on with the turn, by the TEMPERATE
+    // weather and the impulse: one column. A 6 or more goes on on every roll;
+    // the last column serves every impulse from the tenth on, and the weather
+    // rolled again at every odd impulse moves the turn to another row.
     static field_slot impulse(int line, int k) {
-        int& cell = data::impulse_table_[std::size_t(line)][std::size_t(k + 1)];
-        if (k == data::impulse_columns - 1) return {cell, 1, {"value of the tenth impulse on", 0, 5}};
-        return {cell, 1, {"impulse threshold", 0, 9}};
+        return {data::impulse_table_[std::size_t(line)][std::size_t(k + 1)], 1, {"impulse threshold", 0, 9}};
     }
     // The highest roll that gives the Axis the first move, by date and year:
     // one column.
@@ -296,7 +295,7 @@ void general_data::check_tables(gamefile::LineReader& in, file_findings& finding
             if (in.at_end() && line.empty()) break;
             check_cells(t.cells, lines, in.line_number(), line, ranges);
         }
-        findings.refuse(ranges);
+        findings.take(ranges);
         if (findings.refused()) return;
         note_cut_table(findings, t.cells.keyword, lines, t.cells.lines);
     }

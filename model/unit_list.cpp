@@ -313,7 +313,7 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
     if (records > max_unit_records)
         ranges.fault(0, gamefile::format("the list holds %i records, more than the %i units a game can hold", records,
                                          max_unit_records));
-    findings.refuse(ranges);
+    findings.take(ranges);
     if (!findings.refused()) check_load_limits(file_name, listed, std::move(alliance_of), findings);
 }
 

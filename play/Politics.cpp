@@ -92,8 +92,8 @@ TPoliticForm::TPoliticForm()
         ui::Label& l = *NationLbl[std::size_t(n)];
         const std::string name = "NationLbl" + std::to_string(n);
         if (own) {
-            place(*own, n == VICHY ? "VichyPanel" : "PersiaPanel", c.x - label_width / 2 - 2, c.y - label_height / 2 - 2,
-                  label_width + 4, label_height + 4);
+            place(*own, n == VICHY ? "VichyPanel" : "PersiaPanel", c.x - label_width / 2 - 2,
+                  c.y - label_height / 2 - 2, label_width + 4, label_height + 4);
             fixed_label(l, name, 2, 2, label_width, label_height);
         } else {
             fixed_label(l, name, c.x - label_width / 2, c.y - label_height / 2, label_width, label_height);
@@ -226,7 +226,10 @@ void TPoliticForm::load_map_picture() {
 // Showing the state.
 
 void TPoliticForm::setup(int side) {
+    // The window acts for the side, and so do the rules it leads to (a war
+    // declared from the map after it opened).
     acting_side_ = static_cast<unsigned char>(side);
+    politics.set_last_side(side);
     if (MapImage.picture().empty()) load_map_picture();
     refresh();
 }

@@ -1,9 +1,5 @@
 #include "sequence/game_road.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,6 +23,7 @@
 #include "model/techs.h"
 #include "model/unit_list.h"
 #include "model/platform.h"
+#include "sequence/save_file.h"
 #include "warfare/combat.h"
 
 namespace {
@@ -38,34 +35,7 @@ void report(const std::string& title, const std::string& text) {
     show_message(text);
 }
 
-save_sync_function save_sync = ::fsync;
-
-// Writes the whole text to the file and makes sure it reached the disk.
-bool write_file_durably(const std::string& path, const std::string& text, bool& created) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    created = fd >= 0;
-    if (!created) return false;
-    const char* p = text.data();
-    std::size_t left = text.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= std::size_t(n);
-    }
-    if (ok && save_sync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    return ok;
-}
-
 }  // namespace
-
-void set_save_sync(save_sync_function sync) { save_sync = sync ? sync : ::fsync; }
 
 game_road_links& links_of_game_road() { return road_links; }
 
@@ -329,17 +299,10 @@ bool save_to_file(const std::string& path) {
     std::ostringstream out;
     for (const road_section* row : in_order_of(&road_section::save_order)) row->write(out);
 
-    // The temporary file lies beside the target, so that renaming it replaces
-    // the old save in one step.
-    std::string temporary = path + ".tmp";
-    bool created = false;
-    bool ok = write_file_durably(temporary, out.str(), created);
-    std::error_code error;
-    if (ok) std::filesystem::rename(temporary, path, error);
-    if (!ok || error) {
-        if (created) std::filesystem::remove(temporary, error);
-        report("MainForm->save_to_file",
-               gamefile::format(created ? "could not write %s" : "could not create %s", path.c_str()));
+    // The text goes into a temporary file beside the target, which then
+    // takes the old save's place in one step.
+    if (const std::string fault = write_save_file(path, out.str()); !fault.empty()) {
+        report("MainForm->save_to_file", fault);
         return false;
     }
     call_hook(road_links.show_game_name, file_name_only(path));
@@ -371,11 +334,10 @@ bool copy_text_file(const std::string& source, const std::string& destination) {
     if (source == destination) return true;
     std::error_code error;
     if (std::filesystem::equivalent(source, destination, error) && !error) return true;
+    // The copy is written as a save is, so that it never writes through
+    // whatever stands at the destination's name.
     std::ifstream in(source, std::ios::binary);
-    std::ofstream out(destination, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    if (!in) return true;  // no source: the destination stays empty
-    if (in.peek() != std::ifstream::traits_type::eof()) out << in.rdbuf();
-    out.close();
-    return bool(out);
+    std::ostringstream text;
+    if (in && in.peek() != std::ifstream::traits_type::eof()) text << in.rdbuf();
+    return write_save_file(destination, text.str()).empty();  // no source: the destination stays empty
 }

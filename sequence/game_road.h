@@ -16,6 +16,7 @@
 
 #include "model/file_check.h"
 #include "model/hooks.h"
+#include "sequence/save_file.h"
 
 // The windows' steps of the roads, installed at start-up; an empty member
 // does nothing.
@@ -110,16 +111,12 @@ void load_game_file(const std::string& path);
 void show_game_ui(const std::string& display_name);
 
 // Writes every section in its fixed order into a temporary file beside the
-// target, then puts it in the target's place, so that a failed save never
-// leaves a truncated file where a good save stood. A save that cannot be
-// written is reported ("could not create %s", "could not write %s"). On
-// success the game menu's label shows the name without folder.
+// target, then puts it in the target's place (sequence/save_file.h), so that a
+// failed save never leaves a truncated file where a good save stood and never
+// writes through what stands at the name. A save that cannot be written is
+// reported with its cause ("could not create %s: ...", "could not write %s:
+// ..."). On success the game menu's label shows the name without folder.
 bool save_to_file(const std::string& path);
-// The call that makes a written save reach the disk (fsync) before it takes
-// the old save's place; 0 when it did. Tests put their own in its place to
-// see when it runs or to make it fail; null puts the real one back.
-using save_sync_function = int (*)(int fd);
-void set_save_sync(save_sync_function sync);
 // The automatic save at the end of an impulse: "save/Imp<impulse>.vhx" in the
 // program folder (no log copy). The path written, empty when it failed.
 std::string auto_save(int impulse);
@@ -131,7 +128,8 @@ void save_game_log(const std::string& saved_name);
 // The log copy of a saved game: "runtime/" in the program folder, the saved
 // name without folder and extension, ".log" ("save/game1.vhx" -> game1.log).
 std::string log_name_for_save(const std::string& saved_name);
-// Copies a text file byte for byte; nothing when both name the same file. A
+// Copies a text file byte for byte, written as a save is (never through what
+// stands at the destination's name); nothing when both name the same file. A
 // missing source leaves the destination empty. False when the copy failed.
 bool copy_text_file(const std::string& source, const std::string& destination);
 

@@ -202,15 +202,16 @@ TEST_F(Measures, TheTraceOfTheDebugUnitIsWrittenAndNoOther) {
     }
 }
 
-// A map whose clear terrain costs nothing lets a walk toward a hex it cannot
-// enter step back and forth without spending; the cap ends it and says so.
-TEST_F(Measures, AWalkThatSpendsNothingEndsAtItsCapAndIsLogged) {
+// A map whose clear terrain the file gives no cost is read with a cost of 1
+// a step: a walk toward a hex it cannot enter spends its APs and ends by
+// itself, where a step of no cost let it step back and forth until its cap.
+TEST_F(Measures, AWalkOverTerrainTheFileGivesNoCostSpendsAndEndsByItself) {
     repaint({{12, 10, TERRAIN_SEA, 2}}, "Clear 0 0");
+    ASSERT_EQ(hex_grid.terrain_move_cost(1), 1);
     unit& u = unit_at(1, ARMY, GERMANY, 10, 10);
     const int caps = tripped_loop_caps();
     EXPECT_EQ(ai_walk_cost(12, 10, u, false, false, false, false), 0);
-    EXPECT_EQ(tripped_loop_caps(), caps + 1);
-    EXPECT_EQ(last_tripped_loop().rfind("LOOP:Walk cost of U1 stopped after", 0), 0u) << last_tripped_loop();
+    EXPECT_EQ(tripped_loop_caps(), caps) << last_tripped_loop();
 }
 
 // The picks of a unit to send to (14,10), over German units of 4 APs in

@@ -15,6 +15,7 @@
 #include "ai/ai_loops.h"
 #include "ai/ai_player.h"
 #include "economy/politics.h"
+#include "model/limits.h"
 #include "model/messages.h"
 #include "tests/ai/ai_fixture.h"
 #include "warfare/naval_moves.h"
@@ -101,6 +102,19 @@ TEST_F(Placement, PlaceFillsTheMostThreatenedBaseUntilItsTargetThenMarksIt) {
     }
 }
 
+// A base threatened far more than a pass marks, with a corps waiting that
+// it cannot take (in reserve from another partition): each round marks the
+// base 100 lower until no threat is left, and the round that finds none
+// ends the placement within the rounds the marks take.
+TEST_F(Placement, PlaceRoundsAtAHighPriorityEndWithinTheirMarks) {
+    base_with(20, 20, 20000);
+    waiting(1, CORPS, GERMANY, IN_RESERVE).set_countdown(max_partition_id);
+    computer_player.set_placing_type(CORPS);
+    place_at_threatened_bases(GERMANY);
+    EXPECT_EQ(placed(), hexes{});
+    EXPECT_EQ(bases.find_at_hex(20, 20)->priority(), 0);
+}
+
 // PORT: a threatened empty port gets one unit, on the port hex itself.
 TEST_F(Placement, PortPutsOneUnitOnAThreatenedEmptyPort) {
     repaint({{4, 20, TERRAIN_SEA, 2}, {4, 21, TERRAIN_SEA, 2}});
@@ -126,6 +140,19 @@ TEST_F(Placement, PortRoundsGoOnWhileOneUnitWaits) {
     place_port_units(GERMANY);
     EXPECT_EQ(placed(), (hexes{{5, 20}, {5, 30}}));
     EXPECT_EQ(still_waiting(), 0);
+}
+
+// A port at the highest priority a base holds, where no waiting unit can be
+// placed (a plane waits), is marked 100 lower a round: a thousand rounds and
+// the one that finds no port left, within the rounds the marks take.
+TEST_F(Placement, PortRoundsAtTheHighestPriorityEndWithinTheirMarks) {
+    repaint({{4, 20, TERRAIN_SEA, 2}, {4, 21, TERRAIN_SEA, 2}});
+    base_with(5, 20, base_priority_ceiling);
+    waiting(1, PLANE, GERMANY);
+    computer_player.set_placing_type(CORPS);
+    place_port_units(GERMANY);
+    EXPECT_EQ(placed(), hexes{});
+    EXPECT_LT(bases.find_at_hex(5, 20)->priority(), 0);
 }
 
 // A port without a threat gets nothing.
@@ -264,8 +291,8 @@ TEST_F(Placement, CapPutsRussiaOnItsFixedBases) {
 // British units make room.
 struct room_case {
     const char* name;
-    int nation;          // whose capital
-    int unit_nation;     // of the unit next to it
+    int nation;       // whose capital
+    int unit_nation;  // of the unit next to it
     int unit_hex_owner;
     bool other_base_first;
     bool moves;

@@ -9,6 +9,7 @@
 
 #include "ai/ai_loops.h"
 #include "ai/ai_politics.h"
+#include "model/limits.h"
 #include "tests/ai/computer_fixture.h"
 
 namespace {
@@ -419,6 +420,23 @@ TEST_F(ComputerPolitics, PressLoopEndsWhenThePointsRunOut) {
         EXPECT_EQ(logged("Failed."), c.failures);
         EXPECT_EQ(politics.last_side(), other);
         EXPECT_EQ(tripped_loop_caps(), caps);
+    }
+}
+
+// The most points the file holds are spent to the last by a press that
+// always fails: more rounds than the guard's thousand, which the press
+// takes from the points it starts with, and no guard stops it.
+TEST_F(ComputerPolitics, APressOfTheMostPointsEndsBySpendingThem) {
+    for (int start : {7500, political_points_ceiling}) {
+        SCOPED_TRACE(start);
+        ai_log.open_new(ai_log_name);
+        set_nation(SPAIN, NEUTRAL, 0, 100);
+        points(AXIS, start);
+        const int caps = tripped_loop_caps();
+        ai_press(SPAIN, AXIS);
+        EXPECT_LT(politics.political_points(AXIS), 1);
+        EXPECT_GT(logged("Failed."), 1000);
+        EXPECT_EQ(tripped_loop_caps(), caps) << last_tripped_loop();
     }
 }
 

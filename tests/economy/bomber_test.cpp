@@ -468,10 +468,14 @@ TEST_F(Bombing, TheCheckHoldsEachNumberToItsRangeAndNotesWhatALoadKeeps) {
         {"BOMBER\r\n 0 0 2 10 \r\n99 2 22999 \r\n\r\n", {""}},
         {"BOMBER\r\n 0 3 2 10 \r\n 1 0 1 10 \r\n",      {"BOMBER line 2: target type 3 is outside 0..2"}},
         {"BOMBER\r\n 0 0 2 10 \r\n 1 0 23 10 \r\n",     {"BOMBER line 3: target owner 23 is outside 0..22"}},
-        // The target's type and owner are bytes: -1 is 255, -9 is 247.
-        {"BOMBER\r\n 0-1 2 10 \r\n 1 0 1 10 \r\n",      {"BOMBER line 2: target type 255 is outside 0..2"}},
-        {"BOMBER\r\n 0 0 2 10 \r\n 1 0-9 10 \r\n",      {"BOMBER line 3: target owner 247 is outside 0..22"}},
+        // The target's type and owner are bytes: -1 is 255, -9 is 247; the
+        // fault names the number as the line wrote it.
+        {"BOMBER\r\n 0-1 2 10 \r\n 1 0 1 10 \r\n",      {"BOMBER line 2: target type -1 (read as 255) is outside 0..2"}},
+        {"BOMBER\r\n 0 0 2 10 \r\n 1 0-9 10 \r\n",      {"BOMBER line 3: target owner -9 (read as 247) is outside 0..22"}},
         {"BOMBER\r\n-1 0 2 10 \r\n 1 0 1 10 \r\n",      {"BOMBER line 2: bomber points -1 is outside 0..99"}},
+        {"BOMBER\r\n 0 0 2 99999999999999999999 \r\n 1 0 1 10 \r\n",
+         {"", "Information: BOMBER line 2: the price is written 99999999999999999999, wider than the 3 columns of its "
+              "field: it is read as 999, and the digits after them are not read."}},
         {"BOMBER\r\n 0 0 2-10 \r\n 1 0 1 10 \r\n",      {"BOMBER line 2: price -10 is outside 0..999"}},
         {"BOMBER\r\n 0 0 2 10 \r\n 1 0\r\n",            {"", "Information: BOMBER: line 3 holds 2 of its 4 values; the "
                                                                    "others" + kept}},

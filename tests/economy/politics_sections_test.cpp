@@ -184,6 +184,14 @@ TEST_F(PoliticsSections, AFileThatCannotBeOpenedChangesNothingAndSaysNothing) {
     EXPECT_EQ(shown(), 0);
 }
 
+// The side that acted last is no value of the file: a game read starts with
+// none, as a fresh program does, whatever the game before left.
+TEST_F(PoliticsSections, AGameReadStartsWithNoSideThatActedLast) {
+    politics.set_last_side(1);
+    ASSERT_TRUE(politics.read_politics(VARNHOLT_SOURCE_DIR "/data/Poland.sce"));
+    EXPECT_EQ(politics.last_side(), politic_state::no_side);
+}
+
 TEST_F(PoliticsSections, TheScenarioSectionsAreWrittenBackLineForLine) {
     const std::string scenario = VARNHOLT_SOURCE_DIR "/data/Poland.sce";
     ASSERT_TRUE(politics.read_politics(scenario));

@@ -231,7 +231,8 @@ TEST_F(ResearchTest, SectionsAreWrittenInTheirColumnsAndReadBack) {
 // A value that fills its columns after one that does not would be read as
 // part of its neighbour ("  6100" as 610 and 0, " 0 010" as 0, 1 and 0): it
 // is written with a blank before it. A value wider than its columns is held
-// at the nearest value they carry instead of running into the next field.
+// at the nearest value they carry instead of running into the next field;
+// the price bases and the spare bulbs the rules raise stay within them.
 TEST_F(ResearchTest, FullWidthValuesAndValuesPastTheirWidthDoNotSpillIntoTheirNeighbours) {
     place(1, {10, 0, 0, 0, 0, 0, 0, 123});
     research.set_ai_preference(1, 1, 10);
@@ -239,13 +240,13 @@ TEST_F(ResearchTest, FullWidthValuesAndValuesPastTheirWidthDoNotSpillIntoTheirNe
     research.set_preset_priority(1, 8, true);
     research.set_ai_preference(1, 8, -40);
     research.add_to_price_base(0, 1);    // 100
-    research.add_to_price_base(1, 901);  // 1000
-    research.add_to_price_base(2, 100);  // 100, after a price base of 1000
-    research.add_spare_bulbs(2, -150);
+    research.add_to_price_base(1, 901);  // held at 999
+    research.add_to_price_base(2, 100);  // 100, after a price base of 999
+    research.add_spare_bulbs(2, -150);   // held at 0
     const std::string text = written();
     EXPECT_NE(text.find("\r\n10 0 0 10   //MRLS \r\n 0 0 0 99   //ANTI-TANK WEAPONS \r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n99 0 1 -9   //TANK DEVELOPMENT \r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("RESEARCHMISC\r\n 99  0 -99100999100\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("RESEARCHMISC\r\n 99  0  0 100999100\r\n"), std::string::npos) << text;
 
     research = research_state();
     ASSERT_TRUE(research.read_research(file(text)));
@@ -257,7 +258,7 @@ TEST_F(ResearchTest, FullWidthValuesAndValuesPastTheirWidthDoNotSpillIntoTheirNe
     EXPECT_EQ(research.bulbs(1, 8), 99);
     EXPECT_TRUE(research.preset_priority(1, 8));
     EXPECT_EQ(research.ai_preference(1, 8), -9);
-    EXPECT_EQ(research.spare_bulbs(2), -99);
+    EXPECT_EQ(research.spare_bulbs(2), 0);
     EXPECT_EQ(research.price_base(0), 100);
     EXPECT_EQ(research.price_base(1), 999);
     EXPECT_EQ(research.price_base(2), 100);

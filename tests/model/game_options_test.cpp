@@ -96,7 +96,8 @@ TEST_F(OptionsFile, ReadValuesTakeTheirReadRules) {
         int strength, computer_delay, human_delay, move_delay;
     };
     const range_case cases[] = {
-        {" 7 0 9 5", " 3 0 0 0 0 0 0 0 0 0 2 -5 99 5000", 9, -5, 99, 5000},
+        // A pause longer than the settings offer is held at 900.
+        {" 7 0 9 5", " 3 0 0 0 0 0 0 0 0 0 2 -5 99 5000", 9, -5, 99, 900},
         {" 0 1 -2 0", " 0 0 0 0 0 0 0 0 0 0 0 10  0  900", 254, 10, 0, 900},
         {" 0 0 4 1", " 0 0 0 0 0 0 0 0 0 0 0  9  1  899", 4, 9, 1, 899},
         {" 0 0 5 0", " 0 0 0 0 0 0 0 0 0 0 0 11 -1 -900", 5, 11, -1, -900},
@@ -304,12 +305,23 @@ TEST_F(OptionsFile, TheCheckHoldsTheNumbersOfTheChainToTheirRanges) {
         {"BALANCE",      " 1 1 9 1",                                     {""}},
         {"BALANCE",      " 1 1-1 1",                                     {""}},
         // A flag of 5; the results delays -59 and 999 (no window, and one
-        // that waits), a pause of 9 ms.
-        {"GAMESETTINGS", " 5 0 0 1 0 0 0 1 0 0 1 -5999999",              {""}},
+        // that waits), a pause of 99 ms; the writer pads the pause, so its
+        // digits right after the 999 are said.
+        {"GAMESETTINGS", " 5 0 0 1 0 0 0 1 0 0 1 -5999999",
+                         {"", "Information: GAMESETTINGS line 12: the human results delay is written 99999, wider "
+                              "than the 3 columns of its field: it is read as 999, and the digits after them as the "
+                              "next number."}},
+        {"GAMESETTINGS", " 5 0 0 1 0 0 0 1 0 0 1 -59999  99",            {""}},
         {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10-999",             {""}},
-        // The computer pauses this at every unit it moves.
+        // The computer pauses this at every unit it moves: a longer pause
+        // than the settings offer is held at 900 as it is read.
         {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10 901",
-                         {"GAMESETTINGS line 12: computer move delay 901 is outside -999..900"}},
+                         {"", "Information: GAMESETTINGS line 12: the computer move delay 901 is held at 900, the "
+                              "longest pause the settings offer."}},
+        {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10 9999",
+                         {"", "Information: GAMESETTINGS line 12: the computer move delay 9999 is held at 900, the "
+                              "longest pause the settings offer."}},
+        {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10 900",             {""}},
         {"DEBUG",        " 7 0 0 0 0 0 0 0 999 99 99 99 99 99 99 99 0 0 -3",  {""}},
         // The traced ids and hexes are 16-bit values: one that names no unit
         // or hex traces nothing, and 70000 is read as its low sixteen bits.

@@ -138,6 +138,16 @@ TEST_F(GeneralDataFile, AGdataLineIsRefusedForANumberOutsideItsRangeAndNotedWhen
         {" 1 4 1  3 1 0 2 1 1 0 5 8 50",      {at + "end year 8 is outside 0..7"}},
         {" 1 4 1  3 1 0 2 1 1 0 5 7 -50",     {at + "dice delay -50 is outside 0..9999"}},
         {"99999999999999999999999999999999999", {at + "side to move 99 is outside 0..1"}},
+        // A number is named as the line wrote it, where its reader made
+        // another of it (20 digits are no int, 010 is octal).
+        {" 1 4 1  3 1 0 2 1 1 0 5 7 99999999999999999999",
+         {at + "dice delay 99999999999999999999 (read as 2147483647) is outside 0..9999"}},
+        {" 1 4 1  3 1 0 2 1 1 0 5 7 -010",    {at + "dice delay -010 (read as -8) is outside 0..9999"}},
+        // An impulse of 1000 fills its three columns and runs on: its 0 is
+        // read as the first weather, and each number after it one field on.
+        {" 1 4 1 1000 1 0 2 1 1 0 5 6 50",
+         {"", "Information: GDATA line 3: the impulse is written 1000, wider than the 3 columns of its field: it is "
+              "read as 100, and the digits after them as the next number."}},
     };
     // clang-format on
     for (const auto& [line, expected] : cases) {
@@ -222,8 +232,12 @@ TEST_F(GeneralDataFile, TheRuleTablesAreRefusedForANumberOutsideItsRangeAndNoted
          {at("IMPULSE", 1, "impulse threshold 10 is outside 0..9")}},
         // The tenth column serves every impulse from the tenth on: a 6 there
         // would let no roll of the die end the turn.
-        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 6 "),
-         {at("IMPULSE", 1, "value of the tenth impulse on 6 is outside 0..5")}},
+        // A 6 goes on with the turn on every roll; the weather rolled at
+        // every odd impulse moves the turn to another row.
+        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 6 "), {""}},
+        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 9 "), {""}},
+        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 -1"),
+         {at("IMPULSE", 1, "impulse threshold -1 is outside 0..9")}},
         {replaced("INITIATIVE", 6, "-1 3 3 4 5 5 5  "),
          {at("INITIATIVE", 6, "initiative threshold -1 is outside 0..9")}},
         {without("ADATA"),

@@ -192,9 +192,9 @@ TEST_F(HexMap, TheCheckReadsEveryGridAndFlagAsTheReaderDoes) {
                                                                     int(hex_grid.has_river_between(3, 4, 4, 4)) +
                                                                     int(hex_grid.has_river_between(3, 4, 3, 5)); }, 3},
         {"NoTerrainRow", with("HEXTERRAIN", " 11"), at("HEXTERRAIN", "terrain 11, outside 0..10"), nullptr, 0},
-        {"TerrainWraps", with("HEXTERRAIN", "267"), at("HEXTERRAIN", "terrain 11, outside 0..10"), nullptr, 0},
+        {"TerrainWraps", with("HEXTERRAIN", "267"), at("HEXTERRAIN", "terrain 267 (read as 11), outside 0..10"), nullptr, 0},
         {"SeaCodeHeld",  with("HEXOCC", " 23"),     at("HEXOCC", "controller 23, outside 0..22 and 30"), nullptr, 0},
-        {"NoZone",       with("HEXWZONE", " -1"),   at("HEXWZONE", "weather zone 255, outside 0..3"), nullptr, 0},
+        {"NoZone",       with("HEXWZONE", " -1"),   at("HEXWZONE", "weather zone -1 (read as 255), outside 0..3"), nullptr, 0},
     };
     // clang-format on
     for (const read_case& c : cases) {
@@ -209,6 +209,35 @@ TEST_F(HexMap, TheCheckReadsEveryGridAndFlagAsTheReaderDoes) {
         EXPECT_EQ(c.got(), c.expected);
         EXPECT_EQ(shown(), 0);
     }
+}
+
+// A step that cost nothing would let a unit walk on with its APs whole: a
+// move cost below 1 is read as 1, and the check says so.
+TEST_F(HexMap, AMoveCostBelowOneIsReadAsOneAndSaid) {
+    for (const char* cost : {"0", "-7"}) {
+        SCOPED_TRACE(cost);
+        test_map m;
+        m.terrain[10] = std::string("Desert ") + cost + " 0";
+        const std::string text = m.text();
+        const int line = int(std::count(text.begin(), text.begin() + std::ptrdiff_t(text.find("Desert")), '\n')) + 1;
+        const std::string path = file(text);
+        file_findings found;
+        hex_grid.check_file(path, found);
+        EXPECT_EQ(found.refusal, "");
+        EXPECT_EQ(found.notes,
+                  std::vector<std::string>{"Information: TERRAIN line " + std::to_string(line) + ": the move cost " +
+                                           cost + " is held at 1, so that every step of a walk costs an AP."});
+        ASSERT_TRUE(hex_grid.read_map(path));
+        EXPECT_EQ(hex_grid.terrain_move_cost(10), 1);
+    }
+    // Above what any unit's APs pay the cost stands for nothing the rules know.
+    test_map m;
+    m.terrain[10] = "Desert 100 0";
+    const std::string text = m.text();
+    const int line = int(std::count(text.begin(), text.begin() + std::ptrdiff_t(text.find("Desert")), '\n')) + 1;
+    file_findings found;
+    hex_grid.check_file(file(text), found);
+    EXPECT_EQ(found.refusal, "TERRAIN line " + std::to_string(line) + ": move cost 100 is outside 1..99");
 }
 
 TEST_F(HexMap, ATruncatedGridKeepsWhatItDoesNotHold) {

@@ -45,7 +45,8 @@ TEST(LoadLimits, EachBoundTakesItsMostAndRefusesOneMore) {
     EXPECT_FALSE(checked(stack).refused());
     stack.push_back(corps(99, GERMANY, 12, 7));
     EXPECT_EQ(checked(stack).refusal, "UNITS line 199: " + std::to_string(most_units_on_a_hex + 1) +
-                                          " units stand on the hex 12,7; the most a hex holds is " +
+                                          " units stand on the hex 12,7 or come onto it when their nation enters "
+                                          "the war; the most a hex holds is " +
                                           std::to_string(most_units_on_a_hex));
     // Ships stand at their locations, not on hexes; units off the map and
     // empty records stand nowhere.
@@ -72,13 +73,60 @@ TEST(LoadLimits, EachBoundTakesItsMostAndRefusesOneMore) {
     EXPECT_FALSE(checked(map, {}, {}).refused()) << checked(map, {}, {}).refusal;
     map.push_back(corps(most_units_on_the_map + 1, GERMANY, 50, 44));
     EXPECT_EQ(checked(map, {}, {}).refusal, "UNITS: " + std::to_string(most_units_on_the_map + 1) +
-                                                " land and air units stand on the map; the most the map holds is " +
+                                                " land and air units stand on the map or may come onto it; the most "
+                                                "the map holds is " +
                                                 std::to_string(most_units_on_the_map));
+    // A unit bought, recruited or waiting comes onto the map too; one gone
+    // from the game does not.
+    map.back().status = BUILDABLE;
+    EXPECT_TRUE(checked(map, {}, {}).refused());
+    map.back().status = GONE;
+    EXPECT_FALSE(checked(map, {}, {}).refused()) << checked(map, {}, {}).refusal;
 
     const std::vector<base_record> bases = {{3, "Berlin", 19, 14}, {4, "Kiel", 17, 12}, {9, "Berlin2", 19, 14}};
     EXPECT_FALSE(checked({}, {bases[0], bases[1]}).refused());
     EXPECT_EQ(checked({}, bases).refusal,
               "BASES lines 3 and 9: Berlin and Berlin2 stand on the hex 19,14; the most a hex holds is 1 base");
+}
+
+// The units the rules stand on a hex without choosing it count with those
+// that stand there: a nation entering the war deploys its BUILDABLE units at
+// their hexes, and its eliminated, dissolved, reserve and waiting ones become
+// BUILDABLE where they are. A nation at war or conquered deploys no more; a
+// recruit is set off the map first, a unit at sea lands where its transport
+// takes it; Vichy's units come back from any status.
+TEST(LoadLimits, UnitsThatComeOntoTheirHexWhenTheirNationEntersTheWarCount) {
+    struct Case {
+        const char* name;
+        int nation, status, x;
+        bool counts;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a neutral's waiting army",         SWEDEN,  BUILDABLE,     4,  true},
+        {"a neutral's eliminated army",      SWEDEN,  ELIMINATED,    4,  true},
+        {"a neutral's dissolved army",       SWEDEN,  DISSOLVED,     4,  true},
+        {"a neutral's army in reserve",      SWEDEN,  IN_RESERVE,    4,  true},
+        {"a neutral's new army",             SWEDEN,  NEW,           4,  true},
+        {"a neutral's army at column 0",     SWEDEN,  BUILDABLE,     0,  false},
+        {"a neutral's recruit",              SWEDEN,  RECRUITABLE,   4,  false},
+        {"a neutral's army at sea",          SWEDEN,  SEA_TRANS,     4,  false},
+        {"a neutral's army gone",            SWEDEN,  GONE,          4,  false},
+        {"a warring nation's waiting army",  GERMANY, BUILDABLE,     4,  false},
+        {"a conquered nation's waiting army", ITALY,  BUILDABLE,     4,  false},
+        {"Vichy's army gone",                VICHY,   GONE,          4,  true},
+        {"an army of no nation in the file", FINLAND, BUILDABLE,     4,  false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Four waiting Swedish armies on the hex 4,28, and one more.
+        std::vector<unit_record> units;
+        for (int i = 0; i < most_units_on_a_hex; ++i) units.push_back(corps(i + 1, SWEDEN, 4, 28, BUILDABLE));
+        units.push_back(corps(50, c.nation, c.x, 28, c.status));
+        EXPECT_FALSE(checked(std::vector<unit_record>(units.begin(), units.end() - 1)).refused());
+        EXPECT_EQ(checked(units).refused(), c.counts) << checked(units).refusal;
+    }
 }
 
 // What the game never writes but plays on from is noted, once a record; what

@@ -57,12 +57,12 @@ TEST_F(Supply, AUnitTraceFollowsFriendlyHexesWithinTheLimit) {
         {"at the limit", 9, nullptr, nullptr, 6},
         {"beyond the limit", 10, nullptr, nullptr, 0},
         {"forest costs two", 8, [](test_map& m) { m.at(7, row).terrain = 2; }, nullptr, 6},
-        {"a source on a hex of no cost, entered from the second hex at the limit", 11,
+        {"a source on a hex the file gives no cost, read as one, beyond the limit", 11,
          [](test_map& m) {
              m.terrain[10] = "Desert 0 0";
              m.at(6, row).terrain = 10;
          },
-         [] { add_unit(ARMY_GROUP, GERMANY, 6, row, 9, 1); }, 5},
+         [] { add_unit(ARMY_GROUP, GERMANY, 6, row, 9, 1); }, 0},
         {"an enemy hex blocks", 8, [](test_map& m) { m.at(6, row).controller = RUSSIA; }, nullptr, 0},
         {"an AXIS_FRIENDLY hex blocks the Axis", 8, [](test_map& m) { m.at(6, row).controller = SPAIN; }, nullptr, 0},
         {"an AXIS ally's hex carries it", 8, [](test_map& m) { m.at(6, row).controller = ITALY; }, nullptr, 7},

@@ -14,6 +14,7 @@
 #include "model/general_data.h"
 #include "model/nations.h"
 #include "play/Politics.h"
+#include "sequence/game_road.h"
 #include "sequence/turns.h"
 #include "tests/play/layout_check.h"
 #include "tests/play/poland_fixture.h"
@@ -74,8 +75,8 @@ TEST_F(PoliticsWindow, ANationIsSelectedPressedAndDeclaredWarOn) {
     EXPECT_TRUE(w.PressBtn.enabled());
 
     // The press: a gain of 3 + 5 and a roll of 80 over the break value.
-    ASSERT_TRUE(test_files::seed_where(
-        [] { return general_data::random(10) == 3 && general_data::roll_d100() == 80; }, "a press"));
+    ASSERT_TRUE(test_files::seed_where([] { return general_data::random(10) == 3 && general_data::roll_d100() == 80; },
+                                       "a press"));
     ui::test::click(w.PressBtn);
     EXPECT_TRUE(w.PressPanel.visible());
     EXPECT_EQ(w.PressResultLbl.caption(), "Success! (+8)   Break Val:75   Die:80");
@@ -112,6 +113,31 @@ TEST_F(PoliticsWindow, ANationIsSelectedPressedAndDeclaredWarOn) {
     ui::test::click(*w.NationLbl[GERMANY]);
     EXPECT_FALSE(w.WarBtn.enabled());
     EXPECT_FALSE(w.PressBtn.enabled());
+}
+
+// A game read has no side the rules acted for; opening the window names the
+// side it acts for, and the map's war declaration that follows acts for it
+// too: the Axis's war on Benelux in a dry 1940 starts the Blitzkrieg after a
+// Load as in a game played on.
+TEST_F(PoliticsWindow, AfterALoadTheWindowsSideIsTheSideTheMapsWarActsFor) {
+    start(1920, 1200);
+    const std::string path = dir.file("dry1940.vhx");
+    ASSERT_TRUE(save_to_file(path));
+    std::string text = dir.read("dry1940.vhx");
+    const std::size_t gdata = text.find("GDATA\r\n") + 7;
+    text.replace(gdata, text.find("\r\n", gdata) - gdata, " 0 3 1  1 0 0 0 0 1 0 5 6 30");
+    dir.write("dry1940.vhx", text);
+    for (bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "the window opened" : "the window not opened");
+        ASSERT_TRUE(load_saved_game(path));
+        ASSERT_EQ(game_data.year(), 1);
+        EXPECT_EQ(politics.last_side(), politic_state::no_side);
+        if (opened) politics_window().setup(AXIS);
+        // The map's "Declare WAR on Benelux?".
+        politics_window().nation_joins_war(BENELUX, enemy_side(game_data.side()), true, true, "Popup War Delcaration!");
+        EXPECT_EQ(nations.alliance(BENELUX), ALLIED);
+        EXPECT_EQ(politics.blitzkrieg(), opened);
+    }
 }
 
 // The computer presses for its own side and declares its own wars: the
@@ -164,7 +190,8 @@ TEST_F(PoliticsWindow, TheConflictsAndTheBalkanPact) {
 
     const ui::TColor spain = w.NationLbl[SPAIN]->color();
     ui::test::click(w.BalkanBtn);
-    for (int n : {GREECE, RUMANIA, TURKEY, YUGOSLAVIA}) EXPECT_EQ(w.NationLbl[std::size_t(n)]->color(), ui::clWhite) << n;
+    for (int n : {GREECE, RUMANIA, TURKEY, YUGOSLAVIA})
+        EXPECT_EQ(w.NationLbl[std::size_t(n)]->color(), ui::clWhite) << n;
     EXPECT_EQ(w.NationLbl[SPAIN]->color(), spain);
     ui::test::click(w.BalkanBtn);
     EXPECT_NE(w.NationLbl[GREECE]->color(), ui::clWhite);

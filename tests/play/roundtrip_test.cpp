@@ -55,7 +55,7 @@ TEST_F(RoundTripProgram, GivesAOneLineReasonWhenItCannotLoadOrSave) {
     std::string notes = dir.write("notes.vhx", "hello\n");
     for (const Case& c : {Case{missing, dir.file("a.vhx"), "gamefile-roundtrip: could not open " + missing + "\n"},
                           Case{notes, dir.file("a.vhx"), "gamefile-roundtrip: " + notes + " is not a game file\n"},
-                          Case{scenario(), unwritable, "gamefile-roundtrip: could not create " + unwritable + "\n"}}) {
+                          Case{scenario(), unwritable, "gamefile-roundtrip: could not create " + unwritable + ": its folder does not exist\n"}}) {
         ToolRun run = roundtrip(c.in, c.out);
         EXPECT_EQ(run.status, 1);
         ASSERT_GE(run.output.size(), c.reason.size());

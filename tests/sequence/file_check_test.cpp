@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -351,12 +352,15 @@ TEST_F(ModelTest, MissingSectionsAndEmptyUnitLinesLoadWithANote) {
 
 // A list line longer than a line may be is read as its first 119 characters
 // and then its rest as the next lines. A rest of blanks where a line of
-// blanks makes a record of nothing (a unit, a nation) loads with no word; a
-// rest that would make records of its own is refused.
+// blanks makes a record of nothing (a unit, a nation) loads with no word;
+// elsewhere (a base, an event, an effect) it loads as a line of blanks
+// standing alone does, with the long line said first; a rest that would make
+// records of its own is refused.
 TEST_F(ModelTest, AListLineOverTheLimitIsReadAsTheReaderReadsIt) {
     const std::string poland = read_text(poland_scenario);
     const int unit_at = line_of(poland, "UNITS") + 1, nation_at = line_of(poland, "NATIONS") + 1,
-              base_at = line_of(poland, "BASES") + 1;
+              base_at = line_of(poland, "BASES") + 1, event_at = line_of(poland, "EVENTS") + 1,
+              effect_at = line_of(poland, "EFFECTS") + 1;
     auto padded = [&](int at, const std::string& rest) {
         std::string line = lines_from(poland, at, 1);
         line = line.substr(0, line.find_last_not_of("\r\n") + 1);
@@ -367,7 +371,12 @@ TEST_F(ModelTest, AListLineOverTheLimitIsReadAsTheReaderReadsIt) {
     struct Case {
         const char* name;
         std::string text;
-        std::string refusal;  // after "<file> is damaged: "; empty: loads with no word
+        std::string refusal;          // after "<file> is damaged: "; empty: loads
+        std::string first_note = {};  // of a file that loads; empty: with no word
+    };
+    auto long_blanks = [&](const char* list, int at, std::size_t length) {
+        return "Information: " + std::string(list) + " line " + n(at) + ": the line holds " + std::to_string(length) +
+               " characters, more than the 119 of a line; the blanks past them are read as a line of their own.";
     };
     auto over = [&](const char* list, int at, std::size_t length, const char* what) {
         return std::string(list) + " line " + n(at) + " holds " + std::to_string(length) +
@@ -379,7 +388,9 @@ TEST_F(ModelTest, AListLineOverTheLimitIsReadAsTheReaderReadsIt) {
         {"one character more",        padded(unit_at, "7"),                     over("UNITS", unit_at, 120, "")},
         {"a unit's rest of blanks",   padded(unit_at, std::string(150, ' ')),   ""},
         {"a nation's rest of blanks", padded(nation_at, std::string(30, ' ')),  ""},
-        {"a base's rest of blanks",   padded(base_at, std::string(5, ' ')),     over("BASES", base_at, 124, " of blanks")},
+        {"a base's rest of blanks",   padded(base_at, std::string(5, ' ')),     "", long_blanks("BASES", base_at, 124)},
+        {"an event's rest of blanks", padded(event_at, std::string(11, ' ')),   "", long_blanks("EVENTS", event_at, 130)},
+        {"an effect's rest of blanks", padded(effect_at, std::string(1, ' ')),  "", long_blanks("EFFECTS", effect_at, 120)},
         {"a rest that is a record",   padded(unit_at, unit_line.substr(0, unit_line.size() - 2)),
                                       over("UNITS", unit_at, 119 + unit_line.size() - 2, "")},
         {"a long name",               with_line_replaced(poland, nation_at, std::string(110, 'N') + " " + nation_line.substr(0, nation_line.size() - 2)),
@@ -392,7 +403,10 @@ TEST_F(ModelTest, AListLineOverTheLimitIsReadAsTheReaderReadsIt) {
         const file_findings found = check_game_file(path);
         if (c.refusal.empty()) {
             EXPECT_EQ(found.refusal, "");
-            EXPECT_EQ(found.notes, std::vector<std::string>{});
+            if (c.first_note.empty())
+                EXPECT_EQ(found.notes, std::vector<std::string>{});
+            else
+                EXPECT_EQ(found.notes.empty() ? std::string() : found.notes.front(), c.first_note);
         } else {
             EXPECT_EQ(found.refusal, path + " is damaged: " + c.refusal + ".");
         }
@@ -624,6 +638,76 @@ TEST_F(ModelTest, AFileWithoutItsGeneralDataLoadsOnAGameLoadedBefore) {
     const std::string note =
         "Information: GDATA: the file holds no such section; the side to move, the calendar, the weather, the end of "
         "the game and the dice delay keep what the game before had.";
+    EXPECT_NE(std::find(found.notes.begin(), found.notes.end(), note), found.notes.end());
+    clear_nations();
+}
+
+// A file whose GDATA or NATIONS line a hand or a tool changed so that the
+// game does not read it as the keyword is refused with what the line holds
+// instead: blanks after the keyword, a second carriage return before each
+// line feed, small letters. On a game loaded before, a file whose GDATA
+// line reads so loads, and the note says why the section is not read.
+TEST_F(ModelTest, AKeywordTheGameDoesNotReadAsOneIsNamedInTheRefusal) {
+    const std::string poland = read_text(poland_scenario);
+    const std::string gdata = std::to_string(line_of(poland, "GDATA"));
+    const std::string nations_at = std::to_string(line_of(poland, "NATIONS"));
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return text;
+    };
+    struct keyword_case {
+        const char* name;
+        std::string text;
+        std::string reason;  // after "<file> "
+    };
+    // clang-format off
+    const keyword_case cases[] = {
+        {"CrCrLf",         replaced(poland, "\r\n", "\r\r\n"),
+                           "is not a game file: line " + gdata + " ends in 2 carriage returns before its line feed: "
+                           "the game takes the last as the end of the line, and the line as \"GDATA\" with a carriage "
+                           "return after it, not as the keyword GDATA"},
+        {"LowerCase",      lower(poland),
+                           "is not a game file: line " + gdata + " reads \"gdata\", not the keyword GDATA: the game "
+                           "takes a keyword only in capital letters"},
+        {"BlankAfter",     replaced(poland, "\nGDATA\r\n", "\nGDATA \r\n"),
+                           "holds no GDATA section as the game reads it: line " + gdata + " reads \"GDATA \", the "
+                           "keyword GDATA with blanks after it, which the game does not take as the keyword"},
+        {"BlankBefore",    replaced(poland, "\nNATIONS\r\n", "\n NATIONS\r\n"),
+                           "holds no NATIONS section as the game reads it: line " + nations_at + " reads \" NATIONS\", "
+                           "the keyword NATIONS with blanks before it, which the game does not take as the keyword"},
+        {"BlanksAround",   replaced(poland, "\nNATIONS\r\n", "\n\tNATIONS  \r\n"),
+                           "holds no NATIONS section as the game reads it: line " + nations_at + " reads \"\tNATIONS  \", "
+                           "the keyword NATIONS with blanks around it, which the game does not take as the keyword"},
+        {"OneLineCrCrLf",  replaced(poland, "\nNATIONS\r\n", "\nNATIONS\r\r\n"),
+                           "holds no NATIONS section as the game reads it: line " + nations_at + " ends in 2 carriage "
+                           "returns before its line feed: the game takes the last as the end of the line, and the line "
+                           "as \"NATIONS\" with a carriage return after it, not as the keyword NATIONS"},
+        {"SmallLetters",   replaced(poland, "\nNATIONS\r\n", "\nNations\r\n"),
+                           "holds no NATIONS section as the game reads it: line " + nations_at + " reads \"Nations\", "
+                           "not the keyword NATIONS: the game takes a keyword only in capital letters"},
+        {"NoKeywordAtAll", "These are my notes.\r\n", "is not a game file"},
+    };
+    // clang-format on
+    clear_nations();
+    for (const keyword_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = file(c.text);
+        std::string reason;
+        EXPECT_FALSE(check_game_file(path, reason));
+        EXPECT_EQ(reason, path + " " + c.reason);
+    }
+    ASSERT_TRUE(nations.read(poland_scenario));
+    const file_findings found = check_game_file(file(replaced(poland, "\nGDATA\r\n", "\nGDATA \r\n")));
+    EXPECT_EQ(found.refusal, "");
+    const std::string note = "Information: GDATA: the file holds no such section (line " + gdata +
+                             " reads \"GDATA \", the keyword GDATA with blanks after it, which the game does not take "
+                             "as the keyword); the side to move, the calendar, the weather, the end of the game and "
+                             "the dice delay keep what the game before had.";
     EXPECT_NE(std::find(found.notes.begin(), found.notes.end(), note), found.notes.end());
     clear_nations();
 }

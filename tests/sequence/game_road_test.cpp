@@ -316,7 +316,7 @@ TEST_F(GameRoad, ASaveThatCannotBeCreatedSaysSoAndChangesNothing) {
     ASSERT_TRUE(start_game(scenario()));
     std::string path = dir.file("no/such/folder/game.vhx");
     EXPECT_FALSE(save_to_file(path));
-    EXPECT_EQ(popups.shown, std::vector<std::string>{"could not create " + path});
+    EXPECT_EQ(popups.shown, std::vector<std::string>{"could not create " + path + ": its folder does not exist"});
     EXPECT_EQ(messages().caption(), "MainForm->save_to_file");
     EXPECT_EQ(game_name, scenario());
 }
@@ -341,7 +341,7 @@ TEST_F(GameRoad, AFailedWriteLeavesTheEarlierSaveWhole) {
     signal(SIGXFSZ, old_handler);
 
     EXPECT_FALSE(saved);
-    EXPECT_EQ(popups.shown, std::vector<std::string>{"could not write " + path});
+    EXPECT_EQ(popups.shown, std::vector<std::string>{"could not write " + path + ": the file would be larger than the system lets a file grow"});
     EXPECT_EQ(read_file(path), good);
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
@@ -400,7 +400,7 @@ TEST_F(DurableSave, AFailedSyncSaysSoAndLeavesTheEarlierSaveWhole) {
 
     set_save_sync(failing_sync);
     EXPECT_FALSE(save_to_file(path));
-    EXPECT_EQ(popups.shown, std::vector<std::string>{"could not write " + path});
+    EXPECT_EQ(popups.shown, std::vector<std::string>{"could not write " + path + ": the disk reported an error"});
     EXPECT_EQ(messages().caption(), "MainForm->save_to_file");
     EXPECT_TRUE(read_file(path) == good) << "the earlier save was replaced";
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));

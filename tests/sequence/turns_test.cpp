@@ -507,7 +507,7 @@ TEST_F(TurnSequence, AnAutomaticSaveThatFailsIsReportedAndTheImpulseStillEnds) {
     impulse_command();
     // A folder stands where the save should go.
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.front(), "MainForm->save_to_file | could not write " + save(1));
+    EXPECT_EQ(shown.front(), "MainForm->save_to_file | could not create " + save(1) + ": it names a folder, not a file");
     EXPECT_TRUE(std::filesystem::is_directory(save(1)));
     EXPECT_EQ(calls, strings{"check_bomber_target_change 0"} + impulse_end(0, 1) + impulse_start(1, 2));
     EXPECT_EQ(game_data.impulse(), 2);

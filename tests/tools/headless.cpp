@@ -1,6 +1,8 @@
 #include "tests/tools/headless.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "model/messages.h"
 #include "sequence/game_road.h"
@@ -16,12 +18,17 @@ std::vector<std::string>* collected = nullptr;
 // The message window's lines as the player would have read them: every line
 // shown once, with the window's title.
 void read_messages(const message_window& window, bool) {
-    static int printed = 0;
     static const message_window* seen = nullptr;
-    if (seen != &window || window.line_count() < printed) printed = 0;  // cleared since
+    // The lines read before, to know whether the window was cleared since
+    // (also when it now holds as many lines again).
+    static std::vector<std::string> read;
+    bool same = seen == &window && window.line_count() >= int(read.size());
+    for (std::size_t i = 0; same && i < read.size(); ++i) same = window.line(int(i)) == read[i];
+    if (!same) read.clear();
     seen = &window;
-    for (; printed < window.line_count(); ++printed) {
+    for (int printed = int(read.size()); printed < window.line_count(); ++printed) {
         last = window.line(printed);
+        read.push_back(last);
         if (collected) collected->push_back(window.caption() + ": " + last);
         if (echo) std::fprintf(stderr, "%s: %s\n", window.caption().c_str(), last.c_str());
     }

@@ -178,14 +178,15 @@ TEST_P(Walk, TakesItsStepsAndRemembersThem) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Walk, ::testing::ValuesIn(walks), warfare_test::case_name());
 
-// A walk ends on the step that spends the last AP, even when the hexes on
-// toward the target cost nothing (a terrain table may say so).
+// A walk ends on the step that spends the last AP, even when the terrain
+// table says the hexes on toward the target cost nothing: the map reads
+// that cost as 1.
 TEST_F(Movement, TheLastActionPointEndsTheWalkBeforeHexesCostingNothing) {
     model_test::test_map m = unit_test::fixture_map();
     m.terrain[10] = "Desert 0 0";
     for (int x = 12; x <= 14; ++x) m.at(x, 10).terrain = 10;
     load_map(m);
-    ASSERT_EQ(hex_grid.move_cost(11, 10, 12, 10, AXIS), 0);
+    ASSERT_EQ(hex_grid.move_cost(11, 10, 12, 10, AXIS), 1);
     unit& u = add_unit(1, CORPS, GERMANY, ON_MAP, 10, 10);
     u.set_ap(1);
     ASSERT_TRUE(move_unit_or_overrun(14, 10, u, false, true));

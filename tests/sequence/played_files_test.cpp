@@ -1,0 +1,210 @@
+// What the rules make from a file the check takes, the check takes again:
+// the numbers the rules raise stay within their columns, the units a nation
+// deploys stay within what a hex holds, and files at the edges of what the
+// check takes play on with every automatic save loading and no loop of the
+// computer stopped at its guard.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ai/ai_loops.h"
+#include "economy/politics.h"
+#include "economy/research.h"
+#include "model/bases.h"
+#include "model/game_options.h"
+#include "model/gamefile.h"
+#include "model/general_data.h"
+#include "model/limits.h"
+#include "model/nations.h"
+#include "model/unit.h"
+#include "model/unit_list.h"
+#include "sequence/game_road.h"
+#include "sequence/turns.h"
+#include "tests/sequence/road_fixture.h"
+
+using namespace road_test;
+
+namespace {
+
+class PlayedFiles : public HeadlessRoadTest {
+protected:
+    // The scenario with `edit` made to its text, started.
+    void start_edited(const std::function<void(std::string&)>& edit) {
+        std::string text = read_file(scenario());
+        edit(text);
+        ASSERT_TRUE(start_game(dir.write("edited.sce", text))) << popups.shown.back();
+    }
+    // Saves the game and holds the save to the check: the reason it is
+    // refused, empty when it loads.
+    std::string saved_refusal(const std::string& name) {
+        const std::string path = dir.file(name);
+        if (!save_to_file(path)) return "not saved";
+        return check_game_file(path).refusal;
+    }
+    // The computer plays every side for `impulses` impulses; every automatic
+    // save loads, and no loop stops at its guard.
+    void play_on(int impulses) {
+        options.set_axis_computer(true);
+        options.set_allied_computer(true);
+        options.set_russia_computer(true);
+        const int caps = tripped_loop_caps();
+        for (int i = 0; i < impulses; ++i) {
+            SCOPED_TRACE(i + 1);
+            const int impulse = game_data.impulse();
+            ASSERT_TRUE(end_of_impulse_checks());
+            const bool ended = end_one_impulse();
+            const std::string save = save_folder() + gamefile::format("Imp%i.vhx", impulse);
+            EXPECT_EQ(check_game_file(save).refusal, "");
+            EXPECT_EQ(tripped_loop_caps(), caps) << last_tripped_loop();
+            if (ended) break;
+        }
+    }
+};
+
+// The line after the keyword's line, replaced.
+void replace_after(std::string& text, const std::string& keyword, const std::string& line, int nth = 1) {
+    std::size_t from = text.find("\r\n" + keyword + "\r\n") + keyword.size() + 4;
+    for (int k = 1; k < nth; ++k) from = text.find("\r\n", from) + 2;
+    text.replace(from, text.find("\r\n", from) - from, line);
+}
+
+// Each number a rule raises is held at the top of its range, and the save
+// of it loads.
+TEST_F(PlayedFiles, TheNumbersTheRulesRaiseStayWithinTheirColumns) {
+    struct raised {
+        const char* name;
+        std::function<void()> raise;
+        std::function<int()> value;
+        int ceiling;
+    };
+    base* first = nullptr;
+    // clang-format off
+    const raised cases[] = {
+        {"a base's priority set", [&] { first->set_priority(123049); }, [&] { return first->priority(); }, base_priority_ceiling},
+        {"a base's priority raised", [&] { for (int i = 0; i < 30; ++i) base::add_priority(first, 9999); }, [&] { return first->priority(); }, base_priority_ceiling},
+        {"a base's priority lowered", [&] { first->set_priority(-123049); }, [&] { return first->priority(); }, base_priority_floor},
+        {"the Balkan Pact value", [] { for (int i = 0; i < 30; ++i) politics.add_balkan_pact_value(999); }, [] { return politics.balkan_pact_value(); }, balkan_pact_ceiling},
+        {"the Balkan Pact value lowered", [] { for (int i = 0; i < 30; ++i) politics.add_balkan_pact_value(-999); }, [] { return politics.balkan_pact_value(); }, balkan_pact_floor},
+        {"the Russian collapse points", [] { for (int i = 0; i < 30; ++i) politics.add_collapse_points(99); }, [] { return politics.russian_collapse_value(); }, collapse_points_ceiling},
+        {"the Axis price base", [] { for (int i = 0; i < 600; ++i) research.add_to_price_base(1, 2); }, [] { return research.price_base(1); }, price_base_ceiling},
+        {"the Allied spare bulbs", [] { for (int i = 0; i < 1100; ++i) research.add_spare_bulbs(2, 1); }, [] { return research.spare_bulbs(2); }, spare_bulbs_ceiling},
+    };
+    // clang-format on
+    for (const raised& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(start_game(scenario()));
+        first = bases.first();
+        c.raise();
+        EXPECT_EQ(c.value(), c.ceiling);
+        EXPECT_EQ(saved_refusal("raised.vhx"), "");
+    }
+}
+
+// A neutral's waiting army and three copies of it on its hex: when the
+// nation enters the war all four stand there, and the save loads; a fifth
+// is refused before the load, since it would stand there too.
+TEST_F(PlayedFiles, ANationsUnitsDeployedOnOneHexStayWithinWhatAHexHolds) {
+    const std::string army = "Ejercito N.     502  3 13  60  60  3  3  55  55  8  3  1  4 28  10  0  -1  0";
+    auto copies = [&](int n) {
+        return [&, n](std::string& text) {
+            ASSERT_NE(text.find(army), std::string::npos);
+            for (int k = 0; k < n; ++k) {
+                std::string copy = army;
+                copy.replace(16, 3, std::to_string(900 + k));
+                text.insert(text.find("\r\nUNITS\r\n") + 9, copy + "\r\n");
+            }
+        };
+    };
+    start_edited(copies(most_units_on_a_hex - 1));
+    politics.nation_joins_war(SPAIN, ALLIED, true, false, "Spain is attacked.");
+    int on_hex = 0;
+    for (const unit& u : units) on_hex += u.is_on_map() && u.x() == 4 && u.y() == 28 ? 1 : 0;
+    EXPECT_EQ(on_hex, most_units_on_a_hex);
+    EXPECT_EQ(saved_refusal("deployed.vhx"), "");
+
+    std::string text = read_file(scenario());
+    copies(most_units_on_a_hex)(text);
+    const std::string path = dir.write("five.sce", text);
+    EXPECT_NE(check_game_file(path).refusal.find("units stand on the hex 4,28 or come onto it when their nation enters "
+                                                 "the war; the most a hex holds is 4"),
+              std::string::npos)
+        << check_game_file(path).refusal;
+}
+
+// Files at the edges of what the check takes play on: each automatic save
+// loads and no loop of the computer stops at its guard.
+struct edge_file {
+    const char* name;
+    std::function<void(std::string&)> edit;
+};
+
+// Into the next turn, past its placement and its computer impulses.
+constexpr int edge_impulses = 8;
+
+class EdgeFile : public PlayedFiles, public ::testing::WithParamInterface<edge_file> {};
+
+TEST_P(EdgeFile, PlaysOnWithEverySaveLoadingAndNoLoopStopped) {
+    start_edited(GetParam().edit);
+    play_on(edge_impulses);
+}
+
+// Every land and air unit of the scenario at the strength, APs and
+// efficiency given (-1 keeps the record's).
+std::function<void(std::string&)> every_unit_at(int strength, int aps, int efficiency) {
+    return [=](std::string& text) {
+        std::size_t at = text.find("\r\nUNITS\r\n") + 9;
+        const std::size_t end = text.find("\r\nENDUNITS");
+        while (at < end) {
+            const std::size_t eol = text.find("\r\n", at);
+            std::string line = text.substr(at, eol - at);
+            std::vector<int> v(18);
+            gamefile::Fields f(std::string_view(line).substr(12));
+            int read = 0;
+            while (read < 18 && f.integer(v[std::size_t(read)])) ++read;
+            if (read == 18 && unit_type_domain(v[1]) != NAVAL_DOMAIN) {
+                if (strength >= 0) v[3] = v[4] = strength;
+                if (aps >= 0) v[5] = v[6] = aps;
+                if (efficiency >= 0) v[7] = efficiency;
+                std::string out = line.substr(0, 15);
+                for (int x : v) out += gamefile::format(" %3i", x);
+                text.replace(at, eol - at, out);
+            }
+            at = text.find("\r\n", at) + 2;
+        }
+    };
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, EdgeFile, ::testing::Values(
+    edge_file{"LongMoveDelay", [](std::string& t) { replace_after(t, "GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10 9999"); }},
+    edge_file{"ClearCostsNothing", [](std::string& t) { replace_after(t, "TERRAIN", "       CLEAR   0   0 ", 2); }},
+    edge_file{"TenthImpulseGoesOn", [](std::string& t) { replace_after(t, "IMPULSE", "6 6 5 5 4 3 2 1 1 6  "); }},
+    edge_file{"PaddedBaseLine", [](std::string& t) {
+        std::size_t at = t.find("\r\nBASES\r\n") + 9;
+        t.insert(t.find("\r\n", at), std::string(20, ' '));
+    }},
+    edge_file{"EveryUnitAtItsCeilings", every_unit_at(strength_ceiling_tenths, ap_max_ceiling, efficiency_ceiling)},
+    edge_file{"EveryUnitAt5000", every_unit_at(5000, -1, -1)}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// The political points and their drift at the tops of their columns, in
+// 1940, when the computer presses: the press spends its points to the end.
+TEST_F(PlayedFiles, TheMostPoliticalPointsArePressedAwayWithNoLoopStopped) {
+    for (const char* politics_start : {"9999", "7500"}) {
+        SCOPED_TRACE(politics_start);
+        start_edited([&](std::string& t) {
+            replace_after(t, "GDATA", " 0 3 1  1 0 0 0 0 1 0 5 6 30");
+            // Both sides' points, the Balkan Pact value kept, the drift range.
+            std::size_t at = t.find("\r\nPOLITICS\r\n") + 12;
+            t.replace(at, 16, std::string(politics_start) + politics_start + t.substr(at + 8, 4) + "9999");
+        });
+        play_on(edge_impulses);
+        // The Axis pressed in its 1940 impulse and spent its points.
+        EXPECT_LT(politics.political_points(AXIS), 15);
+    }
+}
+
+}  // namespace
