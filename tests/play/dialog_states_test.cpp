@@ -361,7 +361,9 @@ TEST_F(SeaOrderDialogs, TheTransportsLoadTheUnitsFullSpaceOrHalfOfItWhenEvacuate
         if (c.offered) {
             EXPECT_EQ(corps.status(), c.evacuating ? EVAC : SEA_TRANS);
             EXPECT_EQ(transport_cargo(12), corps.cargo_size(c.evacuating));
-            if (!c.evacuating) EXPECT_EQ(units.find_by_id(12)->order_zone(), NORTH_SEA);
+            if (!c.evacuating) {
+                EXPECT_EQ(units.find_by_id(12)->order_zone(), NORTH_SEA);
+            }
         } else {
             EXPECT_EQ(corps.status(), ON_MAP);
             EXPECT_TRUE(transport_is_empty(*units.find_by_id(12)));

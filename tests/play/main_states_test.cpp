@@ -83,7 +83,9 @@ TEST_F(AttackButtons, AssaultIsForATargetNotYetAttackedAndStrikeAndBombardForAny
         EXPECT_EQ(w.BombardBtn.enabled(), c.bombard);
         EXPECT_EQ(w.BombardBtn.visible(), c.bombard);
         EXPECT_EQ(w.StrikeBtn.caption(), c.strike && c.bombard ? "S(6)" : c.strike ? "Strike(6)" : "Strike");
-        if (c.bombard) EXPECT_EQ(w.BombardBtn.caption(), c.strike ? "B(2)" : "Bombard(2)");
+        if (c.bombard) {
+            EXPECT_EQ(w.BombardBtn.caption(), c.strike ? "B(2)" : "Bombard(2)");
+        }
         map.set_selected_unit(nullptr);
     }
     // No unit on the hex: every button off.
