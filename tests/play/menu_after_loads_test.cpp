@@ -78,10 +78,22 @@ TEST_F(MenuAfterLoads, TheComputerPlayerBoxesShowAClickAtOnceAfterSixLoadsImpuls
     ASSERT_TRUE(Form1->New1->click());
     process_pending();
     ASSERT_FALSE(ui::busy());
+    // The information window, owned by the main window, opened and closed:
+    // the main window's buttons stay painted with their window (made windows
+    // of their own, their paint stopped reaching the screen after a while).
+    ui::test::push_answer([](ui::test::ModalRun& run) { run.result = ui::ModalResult::Ok; });
+    ui::test::click(Form1->InfoBtn);
+    process_pending();
+    for (ui::Button* b : {&Form1->NewBtn, &Form1->EndBtn, &Form1->MenuBtn})
+        EXPECT_FALSE(ui::test::has_native_window(*b)) << b->name();
 
     bool checked = false;
     ui::test::push_answer([&checked](ui::test::ModalRun& run) {
         auto& menu = static_cast<TMenuForm&>(*run.form);
+        // The menu's own handicap dialog, opened and closed, the same for
+        // the menu's boxes.
+        ui::test::push_answer([](ui::test::ModalRun& dialog) { dialog.result = ui::ModalResult::Ok; });
+        ui::test::click(menu.HandicapBtn);
         ui::process_messages();
         ui::CheckBox* boxes[] = {&menu.AxisChk, &menu.AlliedChk, &menu.RussiaChk};
         auto shown = [&] {
@@ -101,6 +113,7 @@ TEST_F(MenuAfterLoads, TheComputerPlayerBoxesShowAClickAtOnceAfterSixLoadsImpuls
                 EXPECT_NE(truth(), before) << b->name();
                 EXPECT_EQ(shown(), truth()) << b->name();
             }
+        for (ui::CheckBox* b : boxes) EXPECT_FALSE(ui::test::has_native_window(*b)) << b->name();
         checked = true;
         ui::test::click(menu.GameBtn);
     });
