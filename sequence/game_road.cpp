@@ -317,6 +317,9 @@ std::vector<state_beyond_the_file> make_states_beyond_the_file() {
         {"the loop caps tripped (ai/ai_loops.cpp)", "counted over the run for autoplay and the tests; no rule reads them"},
         {"the ui layer's busy depth, modal runs, stacking and pending updates",
          "raised and ended by the calls that hold them, never across a close"},
+        {"the window system's windows of the controls (the main window's and the menu's were made their own windows "
+         "when an owned window was shown, and their paint stopped reaching the screen after a while of play)",
+         "none made: showing an owned window makes none of its siblings a window (ui init_application)"},
     };
 }
 // clang-format on
