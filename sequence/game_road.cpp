@@ -11,7 +11,7 @@
 #include "model/bases.h"
 #include "model/effects.h"
 #include "model/events.h"
-#include "model/file_check.h"
+#include "model/file_frame.h"
 #include "model/gamefile.h"
 #include "model/game_options.h"
 #include "model/general_data.h"
