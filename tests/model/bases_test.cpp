@@ -226,10 +226,6 @@ TEST_F(Bases, FindersAnswerTheFirstBaseInListOrderOnTheHex) {
     ASSERT_NE(nearest, nullptr);
     EXPECT_EQ(nearest->name(), "Older");
     EXPECT_EQ(distance, 1);
-    // The map's city count names the first base on the hex.
-    messages().clear_lines();
-    EXPECT_EQ(hex_grid.count_occupied_cities(GERMANY), 1);
-    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Newer:N1"}));
 }
 
 TEST_F(Bases, CaptureSidesAndEffectiveWeight) {

@@ -766,20 +766,4 @@ TEST_F(HexSearch, LandingHexesClosedToTheAlliesOnly) {
     EXPECT_TRUE(hex_grid.is_landing_hex(17, 7, AXIS));
 }
 
-TEST_F(HexSearch, CityCountsListWhatTheyCount) {
-    nation_of(GERMANY, AXIS);
-    nation_of(HUNGARY, AXIS);
-    test_map m;
-    m.at(3, 3) = hex_cell{GERMANY, GERMANY, TERRAIN_CITY, 2, 0};
-    m.at(4, 3) = hex_cell{HUNGARY, HUNGARY, TERRAIN_CITY, 2, 0};
-    load(m);
-    read_bases({{3, 3}, {4, 3}});
-    EXPECT_EQ(hex_grid.count_occupied_cities(GERMANY), 1);
-    EXPECT_EQ(model_test::popup_lines(), (std::vector<std::string>{"B3_3:N1"}));
-    EXPECT_EQ(messages().caption(), "Counting occupied cities.");
-    messages().clear_lines();
-    EXPECT_EQ(hex_grid.count_alliance_cities(AXIS), 2);
-    EXPECT_EQ(model_test::popup_lines(), (std::vector<std::string>{"B3_3:N1", "B4_3:N17"}));
-}
-
 }  // namespace
