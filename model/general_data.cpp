@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "model/dice.h"
 #include "model/field_ranges.h"
 #include "model/limits.h"
 #include "model/record_fields.h"
@@ -18,7 +18,6 @@ general_data game_data;
 
 namespace {
 
-std::uint64_t generator = 0;
 std::string program_folder;
 bool program_folder_set = false;
 
@@ -152,36 +151,6 @@ void general_data::add_undo_hex(int x, int y, int controller) { undo_hexes_.push
 
 void general_data::restore_undo_hexes(const std::function<void(int, int, int)>& give_back) const {
     for (const undo_hex& h : undo_hexes_) give_back(h.x, h.y, h.controller);
-}
-
-// --- Dice ---------------------------------------------------------------------
-
-namespace {
-
-std::uint32_t clock_seconds() { return std::uint32_t(std::time(nullptr)); }
-general_data::clock_seed_function clock_seed = clock_seconds;
-
-}  // namespace
-
-void general_data::set_clock_seed(clock_seed_function source) { clock_seed = source ? source : clock_seconds; }
-
-void general_data::seed_from_clock() { seed(clock_seed(), 0); }
-
-void general_data::seed(std::uint32_t low, std::uint32_t high) { generator = (std::uint64_t(high) << 32) | low; }
-
-std::uint64_t general_data::generator_state() { return generator; }
-
-int general_data::random(int n) {
-    if (n < 1) return 0;
-    std::uint32_t low = std::uint32_t(generator) * 22695477u + 1u;
-    generator = (generator & 0xFFFFFFFF00000000ull) | low;
-    int value = int((low >> 16) & 0x7FFF);
-    return int(value % (static_cast<long long>(n) + 1));
-}
-
-int general_data::random_wide() {
-    generator = generator * ((0x15Aull << 32) + 0x4E35ull) + 1ull;
-    return int((generator >> 32) & 0x7FFFFFFF);
 }
 
 // --- Arithmetic ---------------------------------------------------------------
@@ -369,7 +338,7 @@ void general_data::note_cut_table(file_findings& findings, const char* keyword, 
 }
 
 bool general_data::read(const std::string& file_name) {
-    seed_from_clock();
+    dice::seed_from_clock();
     // The evacuations of an impulse are not saved: a game read has none, also
     // when it follows a game closed in the middle of an impulse.
     clear_impulse_flags();

@@ -1,5 +1,5 @@
 // The general data of a game: the calendar, the two sides' alliance data, the
-// undo record of the last move, the dice, the program folder, the remembered
+// undo record of the last move, the rules' names of the dice (model/dice.h), the program folder, the remembered
 // positions of six dialogs, and the rule tables and weather that travel with
 // the general data in every game file. One instance: `game_data`.
 #pragma once
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/dice.h"
 #include "model/hooks.h"
 
 struct file_findings;
@@ -138,30 +139,14 @@ public:
     void restore_undo_hexes(const std::function<void(int x, int y, int controller)>& give_back) const;
     const std::vector<undo_hex>& undo_hexes() const { return undo_hexes_; }
 
-    // --- Dice -----------------------------------------------------------------
-    // One generator for the whole game, reseeded from the clock whenever the
-    // general data is read.
-    static void seed_from_clock();
-    // Where the reseed takes its number: the clock's seconds, or what a
-    // headless game that must play the same game again gives in their place;
-    // null puts the clock back.
-    using clock_seed_function = std::uint32_t (*)();
-    static void set_clock_seed(clock_seed_function source);
-    // Sets the generator's state (tests seed it after a load).
-    static void seed(std::uint32_t low, std::uint32_t high = 0);
-    static std::uint64_t generator_state();
-    // 0 when n is below 1 (no draw is used), else 0..n.
-    static int random(int n);
-    static int roll_d6() { return random(5) + 1; }
-    static int roll_d10() { return random(9) + 1; }
-    static int roll_d100() { return random(99) + 1; }
-    // True for a d100 of 49 or less.
-    static bool coin_flip() { return roll_d100() <= 49; }
-    // True when d100 + 1 is at most p.
-    static bool chance(int p) { return roll_d100() + 1 <= p; }
-    // The wide draw of the whole 64-bit state, 0..0x7FFFFFFF (the impulse
-    // dialog's die).
-    static int random_wide();
+    // --- Dice (model/dice.h) -------------------------------------------------
+    // The rules' names of the draws.
+    static int random(int n) { return dice::random(n); }
+    static int roll_d6() { return dice::roll_d6(); }
+    static int roll_d10() { return dice::roll_d10(); }
+    static int roll_d100() { return dice::roll_d100(); }
+    static bool coin_flip() { return dice::coin_flip(); }
+    static bool chance(int p) { return dice::chance(p); }
 
     // --- Arithmetic -----------------------------------------------------------
     static bool is_odd(int n) { return n % 2 != 0; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/dice.h"
 #include "model/bases.h"
 #include "model/events.h"
 #include "model/gamefile.h"
@@ -178,7 +179,7 @@ int rolled_face(int impulse, int value, bool automatic) {
 
 }  // namespace
 
-int impulse_die_face() { return int(general_data::random_wide() % 6 + 1); }
+int impulse_die_face() { return int(dice::random_wide() % 6 + 1); }
 
 int roll_impulse_die() {
     int face = 0;

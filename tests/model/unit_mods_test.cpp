@@ -17,6 +17,7 @@
 #include "model/game_options.h"
 #include "supply_fixture.h"
 #include "unit_records.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -224,9 +225,9 @@ TEST_F(UnitMods, EfficiencyLossTakesUpToTwentyPercent) {
     unit& ship = add_unit("Marat", RUSSIA, ESCORT);
     for (std::uint32_t s = 1; s < 60; ++s) {
         corps.set_efficiency(90);
-        general_data::seed(s);
+        dice::seed(s);
         int pct = general_data::random(20);
-        general_data::seed(s);
+        dice::seed(s);
         messages().clear_lines();
         unit_efficiency_loss(RUSSIA, true);
         int expected = 90 - 90 * pct / 100;
@@ -359,7 +360,7 @@ TEST_F(UnitMods, BlitzkriegStrikesOnlyAlliedLandUnitsInTheBox) {
             u.set_morale(100);
             u.set_supply(10);
         }
-        general_data::seed(s);
+        dice::seed(s);
         messages().clear_lines();
         apply_blitzkrieg(25, s > 20);
         EXPECT_EQ(messages().caption(), "Blitzkrieg!");
@@ -436,7 +437,7 @@ TEST_F(UnitMods, BombingCandidatesAreThePowersSideAtWar) {
         for (const std::string& l : result) names.insert(l.substr(0, l.find(' ')));
         return names;
     };
-    general_data::seed(7);
+    dice::seed(7);
     EXPECT_EQ(picked(unit_cost_increase(60, BRITAIN, false)), (std::set<std::string>{"Br1", "Pl1"}));
     EXPECT_EQ(picked(unit_cost_increase(10, BRITAIN, true)), std::set<std::string>{"Hood"});
     EXPECT_EQ(picked(unit_cost_increase(10, RUSSIA, false)), std::set<std::string>{"Ru1"});
