@@ -1,5 +1,6 @@
 // The general data of a game: the calendar, the two sides' alliance data, the
-// undo record of the last move, the rules' names of the dice (model/dice.h), the program folder, the remembered
+// undo record of the last move, the rules' names of the dice (model/dice.h) and of its arithmetic
+// (model/arithmetic.h), the program folder, the remembered
 // positions of six dialogs, and the rule tables and weather that travel with
 // the general data in every game file. One instance: `game_data`.
 #pragma once
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/arithmetic.h"
 #include "model/dice.h"
 #include "model/hooks.h"
 
@@ -148,11 +150,11 @@ public:
     static bool coin_flip() { return dice::coin_flip(); }
     static bool chance(int p) { return dice::chance(p); }
 
-    // --- Arithmetic -----------------------------------------------------------
-    static bool is_odd(int n) { return n % 2 != 0; }
-    static int half(int n, bool round_up);
-    static float percent_of(int n, int p);
-    static int percent_of_int(int n, int p);
+    // --- Arithmetic (model/arithmetic.h) -------------------------------------
+    static bool is_odd(int n) { return ::is_odd(n); }
+    static int half(int n, bool round_up) { return ::half(n, round_up); }
+    static float percent_of(int n, int p) { return ::percent_of(n, p); }
+    static int percent_of_int(int n, int p) { return ::percent_of_int(n, p); }
 
     // --- Files and folders ----------------------------------------------------
     // The program folder with a trailing '/'; the executable's folder unless
@@ -324,9 +326,3 @@ private:
 };
 
 extern general_data game_data;
-
-// Absolute value.
-int int_abs(int n);
-// The decimal integer at the start of a text (leading blanks and a sign
-// allowed; 0 when there is none): numbers typed into edit boxes.
-int str_to_int(std::string_view text);

@@ -11,6 +11,7 @@
 #include "model/messages.h"
 #include "tests/model/game_files.h"
 #include "model/dice.h"
+#include "model/arithmetic.h"
 
 using test_files::gdata_line;
 using test_files::general_data_text;
