@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <filesystem>
-#include <system_error>
 
 #include "model/dice.h"
 #include "model/field_ranges.h"
@@ -17,18 +15,6 @@
 general_data game_data;
 
 namespace {
-
-std::string program_folder;
-bool program_folder_set = false;
-
-// The folder of the running program, with a trailing '/'.
-std::string executable_folder() {
-    std::error_code error;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    std::string dir = error ? std::string(".") : exe.parent_path().string();
-    if (dir.empty() || dir.back() != '/') dir += '/';
-    return dir;
-}
 
 bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -151,32 +137,6 @@ void general_data::add_undo_hex(int x, int y, int controller) { undo_hexes_.push
 
 void general_data::restore_undo_hexes(const std::function<void(int, int, int)>& give_back) const {
     for (const undo_hex& h : undo_hexes_) give_back(h.x, h.y, h.controller);
-}
-
-// --- Files and folders --------------------------------------------------------
-
-std::string general_data::exe_dir() {
-    if (!program_folder_set) {
-        program_folder = executable_folder();
-        program_folder_set = true;
-    }
-    return program_folder;
-}
-
-void general_data::set_exe_dir(const std::string& folder) {
-    program_folder = folder;
-    if (!program_folder.empty() && program_folder.back() != '/') program_folder += '/';
-    program_folder_set = true;
-}
-
-std::string general_data::bmp_path(const std::string& name) { return exe_dir() + "bmp/" + name; }
-std::string general_data::runtime_path(const std::string& name) { return exe_dir() + "runtime/" + name; }
-std::string general_data::stratmap_path() { return runtime_path("stratmap.bmp"); }
-
-bool general_data::make_runtime_dir() {
-    std::error_code error;
-    std::filesystem::create_directories(exe_dir() + "runtime", error);
-    return !error;
 }
 
 // --- Sections -------------------------------------------------------------------

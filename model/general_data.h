@@ -16,6 +16,7 @@
 #include "model/arithmetic.h"
 #include "model/dice.h"
 #include "model/hooks.h"
+#include "model/program_files.h"
 
 struct file_findings;
 
@@ -156,17 +157,11 @@ public:
     static float percent_of(int n, int p) { return ::percent_of(n, p); }
     static int percent_of_int(int n, int p) { return ::percent_of_int(n, p); }
 
-    // --- Files and folders ----------------------------------------------------
-    // The program folder with a trailing '/'; the executable's folder unless
-    // set otherwise.
-    static std::string exe_dir();
-    static void set_exe_dir(const std::string& folder);
-    static std::string bmp_path(const std::string& name);
-    static std::string runtime_path(const std::string& name);
-    static std::string stratmap_path();
-    // Creates the runtime folder when it is missing; false when it cannot be.
-    static bool make_runtime_dir();
-    static std::string default_scenario() { return "Poland.sce"; }
+    // --- The program folder (model/program_files.h) -------------------------
+    static std::string exe_dir() { return program_files::exe_dir(); }
+    static std::string bmp_path(const std::string& name) { return program_files::bmp_path(name); }
+    static std::string stratmap_path() { return program_files::stratmap_path(); }
+    static std::string default_scenario() { return program_files::default_scenario(); }
 
     // --- Game file sections -------------------------------------------------
     // Searches the keyword line from the reader's position. On a miss: adds

@@ -12,6 +12,7 @@
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/messages.h"
+#include "model/program_files.h"
 
 std::array<int, general_data::powers> general_data::operational_moves_left_{};
 std::array<int, general_data::powers> general_data::reserve_moves_left_{};
@@ -115,8 +116,8 @@ bool general_data::update_weather() {
 }
 
 void general_data::dump_weather_table() {
-    make_runtime_dir();
-    std::ofstream out(runtime_path("wzones.txt"), std::ios::binary | std::ios::trunc);
+    program_files::make_runtime_dir();
+    std::ofstream out(program_files::runtime_path("wzones.txt"), std::ios::binary | std::ios::trunc);
     if (out) {
         gamefile::Writer w(out);
         w.line("Zone  DIE  Date  Weather Value");

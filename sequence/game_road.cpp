@@ -8,6 +8,7 @@
 #include "economy/bomber.h"
 #include "economy/politics.h"
 #include "economy/research.h"
+#include "model/program_files.h"
 #include "model/bases.h"
 #include "model/effects.h"
 #include "model/events.h"
@@ -239,7 +240,7 @@ bool load_saved_game(const std::string& path) {
     show_notes(findings);
     load_game_file(path);
     show_game_ui(file_name_only(path));
-    general_data::make_runtime_dir();
+    program_files::make_runtime_dir();
     copy_text_file(log_name_for_save(path), log_path);
     game_log.open_append(game_log_name);
     game_log.write("Reopened game log file.\n");
@@ -321,7 +322,7 @@ void save_game_log(const std::string& saved_name) {
     std::string log_path = log_file::runtime_path(game_log_name);
     game_log.write("Saving game log file.\n");
     game_log.close();
-    general_data::make_runtime_dir();
+    program_files::make_runtime_dir();
     copy_text_file(log_path, log_name_for_save(saved_name));
     game_log.open_append(game_log_name);
 }

@@ -26,6 +26,7 @@
 #include "model/upkeep.h"
 #include "tests/model/record_sections.h"
 #include "model/dice.h"
+#include "model/program_files.h"
 
 namespace test_files {
 
@@ -38,7 +39,7 @@ public:
         std::vector<char> buf(tmpl.begin(), tmpl.end());
         buf.push_back('\0');
         path_ = mkdtemp(buf.data());
-        general_data::set_exe_dir(path_ + "/");
+        program_files::set_exe_dir(path_ + "/");
     }
     ~ScratchDir() {
         std::error_code ignored;

@@ -12,6 +12,7 @@
 #include "tests/model/game_files.h"
 #include "model/dice.h"
 #include "model/arithmetic.h"
+#include "model/program_files.h"
 
 using test_files::gdata_line;
 using test_files::general_data_text;
@@ -607,7 +608,7 @@ TEST(Positions, RememberedPositionsAtStart) {
 }
 
 TEST(Paths, ProgramFolderWithForwardSlashes) {
-    general_data::set_exe_dir("/opt/game");
+    program_files::set_exe_dir("/opt/game");
     EXPECT_EQ(general_data::exe_dir(), "/opt/game/");
     EXPECT_EQ(general_data::bmp_path("DIELIST.bmp"), "/opt/game/bmp/DIELIST.bmp");
     EXPECT_EQ(general_data::stratmap_path(), "/opt/game/runtime/stratmap.bmp");

@@ -20,6 +20,7 @@
 #include "model_fixture.h"
 #include "supply_fixture.h"
 #include "unit_records.h"
+#include "model/program_files.h"
 
 using model_test::test_map;
 
@@ -330,7 +331,7 @@ TEST_F(HexSearch, WalkpathAnswersAskedAgainAreTheSearchsAnswers) {
         for (int x = 0; x < map_columns; ++x)
             for (int y = 0; y < map_rows; ++y) hex_grid.set_terrain(x, y, (x + y) % 2 ? TERRAIN_SEA : TERRAIN_CITY);
     }
-    const std::string path = general_data::runtime_path("Hexulist.txt");
+    const std::string path = program_files::runtime_path("Hexulist.txt");
     std::remove(path.c_str());
     EXPECT_EQ(hex_grid.walkpath_distance(10, 10, 11, 10, 5, false), 1);
     EXPECT_EQ(hex_grid.walkpath_distance(10, 10, 11, 10, 5, true), 1);
@@ -395,7 +396,7 @@ TEST_F(HexSearch, WalkpathToAHexOffTheMapIsNeverFound) {
 }
 
 TEST_F(HexSearch, WalkpathWritesItsTraceIntoTheRuntimeFolder) {
-    std::string path = general_data::runtime_path("Hexulist.txt");
+    std::string path = program_files::runtime_path("Hexulist.txt");
     std::remove(path.c_str());
     EXPECT_EQ(hex_grid.walkpath_distance(10, 10, 11, 10, 5, true), 1);
     std::ifstream in(path, std::ios::binary);

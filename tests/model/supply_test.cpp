@@ -11,6 +11,7 @@
 #include "model/general_data.h"
 
 #include "supply_fixture.h"
+#include "model/program_files.h"
 
 using namespace model_test;
 
@@ -258,7 +259,7 @@ TEST_F(Supply, TraceToBaseIsLooseAboutZonesOfControlAndTheUnitTraceStrict) {
 // the scenario's 0,0 names no hex, not even the hex 0,0.
 TEST_F(Supply, TheTraceToABaseIsWrittenForTheDebugHexAlone) {
     load(corridor(), {depot()});
-    const std::string path = general_data::runtime_path("Hextlist.txt");
+    const std::string path = program_files::runtime_path("Hextlist.txt");
     struct debug_case {
         int setting_x, setting_y, x, y;
         bool written;

@@ -36,6 +36,7 @@
 #include "tests/model/model_fixture.h"
 #include "tests/model/unit_records.h"
 #include "model/dice.h"
+#include "model/program_files.h"
 
 namespace {
 
@@ -945,7 +946,7 @@ TEST(TurnSequenceOnTheScenario, PolandPlaysItsFirstTurn) {
     // The scenario's debug settings name no unit and no hex: no search
     // writes its trace.
     for (const char* trace : {"Hexulist.txt", "Hexblist.txt", "Hextlist.txt", "Hexclist.txt", "Hexalist.txt"})
-        EXPECT_FALSE(std::filesystem::exists(general_data::runtime_path(trace))) << trace;
+        EXPECT_FALSE(std::filesystem::exists(program_files::runtime_path(trace))) << trace;
     set_message_watch(nullptr);
     close_game();
     options.set_axis_computer(false);

@@ -46,6 +46,7 @@
 #include "sequence/turns.h"
 #include "tests/tools/headless.h"
 #include "model/dice.h"
+#include "model/program_files.h"
 
 #ifdef VARNHOLT_LSAN_SUPPRESSIONS
 extern "C" const char* __lsan_default_options() {
@@ -182,7 +183,7 @@ void print_turn() {
 }
 
 int play(const command_line& c) {
-    if (!c.out.empty()) general_data::set_exe_dir(c.out + (c.out.back() == '/' ? "" : "/"));
+    if (!c.out.empty()) program_files::set_exe_dir(c.out + (c.out.back() == '/' ? "" : "/"));
     the_seed = c.seed;
     dice::set_clock_seed(fixed_seed);
     std::string reason;
