@@ -25,8 +25,6 @@ status_links the_status_links;
 status_links& links_of_status() { return the_status_links; }
 void status_changed() { call_hook(the_status_links.status_changed); }
 
-std::array<int, 14> general_data::positions_ = {20, 20, 20, 30, 10, 10, 10, 10, 300, 300, 50, 200, 482, 501};
-
 general_data::general_data() = default;
 
 // --- Calendar ---------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/arithmetic.h"
+#include "model/dialog_positions.h"
 #include "model/dice.h"
 #include "model/hooks.h"
 #include "model/program_files.h"
@@ -182,35 +183,35 @@ public:
     // Writes "GDATA", "ADATA" and the rule tables.
     void write(std::ostream& out) const;
 
-    // --- Remembered dialog positions -----------------------------------------
-    static int ass_select_form_top() { return positions_[0]; }
-    static int ass_select_form_left() { return positions_[1]; }
-    static int results_form_top() { return positions_[2]; }
-    static int results_form_left() { return positions_[3]; }
-    static int impulse_form_top() { return positions_[4]; }
-    static int impulse_form_left() { return positions_[5]; }
-    static int strat_map_form_top() { return positions_[6]; }
-    static int strat_map_form_left() { return positions_[7]; }
-    static int status_form_top() { return positions_[8]; }
-    static int status_form_left() { return positions_[9]; }
-    static int new_units_form_top() { return positions_[10]; }
-    static int new_units_form_left() { return positions_[11]; }
-    static int new_units_form_height() { return positions_[12]; }
-    static int new_units_form_width() { return positions_[13]; }
-    static void set_ass_select_form_top(int v) { positions_[0] = v; }
-    static void set_ass_select_form_left(int v) { positions_[1] = v; }
-    static void set_results_form_top(int v) { positions_[2] = v; }
-    static void set_results_form_left(int v) { positions_[3] = v; }
-    static void set_impulse_form_top(int v) { positions_[4] = v; }
-    static void set_impulse_form_left(int v) { positions_[5] = v; }
-    static void set_strat_map_form_top(int v) { positions_[6] = v; }
-    static void set_strat_map_form_left(int v) { positions_[7] = v; }
-    static void set_status_form_top(int v) { positions_[8] = v; }
-    static void set_status_form_left(int v) { positions_[9] = v; }
-    static void set_new_units_form_top(int v) { positions_[10] = v; }
-    static void set_new_units_form_left(int v) { positions_[11] = v; }
-    static void set_new_units_form_height(int v) { positions_[12] = v; }
-    static void set_new_units_form_width(int v) { positions_[13] = v; }
+    // --- Remembered dialog positions (model/dialog_positions.h) --------------
+    static int ass_select_form_top() { return dialog_position(dialog_place::ass_select_top); }
+    static int ass_select_form_left() { return dialog_position(dialog_place::ass_select_left); }
+    static int results_form_top() { return dialog_position(dialog_place::results_top); }
+    static int results_form_left() { return dialog_position(dialog_place::results_left); }
+    static int impulse_form_top() { return dialog_position(dialog_place::impulse_top); }
+    static int impulse_form_left() { return dialog_position(dialog_place::impulse_left); }
+    static int strat_map_form_top() { return dialog_position(dialog_place::strat_map_top); }
+    static int strat_map_form_left() { return dialog_position(dialog_place::strat_map_left); }
+    static int status_form_top() { return dialog_position(dialog_place::status_top); }
+    static int status_form_left() { return dialog_position(dialog_place::status_left); }
+    static int new_units_form_top() { return dialog_position(dialog_place::new_units_top); }
+    static int new_units_form_left() { return dialog_position(dialog_place::new_units_left); }
+    static int new_units_form_height() { return dialog_position(dialog_place::new_units_height); }
+    static int new_units_form_width() { return dialog_position(dialog_place::new_units_width); }
+    static void set_ass_select_form_top(int v) { set_dialog_position(dialog_place::ass_select_top, v); }
+    static void set_ass_select_form_left(int v) { set_dialog_position(dialog_place::ass_select_left, v); }
+    static void set_results_form_top(int v) { set_dialog_position(dialog_place::results_top, v); }
+    static void set_results_form_left(int v) { set_dialog_position(dialog_place::results_left, v); }
+    static void set_impulse_form_top(int v) { set_dialog_position(dialog_place::impulse_top, v); }
+    static void set_impulse_form_left(int v) { set_dialog_position(dialog_place::impulse_left, v); }
+    static void set_strat_map_form_top(int v) { set_dialog_position(dialog_place::strat_map_top, v); }
+    static void set_strat_map_form_left(int v) { set_dialog_position(dialog_place::strat_map_left, v); }
+    static void set_status_form_top(int v) { set_dialog_position(dialog_place::status_top, v); }
+    static void set_status_form_left(int v) { set_dialog_position(dialog_place::status_left, v); }
+    static void set_new_units_form_top(int v) { set_dialog_position(dialog_place::new_units_top, v); }
+    static void set_new_units_form_left(int v) { set_dialog_position(dialog_place::new_units_left, v); }
+    static void set_new_units_form_height(int v) { set_dialog_position(dialog_place::new_units_height, v); }
+    static void set_new_units_form_width(int v) { set_dialog_position(dialog_place::new_units_width, v); }
 
     // --- Moves allowances (power 0..4) ----------------------------------------
     static int operational_moves(int n);
@@ -310,7 +311,6 @@ private:
     std::array<std::array<std::array<int, 4>, 4>, 2> navy_search_{};
     std::array<side_data, 2> sides_{};
 
-    static std::array<int, 14> positions_;
     static std::array<int, powers> operational_moves_left_;
     static std::array<int, powers> reserve_moves_left_;
     static std::array<std::array<int, years>, powers> production_table_;
