@@ -1,8 +1,11 @@
 // The general data of a game: the calendar, the two sides' alliance data, the
-// undo record of the last move, the rules' names of the dice (model/dice.h) and of its arithmetic
-// (model/arithmetic.h), the program folder, the remembered
-// positions of six dialogs, and the rule tables and weather that travel with
-// the general data in every game file. One instance: `game_data`.
+// undo record of the last move, the moves allowances, and the rule tables and
+// weather that travel with the general data in every game file. One
+// instance: `game_data`. It also answers the names the rules know the dice,
+// the arithmetic, the program folder, the dialogs' remembered positions and
+// the codes' names by; each of those keeps its state and its code in a room
+// of its own (model/dice.h, arithmetic.h, program_files.h,
+// dialog_positions.h, code_names.h).
 #pragma once
 
 #include <array>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "model/arithmetic.h"
+#include "model/code_names.h"
 #include "model/dialog_positions.h"
 #include "model/dice.h"
 #include "model/hooks.h"
@@ -247,18 +251,20 @@ public:
     // shows a message.
     static void dump_weather_table();
 
-    // --- Names and colours ----------------------------------------------------
-    // "??" for codes outside their tables.
-    static std::string alliance_name(int code, bool allied_form = false);
-    static std::string weather_name(int code);
-    static std::string zone_name(int zone);
-    static std::string date_name(int date);
-    static std::string year_name(int year);
-    static std::uint32_t weather_colour(int code);
-    static std::uint32_t zone_colour(int zone);
-    // Ids 1..4 and 15 take the map colours of nations 0, 2, 4 and 1.
-    static std::uint32_t partition_colour(int id, const std::array<std::uint32_t, powers>& nation_map_colour);
-    static std::uint32_t palette_colour(int index);
+    // --- Names and colours (model/code_names.h) ------------------------------
+    static std::string alliance_name(int code, bool allied_form = false) {
+        return code_names::alliance_name(code, allied_form);
+    }
+    static std::string weather_name(int code) { return code_names::weather_name(code); }
+    static std::string zone_name(int zone) { return code_names::zone_name(zone); }
+    static std::string date_name(int date) { return code_names::date_name(date); }
+    static std::string year_name(int year) { return code_names::year_name(year); }
+    static std::uint32_t weather_colour(int code) { return code_names::weather_colour(code); }
+    static std::uint32_t zone_colour(int zone) { return code_names::zone_colour(zone); }
+    static std::uint32_t partition_colour(int id, const std::array<std::uint32_t, powers>& nation_map_colour) {
+        return code_names::partition_colour(id, nation_map_colour);
+    }
+    static std::uint32_t palette_colour(int index) { return code_names::palette_colour(index); }
 
     // --- The rule-table sections, each read on its own ----------------------
     static bool read_ordata(const std::string& file_name);
