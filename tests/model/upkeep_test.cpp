@@ -72,7 +72,7 @@ protected:
         map.at(x, y).owner = static_cast<unsigned char>(owner);
     }
     static unit& make(int type, int nation, int x, int y, int status = ON_MAP, int id = 100) {
-        unit& u = add_unit(type, nation, x, y, 10, id);
+        unit& u = add_unit(id, type, nation, x, y, 10);
         u.set_status(status);
         u.set_name("U" + std::to_string(id));
         u.set_ap_max(4);
