@@ -124,16 +124,9 @@ public:
         return std::move(*this);
     }
     // A value the field does not take keeps the member's value (the start
-    // value of a record the reader makes).
-    field_slot&& invalid_keeps_value() && {
-        invalid_ = when_invalid::kept;
-        return std::move(*this);
-    }
-    // A value the field does not take makes no record of the line.
-    field_slot&& invalid_makes_no_record() && {
-        invalid_ = when_invalid::no_record;
-        return std::move(*this);
-    }
+    // value of a record the reader makes), or makes no record of the line.
+    field_slot&& invalid_keeps_value() && { return std::move(*this).when_not_taken(when_invalid::kept); }
+    field_slot&& invalid_makes_no_record() && { return std::move(*this).when_not_taken(when_invalid::no_record); }
     // The range of the record's second layout (a ship's line), where it
     // differs from the first.
     field_slot&& second_layout(field_range range) && {
@@ -170,6 +163,11 @@ public:
     }
 
 private:
+    field_slot&& when_not_taken(when_invalid what) && {
+        invalid_ = what;
+        return std::move(*this);
+    }
+
     std::variant<int*, bool*, unsigned char*, signed char*, std::int16_t*> value_;
     int width_;
     read_rule rule_ = read_rule::number;
