@@ -54,6 +54,9 @@ public:
     // --- The state (side s 0..2, area a 0..10; others read 0 and change nothing)
     int bulbs(int s, int a) const { return area(s, a).bulbs; }
     int last_roll(int s, int a) const { return area(s, a).last_roll; }
+    // The rolls are no part of the file: a closed game's go with it, and the
+    // next game shows none until its own research phase (the close road).
+    void forget_rolls();
     int spare_bulbs(int s) const;
     int price_base(int s) const;
     // The price of one bulb in production points.

@@ -43,6 +43,11 @@ void research_state::research_phase(int side) {
     if (nations.alliance(RUSSIA) != CONQUERED) research_side_turn(RUSSIAN_RESEARCH);
 }
 
+void research_state::forget_rolls() {
+    for (auto& side : areas_)
+        for (research_area& a : side) a.last_roll = 0;
+}
+
 void research_state::research_side_turn(int s) {
     if (!valid(s, first_area)) return;
     for (int a = first_area; a <= last_area; ++a) {
@@ -146,8 +151,7 @@ int research_state::allocate_to_group_ends(int s) {
         add_bulbs(need, s, a, true);
         total += need;
     }
-    ai_log.write(
-        gamefile::format("RESRCH: Allocated %i bulbs total. (Spares left:%i)\n", total, spare_bulbs(s)));
+    ai_log.write(gamefile::format("RESRCH: Allocated %i bulbs total. (Spares left:%i)\n", total, spare_bulbs(s)));
     return total;
 }
 

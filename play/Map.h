@@ -25,9 +25,9 @@ class TMapForm : public ui::Form {
 public:
     static constexpr int picture_width = 2040;
     static constexpr int picture_height = 1840;
-    static constexpr int hex_step = 40;         // columns and rows lie 40 pixels apart
-    static constexpr int odd_row_shift = 20;    // odd rows are shifted right by half a hex
-    static constexpr int counter_dx = 6;        // a counter's corner from the hex's reference pixel
+    static constexpr int hex_step = 40;       // columns and rows lie 40 pixels apart
+    static constexpr int odd_row_shift = 20;  // odd rows are shifted right by half a hex
+    static constexpr int counter_dx = 6;      // a counter's corner from the hex's reference pixel
     static constexpr int counter_dy = 12;
     static constexpr int max_column = map_columns - 1;
     static constexpr int max_row = map_rows - 1;
@@ -83,6 +83,8 @@ public:
     // picture is repainted by `repaint_picture`; any other repaint of the
     // window (the window system's) draws them again.
     void mark_side_hexes(int alliance);
+    // The alliance the Hex Control view marks; -1 while it is off.
+    int marked_alliance() const { return marked_alliance_; }
     void show_sea_zones();
     void mark_hex(int column, int row, ui::TColor colour);
     void repaint_picture();
@@ -114,8 +116,8 @@ public:
 
     ui::ScrollBox MapBox;
     ui::Image MapImage;
-    ui::ImageList ClearHexImageList, MudHexImageList, SnowHexImageList, FortImageList, BorderImageList,
-        GridImageList, RiverImageList, CapitalsImageList, StarsImageList, CoastImageList;
+    ui::ImageList ClearHexImageList, MudHexImageList, SnowHexImageList, FortImageList, BorderImageList, GridImageList,
+        RiverImageList, CapitalsImageList, StarsImageList, CoastImageList;
     ui::PopupMenu OverrunPopup;
     ui::PopupMenu DeclareWarPopup;
     ui::MenuItem* Exit1 = nullptr;

@@ -287,6 +287,12 @@ bool TPoliticForm::update_war_button(int n) {
 
 void TPoliticForm::update_press_button(int n) { PressBtn.set_enabled(politics.press_enabled(n, acting_side_)); }
 
+void TPoliticForm::forget_selections() {
+    balkan_highlight_ = false;
+    selected_nation_ = NO_NATION;
+    selected_conflict_ = 0;
+}
+
 void TPoliticForm::select_conflict(int c) {
     if (c >= 0 && c < CONFLICT_COUNT) selected_conflict_ = static_cast<unsigned char>(c);
 }

@@ -90,6 +90,9 @@ public:
     void select_conflict(int c);
     bool balkan_highlight() const { return balkan_highlight_; }
     void set_balkan_highlight(bool on) { balkan_highlight_ = on; }
+    // The selections of a closed game go with it (the close road): no
+    // nation, the first conflict, no highlight, as in a program started anew.
+    void forget_selections();
 
     // --- The window -------------------------------------------------------------------
     // Prepares the window for the side to move: the labels, the info panel

@@ -31,13 +31,12 @@ TUnitEditForm::TUnitEditForm()
       UTypeLbl(&UnitEditPanel), OwnerLbl(&UnitEditPanel), LocLbl(&UnitEditPanel), XLbl(&UnitEditPanel),
       YLbl(&UnitEditPanel), SeaLocLbl(&UnitEditPanel), StrLbl(&UnitEditPanel), APLbl(&UnitEditPanel),
       CostLbl(&UnitEditPanel), TurnsLbl(&UnitEditPanel), TurnsLeftLbl(&UnitEditPanel), EffLbl(&UnitEditPanel),
-      MoralLbl(&UnitEditPanel), SupplyLbl(&UnitEditPanel), AmphibDestLbl(&UnitEditPanel),
-      CarrierLbl(&UnitEditPanel), CarrierNameLbl(&UnitEditPanel), NameEdit(&UnitEditPanel), IDEdit(&UnitEditPanel),
-      UTypeEdit(&UnitEditPanel), OwnerEdit(&UnitEditPanel), LocEdit(&UnitEditPanel), XEdit(&UnitEditPanel),
-      YEdit(&UnitEditPanel), StrEdit(&UnitEditPanel), APEdit(&UnitEditPanel), CostEdit(&UnitEditPanel),
-      TurnsEdit(&UnitEditPanel), TurnsLeftEdit(&UnitEditPanel), EffEdit(&UnitEditPanel), MoralEdit(&UnitEditPanel),
-      SupplyEdit(&UnitEditPanel), AmphibDestEdit(&UnitEditPanel), CarrierEdit(&UnitEditPanel),
-      SaveBtn(&UnitEditPanel), CloseBtn(&UnitEditPanel) {
+      MoralLbl(&UnitEditPanel), SupplyLbl(&UnitEditPanel), AmphibDestLbl(&UnitEditPanel), CarrierLbl(&UnitEditPanel),
+      CarrierNameLbl(&UnitEditPanel), NameEdit(&UnitEditPanel), IDEdit(&UnitEditPanel), UTypeEdit(&UnitEditPanel),
+      OwnerEdit(&UnitEditPanel), LocEdit(&UnitEditPanel), XEdit(&UnitEditPanel), YEdit(&UnitEditPanel),
+      StrEdit(&UnitEditPanel), APEdit(&UnitEditPanel), CostEdit(&UnitEditPanel), TurnsEdit(&UnitEditPanel),
+      TurnsLeftEdit(&UnitEditPanel), EffEdit(&UnitEditPanel), MoralEdit(&UnitEditPanel), SupplyEdit(&UnitEditPanel),
+      AmphibDestEdit(&UnitEditPanel), CarrierEdit(&UnitEditPanel), SaveBtn(&UnitEditPanel), CloseBtn(&UnitEditPanel) {
     set_caption("Unit Creator (can not update units during gameplay)");
     set_color(ui::clBtnFace);
     set_border_style(ui::BorderStyle::Dialog);
@@ -91,7 +90,8 @@ TUnitEditForm::TUnitEditForm()
     UTypeLbl.set_hint("Right Click for Valid Unit Types");
     OwnerLbl.set_hint("Right Click for Owner list");
     LocLbl.set_hint("Right Click for Unit Locations");
-    AmphibDestLbl.set_hint("Right Click for menu to change a transports destination sea zone for an amphibious landing.");
+    AmphibDestLbl.set_hint(
+        "Right Click for menu to change a transports destination sea zone for an amphibious landing.");
     SaveBtn.set_name("SaveBtn");
     SaveBtn.set_caption("Save");
     SaveBtn.set_hint("Append this unit to UNITS.txt");
@@ -128,6 +128,11 @@ TUnitEditForm::~TUnitEditForm() {
 
 void TUnitEditForm::set_edit_unit(unit* u) { template_ = u; }
 
+void TUnitEditForm::forget_unit() {
+    template_ = nullptr;
+    hide();
+}
+
 void TUnitEditForm::build_menus() {
     auto fill = [](ui::PopupMenu& menu, int count, auto caption, auto choose) {
         while (menu.count() > 0) menu.remove(0);
@@ -136,12 +141,17 @@ void TUnitEditForm::build_menus() {
             item->set_tag(i);
         }
     };
-    fill(*LocPopupMenu, 12, [](int i) { return unit_status_name(i); }, [this](int i) { choose_location(i); });
-    fill(*UTypePopupMenu, 13, [](int i) { return unit_type_name(i); }, [this](int i) { choose_type(i); });
-    fill(*SeaLocPopupMenu, 26, [](int i) { return sea_zone_name(i); }, [this](int i) { choose_sea_location(i); });
-    fill(*AmphibDestPopupMenu, 7, [](int i) { return sea_zone_name(i); }, [this](int i) { choose_amphib_dest(i); });
-    fill(*OwnerPopupMenu, 23, [](int i) { return gamefile::format("%s(%i)", nations.name(i).c_str(), i); },
-         [this](int i) { choose_owner(i); });
+    fill(
+        *LocPopupMenu, 12, [](int i) { return unit_status_name(i); }, [this](int i) { choose_location(i); });
+    fill(
+        *UTypePopupMenu, 13, [](int i) { return unit_type_name(i); }, [this](int i) { choose_type(i); });
+    fill(
+        *SeaLocPopupMenu, 26, [](int i) { return sea_zone_name(i); }, [this](int i) { choose_sea_location(i); });
+    fill(
+        *AmphibDestPopupMenu, 7, [](int i) { return sea_zone_name(i); }, [this](int i) { choose_amphib_dest(i); });
+    fill(
+        *OwnerPopupMenu, 23, [](int i) { return gamefile::format("%s(%i)", nations.name(i).c_str(), i); },
+        [this](int i) { choose_owner(i); });
 }
 
 void TUnitEditForm::show_fields(const unit_editor::fields& f) {
@@ -215,39 +225,39 @@ void TUnitEditForm::show_status_fields() {
     TurnsLeftEdit.set_enabled(false);
     AmphibDestEdit.set_enabled(false);
     switch (status) {
-        case ON_MAP:
-            XEdit.set_enabled(true);
-            YEdit.set_enabled(true);
-            MoralEdit.set_text(f.morale);
-            CarrierEdit.set_enabled(false);
-            if (template_ && template_->type() == TRANSPORT) {
-                AmphibDestEdit.set_enabled(true);
-                AmphibDestLbl.set_caption(sea_zone_name(template_->order_zone()));
-            }
-            break;
-        case RECRUITABLE:
-            XEdit.set_enabled(true);
-            YEdit.set_enabled(false);
-            CarrierEdit.set_enabled(false);
-            MoralEdit.set_enabled(false);
-            break;
-        case IN_PRODUCTION:
-            TurnsLeftEdit.set_enabled(true);
-            for (ui::Edit* e : {&MoralEdit, &SupplyEdit, &CarrierEdit}) e->set_enabled(false);
-            break;
-        case IN_RESERVE:
-        case ELIMINATED:
-            TurnsLeftEdit.set_enabled(true);
-            for (ui::Edit* e : {&SupplyEdit, &CarrierEdit, &MoralEdit}) e->set_enabled(false);
-            break;
-        case BUILDABLE:
-            for (ui::Edit* e : {&SupplyEdit, &CarrierEdit, &MoralEdit}) e->set_enabled(false);
-            break;
-        case SEA_TRANS:
-            MoralEdit.set_enabled(false);
-            SupplyEdit.set_enabled(false);
-            break;
-        default: break;
+    case ON_MAP:
+        XEdit.set_enabled(true);
+        YEdit.set_enabled(true);
+        MoralEdit.set_text(f.morale);
+        CarrierEdit.set_enabled(false);
+        if (template_ && template_->type() == TRANSPORT) {
+            AmphibDestEdit.set_enabled(true);
+            AmphibDestLbl.set_caption(sea_zone_name(template_->order_zone()));
+        }
+        break;
+    case RECRUITABLE:
+        XEdit.set_enabled(true);
+        YEdit.set_enabled(false);
+        CarrierEdit.set_enabled(false);
+        MoralEdit.set_enabled(false);
+        break;
+    case IN_PRODUCTION:
+        TurnsLeftEdit.set_enabled(true);
+        for (ui::Edit* e : {&MoralEdit, &SupplyEdit, &CarrierEdit}) e->set_enabled(false);
+        break;
+    case IN_RESERVE:
+    case ELIMINATED:
+        TurnsLeftEdit.set_enabled(true);
+        for (ui::Edit* e : {&SupplyEdit, &CarrierEdit, &MoralEdit}) e->set_enabled(false);
+        break;
+    case BUILDABLE:
+        for (ui::Edit* e : {&SupplyEdit, &CarrierEdit, &MoralEdit}) e->set_enabled(false);
+        break;
+    case SEA_TRANS:
+        MoralEdit.set_enabled(false);
+        SupplyEdit.set_enabled(false);
+        break;
+    default: break;
     }
 }
 
@@ -285,9 +295,12 @@ void TUnitEditForm::choose_amphib_dest(int zone) {
 
 void TUnitEditForm::CarrierEditChange() {
     const unit* carrier = units.find_by_id(unit_editor::leading_number(CarrierEdit.text()));
-    if (!carrier) CarrierNameLbl.set_caption("No Unit.");
-    else if (carrier->type() != TRANSPORT) CarrierNameLbl.set_caption("Invalid");
-    else CarrierNameLbl.set_caption(carrier->name());
+    if (!carrier)
+        CarrierNameLbl.set_caption("No Unit.");
+    else if (carrier->type() != TRANSPORT)
+        CarrierNameLbl.set_caption("Invalid");
+    else
+        CarrierNameLbl.set_caption(carrier->name());
 }
 
 unit_editor::fields TUnitEditForm::fields() const {

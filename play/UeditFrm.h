@@ -18,6 +18,9 @@ public:
     ~TUnitEditForm() override;
 
     void set_edit_unit(unit* u);
+    // The unit of a closed game is gone with it (the close road): the
+    // window lets go of it and closes, as in a program started anew.
+    void forget_unit();
     void FormShow();
     void SaveBtnClick();
     void CloseBtnClick();
@@ -37,8 +40,7 @@ public:
     ui::Edit NameEdit, IDEdit, UTypeEdit, OwnerEdit, LocEdit, XEdit, YEdit, StrEdit, APEdit, CostEdit, TurnsEdit,
         TurnsLeftEdit, EffEdit, MoralEdit, SupplyEdit, AmphibDestEdit, CarrierEdit;
     ui::Button SaveBtn, CloseBtn;
-    std::unique_ptr<ui::PopupMenu> LocPopupMenu, UTypePopupMenu, SeaLocPopupMenu, AmphibDestPopupMenu,
-        OwnerPopupMenu;
+    std::unique_ptr<ui::PopupMenu> LocPopupMenu, UTypePopupMenu, SeaLocPopupMenu, AmphibDestPopupMenu, OwnerPopupMenu;
 
 private:
     void build_menus();

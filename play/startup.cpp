@@ -176,6 +176,10 @@ void install_game_road() {
     r.refresh_unit_strips = refresh_panel_strips;
     r.show_computer_players = [] { game_menu().show_computer_players(); };
     r.show_game_name = [](const std::string& name) { game_menu().show_game_name(name); };
+    r.forget_views = [] {
+        if (PoliticForm) PoliticForm->forget_selections();
+        if (UnitEditForm) UnitEditForm->forget_unit();
+    };
 }
 
 // A unit's move scrolls the map to it, moves its counter, shows its lines in

@@ -4,7 +4,8 @@
 # save and opens Info > Status (a power's statistics) and Info > Weather; then File > New (Poland), the Game Menu's
 # AXIS computer and ALLIED human, and "Impulse" pressed with the dialogs of the sequence answered until the Allies'
 # Jan/Feb 1940 impulse .2. There it clicks the free hexes 9/14 and 8/16 by London and 9/20, 10/21, 5/21 and 6/19 in
-# France, says for each whether "New" is lit, shoots the screen after each click, and saves the game.
+# France, says for each whether "New" is lit, shoots the screen after each click, saves the game, loads that save
+# in the same program and clicks the hexes again ("reloaded: hex ...").
 #
 # usage: scripts/played-on-new.sh GAME_DIR OUT_DIR [SAVE_TO_LOAD_FIRST]     (GAME_DIR: a folder with varnholt,
 #        Poland.sce and bmp/, as build/release/game)
@@ -44,6 +45,32 @@ close_window() {
   [ -n "$g" ] || { echo "no window \"$1\" to close"; return; }
   local w=${g%%x*} rest=${g#*x}; local x=${rest#*+}; x=${x%+*}; local y=${rest##*+}
   click $((x + w - 10)) $((y - 11))
+}
+# The name of the pointer's shape now: "left_ptr" for the arrow; the hourglass the game shows while it works has no
+# name of its own.
+pointer_shape() {
+  python3 - <<'PY'
+import ctypes, ctypes.util
+x11 = ctypes.CDLL(ctypes.util.find_library("X11")); xf = ctypes.CDLL(ctypes.util.find_library("Xfixes"))
+class Image(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("w", ctypes.c_ushort), ("h", ctypes.c_ushort),
+                ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort), ("serial", ctypes.c_ulong),
+                ("pixels", ctypes.c_void_p), ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+x11.XOpenDisplay.restype = ctypes.c_void_p
+xf.XFixesGetCursorImage.restype = ctypes.POINTER(Image); xf.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+d = x11.XOpenDisplay(None)
+print((xf.XFixesGetCursorImage(d).contents.name or b"").decode() if d else "")
+PY
+}
+# Waits until the game has done its work (the arrow three seconds running, at most ten minutes): at the start of the
+# Allies' impulse the computer plays its Russia first, and the game takes no click on the map meanwhile.
+wait_for_arrow() {
+  local n=0 t=0
+  xdotool mousemove 960 600
+  while [ $n -lt 3 ] && [ $t -lt 600 ]; do
+    if [ "$(pointer_shape)" = left_ptr ]; then n=$((n+1)); else n=0; fi
+    sleep 1; t=$((t+1))
+  done
 }
 sleep 3
 if [ -n "$first" ]; then
@@ -109,32 +136,46 @@ for _ in $(seq 600); do
     sleep 2                              # the computer plays
   fi
 done
-echo "$title"
-# The map at its home (Show > Show Map), no unit selected (a right click on the first hex), then each hex.
-# The first click on the menu bar may only bring the main window forward.
-for _ in 1 2; do click 57 28; xdotool key Escape; sleep 1; click 57 28; click 98 137; sleep 2; done
-shot map-at-home
 # The hex's middle on the screen at the map's home.
 hex_x() { echo $((146 + 40 * $1 + 20 * ($2 % 2))); }
 hex_y() { echo $((40 * $2 - 38)); }
-first_click=1
-for hex in 9/14 8/16 9/20 10/21 5/21 6/19; do
-  c=${hex%/*}; r=${hex#*/}
-  x=$(hex_x "$c" "$r"); y=$(hex_y "$c" "$r")
-  [ $first_click = 1 ] && { click "$x" "$y" 3; first_click=0; }
-  click "$x" "$y"
-  n=$((n+1)); f=$(printf '%s/%02d-hex-%s-%s.png' "$out" "$n" "$c" "$r"); import -window root "$f"
-  echo "hex $hex: New $(button_state 53 201 "$f")"
-  # The information panel's description of the clicked hex, beside the shot.
-  convert "$f" -crop 210x100+244+1050 "${f%.png}-panel.png"
-  if [ "$(button_state 53 201 "$f")" = grey ]; then
-    click 53 201 1 2                      # "New" pressed all the same: a grey button opens nothing
-    n=$((n+1)); import -window root "$(printf '%s/%02d-new-pressed-%s-%s.png' "$out" "$n" "$c" "$r")"
-    xdotool key Escape; sleep 1
-  fi
-done
+# Clicks each hex and says whether "New" is lit; TAG begins the shots' names.
+click_hexes() {
+  local tag=$1 first_click=1 hex c r x y f
+  for hex in 9/14 8/16 9/20 10/21 5/21 6/19; do
+    c=${hex%/*}; r=${hex#*/}
+    x=$(hex_x "$c" "$r"); y=$(hex_y "$c" "$r")
+    [ $first_click = 1 ] && { click "$x" "$y" 3; first_click=0; }
+    click "$x" "$y"
+    n=$((n+1)); f=$(printf '%s/%02d-%shex-%s-%s.png' "$out" "$n" "$tag" "$c" "$r"); import -window root "$f"
+    echo "${tag:+$tag: }hex $hex: New $(button_state 53 201 "$f")"
+    # The information panel's description of the clicked hex, beside the shot.
+    convert "$f" -crop 210x100+244+1050 "${f%.png}-panel.png"
+    if [ "$(button_state 53 201 "$f")" = grey ]; then
+      click 53 201 1 2                    # "New" pressed all the same: a grey button opens nothing
+      n=$((n+1)); import -window root "$(printf '%s/%02d-%snew-pressed-%s-%s.png' "$out" "$n" "$tag" "$c" "$r")"
+      xdotool key Escape; sleep 1
+    fi
+  done
+}
+echo "$title"
+# EARLY=1: the hexes clicked first at once, while the computer may still be playing (the clicks the game drops).
+[ -n "${EARLY:-}" ] && { for _ in 1 2; do click 524 1082; sleep 1; done; click_hexes "early"; }
+wait_for_arrow
+# The map at its home, centred on 19/14 by a click on that hex of the information panel's minimap (3 x 2
+# pixels a hex from its corner at 466,1053; the first click may only bring the panel forward), no unit
+# selected (a right click on the first hex), then each hex.
+for _ in 1 2; do click 524 1082; sleep 1; done
+shot map-at-home
+click_hexes ""
 cp "$game/runtime/ai_log.log" "$out/" 2>/dev/null
 # File > Save as played-on.vhx in the save folder.
 click 20 28; click 50 90; sleep 1
 xdotool key ctrl+a; xdotool type --delay 20 "$out/played-on.vhx"; xdotool key Return; sleep 3
 shot saved
+# File > Load of that save in the same program, then the hexes again.
+click 20 28; click 50 70; sleep 1
+xdotool key ctrl+a; xdotool type --delay 20 "$out/played-on.vhx"; xdotool key Return; sleep 6
+wait_for_arrow
+for _ in 1 2; do click 524 1082; sleep 1; done
+click_hexes "reloaded"

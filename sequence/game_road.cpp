@@ -27,6 +27,9 @@
 #include "model/platform.h"
 #include "sequence/save_file.h"
 #include "warfare/combat.h"
+#include "ai/ai_assault.h"
+#include "ai/ai_bases.h"
+#include "ai/ai_player.h"
 
 namespace {
 
@@ -248,6 +251,80 @@ bool load_saved_game(const std::string& path) {
     return true;
 }
 
+// ---------------------------------------------------------------------------
+// What lives beyond the file.
+
+namespace {
+
+// clang-format off
+// One game at a time: whatever the rules or the windows read is a section of
+// the game file, is made anew from the game, or is reset here, so that a game
+// played on and loaded again is the game its save loads in a program started
+// anew. The rows with a reset run at every close, after the lists are emptied.
+std::vector<state_beyond_the_file> make_states_beyond_the_file() {
+    return {
+        // --- reset by the close road
+        {"the research window's last roll of each area (research_area::last_roll)",
+         "not saved; a game shows none until its own research phase",
+         [] { research.forget_rolls(); }},
+        {"the computer player's unit type of its placement pass (ai_player), its bases' and assault's helpers",
+         "no part of the file; reset whole to a fresh program's, whose logs name the same type",
+         [] { computer_player = ai_player(); computer_assault = ai_assault(); computer_bases = ai_bases(); }},
+        {"the politics window's nation, conflict and Balkan highlight; the unit editor's unit (its window closed)",
+         "window state of the game closed (the editor's unit was deleted with it)",
+         [] { call_hook(road_links.forget_views); }},
+        // --- reset by the road's other steps and by the readers
+        {"the main window's commands: Strike and Bombard captions, Hex Control, Clear Units, New, Amph, Evac, OOPS",
+         "the road's disable_commands step (TForm1::disable_commands); the unit orders window forgets its unit there"},
+        {"the Hex Control view's marks (TMapForm::marked_alliance_)",
+         "the load's map picture step repaints the picture, which ends the view"},
+        {"the lists (bases, nations, units with counters and icons, techs, effects, events, skills) and their indexes",
+         "emptied in the table's close order; the indexes follow each list's count of changes"},
+        {"both sides' evacuation flags (side_data::evacuation), not saved",
+         "cleared by the general data's reader"},
+        {"the side the politics acted for last (politic_state::last_side)",
+         "no part of the file; the politics' reader sets none"},
+        {"the combat tables (combat)",
+         "the reader starts from the start values before it reads"},
+        {"the dice (general_data's generator)",
+         "reseeded by the general data's reader"},
+        {"the message window's lines, caption and list colour",
+         "cleared before each reader; the colour set by the road's last step"},
+        // --- made anew where they are read
+        {"the interceptors of a raid (bomber_state::interceptors_)", "counted anew at each raid"},
+        {"the results window's report (TResultsForm::report_)", "replaced whole at each show, read only while shown"},
+        {"the map's clicked hex and selected unit (TMapForm::hex_x_, hex_y_, selected_)",
+         "set by a click before any reader; the selection goes with the counters"},
+        {"the side and power the research, bomber and politics windows show (power_, shown_side_, acting_side_)",
+         "set each time the window opens"},
+        {"the undo record of the last move (general_data's undo position, unit, hexes)",
+         "written by every move before it lights OOPS, which the close turns off"},
+        {"the game menu's computer-player boxes", "show the options the menu sections' reader read"},
+        {"the zones of control of a supply pass and its picture of the units", "live while one pass lives"},
+        {"the walking search's answers", "read only the shape of the grid, the same in every game"},
+        {"the readings the checks keep on the held file (the nations' alliances, the bases)",
+         "live with the hold of one load"},
+        // --- kept on purpose
+        {"what a file lacks of a section (a missing section, a short line)",
+         "keeps the game before's value, as a reader leaves it; the check notes each before the load"},
+        {"the remembered places of six dialogs (general_data's positions), the windows' places and sizes",
+         "pass from game to game; the first load makes the layout"},
+        {"the program folder, the clock's seed source, the save's sync, the hooks and rule tables",
+         "belong to the program, not to a game"},
+        {"the loop caps tripped (ai/ai_loops.cpp)", "counted over the run for autoplay and the tests; no rule reads them"},
+        {"the ui layer's busy depth, modal runs, stacking and pending updates",
+         "raised and ended by the calls that hold them, never across a close"},
+    };
+}
+// clang-format on
+
+}  // namespace
+
+const std::vector<state_beyond_the_file>& states_beyond_the_file() {
+    static const std::vector<state_beyond_the_file> states = make_states_beyond_the_file();
+    return states;
+}
+
 void close_game() {
     busy_cursor hourglass;
     process_messages();
@@ -256,6 +333,9 @@ void close_game() {
     game_log.close();
     // The lists, in the table's close order.
     for (const road_section* row : in_order_of(&road_section::close_order)) row->clear();
+    // What no section holds.
+    for (const state_beyond_the_file& row : states_beyond_the_file())
+        if (row.reset) row.reset();
     std::error_code ignored;
     std::filesystem::remove(general_data::stratmap_path(), ignored);
 }

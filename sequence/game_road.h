@@ -41,6 +41,9 @@ struct game_road_links {
     // label names the game started, loaded or saved.
     hook<void()> show_computer_players{"road.show_computer_players"};
     hook<void(const std::string& name)> show_game_name{"road.show_game_name"};
+    // The windows let go of what they keep of a closed game (its row in
+    // `states_beyond_the_file`).
+    hook<void()> forget_views{"road.forget_views"};
 };
 game_road_links& links_of_game_road();
 // Composes the map picture: false with a fresh background, true to recompose
@@ -99,9 +102,21 @@ bool load_saved_game(const std::string& path);
 file_findings check_game_file(const std::string& path);
 bool check_game_file(const std::string& path, std::string& reason);
 
+// One state that outlives a call and is no section of the game file, where
+// it lives, and what keeps it true across Load and New: the close road's
+// reset, or why none is needed (it is made anew, or kept on purpose).
+struct state_beyond_the_file {
+    const char* state;
+    const char* kept_true_by;
+    std::function<void()> reset = nullptr;  // run by close_game; none: nothing to reset
+};
+// Every such state the rules or the windows read, in one list
+// (sequence/game_road.cpp).
+const std::vector<state_beyond_the_file>& states_beyond_the_file();
+
 // Closes the running game: commands disabled, the game log closed, the lists
-// emptied in the table's close order, the strategic map's picture deleted.
-// The options keep their values.
+// emptied in the table's close order, the resets of `states_beyond_the_file`,
+// the strategic map's picture deleted. The options keep their values.
 void close_game();
 // Runs every section reader in its fixed order, with the window steps between
 // them. A reader that fails reports it itself; the road goes on.

@@ -220,6 +220,13 @@ const auto g_start = std::chrono::steady_clock::now();
 void init_application(int& argc, char** argv) {
     auto& s = state();
     if (!g_app) {
+        // An owned window (Info over the main window) is made a window of the
+        // window system's own before it is shown; by default the toolkit then
+        // makes its siblings such windows too, the main window's menu bar and
+        // client among them, and after a while of play their paint no longer
+        // reached the screen: a button enabled again kept its grey look. The
+        // controls stay painted with their window.
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
         g_app = new QApplication(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         if (QStyle* style = QStyleFactory::create("Fusion")) QApplication::setStyle(style);

@@ -148,6 +148,12 @@ Bitmap screen_picture(const Form& f) {
 
 bool drawn_on_screen(const Form& f) { return f.visible() && form_impl(&f)->drawn; }
 
+bool has_native_window(const Control& c) {
+    for (QWidget* w = c.impl()->widget(); w && !w->isWindow(); w = w->parentWidget())
+        if (w->internalWinId()) return true;
+    return false;
+}
+
 void user_click(Control& c, int x, int y) {
     if (!c.clickable()) return;
     QWidget* host = c.impl()->client();

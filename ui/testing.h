@@ -129,6 +129,10 @@ double caption_contrast(const Form& form, const Control& c);
 Bitmap screen_picture(const Form& f);
 // Whether the window has been drawn on the screen since it was last shown.
 bool drawn_on_screen(const Form& f);
+// Whether the control, or a widget between it and its window, is a window of
+// the window system's own: its paint then goes to the screen apart from its
+// window's.
+bool has_native_window(const Control& c);
 // A user's press and release at (x, y) of the control, delivered by the
 // window system to the widget under the point, as a real click is.
 void user_click(Control& c, int x, int y);

@@ -24,6 +24,7 @@
 #include "play/startup.h"
 #include "tests/play/answers.h"
 #include "tests/play/layout_check.h"
+#include "tests/play/map_pixels.h"
 #include "tests/play/poland_fixture.h"
 #include "warfare/movement.h"
 #include "warfare/placement.h"
@@ -57,21 +58,7 @@ protected:
     TMapForm& map = map_window();
 
     // A picture pixel of the hex, found through the map's own mask.
-    ui::Point pixel_of(int c, int r) {
-        int x, y;
-        map.hex_to_pixel(c, r, x, y, false, false);
-        const int keep_x = map.hex_x(), keep_y = map.hex_y();
-        for (int dy = 20; dy < 60; ++dy)
-            for (int dx = 10; dx < 40; ++dx) {
-                map.pixel_to_hex(x + dx, y + dy);
-                if (map.hex_x() == c && map.hex_y() == r) {
-                    map.set_clicked_hex(keep_x, keep_y);
-                    return {x + dx, y + dy};
-                }
-            }
-        ADD_FAILURE() << "no pixel for hex " << c << "," << r;
-        return {0, 0};
-    }
+    ui::Point pixel_of(int c, int r) { return map_test::pixel_of(map, c, r); }
     void press(int c, int r, ui::MouseButton b) {
         const ui::Point p = pixel_of(c, r);
         ui::test::mouse_down(map.MapImage, b, p.x, p.y);

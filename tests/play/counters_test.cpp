@@ -293,7 +293,7 @@ TEST_F(Counters, ClicksSelectAndCancel) {
     EXPECT_FALSE(Form1->OOPSBtn.enabled());
     EXPECT_EQ(view(own).panel.color(), german_colour);
     EXPECT_EQ(ui::test::modal_log().size(), 1u);
-    Form1->OOPSBtn.on_click = nullptr;
+    Form1->OOPSBtn.on_click = [form = Form1] { form->OOPSBtnClick(); };
 
     // With an enemy selected, right presses do nothing.
     ui::test::click(view(enemy).panel);

@@ -203,4 +203,151 @@ TEST(FormRegistry, AHeldFormsTestMustCheckIt) {
               std::vector<std::string>{"TPoliticForm is held by PoliticsWindow.Screenshot, no test of tests_play"});
 }
 
+// --- the walks of the forms' states ---------------------------------------------------
+
+// A form and the tests that walk its states: each button or menu item it
+// enables or disables, each choice and each click, with a case on each side
+// of the conditions its Part gives.
+struct walked_form {
+    const char* form;
+    std::vector<const char*> tests;
+};
+
+// clang-format off
+const std::vector<walked_form> walked_forms = {
+    {"TForm1",             {"WindowStates.AClosedGameTurnsTheCommandsOffAndAStartedOneOn",
+                            "AttackButtons.AssaultIsForATargetNotYetAttackedAndStrikeAndBombardForAnyWithAValue",
+                            "AttackButtons.AStrikeOrABombardmentLeavesNoAssault",
+                            "WindowStates.EvacIsOfferedOnlyWhereAnEvacuatedUnitCanLand",
+                            "WindowStates.AmphIsOfferedOnlyForALandingThatCanBeMade",
+                            "WindowStates.ClearUnitsHidesEveryCounterAndShowBringsThemBack",
+                            "WindowStates.OopsFollowsItsFlagAndGoesOffAtItsTakeBack",
+                            "MainWindow.CommandStatesFollowTheGame"}},
+    {"TMapForm",           {"WindowStates.ALeftClickMovesTheSelectedUnitOnlyForThePlayer",
+                            "WindowStates.ALeftClickDescribesTheHexAndAsksTheButtonsAgain",
+                            "WindowStates.ARightClickOffersWarOnlyOnANationThatMayBeDeclaredOn",
+                            "WindowStates.OverrunMovesOnlyThePlayersSelectedUnit"}},
+    {"TUnitOptionsForm",   {"SeaOrderDialogs.AmphibNeedsRoomForTheWholeUnitAndEvacAnEmptyTransport",
+                            "SeaOrderDialogs.GuardLeavesOnlyUnguardAndUnguardGivesTheOrdersBack",
+                            "WindowStates.EachClickAsksTheOrdersMoveButtonsForItsHex"}},
+    {"TTransTargetForm",   {"WindowStates.TheTargetZonesAreThePassagesOpenFromTheTransportsZone",
+                            "WindowStates.AZoneButtonPicksItsZoneAndCloseAloneLeavesNone"}},
+    {"TUnitInsertForm",    {"TransportList.LoadIsOfferedOnlyForATransportWithRoomForTheCargo",
+                            "TransportList.UpAndDownStopAtTheEndsAndLoadFollowsTheHighlight",
+                            "TransportList.AnEmptyListOffersNothing",
+                            "SeaOrderDialogs.TheTransportsLoadTheUnitsFullSpaceOrHalfOfItWhenEvacuated",
+                            "WindowStates.EvacOffersTheSidesEvacueesOfTheZoneBesideTheHex"}},
+    {"TMenuBalanceForm",   {"BalanceStates.TheDialogShowsTheOptionsItIsOpenedWith",
+                            "BalanceStates.TheCheckBoxesWriteTheirOptionsAtOnce",
+                            "BalanceStates.BalanceStepsTheFiveLevelsAndStoresEach",
+                            "BalanceStates.ApplyIsOnceAShowingAndOfferedAgainAtTheNext",
+                            "BalanceStates.ImproveAlliedIsOnceAGame"}},
+    {"TGinfoForm",         {"WindowStates.TheResearchButtonsFollowTheSideAndEachPowersWar",
+                            "WindowStates.ASmallButtonOpensThePlayersResearchOrTheComputersStandings",
+                            "WindowStates.TheStripsAreDrawnAfterTheNavyInTheFirstTwoImpulses"}},
+    {"TInfoForm",          {"WindowStates.TheInformationButtonsOpenTheSidesResearchAndToggleTheZones"}},
+    {"TNavyForm",          {"NavyStates.EachButtonFollowsTheSelectedBoxAndTheSidesShips",
+                            "NavyStates.NoBoxSelectedOffersNothing",
+                            "NavyWindow.AfterTheSecondImpulseNoShipCanBeMarked"}},
+    {"TShipMoveForm",      {"NavyStates.TheShipListsMoveIsForAShipThatMayStillBeMarked",
+                            "NavyStates.ThePageButtonsStopAtTheFirstAndTheLastShip"}},
+    {"TShipInsertForm",    {"NavyStates.TheNewShipsInsertIsForTheSelectedShip"}},
+    {"TShipFormationForm", {"NavyStates.AShipJoinsTheRaidersOnlyWhileThereIsRoomAndNeverATransport"}},
+    {"TMenuForm",          {"GameMenu.StartsWithOnlyScenarioLoadAndEndWorking",
+                            "GameMenu.OptionDialogButtonsWorkOnlyWithTheirDialog",
+                            "GameMenu.SideButtonsToggleTheirBoxes",
+                            "GameMenu.TheComputerPlayerBoxesShowAClickAtOnce"}},
+    {"TResearchForm",      {"ResearchWindow.CommandsMoveTheSelectionAndTheBulbs",
+                            "ResearchWindow.BuyOpensTheDialogAndAPurchaseShowsItsBulbAndTheNewPrice"}},
+    {"TBuyBulbForm",       {"ResearchWindow.BuyOpensTheDialogAndAPurchaseShowsItsBulbAndTheNewPrice"}},
+    {"TBreakthruForm",     {"ResearchWindow.TechnologyPagesBrowseAndSayWhatTheyCouldNotOpen"}},
+    {"TBomberForm",        {"BomberWindows.TheTargetButtonsChooseTheKindAndTheEnemy"}},
+    {"TBuyBomberForm",     {"BomberWindows.BuyOpensTheDialogAndEachPointShowsAtOnce"}},
+    {"TImpulseForm",       {"ImpulseDialog.InitiativeRolledWithTheRollButton",
+                            "ImpulseDialog.ClosedByItsFrameBeforeTheRollStillRollsAndWaits",
+                            "ImpulseDialog.WithoutPicturesTheCaptionSaysSoAndCloseIsReady"}},
+    {"TPopupForm",         {"MessageWindow.QuestionAnsweredYesThenNextMessageIsPlain",
+                            "MessageWindow.QuestionAnsweredNo",
+                            "MessageWindow.FrameCloseIsNoEvenAfterAnEarlierYes",
+                            "MessageWindow.ConfirmContinueAsksContinueOrStop"}},
+    {"TAssSelectForm",     {"MessageWindow.AssaultQuestionYesNoAndFrameWithRememberedPosition"}},
+    {"TPoliticForm",       {"PoliticsWindow.ANationIsSelectedPressedAndDeclaredWarOn",
+                            "PoliticsWindow.TheConflictsAndTheBalkanPact"}},
+    {"TNavalCombatForm",   {"NavalBattleWindows.ABattleIsFoughtInItsWindowOneClickARound",
+                            "NavalBattleWindows.ASunkAttackerIsGoneFromTheWindowWhenItsRoundEnds"}},
+    {"TNavalJoinForm",     {"NavalBattleWindows.ABattleIsFoughtInItsWindowOneClickARound",
+                            "NavalBattleWindows.ASunkAttackerIsGoneFromTheWindowWhenItsRoundEnds"}},
+    {"TUnitBuyForm",       {"PurchaseWindow.ListsBritainsUnitsAndBuysAndCancelsOne",
+                            "PurchaseWindow.IsNotShownWhenNoPowerOfTheSideMayBuy"}},
+    {"TProductionForm",    {"NewPoland.TheOverviewChartsEachPowerAndOpensItsStatistics"}},
+    {"TStatusForm",        {"NewPoland.TheStatisticsWindowBuysAnUpgradeAndRemembersItsPlace"}},
+    {"TMenuHandicapForm",  {"BalanceStates.EachOptionBoxWritesItsOptionAloneAndKeepsItThroughASaveAndLoad"}},
+    {"TMenuSettingsForm",  {"BalanceStates.EachOptionBoxWritesItsOptionAloneAndKeepsItThroughASaveAndLoad"}},
+    {"TMenuDebugForm",     {"BalanceStates.EachOptionBoxWritesItsOptionAloneAndKeepsItThroughASaveAndLoad"}},
+    {"TUnitEditForm",      {"UnitEditorWindow.AStatusChosenShowsItsFields",
+                            "UnitEditorWindow.ATypeChosenLaysThePanelOutForItsDomain"}},
+};
+// clang-format on
+
+// A form whose states no test walks yet, and why.
+// clang-format off
+const std::vector<omitted_form> unwalked_forms = {
+    {"TAboutBox",         "a picture and its OK button: no state to walk"},
+    {"TMouseMapForm",     "never shown: the map's hit mask, whose rules MapGeometry.MaskFollowsItsRules reads"},
+    {"TResultsForm",      "a fight's narration with its Close: nothing it offers depends on a condition"},
+    {"TRStandingsForm",   "a table of the standings with its Close: nothing it offers depends on a condition"},
+    {"TBombResultsForm",  "a raid's results with its Close: nothing it offers depends on a condition"},
+    {"TNewUnitsForm",     "a timeline of the units in production: nothing it offers depends on a condition"},
+    {"TConvoyForm",       "only its picture and layout (InfoWindows.PanelPursesMinimapAndTheWindowsPictures)"},
+    {"TStratMapForm",     "only its picture and layout (InfoWindows.PanelPursesMinimapAndTheWindowsPictures)"},
+    {"TWeatherForm",      "only its picture and layout (InfoWindows.PanelPursesMinimapAndTheWindowsPictures)"},
+    {"TUnitListForm",     "only its picture and the editor beside it (UnitEditorWindow.ItOpensBesideTheOrderOfBattleClearOfTheMainWindow)"},
+};
+// clang-format on
+
+// The faults of the walks against the forms declared and the tests of the
+// program: a form in neither list or in both, a walk naming no test or a
+// test that is none of this program, a form left without a reason, an entry
+// for no form.
+std::vector<std::string> walk_faults(const std::vector<walked_form>& walked, const std::set<std::string>& forms,
+                                     const std::set<std::string>& tests) {
+    std::vector<std::string> faults;
+    std::set<std::string> listed;
+    for (const walked_form& w : walked) {
+        if (!listed.insert(w.form).second) faults.push_back(std::string(w.form) + " is listed twice");
+        if (w.tests.empty()) faults.push_back(std::string(w.form) + " is walked by no test");
+        for (const char* t : w.tests)
+            if (!tests.count(t))
+                faults.push_back(std::string(w.form) + " is walked by " + t + ", no test of tests_play");
+    }
+    for (const omitted_form& o : unwalked_forms) {
+        if (!listed.insert(o.form).second) faults.push_back(std::string(o.form) + " is listed twice");
+        if (std::string(o.reason).empty()) faults.push_back(std::string(o.form) + " is left without a reason");
+    }
+    for (const std::string& f : forms)
+        if (!listed.count(f)) faults.push_back(f + " is neither walked nor left with its reason");
+    for (const std::string& f : listed)
+        if (!forms.count(f)) faults.push_back(f + " is listed but no header of play/ declares it");
+    return faults;
+}
+
+TEST(FormRegistry, EveryFormsStatesAreWalkedByNamedTestsOrLeftWithTheReason) {
+    const std::vector<std::string> faults = walk_faults(walked_forms, declared_forms(), tests_of_program());
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// A walk naming a test that is gone, and a new form in neither list, fail
+// with their names.
+TEST(FormRegistry, AWalkByATestThatIsGoneFails) {
+    std::set<std::string> tests = tests_of_program();
+    tests.erase("NavyStates.NoBoxSelectedOffersNothing");
+    EXPECT_EQ(walk_faults(walked_forms, declared_forms(), tests),
+              std::vector<std::string>{
+                  "TNavyForm is walked by NavyStates.NoBoxSelectedOffersNothing, no test of tests_play"});
+    std::set<std::string> forms = declared_forms();
+    forms.insert("TNewForm");
+    EXPECT_EQ(walk_faults(walked_forms, forms, tests_of_program()),
+              std::vector<std::string>{"TNewForm is neither walked nor left with its reason"});
+}
+
 }  // namespace

@@ -10,12 +10,16 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "play/MainForm.h"
 #include "play/Map.h"
 #include "play/Menu.h"
 #include "tests/play/offers.h"
+#ifdef VARNHOLT_WINDOW_OFFERS
+#include "tests/play/map_fixture.h"
+#endif
 #include "ui/controls.h"
 #include "ui/testing.h"
 
@@ -99,13 +103,35 @@ inline offers offers_of_lines(const std::string& lines) {
     return out;
 }
 
+// A game file of tests/play/data copied into the program folder's "save/"
+// (the folder given with its trailing '/'); the copy's path.
+inline std::string copy_of_test_save(const std::string& program_folder, const std::string& data_name) {
+    std::filesystem::create_directories(program_folder + "save");
+    const std::string path = program_folder + "save/" + data_name;
+    std::filesystem::copy_file(std::string(VARNHOLT_SOURCE_DIR) + "/tests/play/data/" + data_name, path,
+                               std::filesystem::copy_options::overwrite_existing);
+    return path;
+}
+
 #ifdef VARNHOLT_WINDOW_OFFERS
+// The folder "fresh" in the program folder, with the game's pictures: the
+// program folder of the fresh program, which is its own.
+inline std::string fresh_program_folder(const std::string& program_folder) {
+    const std::string folder = program_folder + "fresh";
+    std::filesystem::create_directories(folder);
+    if (!std::filesystem::exists(folder + "/bmp"))
+        std::filesystem::create_directory_symlink(map_test::game_file("bmp"), folder + "/bmp");
+    return folder;
+}
+
 // The offers of the save loaded by a newly started program (window-offers)
-// in the program folder; "(the program failed: ...)" under the key "failed"
-// when it did not end well.
-inline offers offers_of_a_fresh_program(const std::string& program_folder, const std::string& save) {
-    const std::string command =
-        std::string("'") + VARNHOLT_WINDOW_OFFERS + "' '" + program_folder + "' '" + save + "' 2>&1";
+// in the program folder, with the readings `extra` names ("views": the
+// long-lived windows' too); "(the program failed: ...)" under the key
+// "failed" when it did not end well.
+inline offers offers_of_a_fresh_program(const std::string& program_folder, const std::string& save,
+                                        const std::string& extra = "") {
+    const std::string command = std::string("'") + VARNHOLT_WINDOW_OFFERS + "' '" + program_folder + "' '" + save +
+                                "'" + (extra.empty() ? "" : " " + extra) + " 2>&1";
     std::string lines;
     if (std::FILE* p = popen(command.c_str(), "r")) {
         char buf[4096];

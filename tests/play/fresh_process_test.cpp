@@ -55,13 +55,7 @@ protected:
         options.set_russia_computer(false);
         NewPoland::TearDown();
     }
-    std::string copy_of(const std::string& data_name) {
-        std::filesystem::create_directories(dir.file("save"));
-        const std::string path = dir.file("save/" + data_name);
-        std::filesystem::copy_file(std::string(VARNHOLT_SOURCE_DIR) + "/tests/play/data/" + data_name, path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        return path;
-    }
+    std::string copy_of(const std::string& data_name) { return play_test::copy_of_test_save(dir.file(""), data_name); }
     // The game saved as it stands, then its offers here and in a fresh
     // program: the differences, each with both texts; empty when they agree.
     std::string compare_with_a_fresh_program(const std::string& moment) {
@@ -70,11 +64,7 @@ protected:
         if (!save_to_file(saved)) return moment + ": not saved\n";
         const offers here = play_test::offers_of_lines(play_test::offer_lines(play_test::window_offers()));
         // The fresh program gets a folder of its own, as a program folder.
-        const std::string folder = dir.file("fresh");
-        std::filesystem::create_directories(folder);
-        if (!std::filesystem::exists(folder + "/bmp"))
-            std::filesystem::create_directory_symlink(map_test::game_file("bmp"), folder + "/bmp");
-        const offers fresh = play_test::offers_of_a_fresh_program(folder, saved);
+        const offers fresh = play_test::offers_of_a_fresh_program(play_test::fresh_program_folder(dir.file("")), saved);
         const std::string d = differences(here, fresh);
         ++compared_;
         return d.empty() ? "" : moment + ":\n" + d;

@@ -15,6 +15,7 @@
 #include "sequence/game_road.h"
 #include "tests/model/game_files.h"
 #include "tests/model/model_fixture.h"
+#include "tests/play/box_look.h"
 #include "ui/application.h"
 #include "ui/testing.h"
 
@@ -148,15 +149,14 @@ TEST_P(OptionChain, AMissingSectionSkipsTheOnesAfterIt) {
     // Group by group in chain order: read ones match the writer, the rest the start.
     TMenuForm fresh;
     auto groups = [](TMenuForm& x) {
-        return std::vector<std::string>{
-            std::to_string(x.axis_computer()) + std::to_string(x.russia_computer()),
-            std::to_string(x.chaos_at_okw()) + std::to_string(x.ignore_amphib_weather()) +
-                std::to_string(x.allow_vichy_units()),
-            std::to_string(x.computer_hidden()) + std::to_string(x.strength_level()),
-            std::to_string(x.select_assault()) + std::to_string(x.show_hex_grid()) +
-                std::to_string(x.comp_move_delay()),
-            std::to_string(x.debug_blitz()) + std::to_string(x.debug_supply_unit()) +
-                std::to_string(x.show_base_partition_type())};
+        return std::vector<std::string>{std::to_string(x.axis_computer()) + std::to_string(x.russia_computer()),
+                                        std::to_string(x.chaos_at_okw()) + std::to_string(x.ignore_amphib_weather()) +
+                                            std::to_string(x.allow_vichy_units()),
+                                        std::to_string(x.computer_hidden()) + std::to_string(x.strength_level()),
+                                        std::to_string(x.select_assault()) + std::to_string(x.show_hex_grid()) +
+                                            std::to_string(x.comp_move_delay()),
+                                        std::to_string(x.debug_blitz()) + std::to_string(x.debug_supply_unit()) +
+                                            std::to_string(x.show_base_partition_type())};
     };
     std::vector<std::string> got = groups(m), written = groups(writer), start = groups(fresh);
     for (int g = 0; g < 5; ++g) EXPECT_EQ(got[g], g < GetParam().read ? written[g] : start[g]) << "group " << g;
@@ -213,9 +213,9 @@ TEST_F(GameMenu, TakesReadValuesPastTheDialogsAndKeepsFieldsALineLacks) {
 // --- Buttons ---------------------------------------------------------------
 
 std::vector<bool> states(TMenuForm& x) {
-    return {x.GameBtn.enabled(),    x.ScenarioBtn.enabled(), x.LoadBtn.enabled(),     x.SaveBtn.enabled(),
-            x.AxisBtn.enabled(),    x.AlliedBtn.enabled(),   x.RussiaBtn.enabled(),   x.HandicapBtn.enabled(),
-            x.BalanceBtn.enabled(), x.EditBtn.enabled(),     x.DebugBtn.enabled(),    x.EndBtn.enabled(),
+    return {x.GameBtn.enabled(),    x.ScenarioBtn.enabled(), x.LoadBtn.enabled(),   x.SaveBtn.enabled(),
+            x.AxisBtn.enabled(),    x.AlliedBtn.enabled(),   x.RussiaBtn.enabled(), x.HandicapBtn.enabled(),
+            x.BalanceBtn.enabled(), x.EditBtn.enabled(),     x.DebugBtn.enabled(),  x.EndBtn.enabled(),
             x.AxisChk.enabled(),    x.AlliedChk.enabled(),   x.RussiaChk.enabled()};
 }
 
@@ -281,21 +281,6 @@ TEST_F(GameMenu, SideButtonsToggleTheirBoxes) {
     EXPECT_FALSE(m.russia_computer());
 }
 
-// The dark pixels of a check box's box as the window system shows the form
-// now (a check mark is dark on the box's light ground).
-int marked_pixels(const ui::Form& f, const ui::CheckBox& box) {
-    const ui::Bitmap shot = ui::test::screen_picture(f);
-    const ui::Rect r = ui::test::shown_texts(box).front().drawn;
-    const ui::Point at = box.client_to_screen({0, 0}), origin = f.client_to_screen({0, 0});
-    int dark = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) {
-            const ui::TColor c = shot.pixel(at.x - origin.x + x, at.y - origin.y + y) & 0xFFFFFF;
-            if (ui::red_of(c) + ui::green_of(c) + ui::blue_of(c) < 200) ++dark;
-        }
-    return dark;
-}
-
 // A click on a side's button or on its box shows the side's state in every
 // box the moment it returns, before the window system has a chance to paint.
 TEST_F(GameMenu, TheComputerPlayerBoxesShowAClickAtOnce) {
@@ -307,18 +292,15 @@ TEST_F(GameMenu, TheComputerPlayerBoxesShowAClickAtOnce) {
         ui::Button* buttons[] = {&m.AxisBtn, &m.AlliedBtn, &m.RussiaBtn};
         auto shown = [&] {
             std::vector<bool> out;
-            for (ui::CheckBox* b : boxes) out.push_back(marked_pixels(m, *b) > 0);
+            for (ui::CheckBox* b : boxes) out.push_back(play_test::marked_pixels(m, *b) > 0);
             return out;
         };
-        auto truth = [&] {
-            return std::vector<bool>{m.axis_computer(), m.allied_computer(), m.russia_computer()};
-        };
+        auto truth = [&] { return std::vector<bool>{m.axis_computer(), m.allied_computer(), m.russia_computer()}; };
         ASSERT_EQ(shown(), truth());
         for (int i = 0; i < 3; ++i) {
             ui::test::click(*buttons[i]);
             EXPECT_EQ(shown(), truth()) << "button " << i;
-            const ui::Rect r = ui::test::shown_texts(*boxes[i]).front().drawn;
-            ui::test::user_click(*boxes[i], (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            play_test::user_click_on_box(*boxes[i]);
             EXPECT_EQ(shown(), truth()) << "box " << i;
             ui::test::click(*buttons[i]);
             EXPECT_EQ(shown(), truth()) << "button " << i << " again";

@@ -5,8 +5,10 @@
 // The tests that play a game on compare their own offers with these: a state
 // the played program kept cannot stand on this side too.
 //
-// usage: window-offers PROGRAM_FOLDER SAVE
+// usage: window-offers PROGRAM_FOLDER SAVE [views]
 // PROGRAM_FOLDER holds bmp/ (the game's pictures); runtime/ is made there.
+// With "views" the long-lived windows' views of the game follow
+// (tests/play/window_views.h).
 // Exit 0 with the offers; 2 for a wrong call, 3 when the save did not load,
 // 4 when a window asked what nobody answers.
 #include <cstdio>
@@ -19,14 +21,16 @@
 #include "play/startup.h"
 #include "sequence/game_road.h"
 #include "tests/play/fresh_offers.h"
+#include "tests/play/window_views.h"
 #include "tests/sanitizer_options.h"
 #include "ui/application.h"
 #include "ui/testing.h"
 #include "model/program_files.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: window-offers PROGRAM_FOLDER SAVE\n");
+    const bool views = argc == 4 && std::string(argv[3]) == "views";
+    if (argc != 3 && !views) {
+        std::fprintf(stderr, "usage: window-offers PROGRAM_FOLDER SAVE [views]\n");
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -51,7 +55,9 @@ int main(int argc, char** argv) {
         return 3;
     }
     for (int i = 0; i < 3; ++i) ui::process_messages();
-    const std::string lines = play_test::offer_lines(play_test::window_offers());
+    play_test::offers offers = play_test::window_offers();
+    if (views) offers.merge(play_test::window_view_offers());
+    const std::string lines = play_test::offer_lines(offers);
     std::fwrite(lines.data(), 1, lines.size(), stdout);
     std::fflush(stdout);
     close_game();

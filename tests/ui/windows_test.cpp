@@ -126,3 +126,20 @@ TEST_F(WindowsTest, DisabledCaptionsStayLegibleOnEveryBackground) {
         w.hide();
     }
 }
+
+TEST_F(WindowsTest, AnOwnedWindowLeavesItsOwnersControlsPaintedWithTheirWindow) {
+    // An owned window shown over the main window (Info) is a window system
+    // window of its own; the main window's buttons must stay painted with
+    // their window, or a button's new look never reaches the screen.
+    Window main("Main");
+    ui::Button button(&main);
+    button.set_bounds(10, 10, 80, 24);
+    button.set_caption("New");
+    main.show_form();
+    ui::Form info("Information", &main);
+    info.set_client_size(100, 60);
+    info.show_form();
+    EXPECT_FALSE(ui::test::has_native_window(button));
+    info.hide();
+    main.hide();
+}
