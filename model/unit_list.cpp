@@ -153,7 +153,7 @@ void u_list::clear() {
         unit* u = head_;
         head_ = u->next_;
         unit::moved();  // no longer in the list, whatever the counter's freeing asks
-        if (u->counter_.made && links.free_counter) links.free_counter(*u);
+        if (u->counter_.made) call_hook(links.free_counter, *u);
         delete u;
     }
 }
@@ -617,8 +617,7 @@ void unit::change_status(int status) {
     set_position(0, 0);
     strength_ = full_strength_;
     supply_ = 0;
-    const unit_links& links = links_of_units();
-    if ((status_ == NEW || status_ == IN_RESERVE) && links.refresh_unit_strips) links.refresh_unit_strips();
+    if (status_ == NEW || status_ == IN_RESERVE) call_hook(links_of_units().refresh_unit_strips);
 }
 
 void u_list::remove_nation_units(int nation) {
