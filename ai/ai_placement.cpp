@@ -38,7 +38,6 @@ constexpr int enough_norway_units = 4;
 void log(const std::string& text) { ai_log.write(text); }
 const char* name_of(const base& b) { return b.name().c_str(); }
 std::string placing_type_name() { return unit_type_name(computer_player.placing_type()); }
-std::string side_name(int side, bool allied_form = false) { return general_data::alliance_name(side, allied_form); }
 int controller(int x, int y) { return hex_grid.controller(x, y); }
 bool has_new_or_reserve(int alliance) {
     return units.count_side_status(alliance, NEW) + units.count_side_status(alliance, IN_RESERVE) > 0;
@@ -83,12 +82,12 @@ const base* adjacent_friendly_base(int x, int y, int alliance, bool occupied) {
 void ai_player::place_new_units() {
     if (game_data.impulse() > 2) return;
     const int side = game_data.side();
-    log(gamefile::format("Placing new/reserve %s units.\n", side_name(side, true).c_str()));
+    log(gamefile::format("Placing new/reserve %s units.\n", general_data::alliance_name(side, true).c_str()));
     for (int c = 0; c < placement_classes; ++c) {
         set_placing_type(ai_buy_choice_type(c));
         if (units.count_side_new_reserve_type(side, placing_type()) < 1)
             log(gamefile::format("No %s units available for the %s.\n", placing_type_name().c_str(),
-                                 side_name(side).c_str()));
+                                 general_data::alliance_name(side).c_str()));
         else
             place_type_for_side(side);
     }
@@ -96,9 +95,9 @@ void ai_player::place_new_units() {
     log("FRONT:Setting base enemy unit counts.\n");
     computer_bases.set_enemy_counts(side);
     if (units.count_side_new_reserve_land(side) < 1) {
-        log(gamefile::format("No %s units left to place at front.\n", side_name(side).c_str()));
+        log(gamefile::format("No %s units left to place at front.\n", general_data::alliance_name(side).c_str()));
     } else {
-        log(gamefile::format("Placing %s units at front.\n", side_name(side).c_str()));
+        log(gamefile::format("Placing %s units at front.\n", general_data::alliance_name(side).c_str()));
         place_side_at_front(side);
     }
     place_side_at_capitals(side);
@@ -279,7 +278,7 @@ bool place_air_unit(unit& plane, int x, int y, int alliance, bool prefer_contact
 
 void place_port_units(int power) {
     const int alliance = nations.alliance(power);
-    log(gamefile::format("Placing %s port units\n", side_name(alliance, true).c_str()));
+    log(gamefile::format("Placing %s port units\n", general_data::alliance_name(alliance, true).c_str()));
     // Each round marks its port, so the pick moves on to the next one, and
     // the rounds end once every threatened port is marked below 0, with the
     // round that finds none.

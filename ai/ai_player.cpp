@@ -37,11 +37,6 @@ constexpr int ship_nations = FRANCE + 1;
 constexpr int norway_invasion_under_way = 2;
 constexpr int north_sea = 1;
 
-ai_phase_rules& current_rules() {
-    static ai_phase_rules rules = game_ai_phase_rules();
-    return rules;
-}
-
 void log(const std::string& text) { ai_log.write(text); }
 
 bool impulse_one_or_two() { return game_data.impulse() <= 2; }
@@ -87,7 +82,10 @@ ai_phase_rules game_ai_phase_rules() {
     return r;
 }
 
-ai_phase_rules& rules_of_ai_phase() { return current_rules(); }
+ai_phase_rules& rules_of_ai_phase() {
+    static ai_phase_rules rules = game_ai_phase_rules();
+    return rules;
+}
 
 bool ai_player::nation_is_ai(int nation, int side) {
     return nations.is_on_side(nation, side) && is_computer_nation(nation);

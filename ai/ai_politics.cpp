@@ -72,8 +72,7 @@ bool vichy_ready() {
 
 bool persia_ready() {
     return neutral(PERSIA) && year() <= 3 && conquered(FRANCE) && conquered(SPAIN) &&
-           count_african_bases(ALLIED) == 0 &&
-           is(hex_grid.controller(places::persia_gate.x, places::persia_gate.y), AXIS) &&
+           count_african_bases(ALLIED) == 0 && is(hex_grid.controller(places::beirut.x, places::beirut.y), AXIS) &&
            units.count_units_in_north_africa(AXIS) >= 3;
 }
 

@@ -14,6 +14,7 @@
 #include "model/unit_list.h"
 #include "sequence/game_road.h"
 #include "tests/tools/headless.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void BM_BombingRaid(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         if (!start_game(general_data::exe_dir() + general_data::default_scenario())) std::abort();
-        general_data::seed(3);
+        dice::seed(3);
         nations.set_alliance(GERMANY, AXIS);
         for (unit& u : units) u.set_used(false);  // no plane on guard
         bombers.add_bomber_points(allies, bomber_state::point_limit);

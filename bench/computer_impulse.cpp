@@ -25,6 +25,7 @@
 #include "sequence/game_road.h"
 #include "sequence/turns.h"
 #include "tests/tools/headless.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void forget_showings() { headless_message_window().shown.clear(); }
 
 void make_save_of_1941() {
     if (!start_game(general_data::exe_dir() + general_data::default_scenario())) std::abort();
-    general_data::seed(1);
+    dice::seed(1);
     all_computer();
     for (int impulses = 0; game_data.year() < year_1941; ++impulses) {
         if (impulses > 400 || !end_of_impulse_checks() || end_one_impulse()) {
@@ -67,7 +68,7 @@ void BM_ComputerImpulse1941(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         if (!load_saved_game(save_1941)) std::abort();
-        general_data::seed(2);
+        dice::seed(2);
         all_computer();
         forget_showings();
         const long before = page_faults();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/general_data.h"
+#include "model/program_files.h"
 
 namespace bench {
 
@@ -23,7 +24,7 @@ inline std::string temporary_program_folder() {
     for (const char* name : {"Poland.sce", "bmp"})
         if (std::filesystem::exists(program / name))
             std::filesystem::create_symlink(program / name, std::filesystem::path(folder) / name, ignored);
-    general_data::set_exe_dir(folder);
+    program_files::set_exe_dir(folder);
     std::atexit([] {
         std::error_code ignored_too;
         std::filesystem::remove_all(folder, ignored_too);

@@ -35,7 +35,6 @@ constexpr int conflict_pairs[CONFLICT_COUNT][2] = {{RUSSIA, RUMANIA}, {BULGARIA,
 void refresh_window() { call_hook(links_of_politics().refresh_window); }
 
 // "AXIS" or "ALLIES".
-std::string side_name(int side) { return general_data::alliance_name(side); }
 
 // A nation leans against a side: toward the Allies against the Axis, toward
 // the Axis against the Allies.
@@ -200,7 +199,8 @@ void politic_state::backfire(int n, int side, std::string& result) {
     if (side == ALLIED) points = -points;
     if (!general_data::chance(v_.backfire_chance)) return;
     result = "Attempt Backfired!";
-    add_politic_value(n, points, gamefile::format("The %s Pressed and Backfired!", side_name(side).c_str()));
+    add_politic_value(n, points,
+                      gamefile::format("The %s Pressed and Backfired!", general_data::alliance_name(side).c_str()));
 }
 
 void politic_state::balkan_join_test(int n, std::string& result) {

@@ -19,7 +19,7 @@ namespace {
 constexpr int conquered_break_value = 100;
 constexpr int all_zones = 4;
 constexpr int computer_germany_installs_below = 76;
-constexpr hex_pos vichy_critical_bases[] = {places::marseille, places::tunis, places::persia_gate};
+constexpr hex_pos vichy_critical_bases[] = {places::marseille, places::tunis, places::beirut};
 
 struct hex_rect {
     int x1, y1, x2, y2;
@@ -215,7 +215,8 @@ void politic_state::vichy_question() {
     bool install = false;
     if (is_computer_nation(GERMANY)) {
         const politics_links& l = links_of_politics();
-        install = l.ai_accepts_vichy ? l.ai_accepts_vichy() : general_data::roll_d100() < computer_germany_installs_below;
+        install =
+            l.ai_accepts_vichy ? l.ai_accepts_vichy() : general_data::roll_d100() < computer_germany_installs_below;
         if (install) {
             w.set_caption("Vichy Governement installed.");
             show_message("The AXIS install Vichy Governement.");

@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <map>
+#include <span>
 
 #include "model/field_ranges.h"
 #include "model/record_fields.h"
@@ -108,21 +109,13 @@ std::string base_name_at_hex(int x, int y) {
 // ---------------------------------------------------------------------------
 // The "BASES" section.
 
-namespace {
-
-constexpr int base_fields = 11;
-
-}  // namespace
-
 // The numbers of a base's line after its name.
 struct base_line {
-    using table = std::array<field_slot, base_fields>;
-
     // clang-format off
     // In the order of the line, with the width each is written in and the
     // values the rules count with.
-    static table fields(base& b) {
-        return {{
+    static auto fields(base& b) {
+        return std::to_array<field_slot>({
             {b.x_, 3, {"x", 0, map_columns - 1}},
             {b.y_, 3, {"y", 0, map_rows - 1}},
             // What the base's partition gives (a supply table's values).
@@ -132,16 +125,36 @@ struct base_line {
             // A signed byte: the weight of the base in its partition's count.
             {b.bmod_, 3, {"bmod", 0, 2}},
             {b.value_, 3, {"value", 0, 999}},
-            // A byte: a partition type, or no partition, reset, being reached.
-            {b.supply_state_, 3, {"supply state", 0, MAX_PARTITION - 1}},
+            // A byte: a partition type, or no partition, reset, being reached;
+            // the reader keeps the start value for another.
+            field_slot(b.supply_state_, 3, {"supply state", 0, MAX_PARTITION - 1}).invalid_keeps_value(),
             {b.partition_, 3, {"partition", 0, max_partition_id}},
             // The computer's sums of threats and strengths near the base.
             {b.priority_, 3, {"AI priority", base_priority_floor, base_priority_ceiling}},
             {b.enemy_count_, 3, {"AI enemy count", 0, 9999}},
-        }};
+        });
     }
     // clang-format on
+    // The name and the numbers of one record line into the record: one word
+    // (cut to 15 characters, so a long word never shifts the later fields),
+    // then the integers of its table, each as its read rule holds it. What
+    // the line does not hold keeps the record's value. Answers the number of
+    // fields read, the name counted, with the values as read in `v`.
+    static int read(const std::string& line, base& b, std::span<int> v);
 };
+
+using base_table = decltype(base_line::fields(std::declval<base&>()));
+constexpr int base_fields = int(std::tuple_size_v<base_table>);
+
+int base_line::read(const std::string& line, base& b, std::span<int> v) {
+    gamefile::Fields f(line);
+    std::string word;
+    if (f.word(word)) b.name_ = word.substr(0, base_name_limit);
+    const base_table t = fields(b);
+    scan_fields(f, t, line_form::separated, v);
+    store_fields(t, v);
+    return f.count();
+}
 
 std::string base::format() const {
     std::string line = gamefile::format("%-12s", name_.c_str());
@@ -150,38 +163,11 @@ std::string base::format() const {
     return line;
 }
 
-namespace {
-
-// The name and the numbers of one record line: one word (cut to 15
-// characters, so a long word never shifts the later fields), then eleven
-// integers, each as its read rule holds it. What the line does not hold
-// keeps the record's value. Returns the number of fields read, the name
-// counted.
-int scan_record(const std::string& line, const base& b, const base_line::table& t, std::string& name,
-                int (&v)[base_fields]) {
-    gamefile::Fields f(line);
-    name = b.name();
-    std::string word;
-    if (f.word(word)) name = word.substr(0, base_name_limit);
-    scan_fields(f, t, line_form::separated, v);
-    return f.count();
-}
-
-}  // namespace
-
-// An empty line leaves the start values. A hex off the map makes no base; a
-// supply state outside the table keeps the start value.
+// An empty line leaves the start values. A hex off the map makes no base.
 bool b_list::parse_record(const std::string& line, base& b, std::vector<std::string>&) {
-    std::string name;
     int v[base_fields];
-    const base_line::table t = base_line::fields(b);
-    scan_record(line, b, t, name, v);
-    b.name_ = name;
-    const int x = v[0], y = v[1], state = v[7];
-    if (!hex_grid.is_on_map(x, y)) return false;
-    if (state < 0 || state >= MAX_PARTITION) v[7] = b.supply_state_;
-    store_fields(t, v);
-    return true;
+    base_line::read(line, b, v);
+    return hex_grid.is_on_map(b.x(), b.y());
 }
 
 bool b_list::read(const std::string& file_name) {
@@ -225,17 +211,17 @@ std::vector<base_record> b_list::checked_bases(const std::string& file_name, fil
     std::vector<seen> first_on_hex(std::size_t(map_columns * map_rows));
     int records = 0, made = 0, on_sea = 0, shared = 0;
     std::string sea_note, shared_note;
-    base fresh;  // scanned into only, so each line starts from the start values
-    const base_line::table table = base_line::fields(fresh);
     line_notes notes(section.keyword, findings);
     in.read_list(section.closing, [&](const std::string& line) {
         ++records;
-        std::string name;
+        // Read into a record of the start values, as the reader reads it.
+        base fresh;
         int v[base_fields];
-        const int read = scan_record(line, fresh, table, name, v);
-        check_fields(ranges, in.line_number(), table, v, read - 1);
-        const int x = v[0], y = v[1];
+        const int read = base_line::read(line, fresh, v);
+        check_fields(ranges, in.line_number(), base_line::fields(fresh), v, read - 1);
         if (!ranges.ok()) return;
+        std::string name = fresh.name();
+        const int x = fresh.x(), y = fresh.y();
         if (!hex_grid.is_on_map(x, y))
             return notes.add(in.line_number(), gamefile::format("%s stands on the hex %i,%i off the map and is left "
                                                                 "out.",

@@ -33,34 +33,6 @@ bool effect_filter::passes_nation(int unit_nation) const {
 
 // --- The record ---------------------------------------------------------------------------
 
-// clang-format off
-std::array<field_slot, 10> effect::fields(effect& e) {
-    return {{
-        // Two columns, as a development's effect id.
-        {e.id, 2, {"id", 0, 99}},
-        // Bytes. A modification type past "ROCKETS" applies the record to the
-        // units and changes no value of theirs.
-        field_slot(e.type, 2, {"modification type", 0, 255}).as_code(),
-        // 0 AXIS, 1 ALLIED; 2 is the start value, which raises no level.
-        {e.side, 2, {"side", 0, 2}},
-        // A nation, or 30 for every nation of the side (held beside the table).
-        {e.nation, 2, {"nation", 0, effect_all_nations}},
-        // Three columns; every level and unit value the points raise is held
-        // at its ceiling (model/limits.h).
-        {e.points, 3, {"points", -99, 999}},
-        // A unit class past the three domains selects no unit.
-        field_slot(e.unit_class, 2, {"unit class", 0, 255}).as_code(),
-        // A unit type of the type table, 13 for any; the three type modes.
-        {e.unit_type, 2, {"unit type", 0, effect_any_unit_type}},
-        {e.type_mode, 2, {"type mode", 0, ANY_TYPE}},
-        {e.minors, 2, {"minors flag", 0, 1}},
-        // A percent of the unit's value: -100 takes all of it, 100 doubles
-        // it; the unit's additions hold the sum at its floor and ceiling.
-        {e.percent, 2, {"percent", -100, 100}},
-    }};
-}
-// clang-format on
-
 void effect::parse(const std::string& line) { read_fields(line, fields(*this), line_form::separated); }
 
 std::string effect::line() const { return line_of_numbers(fields(const_cast<effect&>(*this))); }
@@ -84,10 +56,6 @@ void e_list::check_file(const std::string& file_name, file_findings& findings) {
     const auto table = effect::fields(fresh);
     auto record = [&](int line, const std::string& text, range_check& ranges) {
         const auto [read, v] = checked_record(ranges, line, text, table);
-        const int nation = v[3];
-        if (ranges.ok() && nation >= NATION_COUNT && nation != effect_all_nations)
-            ranges.fault(line, gamefile::format("nation %i is no nation (0..%i or %i)", nation, NATION_COUNT - 1,
-                                                effect_all_nations));
         // An empty line is a record of the start values.
         return line_values{read, text.empty() ? 0 : int(v.size())};
     };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/file_check.h"
+#include "model/nations.h"
 #include "model/record_fields.h"
 #include "model/record_list.h"
 
@@ -37,6 +38,7 @@ enum effect_type_mode : int {
 // The unit type that stands for any type, and the nation for every nation of a side.
 constexpr int effect_any_unit_type = 13;
 constexpr int effect_all_nations = 30;
+static_assert(effect_all_nations == NO_NATION, "every nation of a side is the field's none");
 
 // Effect ids the unit upkeep applies: the Russian winter and the upgrades of
 // Germany, Italy, Britain, Russia and the USA.
@@ -82,7 +84,33 @@ public:
     effect_filter filter() const { return {side, nation, unit_class, unit_type, type_mode, minors}; }
     // The numbers of an "EFFECTS" line, in the order of the line: each
     // one's member, write width, read rule and range.
-    static std::array<field_slot, 10> fields(effect& e);
+    // clang-format off
+    static auto fields(effect& e) {
+        return std::to_array<field_slot>({
+            // Two columns, as a development's effect id.
+            {e.id, 2, {"id", 0, 99}},
+            // Bytes. A modification type past "ROCKETS" applies the record to the
+            // units and changes no value of theirs.
+            field_slot(e.type, 2, {"modification type", 0, 255}).as_code(),
+            // 0 AXIS, 1 ALLIED; 2 is the start value, which raises no level.
+            {e.side, 2, {"side", 0, 2}},
+            // A nation, or 30 for every nation of the side.
+            field_slot(e.nation, 2, {"nation", 0, effect_all_nations}).valid_if(is_nation_or_none, no_nation_words),
+            // Three columns; every level and unit value the points raise is held
+            // at its ceiling (model/limits.h).
+            {e.points, 3, {"points", -99, 999}},
+            // A unit class past the three domains selects no unit.
+            field_slot(e.unit_class, 2, {"unit class", 0, 255}).as_code(),
+            // A unit type of the type table, 13 for any; the three type modes.
+            {e.unit_type, 2, {"unit type", 0, effect_any_unit_type}},
+            {e.type_mode, 2, {"type mode", 0, ANY_TYPE}},
+            {e.minors, 2, {"minors flag", 0, 1}},
+            // A percent of the unit's value: -100 takes all of it, 100 doubles
+            // it; the unit's additions hold the sum at its floor and ceiling.
+            {e.percent, 2, {"percent", -100, 100}},
+        });
+    }
+    // clang-format on
     // Fills the record from one "EFFECTS" line; a missing number keeps its value.
     void parse(const std::string& line);
     std::string line() const;

@@ -89,35 +89,6 @@ std::string event_action_name(int type) {
 
 // --- The record ---------------------------------------------------------------------------
 
-// clang-format off
-std::array<field_slot, 11> event::fields(event& e) {
-    return {{
-        // Two columns; an event fired by id must be the only one of it.
-        {e.id, 2, {"id", 0, 99}},
-        // A byte: a trigger past "NO_TRIGGER" never holds, as that one.
-        field_slot(e.trigger_type, 2, {"trigger type", 0, 255}).as_code(),
-        // A nation, or for "DATE" a date index (held beside the table).
-        {e.trigger_nation, 2, {"trigger nation", 0, NO_NATION}},
-        // A year comparison (above 2: any year), an alliance code, a year
-        // index or a hex column; a hex off the map never holds. Two columns.
-        field_slot(e.trigger_a, 2, {"trigger A", 0, 99}).as_code(),
-        // A year index (held beside the table) or a hex row, two columns.
-        {e.trigger_b, 2, {"trigger B", 0, 99}},
-        // A byte: an action past "NO_FIRE" does nothing, as that one.
-        field_slot(e.action_type, 2, {"action type", 0, 255}).as_code(),
-        // In per cent: a d100 at most the chance.
-        {e.chance, 3, {"chance", 0, 100}},
-        {e.action_nation, 2, {"action nation", 0, NO_NATION}},
-        // A side, a winner, or an attitude change: an attitude runs from
-        // -100 to 100, so 200 takes it from one end to the other.
-        {e.action_a, 3, {"action A", -200, 200}},
-        // An owner flag, or the range of the random part of the change.
-        {e.action_b, 3, {"action B", -200, 200}},
-        {e.fired, 2, {"fired flag", 0, 1}},
-    }};
-}
-// clang-format on
-
 void event::parse(const std::string& line) { read_fields(line, fields(*this), line_form::separated); }
 
 std::string event::line() const { return line_of_numbers(fields(const_cast<event&>(*this))); }
@@ -206,14 +177,11 @@ void ev_list::write(std::ostream& out) const { write_records(out, section); }
 
 namespace {
 
-bool is_nation_or_none(int n) { return (n >= 0 && n < NATION_COUNT) || n == NO_NATION; }
-
 // What an event's numbers mean by its trigger and action, beyond the
 // ranges of the line: a fault, or empty.
-using event_values = std::array<int, std::tuple_size_v<decltype(event::fields(std::declval<event&>()))>>;
-
-std::string event_fault(const event_values& v) {
-    const int trigger = v[1], subject = v[2], a = v[3], b = v[4], action = v[5], nation = v[7], action_a = v[8];
+std::string event_fault(const event& e) {
+    const int trigger = e.trigger_type, subject = e.trigger_nation, a = e.trigger_a, b = e.trigger_b,
+              action = e.action_type, nation = e.action_nation, action_a = e.action_a;
     auto no_nation = [](const char* what, int n) {
         return gamefile::format("%s %i is no nation (0..%i or %i)", what, n, NATION_COUNT - 1, NO_NATION);
     };
@@ -237,26 +205,30 @@ std::string event_fault(const event_values& v) {
 
 void ev_list::check_file(const std::string& file_name, file_findings& findings) {
     const char* without = "the game has no scripted events.";
-    event fresh;  // scanned into only, so each line starts from the start values
-    const auto table = event::fields(fresh);
-    event_values start;
-    for (std::size_t i = 0; i < start.size(); ++i) start[i] = table[i].get();
+    // A record of an empty line, whose start values make no event.
+    event start;
+    const std::string start_line = start.line();
     std::map<int, int> line_of_id;
     auto record = [&](int line, const std::string& text, range_check& ranges) {
+        // Read into a record of the start values, as the reader reads it.
+        event fresh;
+        const auto table = event::fields(fresh);
         const auto [read, v] = checked_record(ranges, line, text, table);
+        store_fields(table, v);
         // An empty line is a record of the start values.
         const line_values held{read, text.empty() ? 0 : int(v.size())};
         if (!ranges.ok()) return held;
-        if (const std::string fault = event_fault(v); !fault.empty()) {
+        if (const std::string fault = event_fault(fresh); !fault.empty()) {
             ranges.fault(line, fault);
             return held;
         }
         // An event fired by its id must be the only one of it, or which one
         // fires would turn with the list's order at each save; the records
         // of empty lines are no events.
-        if (v == start) return held;
-        if (auto [before, first] = line_of_id.try_emplace(v[0], line); !first)
-            ranges.fault(0, gamefile::format("lines %i and %i both hold the event id %i", before->second, line, v[0]));
+        if (fresh.line() == start_line) return held;
+        if (auto [before, first] = line_of_id.try_emplace(fresh.id, line); !first)
+            ranges.fault(0,
+                         gamefile::format("lines %i and %i both hold the event id %i", before->second, line, fresh.id));
         return held;
     };
     check_list_section(file_name, section.keyword, section.closing, {without, without}, findings, record);

@@ -11,6 +11,7 @@
 
 #include "model/file_check.h"
 #include "model/hooks.h"
+#include "model/nations.h"
 #include "model/record_fields.h"
 #include "model/record_list.h"
 
@@ -52,7 +53,34 @@ public:
 
     // The numbers of an "EVENTS" line, in the order of the line: each one's
     // member, write width, read rule and range.
-    static std::array<field_slot, 11> fields(event& e);
+    // clang-format off
+    static auto fields(event& e) {
+        return std::to_array<field_slot>({
+            // Two columns; an event fired by id must be the only one of it.
+            {e.id, 2, {"id", 0, 99}},
+            // A byte: a trigger past "NO_TRIGGER" never holds, as that one.
+            field_slot(e.trigger_type, 2, {"trigger type", 0, 255}).as_code(),
+            // A nation, or for "DATE" a date index (held beside the table).
+            {e.trigger_nation, 2, {"trigger nation", 0, NO_NATION}},
+            // A year comparison (above 2: any year), an alliance code, a year
+            // index or a hex column; a hex off the map never holds. Two columns.
+            field_slot(e.trigger_a, 2, {"trigger A", 0, 99}).as_code(),
+            // A year index (held beside the table) or a hex row, two columns.
+            {e.trigger_b, 2, {"trigger B", 0, 99}},
+            // A byte: an action past "NO_FIRE" does nothing, as that one.
+            field_slot(e.action_type, 2, {"action type", 0, 255}).as_code(),
+            // In per cent: a d100 at most the chance.
+            {e.chance, 3, {"chance", 0, 100}},
+            {e.action_nation, 2, {"action nation", 0, NO_NATION}},
+            // A side, a winner, or an attitude change: an attitude runs from
+            // -100 to 100, so 200 takes it from one end to the other.
+            {e.action_a, 3, {"action A", -200, 200}},
+            // An owner flag, or the range of the random part of the change.
+            {e.action_b, 3, {"action B", -200, 200}},
+            {e.fired, 2, {"fired flag", 0, 1}},
+        });
+    }
+    // clang-format on
     // Fills the record from one "EVENTS" line; a missing number keeps its value.
     void parse(const std::string& line);
     std::string line() const;

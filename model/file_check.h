@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "model/field_ranges.h"
-#include "model/record_fields.h"
 
 // What the check found in one file.
 struct file_findings {
@@ -54,14 +53,3 @@ private:
     file_findings& findings_;
     int count_ = 0;
 };
-
-// The game's list sections.
-const std::vector<list_frame>& game_lists();
-
-// The frame of the whole file, before any section's numbers: NUL bytes, the
-// two sections every game holds ("GDATA" and "NATIONS"; a file cut short
-// before them is said to be), a list that runs into another section without
-// its closing line (a misspelt one named), a list line longer than a line
-// may be, a grid cut short by the end of the file. `keywords` are every
-// keyword of the game. The file is taken to be open.
-void check_file_frame(const std::string& path, const std::vector<std::string>& keywords, file_findings& findings);

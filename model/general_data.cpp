@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <ctime>
-#include <filesystem>
-#include <system_error>
 
+#include "model/dice.h"
 #include "model/field_ranges.h"
 #include "model/limits.h"
 #include "model/record_fields.h"
@@ -18,19 +16,6 @@ general_data game_data;
 
 namespace {
 
-std::uint64_t generator = 0;
-std::string program_folder;
-bool program_folder_set = false;
-
-// The folder of the running program, with a trailing '/'.
-std::string executable_folder() {
-    std::error_code error;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    std::string dir = error ? std::string(".") : exe.parent_path().string();
-    if (dir.empty() || dir.back() != '/') dir += '/';
-    return dir;
-}
-
 bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 status_links the_status_links;
@@ -39,8 +24,6 @@ status_links the_status_links;
 
 status_links& links_of_status() { return the_status_links; }
 void status_changed() { call_hook(the_status_links.status_changed); }
-
-std::array<int, 14> general_data::positions_ = {20, 20, 20, 30, 10, 10, 10, 10, 300, 300, 50, 200, 482, 501};
 
 general_data::general_data() = default;
 
@@ -152,98 +135,6 @@ void general_data::add_undo_hex(int x, int y, int controller) { undo_hexes_.push
 
 void general_data::restore_undo_hexes(const std::function<void(int, int, int)>& give_back) const {
     for (const undo_hex& h : undo_hexes_) give_back(h.x, h.y, h.controller);
-}
-
-// --- Dice ---------------------------------------------------------------------
-
-namespace {
-
-std::uint32_t clock_seconds() { return std::uint32_t(std::time(nullptr)); }
-general_data::clock_seed_function clock_seed = clock_seconds;
-
-}  // namespace
-
-void general_data::set_clock_seed(clock_seed_function source) { clock_seed = source ? source : clock_seconds; }
-
-void general_data::seed_from_clock() { seed(clock_seed(), 0); }
-
-void general_data::seed(std::uint32_t low, std::uint32_t high) { generator = (std::uint64_t(high) << 32) | low; }
-
-std::uint64_t general_data::generator_state() { return generator; }
-
-int general_data::random(int n) {
-    if (n < 1) return 0;
-    std::uint32_t low = std::uint32_t(generator) * 22695477u + 1u;
-    generator = (generator & 0xFFFFFFFF00000000ull) | low;
-    int value = int((low >> 16) & 0x7FFF);
-    return int(value % (static_cast<long long>(n) + 1));
-}
-
-int general_data::random_wide() {
-    generator = generator * ((0x15Aull << 32) + 0x4E35ull) + 1ull;
-    return int((generator >> 32) & 0x7FFFFFFF);
-}
-
-// --- Arithmetic ---------------------------------------------------------------
-
-int general_data::half(int n, bool round_up) {
-    if (n == 0) return 0;
-    return n / 2 + (round_up && is_odd(n) ? 1 : 0);
-}
-
-float general_data::percent_of(int n, int p) {
-    if (n == 0) return 0.0f;
-    return float(n) * (float(p) * 0.01f);
-}
-
-// In whole numbers: the product through a float would give 28 for 29 percent
-// of 100.
-int general_data::percent_of_int(int n, int p) {
-    if (n == 0) return 0;
-    long long v = (long long)n * p / 100;
-    return int(std::clamp(v, (long long)INT_MIN, (long long)INT_MAX));
-}
-
-int int_abs(int n) { return n < 0 ? (n == INT_MIN ? INT_MAX : -n) : n; }
-
-int str_to_int(std::string_view text) {
-    std::size_t p = 0;
-    while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p]))) ++p;
-    bool negative = false;
-    if (p < text.size() && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
-    long long v = 0;
-    while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) {
-        if (v <= INT_MAX) v = v * 10 + (text[p] - '0');
-        ++p;
-    }
-    if (negative) v = -v;
-    return int(std::clamp(v, (long long)INT_MIN, (long long)INT_MAX));
-}
-
-// --- Files and folders --------------------------------------------------------
-
-std::string general_data::exe_dir() {
-    if (!program_folder_set) {
-        program_folder = executable_folder();
-        program_folder_set = true;
-    }
-    return program_folder;
-}
-
-void general_data::set_exe_dir(const std::string& folder) {
-    program_folder = folder;
-    if (!program_folder.empty() && program_folder.back() != '/') program_folder += '/';
-    program_folder_set = true;
-}
-
-std::string general_data::bmp_path(const std::string& name) { return exe_dir() + "bmp/" + name; }
-std::string general_data::runtime_path(const std::string& name) { return exe_dir() + "runtime/" + name; }
-std::string general_data::stratmap_path() { return runtime_path("stratmap.bmp"); }
-
-bool general_data::make_runtime_dir() {
-    std::error_code error;
-    std::filesystem::create_directories(exe_dir() + "runtime", error);
-    return !error;
 }
 
 // --- Sections -------------------------------------------------------------------
@@ -369,7 +260,7 @@ void general_data::note_cut_table(file_findings& findings, const char* keyword, 
 }
 
 bool general_data::read(const std::string& file_name) {
-    seed_from_clock();
+    dice::seed_from_clock();
     // The evacuations of an impulse are not saved: a game read has none, also
     // when it follows a game closed in the middle of an impulse.
     clear_impulse_flags();

@@ -1,7 +1,11 @@
 // The general data of a game: the calendar, the two sides' alliance data, the
-// undo record of the last move, the dice, the program folder, the remembered
-// positions of six dialogs, and the rule tables and weather that travel with
-// the general data in every game file. One instance: `game_data`.
+// undo record of the last move, the moves allowances, and the rule tables and
+// weather that travel with the general data in every game file. One
+// instance: `game_data`. It also answers the names the rules know the dice,
+// the arithmetic, the program folder, the dialogs' remembered positions and
+// the codes' names by; each of those keeps its state and its code in a room
+// of its own (model/dice.h, arithmetic.h, program_files.h,
+// dialog_positions.h, code_names.h).
 #pragma once
 
 #include <array>
@@ -12,7 +16,12 @@
 #include <string_view>
 #include <vector>
 
+#include "model/arithmetic.h"
+#include "model/code_names.h"
+#include "model/dialog_positions.h"
+#include "model/dice.h"
 #include "model/hooks.h"
+#include "model/program_files.h"
 
 struct file_findings;
 
@@ -138,48 +147,26 @@ public:
     void restore_undo_hexes(const std::function<void(int x, int y, int controller)>& give_back) const;
     const std::vector<undo_hex>& undo_hexes() const { return undo_hexes_; }
 
-    // --- Dice -----------------------------------------------------------------
-    // One generator for the whole game, reseeded from the clock whenever the
-    // general data is read.
-    static void seed_from_clock();
-    // Where the reseed takes its number: the clock's seconds, or what a
-    // headless game that must play the same game again gives in their place;
-    // null puts the clock back.
-    using clock_seed_function = std::uint32_t (*)();
-    static void set_clock_seed(clock_seed_function source);
-    // Sets the generator's state (tests seed it after a load).
-    static void seed(std::uint32_t low, std::uint32_t high = 0);
-    static std::uint64_t generator_state();
-    // 0 when n is below 1 (no draw is used), else 0..n.
-    static int random(int n);
-    static int roll_d6() { return random(5) + 1; }
-    static int roll_d10() { return random(9) + 1; }
-    static int roll_d100() { return random(99) + 1; }
-    // True for a d100 of 49 or less.
-    static bool coin_flip() { return roll_d100() <= 49; }
-    // True when d100 + 1 is at most p.
-    static bool chance(int p) { return roll_d100() + 1 <= p; }
-    // The wide draw of the whole 64-bit state, 0..0x7FFFFFFF (the impulse
-    // dialog's die).
-    static int random_wide();
+    // --- Dice (model/dice.h) -------------------------------------------------
+    // The rules' names of the draws.
+    static int random(int n) { return dice::random(n); }
+    static int roll_d6() { return dice::roll_d6(); }
+    static int roll_d10() { return dice::roll_d10(); }
+    static int roll_d100() { return dice::roll_d100(); }
+    static bool coin_flip() { return dice::coin_flip(); }
+    static bool chance(int p) { return dice::chance(p); }
 
-    // --- Arithmetic -----------------------------------------------------------
-    static bool is_odd(int n) { return n % 2 != 0; }
-    static int half(int n, bool round_up);
-    static float percent_of(int n, int p);
-    static int percent_of_int(int n, int p);
+    // --- Arithmetic (model/arithmetic.h) -------------------------------------
+    static bool is_odd(int n) { return ::is_odd(n); }
+    static int half(int n, bool round_up) { return ::half(n, round_up); }
+    static float percent_of(int n, int p) { return ::percent_of(n, p); }
+    static int percent_of_int(int n, int p) { return ::percent_of_int(n, p); }
 
-    // --- Files and folders ----------------------------------------------------
-    // The program folder with a trailing '/'; the executable's folder unless
-    // set otherwise.
-    static std::string exe_dir();
-    static void set_exe_dir(const std::string& folder);
-    static std::string bmp_path(const std::string& name);
-    static std::string runtime_path(const std::string& name);
-    static std::string stratmap_path();
-    // Creates the runtime folder when it is missing; false when it cannot be.
-    static bool make_runtime_dir();
-    static std::string default_scenario() { return "Poland.sce"; }
+    // --- The program folder (model/program_files.h) -------------------------
+    static std::string exe_dir() { return program_files::exe_dir(); }
+    static std::string bmp_path(const std::string& name) { return program_files::bmp_path(name); }
+    static std::string stratmap_path() { return program_files::stratmap_path(); }
+    static std::string default_scenario() { return program_files::default_scenario(); }
 
     // --- Game file sections -------------------------------------------------
     // Searches the keyword line from the reader's position. On a miss: adds
@@ -200,35 +187,35 @@ public:
     // Writes "GDATA", "ADATA" and the rule tables.
     void write(std::ostream& out) const;
 
-    // --- Remembered dialog positions -----------------------------------------
-    static int ass_select_form_top() { return positions_[0]; }
-    static int ass_select_form_left() { return positions_[1]; }
-    static int results_form_top() { return positions_[2]; }
-    static int results_form_left() { return positions_[3]; }
-    static int impulse_form_top() { return positions_[4]; }
-    static int impulse_form_left() { return positions_[5]; }
-    static int strat_map_form_top() { return positions_[6]; }
-    static int strat_map_form_left() { return positions_[7]; }
-    static int status_form_top() { return positions_[8]; }
-    static int status_form_left() { return positions_[9]; }
-    static int new_units_form_top() { return positions_[10]; }
-    static int new_units_form_left() { return positions_[11]; }
-    static int new_units_form_height() { return positions_[12]; }
-    static int new_units_form_width() { return positions_[13]; }
-    static void set_ass_select_form_top(int v) { positions_[0] = v; }
-    static void set_ass_select_form_left(int v) { positions_[1] = v; }
-    static void set_results_form_top(int v) { positions_[2] = v; }
-    static void set_results_form_left(int v) { positions_[3] = v; }
-    static void set_impulse_form_top(int v) { positions_[4] = v; }
-    static void set_impulse_form_left(int v) { positions_[5] = v; }
-    static void set_strat_map_form_top(int v) { positions_[6] = v; }
-    static void set_strat_map_form_left(int v) { positions_[7] = v; }
-    static void set_status_form_top(int v) { positions_[8] = v; }
-    static void set_status_form_left(int v) { positions_[9] = v; }
-    static void set_new_units_form_top(int v) { positions_[10] = v; }
-    static void set_new_units_form_left(int v) { positions_[11] = v; }
-    static void set_new_units_form_height(int v) { positions_[12] = v; }
-    static void set_new_units_form_width(int v) { positions_[13] = v; }
+    // --- Remembered dialog positions (model/dialog_positions.h) --------------
+    static int ass_select_form_top() { return dialog_position(dialog_place::ass_select_top); }
+    static int ass_select_form_left() { return dialog_position(dialog_place::ass_select_left); }
+    static int results_form_top() { return dialog_position(dialog_place::results_top); }
+    static int results_form_left() { return dialog_position(dialog_place::results_left); }
+    static int impulse_form_top() { return dialog_position(dialog_place::impulse_top); }
+    static int impulse_form_left() { return dialog_position(dialog_place::impulse_left); }
+    static int strat_map_form_top() { return dialog_position(dialog_place::strat_map_top); }
+    static int strat_map_form_left() { return dialog_position(dialog_place::strat_map_left); }
+    static int status_form_top() { return dialog_position(dialog_place::status_top); }
+    static int status_form_left() { return dialog_position(dialog_place::status_left); }
+    static int new_units_form_top() { return dialog_position(dialog_place::new_units_top); }
+    static int new_units_form_left() { return dialog_position(dialog_place::new_units_left); }
+    static int new_units_form_height() { return dialog_position(dialog_place::new_units_height); }
+    static int new_units_form_width() { return dialog_position(dialog_place::new_units_width); }
+    static void set_ass_select_form_top(int v) { set_dialog_position(dialog_place::ass_select_top, v); }
+    static void set_ass_select_form_left(int v) { set_dialog_position(dialog_place::ass_select_left, v); }
+    static void set_results_form_top(int v) { set_dialog_position(dialog_place::results_top, v); }
+    static void set_results_form_left(int v) { set_dialog_position(dialog_place::results_left, v); }
+    static void set_impulse_form_top(int v) { set_dialog_position(dialog_place::impulse_top, v); }
+    static void set_impulse_form_left(int v) { set_dialog_position(dialog_place::impulse_left, v); }
+    static void set_strat_map_form_top(int v) { set_dialog_position(dialog_place::strat_map_top, v); }
+    static void set_strat_map_form_left(int v) { set_dialog_position(dialog_place::strat_map_left, v); }
+    static void set_status_form_top(int v) { set_dialog_position(dialog_place::status_top, v); }
+    static void set_status_form_left(int v) { set_dialog_position(dialog_place::status_left, v); }
+    static void set_new_units_form_top(int v) { set_dialog_position(dialog_place::new_units_top, v); }
+    static void set_new_units_form_left(int v) { set_dialog_position(dialog_place::new_units_left, v); }
+    static void set_new_units_form_height(int v) { set_dialog_position(dialog_place::new_units_height, v); }
+    static void set_new_units_form_width(int v) { set_dialog_position(dialog_place::new_units_width, v); }
 
     // --- Moves allowances (power 0..4) ----------------------------------------
     static int operational_moves(int n);
@@ -264,18 +251,20 @@ public:
     // shows a message.
     static void dump_weather_table();
 
-    // --- Names and colours ----------------------------------------------------
-    // "??" for codes outside their tables.
-    static std::string alliance_name(int code, bool allied_form = false);
-    static std::string weather_name(int code);
-    static std::string zone_name(int zone);
-    static std::string date_name(int date);
-    static std::string year_name(int year);
-    static std::uint32_t weather_colour(int code);
-    static std::uint32_t zone_colour(int zone);
-    // Ids 1..4 and 15 take the map colours of nations 0, 2, 4 and 1.
-    static std::uint32_t partition_colour(int id, const std::array<std::uint32_t, powers>& nation_map_colour);
-    static std::uint32_t palette_colour(int index);
+    // --- Names and colours (model/code_names.h) ------------------------------
+    static std::string alliance_name(int code, bool allied_form = false) {
+        return code_names::alliance_name(code, allied_form);
+    }
+    static std::string weather_name(int code) { return code_names::weather_name(code); }
+    static std::string zone_name(int zone) { return code_names::zone_name(zone); }
+    static std::string date_name(int date) { return code_names::date_name(date); }
+    static std::string year_name(int year) { return code_names::year_name(year); }
+    static std::uint32_t weather_colour(int code) { return code_names::weather_colour(code); }
+    static std::uint32_t zone_colour(int zone) { return code_names::zone_colour(zone); }
+    static std::uint32_t partition_colour(int id, const std::array<std::uint32_t, powers>& nation_map_colour) {
+        return code_names::partition_colour(id, nation_map_colour);
+    }
+    static std::uint32_t palette_colour(int index) { return code_names::palette_colour(index); }
 
     // --- The rule-table sections, each read on its own ----------------------
     static bool read_ordata(const std::string& file_name);
@@ -328,7 +317,6 @@ private:
     std::array<std::array<std::array<int, 4>, 4>, 2> navy_search_{};
     std::array<side_data, 2> sides_{};
 
-    static std::array<int, 14> positions_;
     static std::array<int, powers> operational_moves_left_;
     static std::array<int, powers> reserve_moves_left_;
     static std::array<std::array<int, years>, powers> production_table_;
@@ -339,9 +327,3 @@ private:
 };
 
 extern general_data game_data;
-
-// Absolute value.
-int int_abs(int n);
-// The decimal integer at the start of a text (leading blanks and a sign
-// allowed; 0 when there is none): numbers typed into edit boxes.
-int str_to_int(std::string_view text);

@@ -528,29 +528,6 @@ int hex_map::adjacent_sea_code(int x, int y) const {
 int hex_map::adjacent_sea_zone(int x, int y) const { return sea_code_to_zone(adjacent_sea_code(x, y)); }
 
 // ---------------------------------------------------------------------------
-// City counts (no rule of the game uses them; they list what they count).
-
-int hex_map::count_occupied_cities(int nation) const {
-    message_window& p = messages();
-    p.set_caption("Counting occupied cities.");
-    return count_hexes([&](int x, int y) {
-        if (terrain(x, y) != TERRAIN_CITY || controller(x, y) != nation) return false;
-        p.add_line(gamefile::format("%s:%s", base_name_at_hex(x, y).c_str(), nations.name(nation).c_str()));
-        return true;
-    });
-}
-
-int hex_map::count_alliance_cities(int alliance) const {
-    message_window& p = messages();
-    p.set_caption("Counting alliance cities.");
-    return count_hexes([&](int x, int y) {
-        if (terrain(x, y) != TERRAIN_CITY || controller_alliance(x, y) != alliance) return false;
-        p.add_line(gamefile::format("%s:%s", base_name_at_hex(x, y).c_str(), nations.name(controller(x, y)).c_str()));
-        return true;
-    });
-}
-
-// ---------------------------------------------------------------------------
 // Sections.
 
 bool hex_map::read_terrain(const std::string& file_name) {

@@ -240,10 +240,6 @@ public:
     // Clears the fort, redraws the hex and logs it.
     void remove_fort(int x, int y);
 
-    // --- the two city counts (message-window lines "%s:%s")
-    int count_occupied_cities(int nation) const;
-    int count_alliance_cities(int alliance) const;
-
     // --- sections
     bool read_map(const std::string& file_name);
     // The check before a load, with this map as the one the load starts

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/program_files.h"
 #include "model/bases.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
@@ -29,8 +30,8 @@ HexNODE_list::HexNODE_list(bool log, int kind) : name_(hex_list_file_name(kind))
     free_ = first_block_;
     block_end_ = first_block_ + first_block_size;
     if (!log) return;
-    general_data::make_runtime_dir();
-    log_ = std::fopen(general_data::runtime_path(name_).c_str(), "wb");
+    program_files::make_runtime_dir();
+    log_ = std::fopen(program_files::runtime_path(name_).c_str(), "wb");
 }
 
 HexNODE_list::~HexNODE_list() {

@@ -1,17 +1,18 @@
 #include "model/log_file.h"
 
+#include "model/program_files.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 
 log_file game_log;
 log_file ai_log{ai_log_all_name};
 
-std::string log_file::runtime_path(const std::string& name) { return general_data::runtime_path(name); }
+std::string log_file::runtime_path(const std::string& name) { return program_files::runtime_path(name); }
 
 bool log_file::open(const std::string& name, const char* mode) {
     close();
     path_ = runtime_path(name);
-    general_data::make_runtime_dir();
+    program_files::make_runtime_dir();
     file_ = std::fopen(path_.c_str(), mode);
     if (file_ && copy_name_) copy_ = std::fopen(runtime_path(copy_name_).c_str(), "ab");
     return file_ != nullptr;
@@ -29,7 +30,7 @@ void log_file::close() {
 
 void log_file::clear_copy() {
     if (!copy_name_) return;
-    general_data::make_runtime_dir();
+    program_files::make_runtime_dir();
     std::FILE* emptied = std::fopen(runtime_path(copy_name_).c_str(), "wb");
     if (!emptied) return;
     if (copy_) {

@@ -27,19 +27,14 @@ constexpr int unknown_upgrade_level = 99;
 constexpr int unknown_colour = 0x00FFFF;
 constexpr int no_nation_colour = 0x800080;
 
-bool is_nation_id(int n) { return (n >= 0 && n < NATION_COUNT) || n == NO_NATION; }
-
-constexpr int nation_fields = 12;
-using nation_table = std::array<field_slot, nation_fields>;
-
 // clang-format off
 // The numbers of a nation's line after its two names, in the order of the
 // line, with the width each is written in and the values the rules count with.
-nation_table nation_fields_of(nation& r) {
-    return {{
+auto nation_fields_of(nation& r) {
+    return std::to_array<field_slot>({
         // Bytes: an id or alliance code outside its table keeps the start value.
-        {r.id, 2, {"id", 0, NO_NATION}},
-        {r.alliance, 2, {"alliance", 0, MAX_ALLIANCE - 1}},
+        field_slot(r.id, 2, {"id", 0, NO_NATION}).valid_if(is_nation_or_none, no_nation_words).invalid_keeps_value(),
+        field_slot(r.alliance, 2, {"alliance", 0, MAX_ALLIANCE - 1}).invalid_keeps_value(),
         // 0x00BBGGRR, written left-aligned.
         {r.colour, -8, {"colour", 0, 0xFFFFFF}},
         {r.purse, 3, {"purse", 0, purse_ceiling}},
@@ -54,33 +49,26 @@ nation_table nation_fields_of(nation& r) {
         // Indexes of the palette's 18 colours.
         {r.counter_colour_index, 2, {"counter colour", 0, 17}},
         {r.text_colour_index, 2, {"text colour", 0, 17}},
-    }};
+    });
 }
 // clang-format on
 
-// The names and the numbers of one record line: two words, then twelve
-// integers, each as its read rule holds it. What the line does not hold keeps
-// the record's value. Returns the number of fields read, the names counted.
-int scan_record(const std::string& line, nation& r, int (&v)[nation_fields]) {
+constexpr int nation_fields = int(std::tuple_size_v<decltype(nation_fields_of(std::declval<nation&>()))>);
+
+// Reads one record line into a record: two words, cut to 14 characters, so a
+// long word never shifts the later fields, then the integers of its table,
+// each as its read rule holds it, and stored as the table says. What the line
+// does not hold keeps the record's value. Answers the number of fields read,
+// the names counted, with the values as read.
+int read_record(const std::string& line, nation& r, int (&v)[nation_fields]) {
     gamefile::Fields f(line);
     std::string word;
     if (f.word(word)) r.adjective = word.substr(0, nation_name_limit);
     if (f.word(word)) r.name = word.substr(0, nation_name_limit);
-    scan_fields(f, nation_fields_of(r), line_form::separated, v);
+    const auto t = nation_fields_of(r);
+    scan_fields(f, t, line_form::separated, v);
+    store_fields(t, v);
     return f.count();
-}
-
-// Reads one record line into a new record. Names are read as whole words and
-// cut to 14 characters, so a long word never shifts the later fields. An id
-// or alliance code outside its table keeps the start value.
-void parse_record(const std::string& line, nation& r) {
-    int v[nation_fields];
-    scan_record(line, r, v);
-    int& id = v[0];
-    int& alliance = v[1];
-    if (!is_nation_id(id)) id = r.id;
-    if (alliance < 0 || alliance >= MAX_ALLIANCE) alliance = r.alliance;
-    store_fields(nation_fields_of(r), v);
 }
 
 }  // namespace
@@ -104,7 +92,8 @@ bool n_list::read(const std::string& file_name) {
     read_checked_list(in, section.keyword, section.closing, [&](const std::string& line, std::vector<std::string>&) {
         nation* r = new nation;
         push(r);
-        parse_record(line, *r);
+        int v[nation_fields];
+        read_record(line, *r, v);
     });
     return true;
 }
@@ -131,18 +120,15 @@ std::map<int, int> checked_nations(const std::string& file_name, file_findings& 
         ++records;
         nation r;
         int v[nation_fields];
-        const int read = scan_record(line, r, v);
-        alliance_of[v[0]] = v[1];
+        const int read = read_record(line, r, v);
+        const int id = r.id;
+        alliance_of[id] = r.alliance;
         check_fields(ranges, in.line_number(), nation_fields_of(r), v, read - 2);
-        const int id = v[0];
         if (!ranges.ok()) return;
         if (read < nation_fields + 2 && !(in.last_was_rest() && gamefile::is_blank(line)))
             notes.add(in.line_number(), gamefile::format("%s holds %i of the %i values of a nation; the others keep "
                                                          "their start values.",
                                                          r.name.c_str(), read, nation_fields + 2));
-        if (!is_nation_id(id))
-            return ranges.fault(in.line_number(),
-                                gamefile::format("id %i is no nation (0..%i or %i)", id, NATION_COUNT - 1, NO_NATION));
         // The records of empty lines name no nation.
         if (id == NO_NATION) return;
         if (auto [held, fresh] = line_of_id.try_emplace(id, in.line_number()); !fresh)

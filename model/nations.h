@@ -42,6 +42,12 @@ enum nation_id : int {
     NO_NATION = 30,
 };
 
+// A nation's id, or none (30): what a nation field of the game file holds.
+constexpr bool is_nation_or_none(int n) { return (n >= 0 && n < NATION_COUNT) || n == NO_NATION; }
+// What the check says of another value of such a field.
+inline constexpr const char* no_nation_words = "no nation (0..22 or 30)";
+static_assert(NATION_COUNT == 23 && NO_NATION == 30, "the words name the ids");
+
 // Alliance codes. Codes 0 and 3 are on the Axis side (side 0), 1 and 4 on the
 // Allied side (side 1); only 0 and 1 are at war.
 enum alliance_code : int {

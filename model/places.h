@@ -63,11 +63,13 @@ constexpr hex_pos norway{17, 4};
 constexpr hex_pos norway_landing{15, 5};
 constexpr hex_pos norway_evacuation_landing{21, 11};
 // The hexes the computer's Axis armies head for: the German group's target,
-// Hungary's and Persia's gates, the Rumanian front.
+// Hungary's gate, the Rumanian front.
 constexpr hex_pos ggr_target{26, 13};
 constexpr hex_pos hungary_gate{25, 14};
-constexpr hex_pos persia_gate{36, 40};
 constexpr hex_pos rumanian_front{29, 26};
+// Beirut, a base Vichy holds critical (with Marseille and Tunis); the Axis
+// holding it opens the computer's war on Persia.
+constexpr hex_pos beirut{36, 40};
 
 // The supply rules' own hexes: the supply limit is one less on the first;
 // convoy 2 is closed while the Allies hold the second (convoy 1 while they

@@ -61,7 +61,14 @@ int scan_fields(std::string_view line, field_table t, line_form form, std::span<
 }
 
 void store_fields(field_table t, std::span<const int> values) {
-    for (std::size_t i = 0; i < t.size() && i < values.size(); ++i) t[i].set(values[i]);
+    for (std::size_t i = 0; i < t.size() && i < values.size(); ++i)
+        if (t[i].on_invalid() != field_slot::when_invalid::kept || t[i].takes(values[i])) t[i].set(values[i]);
+}
+
+int unmade_by(field_table t, std::span<const int> values) {
+    for (std::size_t i = 0; i < t.size() && i < values.size(); ++i)
+        if (t[i].on_invalid() == field_slot::when_invalid::no_record && !t[i].takes(values[i])) return int(i);
+    return -1;
 }
 
 namespace {
@@ -86,8 +93,11 @@ void check_fields(range_check& ranges, int line, field_table t, std::span<const 
 
 void check_fields(range_check& ranges, int line, field_table t, std::span<const int> values, int read,
                   bool second_layout, std::span<const std::string_view> written) {
-    for (std::size_t i = 0; i < t.size() && i < values.size() && int(i) < read; ++i)
+    for (std::size_t i = 0; i < t.size() && i < values.size() && int(i) < read; ++i) {
         ranges.value(line, t[i].range(second_layout), values[i], i < written.size() ? written[i] : std::string_view());
+        if (const char* what = t[i].refused_as(values[i], second_layout))
+            ranges.fault(line, gamefile::format("%s %i is %s", t[i].range(second_layout).name, values[i], what));
+    }
 }
 
 namespace {

@@ -64,6 +64,14 @@ enum class line_form : unsigned char {
 class field_slot {
 public:
     using hold_function = int (*)(int);
+    using value_test = bool (*)(int);
+    // What the reader does with a value the slot does not take (outside its
+    // range, or refused by its test): the check refuses it either way.
+    enum class when_invalid : unsigned char {
+        stored,     // the member takes it
+        kept,       // the member keeps its value
+        no_record,  // the line makes no record (or leaves the record as it was)
+    };
 
     field_slot(int& v, int width, field_range range) : value_(&v), width_(width), range_(range) {}
     field_slot(bool& v, int width, field_range range)
@@ -107,6 +115,18 @@ public:
         whole_ = true;
         return std::move(*this);
     }
+    // Of the range, only the values `test` accepts are of the field's kind
+    // (a nation or none: 0..22 and 30); the check refuses another, saying
+    // "<name> <value> is <what>" ("nation 25 is no nation (0..22 or 30)").
+    field_slot&& valid_if(value_test test, const char* what) && {
+        test_ = test;
+        test_words_ = what;
+        return std::move(*this);
+    }
+    // A value the field does not take keeps the member's value (the start
+    // value of a record the reader makes), or makes no record of the line.
+    field_slot&& invalid_keeps_value() && { return std::move(*this).when_not_taken(when_invalid::kept); }
+    field_slot&& invalid_makes_no_record() && { return std::move(*this).when_not_taken(when_invalid::no_record); }
     // The range of the record's second layout (a ship's line), where it
     // differs from the first.
     field_slot&& second_layout(field_range range) && {
@@ -124,6 +144,13 @@ public:
 
     // Why the check notes a value the hold changed; null when it says nothing.
     const char* held_note() const { return held_note_; }
+    // The value is of the field: within its range and accepted by its test.
+    bool takes(int v, bool second = false) const { return range(second).holds(v) && (!test_ || test_(v)); }
+    // Within the range, a value the test refuses; null when none is.
+    const char* refused_as(int v, bool second = false) const {
+        return test_ && range(second).holds(v) && !test_(v) ? test_words_ : nullptr;
+    }
+    when_invalid on_invalid() const { return invalid_; }
 
     int get() const {
         return std::visit([](auto* p) { return int(*p); }, value_);
@@ -136,11 +163,19 @@ public:
     }
 
 private:
+    field_slot&& when_not_taken(when_invalid what) && {
+        invalid_ = what;
+        return std::move(*this);
+    }
+
     std::variant<int*, bool*, unsigned char*, signed char*, std::int16_t*> value_;
     int width_;
     read_rule rule_ = read_rule::number;
     hold_function hold_ = nullptr;
     const char* held_note_ = nullptr;
+    value_test test_ = nullptr;
+    const char* test_words_ = nullptr;
+    when_invalid invalid_ = when_invalid::stored;
     field_range range_;
     field_range second_{};
     bool has_second_ = false;
@@ -163,12 +198,16 @@ int scan_fields(gamefile::Fields& f, field_table t, line_form form, std::span<in
                 std::span<std::string_view> written);
 // The same of a whole line.
 int scan_fields(std::string_view line, field_table t, line_form form, std::span<int> values);
-// Stores the values into the members.
+// Stores the values into the members; a member whose slot keeps its value
+// for a value it does not take keeps it.
 void store_fields(field_table t, std::span<const int> values);
+// The first field whose value makes no record of the line
+// (`invalid_makes_no_record`); -1 when the values make one.
+int unmade_by(field_table t, std::span<const int> values);
 // Reads the line into the members; the number of values read.
 int read_fields(std::string_view line, field_table t, line_form form);
 // Holds the first `read` values to their ranges (of the second layout when
-// asked).
+// asked) and their slots' tests.
 void check_fields(range_check& ranges, int line, field_table t, std::span<const int> values, int read,
                   bool second_layout = false);
 // The same, naming a number outside its range as the line wrote it.

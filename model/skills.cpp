@@ -19,27 +19,6 @@ void skill_slots::clear() {
     }
 }
 
-// clang-format off
-std::array<field_slot, 7> skill_slot::fields(skill_slot& s) {
-    return {{
-        // Two columns; a kind past the four skills is "unknown skill
-        // effect.", which no combat rule asks for.
-        field_slot(s.kind, 2, {"kind", NO_SKILL, 99}).as_code(),
-        // In per cent: a d100 at most the chance.
-        {s.chance, 3, {"chance", 0, 100}},
-        // Bytes. The owner is a nation or 30 (held beside the table); the
-        // dated developments compare it with the research sides 0..2, the
-        // ids of their leading powers.
-        {s.owner, 2, {"owner", 0, skill_slots::no_owner}},
-        // Dates and years of the game's calendar.
-        {s.start_date, 2, {"start date", 0, general_data::dates - 1}},
-        {s.start_year, 2, {"start year", 0, general_data::years - 1}},
-        {s.end_date, 2, {"end date", 0, general_data::dates - 1}},
-        {s.end_year, 2, {"end year", 0, general_data::years - 1}},
-    }};
-}
-// clang-format on
-
 namespace {
 
 // A line of five characters or fewer takes its slot and leaves it cleared.
@@ -73,10 +52,6 @@ void skill_slots::check_file(const std::string& file_name, file_findings& findin
         scratch.kind = NO_SKILL;
         scratch.chance = 0;
         const auto [read, v] = checked_record(ranges, line, text, skill_slot::fields(scratch));
-        const int owner = v[2];
-        if (ranges.ok() && owner >= NATION_COUNT && owner != no_owner)
-            ranges.fault(
-                line, gamefile::format("owner %i is no nation (0..%i or %i)", owner, NATION_COUNT - 1, int(no_owner)));
         return line_values{read, int(v.size())};
     };
     const char* without = "no nation has a combat skill.";

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "model/file_check.h"
+#include "model/general_data.h"
+#include "model/nations.h"
 #include "model/record_fields.h"
 
 // Skill kinds.
@@ -36,14 +38,32 @@ struct skill_slot {
 
     // The numbers of a "SKILLS" line, in the order of the line: each one's
     // member, write width, read rule and range.
-    static std::array<field_slot, 7> fields(skill_slot& s);
+    // clang-format off
+    static auto fields(skill_slot& s) {
+        return std::to_array<field_slot>({
+            // Two columns; a kind past the four skills is "unknown skill
+            // effect.", which no combat rule asks for.
+            field_slot(s.kind, 2, {"kind", NO_SKILL, 99}).as_code(),
+            // In per cent: a d100 at most the chance.
+            {s.chance, 3, {"chance", 0, 100}},
+            // Bytes. The owner is a nation or 30; the dated developments compare
+            // it with the research sides 0..2, the ids of their leading powers.
+            field_slot(s.owner, 2, {"owner", 0, NO_NATION}).valid_if(is_nation_or_none, no_nation_words),
+            // Dates and years of the game's calendar.
+            {s.start_date, 2, {"start date", 0, general_data::dates - 1}},
+            {s.start_year, 2, {"start year", 0, general_data::years - 1}},
+            {s.end_date, 2, {"end date", 0, general_data::dates - 1}},
+            {s.end_year, 2, {"end year", 0, general_data::years - 1}},
+        });
+    }
+    // clang-format on
 };
 
 class skill_slots {
 public:
     static constexpr int slot_count = 10;
     // The owner answered for kind 0 and for a kind that no slot holds.
-    static constexpr int no_owner = 30;
+    static constexpr int no_owner = NO_NATION;
     static constexpr list_frame section{"SKILLS", "ENDSKILLS"};
 
     // The "SKILLS" section; lines fill slots 0, 1, 2 ... in order.

@@ -573,41 +573,43 @@ bool supply_data::is_on_friendly_convoy_route(int z, int code) const {
 
 namespace {
 
-constexpr int convoy_fields = convoy_route_length + 4;
-constexpr int supply_value_fields = partition_values + 5;
 constexpr int supply_lines = convoy_count + 1;
+
+// A route entry of a convoy's line.
+field_slot route_entry(signed char& entry) {
+    // A byte: a sea zone or port location, 30 no entry; another leaves the
+    // convoy as it was.
+    return field_slot(entry, 2, {"route entry", 0, no_entry}).invalid_makes_no_record();
+}
 
 // clang-format off
 // The numbers of a convoy's line, in the order of the line, with the width
 // each is written in and the values the rules count with.
-std::array<field_slot, convoy_fields> convoy_fields_of(convoy& cv) {
-    return {{
-        // Bytes: a sea zone or port location, 30 no entry.
-        {cv.route[0], 2, {"route entry", 0, no_entry}},
-        {cv.route[1], 2, {"route entry", 0, no_entry}},
-        {cv.route[2], 2, {"route entry", 0, no_entry}},
-        {cv.route[3], 2, {"route entry", 0, no_entry}},
-        {cv.route[4], 2, {"route entry", 0, no_entry}},
-        {cv.route[5], 2, {"route entry", 0, no_entry}},
-        {cv.route[6], 2, {"route entry", 0, no_entry}},
+auto convoy_fields_of(convoy& cv) {
+    return std::to_array<field_slot>({
+        route_entry(cv.route[0]), route_entry(cv.route[1]), route_entry(cv.route[2]), route_entry(cv.route[3]),
+        route_entry(cv.route[4]), route_entry(cv.route[5]), route_entry(cv.route[6]),
         // Production points a turn, added to the owner's purse.
         {cv.base_points, 2, {"base points", 0, 99}},
         {cv.current_points, 2, {"current points", 0, 99}},
-        // A byte: the nation id.
-        {cv.owner, 2, {"owner", 0, NATION_COUNT - 1}},
+        // A byte: the nation id; another leaves the convoy as it was.
+        field_slot(cv.owner, 2, {"owner", 0, NATION_COUNT - 1}).invalid_makes_no_record(),
         {cv.war_only, 2, {"war only flag", 0, 1}},
-    }};
+    });
 }
 // clang-format on
+
+constexpr int convoy_fields = int(std::tuple_size_v<decltype(convoy_fields_of(std::declval<convoy&>()))>);
+static_assert(convoy_fields == convoy_route_length + 4, "a convoy's line holds its route and four numbers");
 
 }  // namespace
 
 // The values line: the seven partition supply values, the two fixed
 // supplies, the minimum traced supply, the trace limit and the Norway value.
 struct supply_values_line {
-    static std::array<field_slot, supply_value_fields> fields(supply_data& d) {
+    static auto fields(supply_data& d) {
         // clang-format off
-        return {{
+        return std::to_array<field_slot>({
             {d.partition_values_[0], 2, {"HOME_SUPPLY value", 0, 99}},
             {d.partition_values_[1], 2, {"LIMITED_SEA value", 0, 99}},
             {d.partition_values_[2], 2, {"LIMITED_NOSEA value", 0, 99}},
@@ -621,7 +623,7 @@ struct supply_values_line {
             // The hexes a supply trace walks at most.
             {d.trace_limit_, 2, {"trace limit", 0, 99}},
             {d.norway_, 2, {"Norway supply", 0, 99}},
-        }};
+        });
         // clang-format on
     }
 };
@@ -642,25 +644,19 @@ int scan_convoy(const std::string& line, convoy& cv, std::string& name, int (&v)
     return read;
 }
 
-// A route entry or owner outside its table loses the line, which keeps the
-// convoy as it was.
+// A line the table makes no record of (a route entry or owner outside its
+// table) loses the line, which keeps the convoy as it was.
 bool parse_convoy(const std::string& line, convoy& cv, int c, std::vector<std::string>& problems) {
     std::string name;
     int v[convoy_fields];
     scan_convoy(line, cv, name, v);
-    for (int k = 0; k < convoy_route_length; ++k) {
-        if (v[k] >= 0 && v[k] <= no_entry) continue;
-        problems.push_back(
-            gamefile::format("SUPPLY: convoy %i has the unknown route entry %i and is left as it was.", c, v[k]));
+    const auto t = convoy_fields_of(cv);
+    if (const int k = unmade_by(t, v); k >= 0) {
+        problems.push_back(gamefile::format("SUPPLY: convoy %i has the unknown %s %i and is left as it was.", c,
+                                            t[std::size_t(k)].range().name, v[k]));
         return false;
     }
-    const int owner = v[9];
-    if (owner < 0 || owner >= NATION_COUNT) {
-        problems.push_back(
-            gamefile::format("SUPPLY: convoy %i has the unknown owner %i and is left as it was.", c, owner));
-        return false;
-    }
-    store_fields(convoy_fields_of(cv), v);
+    store_fields(t, v);
     cv.name = name;
     return true;
 }

@@ -15,34 +15,6 @@ t_list techs;
 
 namespace {
 
-constexpr int no_area = 10;
-constexpr int no_owner = 30;
-
-}  // namespace
-
-// clang-format off
-std::array<field_slot, 7> tech::fields(tech& t) {
-    return {{
-        // Three columns; 999 is the browser's "no development".
-        {t.id_, 3, {"id", 0, t_list::no_id - 1}},
-        // Bytes. Research asks for the areas 1..8 and 9 (the dated skills);
-        // area 10 and owner 30 are the start values of a record no line
-        // filled, which research never picks. The owner is a research side
-        // (0..2) or 30, held beside the table.
-        {t.category_, 2, {"area", 1, no_area}},
-        {t.owner_, 2, {"owner", 0, no_owner}},
-        // Ids of developments, as the id.
-        {t.prereq1_, 3, {"first prerequisite", 0, t_list::no_id - 1}},
-        {t.prereq2_, 3, {"second prerequisite", 0, t_list::no_id - 1}},
-        {t.researched_, 2, {"researched flag", 0, 1}},
-        // An effect id, or for area 9 a skill kind: two columns, as those.
-        {t.effect_id_, 2, {"effect id", 0, 99}},
-    }};
-}
-// clang-format on
-
-namespace {
-
 using tech_table = decltype(tech::fields(std::declval<tech&>()));
 constexpr std::size_t tech_numbers = std::tuple_size_v<tech_table>;
 
@@ -84,25 +56,23 @@ void t_list::check_file(const std::string& file_name, file_findings& findings) {
         bool placeholder;
     };
     std::map<int, seen> line_of_id;
-    tech fresh;  // scanned into only, so each line starts from the start values
-    const tech_table table = tech::fields(fresh);
     auto record = [&](int line, const std::string& text, range_check& ranges) {
+        // Read into a record of the start values, as the reader reads it.
+        tech fresh;
+        const tech_table table = tech::fields(fresh);
         int v[tech_numbers];
         const int read = scan_numbers(text, table, v);
         check_fields(ranges, line, table, v, read);
+        store_fields(table, v);
         // An empty line is a record of the start values.
         const line_values held{read, text.empty() ? 0 : int(tech_numbers)};
         if (!ranges.ok()) return held;
-        const int id = v[0], area = v[1], owner = v[2];
-        if (owner > 2 && owner != no_owner) {
-            ranges.fault(line, gamefile::format("owner %i is no research side (0..2 or 30)", owner));
-            return held;
-        }
+        const int id = fresh.id();
         // A development the queries find by its id must be the only one of
         // it: research would mark another researched and roll for this one
         // at every turn, and each save turns the list's order round. Records
         // that research never picks may share an id.
-        const bool placeholder = area == no_area || owner == no_owner;
+        const bool placeholder = fresh.category() == tech::no_area || fresh.owner() == tech::no_owner;
         auto [before, first] = line_of_id.try_emplace(id, seen{line, placeholder});
         if (!first && !(placeholder && before->second.placeholder))
             ranges.fault(

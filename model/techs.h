@@ -19,6 +19,14 @@ constexpr int tank_development = 8;
 class tech {
 public:
     static constexpr int name_length = 15;
+    // The start values of a record no line filled: no research area, no
+    // owner; and the id past every development's (the browser's "no
+    // development").
+    static constexpr int no_area = 10;
+    static constexpr int no_owner = 30;
+    static constexpr int no_id = 999;
+    // A research side (0 Russia, 1 Axis, 2 Allies) or none.
+    static constexpr bool is_research_side_or_none(int v) { return (v >= 0 && v <= 2) || v == no_owner; }
 
     // The name keeps the blanks it was read with (a name read from a file is
     // its first 15 characters, padding included).
@@ -44,7 +52,26 @@ public:
 
     // The numbers of a "TECHS" line after the name, in the order of the
     // line: each one's member, write width, read rule and range.
-    static std::array<field_slot, 7> fields(tech& t);
+    // clang-format off
+    static auto fields(tech& t) {
+        return std::to_array<field_slot>({
+            // Three columns; 999 is the browser's "no development".
+            {t.id_, 3, {"id", 0, no_id - 1}},
+            // Bytes. Research asks for the areas 1..8 and 9 (the dated skills);
+            // area 10 and owner 30 are the start values of a record no line
+            // filled, which research never picks. The owner is a research side
+            // (0..2) or 30.
+            {t.category_, 2, {"area", 1, no_area}},
+            field_slot(t.owner_, 2, {"owner", 0, no_owner}).valid_if(is_research_side_or_none, "no research side (0..2 or 30)"),
+            // Ids of developments, as the id.
+            {t.prereq1_, 3, {"first prerequisite", 0, no_id - 1}},
+            {t.prereq2_, 3, {"second prerequisite", 0, no_id - 1}},
+            {t.researched_, 2, {"researched flag", 0, 1}},
+            // An effect id, or for area 9 a skill kind: two columns, as those.
+            {t.effect_id_, 2, {"effect id", 0, 99}},
+        });
+    }
+    // clang-format on
     // Fills the record from one "TECHS" line: the first 15 characters are the
     // name, then the numbers of its table from the 16th character on. An
     // empty line keeps the start values; a missing number keeps its value.
@@ -69,7 +96,7 @@ class t_list : public record_list<tech> {
 public:
     static constexpr list_frame section{"TECHS", "ENDTECHS"};
     // What lowest_id answers for an area without developments.
-    static constexpr int no_id = 999;
+    static constexpr int no_id = tech::no_id;
 
     // The "TECHS" section. A file that cannot be opened is noted in the
     // message window (not shown); a missing keyword is reported.

@@ -219,7 +219,7 @@ bool unit::is_visible() const {
 
 void unit::refresh_counter(bool colour) {
     if (!counter_.made) return;
-    if (colour && the_links.recolour_label) the_links.recolour_label(*this);
+    if (colour) call_hook(the_links.recolour_label, *this);
     counter_.shown = is_visible();
     counter_.minimap_mark = status_ == ON_MAP;
     counter_changed();

@@ -50,8 +50,9 @@ struct unit_line {
             // The game's units are ids 0..9999, one each.
             {u.id_, 3, {"id", 0, max_unit_records - 1}},
             // Bytes; a type, nation or status outside its table makes no unit.
-            {u.type_, 2, {"type", 0, NOUNIT}},
-            {u.nation_, 2, {"nation", 0, NO_NATION}},
+            field_slot(u.type_, 2, {"type", 0, NOUNIT}).invalid_makes_no_record(),
+            field_slot(u.nation_, 2, {"nation", 0, NO_NATION})
+                .valid_if(is_nation_or_none, no_nation_words).invalid_makes_no_record(),
             {u.full_strength_, 3, {"full strength", 0, strength_ceiling_tenths}},
             {u.strength_, 3, {"strength", 0, strength_ceiling_tenths}},
             // A ship's AP max is its raid value: the die of a raid rolls below it.
@@ -63,7 +64,7 @@ struct unit_line {
             {u.cost_, 2, {"cost", 0, cost_ceiling}},
             // Turns of production the purchase counts down: two columns.
             {u.build_time_, 2, {"build time", 0, 99}},
-            {u.status_, 2, {"status", 0, NO_LOCATION}},
+            field_slot(u.status_, 2, {"status", 0, NO_LOCATION}).invalid_makes_no_record(),
             field_slot(u.x_, 2, {"x", 0, map_columns - 1}).second_layout({"location", 0, 31}),
             field_slot(u.y_, 2, {"y", 0, map_rows - 1}).second_layout({"fleet role", 0, MAX_SHIP_ROLE}),
             // The supply traced to, as the bases give it; a ship's damage is
@@ -112,15 +113,15 @@ int scan_record(const std::string& line, const unit& u, const unit_table& t, std
 // A record that no line made a unit of: an empty line's, or its save.
 bool is_placeholder(int type, int status) { return type == NOUNIT && status == NO_LOCATION; }
 
-// Reads one record line into a record. A type, nation or status outside its
-// table makes no unit: false, and the record is left as it was.
+// Reads one record line into a record. A line the table makes no record of
+// (a type, nation or status outside its table) makes no unit: false, and the
+// record is left as it was.
 bool parse_record(const std::string& line, unit& u) {
     std::string name;
     int v[unit_fields];
     const unit_table t = unit_line::fields(u);
     scan_record(line, u, t, name, v);
-    const int type = v[1], nation = v[2], status = v[11];
-    if (!is_valid_unit_type(type) || !is_valid_unit_nation(nation) || !is_valid_unit_status(status)) return false;
+    if (unmade_by(t, v) >= 0) return false;
     u.set_name(name);
     store_fields(t, v);
     return true;
@@ -152,7 +153,7 @@ void u_list::clear() {
         unit* u = head_;
         head_ = u->next_;
         unit::moved();  // no longer in the list, whatever the counter's freeing asks
-        if (u->counter_.made && links.free_counter) links.free_counter(*u);
+        if (u->counter_.made) call_hook(links.free_counter, *u);
         delete u;
     }
 }
@@ -218,8 +219,6 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
     std::vector<int> record_of_id;
     std::vector<int> side_on_hex[2] = {std::vector<int>(std::size_t(map_columns * map_rows), -1),
                                        std::vector<int>(std::size_t(map_columns * map_rows), -1)};
-    unit fresh;  // scanned into only, so each line starts from the start values
-    const unit_table table = unit_line::fields(fresh);
     const terrain_after_load terrain(file_name);
     line_notes notes(section.keyword, findings);
     // Units at sea on a transport, as places in `listed`: the transport must
@@ -231,17 +230,19 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
     int records = 0;
     in.read_list(section.closing, [&](const std::string& line) {
         ++records;
+        // Read into a record of the start values, as the reader reads it.
+        unit fresh;
+        const unit_table table = unit_line::fields(fresh);
         std::string name;
         int v[unit_fields];
         const int read = scan_record(line, fresh, table, name, v);
-        const int id = v[0], type = v[1], nation = v[2], full = v[3], strength = v[4], status = v[11], x = v[12],
-                  y = v[13], order = v[16];
+        store_fields(table, v);
+        const int id = fresh.id(), type = fresh.type(), nation = fresh.nation(), full = fresh.full_strength_tenths(),
+                  strength = fresh.strength_tenths(), status = fresh.status(), x = fresh.x(), y = fresh.y(),
+                  order = fresh.order();
         const bool naval = unit_type_domain(type) == NAVAL_DOMAIN;
         check_fields(ranges, in.line_number(), table, v, read, naval);
         if (!ranges.ok()) return;
-        if (!is_valid_unit_nation(nation))
-            return ranges.fault(in.line_number(), gamefile::format("nation %i is no nation (0..%i or %i)", nation,
-                                                                   NATION_COUNT - 1, NO_NATION));
         listed.push_back({in.line_number(), name, id, type, nation, status, x, y, order});
         // What the reader reads on from. A line of blanks that is the rest of
         // a longer one makes a record of no unit, as the writer writes one.
@@ -616,8 +617,7 @@ void unit::change_status(int status) {
     set_position(0, 0);
     strength_ = full_strength_;
     supply_ = 0;
-    const unit_links& links = links_of_units();
-    if ((status_ == NEW || status_ == IN_RESERVE) && links.refresh_unit_strips) links.refresh_unit_strips();
+    if (status_ == NEW || status_ == IN_RESERVE) call_hook(links_of_units().refresh_unit_strips);
 }
 
 void u_list::remove_nation_units(int nation) {

@@ -34,9 +34,7 @@ int base_partition_at(hex_pos hex) {
     return b ? b->partition() : -1;
 }
 
-void refresh_strips() {
-    if (const auto& f = links_of_units().refresh_unit_strips) f();
-}
+void refresh_strips() { call_hook(links_of_units().refresh_unit_strips); }
 
 // The power whose move allowances a unit uses.
 int commanding_power(const unit& u) { return nations.major_power(u.nation()); }
@@ -199,9 +197,9 @@ void unit::place_on_map(int x, int y, int aps, bool morale_flag, bool log_flag) 
 
     int distance = 99;
     const base* b = hex_grid.nearest_friendly_base(x, y, 2, distance);
-    std::string text = b ? gamefile::format("Placed %s near %s.\n", name_.c_str(), base_name_of(b).c_str())
-                         : gamefile::format("Placed %s in %s.\n", name_.c_str(),
-                                            nations.name(hex_grid.owner(x, y)).c_str());
+    std::string text =
+        b ? gamefile::format("Placed %s near %s.\n", name_.c_str(), base_name_of(b).c_str())
+          : gamefile::format("Placed %s in %s.\n", name_.c_str(), nations.name(hex_grid.owner(x, y)).c_str());
     if (log_flag) ai_log.write(text);
     game_log.log_line(text);
 }
@@ -210,7 +208,8 @@ void u_list::deploy_nation_units(int nation) {
     for (unit& u : *this)
         if (u.nation() == nation && u.status() == BUILDABLE && u.x() > 0) u.set_status(ON_MAP);
     for (unit& u : *this)
-        if (u.nation() == nation && u.is_on_map() && !u.is_naval()) u.place_on_map(u.x(), u.y(), u.ap_max(), false, false);
+        if (u.nation() == nation && u.is_on_map() && !u.is_naval())
+            u.place_on_map(u.x(), u.y(), u.ap_max(), false, false);
 }
 
 int u_list::collect_interceptors(int raided_nation, std::array<int, 6>& counts, std::string& names) const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "economy/research.h"
+#include "model/program_files.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/nations.h"
@@ -72,7 +73,7 @@ TForm1::TForm1()
     set_system_menu_only(true);
     set_show_hints(true);
     ui::set_hint_hide_pause(hint_hide_pause_ms);
-    general_data::set_exe_dir(ui::exe_dir());
+    program_files::set_exe_dir(ui::exe_dir());
     for (const char* folder : {"save", "runtime"}) {
         std::error_code ignored;
         std::filesystem::create_directories(general_data::exe_dir() + folder, ignored);

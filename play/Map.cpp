@@ -1,5 +1,6 @@
 #include "play/Map.h"
 
+#include "model/program_files.h"
 #include "model/messages.h"
 #include "model/upkeep.h"
 
@@ -311,7 +312,7 @@ void TMapForm::redraw_map(bool keep_background) {
 void TMapForm::save_for_strategic_map() {
     // The strategic map reads the saved picture; a failed save only warns.
     const std::string stratmap = general_data::stratmap_path();
-    general_data::make_runtime_dir();
+    program_files::make_runtime_dir();
     if (save_strategic_picture(stratmap))
         warned_stratmap_ = false;
     else

@@ -21,7 +21,7 @@ constexpr ui::TColor stand_and_die_countdown_text = 0x800000;
 constexpr int strip_width = 28;
 constexpr int strip_height = 16;
 constexpr const char* strip_files[unit_counters::groups] = {"unitRuss.bmp", "unitGerm.bmp", "unitBrit.bmp",
-                                                             "unitUSA.bmp",  "unitItal.bmp", "unitFran.bmp"};
+                                                            "unitUSA.bmp",  "unitItal.bmp", "unitFran.bmp"};
 
 counter_view* view_of(const unit& u) { return MapForm ? MapForm->counters().view(u) : nullptr; }
 
@@ -31,7 +31,8 @@ counter_links& links_of_counters() { return the_links; }
 
 // --- the controls -------------------------------------------------------------
 
-counter_view::counter_view(ui::Container* parent, ui::PopupMenu* popup) : panel(parent), picture(&panel), label(&panel) {
+counter_view::counter_view(ui::Container* parent, ui::PopupMenu* popup)
+    : panel(parent), picture(&panel), label(&panel) {
     panel.set_bounds(0, 0, width, height);
     panel.set_bevel_outer(ui::Bevel::Raised);
     panel.set_bevel_inner(ui::Bevel::Lowered);
@@ -176,7 +177,7 @@ void refresh_counter(unit& u, bool colour) {
 void move_to_hex(unit& u, int x, int y) {
     call_hook(the_links.minimap_mark, u, false);
     u.place_at_hex(x, y);
-    if (the_links.minimap_mark && u.counter().minimap_mark) the_links.minimap_mark(u, true);
+    if (u.counter().minimap_mark) call_hook(the_links.minimap_mark, u, true);
     // The neighbours' labels and visibility follow the new zones of control.
     std::array<hex_pos, 6> around;
     for (int d = 0; d < 6; ++d) around[std::size_t(d)] = hex_grid.neighbour(d, u.x(), u.y());

@@ -2,15 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "economy/bomber.h"
 #include "economy/politics.h"
 #include "economy/research.h"
+#include "model/program_files.h"
 #include "model/bases.h"
 #include "model/effects.h"
 #include "model/events.h"
-#include "model/file_check.h"
+#include "model/file_frame.h"
 #include "model/gamefile.h"
 #include "model/game_options.h"
 #include "model/general_data.h"
@@ -60,68 +62,63 @@ std::string save_folder() {
 
 namespace {
 
+// A member of an owner of sections (its reader, writer or check), as a step
+// of the roads.
+template <typename Owner, typename Member>
+auto of(Owner& owner, Member member) {
+    return std::bind_front(member, &owner);
+}
+
+// A step of the load road that reads no section: a window's.
+road_section window_step(const char* name, std::function<void()> step) {
+    return {name, {}, 0, [step = std::move(step)](const std::string&) { step(); }, nullptr};
+}
+
 // The rows, in load order: the owner, its keywords, its place in the save
-// order (0 writes nothing), its reader and writer, and for a list its place in
-// the close order and its clearing.
+// order (0 writes nothing), its reader, writer and check, and for a list its
+// place in the close order and its clearing.
 std::vector<road_section> make_road() {
     // clang-format off
     return {
-        {"game menu", game_options::keywords(), 11,
-         [](const std::string& path) { options.read_settings(path); call_hook(road_links.show_computer_players); },
-         [](std::ostream& out) { options.write_settings(out); }, game_options::check_file},
-        {"nations", {n_list::section.keyword}, 1,
-         [](const std::string& path) { nations.read(path); },
-         [](std::ostream& out) { nations.write(out); }, n_list::check_file, 2, clear_nations},
-        {"hex map", hex_map::keywords(), 15,
-         [](const std::string& path) { hex_grid.read_map(path); },
-         [](std::ostream& out) { hex_grid.write_map(out); },
-         [](const std::string& path, file_findings& findings) { hex_grid.check_file(path, findings); }},
+        {"game menu", game_options::keywords(), 11, of(options, &game_options::read_settings),
+         of(options, &game_options::write_settings), game_options::check_file},
+        window_step("computer players", [] { call_hook(road_links.show_computer_players); }),
+        {"nations", {n_list::section.keyword}, 1, of(nations, &n_list::read), of(nations, &n_list::write),
+         n_list::check_file, 2, clear_nations},
+        {"hex map", hex_map::keywords(), 15, of(hex_grid, &hex_map::read_map), of(hex_grid, &hex_map::write_map),
+         of(hex_grid, &hex_map::check_file)},
         // After the map: reading a base makes its hex a city hex.
-        {"bases", {b_list::section.keyword}, 2,
-         [](const std::string& path) { bases.read(path); },
-         [](std::ostream& out) { bases.write(out); }, b_list::check_file, 1, clear_bases},
+        {"bases", {b_list::section.keyword}, 2, of(bases, &b_list::read), of(bases, &b_list::write),
+         b_list::check_file, 1, clear_bases},
         // Reseeds the dice.
-        {"general data", general_data::keywords(), 8,
-         [](const std::string& path) { game_data.read(path); },
-         [](std::ostream& out) { game_data.write(out); }, general_data::check_file},
-        {"information panel", {}, 0, [](const std::string&) { call_hook(road_links.panel_setup); }, nullptr},
-        {"map picture",       {}, 0, [](const std::string&) { redraw_map(false); }, nullptr},
-        {"units", {u_list::section.keyword}, 3,
-         [](const std::string& path) { units.read(path); },
-         [](std::ostream& out) { units.write(out); }, u_list::check_file, 3, clear_units_and_icons},
-        {"unit counters",     {}, 0, [](const std::string&) { units.make_counters(); }, nullptr},
-        {"minimap",           {}, 0, [](const std::string&) { call_hook(road_links.draw_minimap); }, nullptr},
-        {"combat tables", combat::keywords(), 10,
-         [](const std::string& path) { current_combat.read_tables(path); },
-         [](std::ostream& out) { current_combat.write_tables(out); }, combat::check_file},
-        {"supply", {supply_data::keyword}, 9,
-         [](const std::string& path) { supply_net.read_supply(path); },
-         [](std::ostream& out) { supply_net.write_supply(out); }, supply_data::check_file},
-        {"techs", {t_list::section.keyword}, 4,
-         [](const std::string& path) { techs.read(path); },
-         [](std::ostream& out) { techs.write(out); }, t_list::check_file, 4, clear_techs},
-        {"effects", {e_list::section.keyword}, 5,
-         [](const std::string& path) { effects.read(path); },
-         [](std::ostream& out) { effects.write(out); }, e_list::check_file, 5, clear_effects},
-        {"skills", {skill_slots::section.keyword}, 6,
-         [](const std::string& path) { skills.read(path); },
-         [](std::ostream& out) { skills.write(out); },
-         [](const std::string& path, file_findings& findings) { skills.check_file(path, findings); }, 7, clear_skills},
-        {"research", research_state::keywords(), 12,
-         [](const std::string& path) { research.read_research(path); },
-         [](std::ostream& out) { research.write_research(out); }, research_state::check_file},
-        {"events", {ev_list::section.keyword}, 7,
-         [](const std::string& path) { events.read(path); },
-         [](std::ostream& out) { events.write(out); }, ev_list::check_file, 6, clear_events},
-        {"bombers", {bomber_state::keyword}, 13,
-         [](const std::string& path) { bombers.read_bomber(path); },
-         [](std::ostream& out) { bombers.write_bomber(out); }, bomber_state::check_file},
-        {"politics", politic_state::keywords(), 14,
-         [](const std::string& path) { politics.read_politics(path); },
-         [](std::ostream& out) { politics.write_politics(out); }, politic_state::check_file},
-        {"window layout",     {}, 0, [](const std::string&) { call_hook(road_links.arrange_windows); }, nullptr},
-        {"message colour",    {}, 0, [](const std::string&) { messages().set_list_colour(standard_list_colour); },
-         nullptr},
+        {"general data", general_data::keywords(), 8, of(game_data, &general_data::read),
+         of(game_data, &general_data::write), general_data::check_file},
+        window_step("information panel", [] { call_hook(road_links.panel_setup); }),
+        window_step("map picture", [] { redraw_map(false); }),
+        {"units", {u_list::section.keyword}, 3, of(units, &u_list::read), of(units, &u_list::write),
+         u_list::check_file, 3, clear_units_and_icons},
+        window_step("unit counters", [] { units.make_counters(); }),
+        window_step("minimap", [] { call_hook(road_links.draw_minimap); }),
+        {"combat tables", combat::keywords(), 10, of(current_combat, &combat::read_tables),
+         of(current_combat, &combat::write_tables), combat::check_file},
+        {"supply", {supply_data::keyword}, 9, of(supply_net, &supply_data::read_supply),
+         of(supply_net, &supply_data::write_supply), supply_data::check_file},
+        {"techs", {t_list::section.keyword}, 4, of(techs, &t_list::read), of(techs, &t_list::write),
+         t_list::check_file, 4, clear_techs},
+        {"effects", {e_list::section.keyword}, 5, of(effects, &e_list::read), of(effects, &e_list::write),
+         e_list::check_file, 5, clear_effects},
+        {"skills", {skill_slots::section.keyword}, 6, of(skills, &skill_slots::read), of(skills, &skill_slots::write),
+         of(skills, &skill_slots::check_file), 7, clear_skills},
+        {"research", research_state::keywords(), 12, of(research, &research_state::read_research),
+         of(research, &research_state::write_research), research_state::check_file},
+        {"events", {ev_list::section.keyword}, 7, of(events, &ev_list::read), of(events, &ev_list::write),
+         ev_list::check_file, 6, clear_events},
+        {"bombers", {bomber_state::keyword}, 13, of(bombers, &bomber_state::read_bomber),
+         of(bombers, &bomber_state::write_bomber), bomber_state::check_file},
+        {"politics", politic_state::keywords(), 14, of(politics, &politic_state::read_politics),
+         of(politics, &politic_state::write_politics), politic_state::check_file},
+        window_step("window layout", [] { call_hook(road_links.arrange_windows); }),
+        window_step("message colour", [] { messages().set_list_colour(standard_list_colour); }),
     };
     // clang-format on
 }
@@ -246,7 +243,7 @@ bool load_saved_game(const std::string& path) {
     show_notes(findings);
     load_game_file(path);
     show_game_ui(file_name_only(path));
-    general_data::make_runtime_dir();
+    program_files::make_runtime_dir();
     copy_text_file(log_name_for_save(path), log_path);
     game_log.open_append(game_log_name);
     game_log.write("Reopened game log file.\n");
@@ -408,7 +405,7 @@ void save_game_log(const std::string& saved_name) {
     std::string log_path = log_file::runtime_path(game_log_name);
     game_log.write("Saving game log file.\n");
     game_log.close();
-    general_data::make_runtime_dir();
+    program_files::make_runtime_dir();
     copy_text_file(log_path, log_name_for_save(saved_name));
     game_log.open_append(game_log_name);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/dice.h"
 #include "model/bases.h"
 #include "model/events.h"
 #include "model/gamefile.h"
@@ -44,9 +45,7 @@ void refresh_title_and_caption() {
 // its condition holds; false when the player stopped.
 bool go_on_after(bool condition, const char* question) { return !condition || confirm_continue(question) != 0; }
 
-turn_rules& rules() { return rules_of_turn(); }
-
-bool has_spare_bulbs(int research_side) { return rules().spare_bulbs(research_side) > 0; }
+bool has_spare_bulbs(int research_side) { return rules_of_turn().spare_bulbs(research_side) > 0; }
 
 }  // namespace
 
@@ -81,7 +80,7 @@ bool end_of_impulse_checks() {
         if (!go_on_after(nations.can_upgrade(GERMANY), "You have enough $$ left to upgrade GERMAN units."))
             return false;
         if (!go_on_after(nations.can_upgrade(ITALY), "You have enough $$ left to upgrade ITALIAN units.")) return false;
-        rules().check_bomber_target_change(AXIS);
+        rules_of_turn().check_bomber_target_change(AXIS);
         return true;
     }
     if (!go_on_after(has_spare_bulbs(allied_research), "You have unused Allied Research bulbs.")) return false;
@@ -147,12 +146,12 @@ void finish_unit_action() { call_hook(links.finish_unit_action); }
 bool end_impulse_phase() {
     const int side = game_data.side();
     call_hook(links.disable_amph_evac);
-    if (rules().check_surrenders(side) > 0) {
-        rules().ai_change_bomber_target(side);
-        rules().check_bomber_target_change(side);
+    if (rules_of_turn().check_surrenders(side) > 0) {
+        rules_of_turn().ai_change_bomber_target(side);
+        rules_of_turn().check_bomber_target_change(side);
     }
     if (game_data.impulse() > 2) eliminate_reserve_units();
-    rules().escape_lost_ports(enemy_side(side));
+    rules_of_turn().escape_lost_ports(enemy_side(side));
     naval_phase();
     impulse_end_dialog();
     game_data.advance();
@@ -163,12 +162,12 @@ void naval_phase() {
     const int impulse = game_data.impulse();
     if (game_data.is_jul_aug_1939() || (impulse != 1 && impulse != 2)) return;
     const int side = game_data.side();
-    rules().naval_combat_phase(side);
-    rules().repair_ships(side);
-    rules().ai_send_ships_for_repair(side);
-    rules().damage_ships_without_harbor(side);
-    rules().reset_transports(side);
-    rules().ai_move_computer_ships(side);
+    rules_of_turn().naval_combat_phase(side);
+    rules_of_turn().repair_ships(side);
+    rules_of_turn().ai_send_ships_for_repair(side);
+    rules_of_turn().damage_ships_without_harbor(side);
+    rules_of_turn().reset_transports(side);
+    rules_of_turn().ai_move_computer_ships(side);
 }
 
 namespace {
@@ -180,7 +179,7 @@ int rolled_face(int impulse, int value, bool automatic) {
 
 }  // namespace
 
-int impulse_die_face() { return int(general_data::random_wide() % 6 + 1); }
+int impulse_die_face() { return int(dice::random_wide() % 6 + 1); }
 
 int roll_impulse_die() {
     int face = 0;
@@ -202,7 +201,7 @@ void impulse_end_dialog() {
 }
 
 bool check_game_over() {
-    const int code = rules().victory_level();
+    const int code = rules_of_turn().victory_level();
     if (code == game_goes_on) return false;
     game_over(code);
     return true;
@@ -239,16 +238,16 @@ void write_ai_turn_header() {
 
 void start_of_turn() {
     write_ai_turn_header();
-    if (rules().check_russian_collapse()) {
-        rules().ai_change_bomber_target(AXIS);
-        rules().check_bomber_target_change(AXIS);
+    if (rules_of_turn().check_russian_collapse()) {
+        rules_of_turn().ai_change_bomber_target(AXIS);
+        rules_of_turn().check_bomber_target_change(AXIS);
     }
     german_dissolution();
-    rules().side_turn_politics(AXIS);
-    rules().side_turn_politics(ALLIED);
-    rules().set_first_russian_war_turn(0);
-    rules().strategic_bombing(AXIS);
-    rules().strategic_bombing(ALLIED);
+    rules_of_turn().side_turn_politics(AXIS);
+    rules_of_turn().side_turn_politics(ALLIED);
+    rules_of_turn().set_first_russian_war_turn(0);
+    rules_of_turn().strategic_bombing(AXIS);
+    rules_of_turn().strategic_bombing(ALLIED);
     supply_net.apply_convoy_raiding();
     convoy_dialog(1);
     add_turn_income();
@@ -257,34 +256,34 @@ void start_of_turn() {
     refresh_title_and_caption();
     reorganize_side(ALLIED);
     refresh_title_and_caption();
-    rules().research_phase(AXIS);
-    rules().research_phase(ALLIED);
+    rules_of_turn().research_phase(AXIS);
+    rules_of_turn().research_phase(ALLIED);
     complete_forts();
     count_down_eliminated(AXIS);
     count_down_eliminated(ALLIED);
     clear_stand_and_die();
-    rules().check_artificial_harbors();
+    rules_of_turn().check_artificial_harbors();
     production_phase(AXIS);
     production_phase(ALLIED);
-    rules().ai_allocate_research(AXIS);
-    rules().ai_allocate_research(ALLIED);
+    rules_of_turn().ai_allocate_research(AXIS);
+    rules_of_turn().ai_allocate_research(ALLIED);
     make_dissolved_buildable();
     count_down_production(AXIS);
     count_down_production(ALLIED);
-    rules().free_idle_transports();
+    rules_of_turn().free_idle_transports();
     game_data.clear_turn_flags();
     initiative_dialog();
 }
 
 void add_turn_income() {
     for (int power = 0; power < general_data::powers; ++power)
-        nations.add_purse(power, rules().modified_production(power));
+        nations.add_purse(power, rules_of_turn().modified_production(power));
 }
 
 void production_phase(int side) {
     if (game_data.is_jul_aug_1939()) return;
     production_dialog(side);
-    const turn_rules& r = rules();
+    const turn_rules& r = rules_of_turn();
     for (const auto* purchase : {&r.ai_buy_engineers, &r.ai_buy_harbor, &r.ai_buy_army_groups, &r.ai_upgrade_units,
                                  &r.ai_buy_bombers, &r.ai_change_bomber_target, &r.ai_buy_research, &r.ai_buy_units})
         (*purchase)(side);
@@ -334,7 +333,7 @@ void start_of_impulse() {
         call_hook(windows.draw_minimap);
     }
     events.check_triggers();
-    rules().check_italy_entry();
+    rules_of_turn().check_italy_entry();
     bases.compute_supply_partitions();
     malta_check();
     call_hook(windows.refresh_unit_strips);
@@ -343,9 +342,9 @@ void start_of_impulse() {
     russian_partisans();
     russian_dissolution();
     reset_for_impulse();
-    rules().reset_transports(side);
-    rules().update_blitzkrieg(side);
-    rules().check_russian_winter();
+    rules_of_turn().reset_transports(side);
+    rules_of_turn().update_blitzkrieg(side);
+    rules_of_turn().check_russian_winter();
     // The new impulse starts on a fresh map: the marks of the last one's
     // views (Hex Control) go with the repaint.
     call_hook(links.repaint_map_picture);
@@ -362,7 +361,7 @@ void ai_impulse() {
     if (is_human_side(side)) return;
     set_busy_cursor(true);
     if (game_data.impulse() > 1) write_ai_turn_header();
-    rules().computer_impulse(side);
+    rules_of_turn().computer_impulse(side);
     set_busy_cursor(false);
     call_hook(links.focus_impulse_button);
 }

@@ -10,11 +10,12 @@
 #include "tests/sanitizer_options.h"
 #ifdef VARNHOLT_RULE_HOOKS
 #include "sequence/wiring.h"
+#include "model/dice.h"
 #endif
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    general_data::set_clock_seed(test_files::fixed_clock_seed);
+    dice::set_clock_seed(test_files::fixed_clock_seed);
 #ifdef VARNHOLT_RULE_HOOKS
     install_rule_hooks();
     test_files::install_links() = install_rule_hooks;

@@ -13,6 +13,7 @@
 #ifdef VARNHOLT_START_GAME
 #include "play/startup.h"
 #include "tests/model/game_files.h"
+#include "model/dice.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
 #ifdef VARNHOLT_START_GAME
     // The game's windows and hooks, as the program starts them.
     start_program();
-    general_data::set_clock_seed(test_files::fixed_clock_seed);
+    dice::set_clock_seed(test_files::fixed_clock_seed);
     test_files::install_links() = install_hooks;
     // A watch on the message window answers its modal runs, and those of any
     // other window, as a Close click would.

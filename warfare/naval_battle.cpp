@@ -30,8 +30,6 @@ constexpr int flee_chance = 50;
 // one more.
 constexpr int round_cap = 4;
 
-std::string side_name(int side) { return general_data::alliance_name(side, true); }
-
 bool has_coastal_air(int side, int zone) {
     for (const unit& u : units)
         if (is_coastal_air_unit(u, side, zone)) return true;
@@ -72,8 +70,8 @@ void naval_join_panel::setup(int zone, int role, int side) {
 }
 
 std::string naval_join_panel::title() const {
-    return gamefile::format("Join %s %s %s", side_name(side_).c_str(), sea_zone_name(zone_).c_str(),
-                            fleet_role_name(role_).c_str());
+    return gamefile::format("Join %s %s %s", general_data::alliance_name(side_, true).c_str(),
+                            sea_zone_name(zone_).c_str(), fleet_role_name(role_).c_str());
 }
 
 void naval_join_panel::build_rows() {
@@ -100,7 +98,8 @@ void naval_join_panel::set_initial_orders() {
     if (role_ == ANY_ROLE) {
         // An interception: every group of the battle zone is in it.
         for (int i = 0; i < rows_used_; ++i)
-            if (rows_[std::size_t(i)].zone == zone_) set_order(rows_[std::size_t(i)].air ? NAVAL_ATTACK : NAVAL_BATTLE, i);
+            if (rows_[std::size_t(i)].zone == zone_)
+                set_order(rows_[std::size_t(i)].air ? NAVAL_ATTACK : NAVAL_BATTLE, i);
         return;
     }
     for (int i = 0; i < rows_used_; ++i)
@@ -222,8 +221,7 @@ void naval_join_panel::close_panel() {
 // ---------------------------------------------------------------------------
 // The battle.
 
-void naval_battle::setup(int zone, int attacker_role, int defender_role, int side, int chance, int invasion,
-                         int die) {
+void naval_battle::setup(int zone, int attacker_role, int defender_role, int side, int chance, int invasion, int die) {
     zone_ = zone;
     attacker_role_ = attacker_role;
     defender_role_ = defender_role;
@@ -234,11 +232,12 @@ void naval_battle::setup(int zone, int attacker_role, int defender_role, int sid
     panels_[1].setup(zone, defender_role, defender_side_);
     set_counts(false);
     time_ = general_data::random(2);
-    zone_text_ = gamefile::format(invasion ? "%s: %s invading. (Intercept chance:%i die:%i)."
-                                           : "%s: %s is searching. (Intercept chance:%i die:%i).",
-                                  sea_zone_name(zone).c_str(), side_name(side).c_str(), chance, die);
-    roles_text_ = gamefile::format("%s vs %s", fleet_role_name(attacker_role).c_str(),
-                                   fleet_role_name(defender_role).c_str());
+    zone_text_ =
+        gamefile::format(invasion ? "%s: %s invading. (Intercept chance:%i die:%i)."
+                                  : "%s: %s is searching. (Intercept chance:%i die:%i).",
+                         sea_zone_name(zone).c_str(), general_data::alliance_name(side, true).c_str(), chance, die);
+    roles_text_ =
+        gamefile::format("%s vs %s", fleet_role_name(attacker_role).c_str(), fleet_role_name(defender_role).c_str());
     attacker_air_ = air_strength(attacker_side_);
     choose_battle_type();
     battle_enabled_ = true;
@@ -492,13 +491,15 @@ void naval_battle::resolve_flee_orders(naval_join_panel& panel, bool computer, i
 void naval_battle::resolve_flee(naval_join_panel& panel, int row, int side) {
     const int zone = panel.row(row).zone;
     if (flee_roll_succeeds(general_data::roll_d100())) {
-        add_result(gamefile::format("Flee success for %s in %s.", side_name(side).c_str(), sea_zone_name(zone).c_str()),
+        add_result(gamefile::format("Flee success for %s in %s.", general_data::alliance_name(side, true).c_str(),
+                                    sea_zone_name(zone).c_str()),
                    true);
         panel.set_button_enabled(row, false);
         return;
     }
     panel.set_order(NAVAL_BATTLE, row);
-    add_result(gamefile::format("Flee failed for %s in %s.", side_name(side).c_str(), sea_zone_name(zone).c_str()),
+    add_result(gamefile::format("Flee failed for %s in %s.", general_data::alliance_name(side, true).c_str(),
+                                sea_zone_name(zone).c_str()),
                true);
 }
 
@@ -602,4 +603,3 @@ void fight_without_window(naval_battle& battle) {
         battle.fight_round();
     }
 }
-

@@ -24,8 +24,6 @@ constexpr int last_search_role = RAIDER;
 
 bool debug_odds() { return options.debug_naval_combat_odds() != 0; }
 
-std::string side_name(int side) { return general_data::alliance_name(side, true); }
-
 // The message window takes a line without its line end; the log keeps it.
 std::string without_line_end(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
@@ -107,14 +105,14 @@ int raider_detection_chance(int side, const unit& searcher, const unit& target, 
     if (searcher.fleet_role() == RAIDER && searcher.type() == SUB) {
         a = game_data.aws_level(enemy_side(side));
         if (a && debug_odds())
-            messages().add_line(
-                gamefile::format("AWS: %s raiding Sub. Chance of detection:%i", side_name(side).c_str(), a));
+            messages().add_line(gamefile::format("AWS: %s raiding Sub. Chance of detection:%i",
+                                                 general_data::alliance_name(side, true).c_str(), a));
     }
     if (target.fleet_role() == RAIDER && target.type() == SUB) {
         b = game_data.aws_level(side);
         if (b && debug_odds())
             messages().add_line(gamefile::format("AWS: %s raiding Sub. Chance of detection:%i",
-                                                 side_name(enemy_side(side)).c_str(), b));
+                                                 general_data::alliance_name(enemy_side(side), true).c_str(), b));
     }
     const int raiders = std::max(count_ships_matching(AXIS, zone, RAIDER), count_ships_matching(ALLIED, zone, RAIDER));
     return std::max(a, b) * raiders;
@@ -156,7 +154,8 @@ void mark_raider_group(int side, int zone, bool set) {
 
 void naval_combat_phase(int side) {
     if (game_data.impulse() > 2) return;
-    const std::string title = gamefile::format("Naval Combat Odds for %s.\n", side_name(side).c_str());
+    const std::string title =
+        gamefile::format("Naval Combat Odds for %s.\n", general_data::alliance_name(side, true).c_str());
     game_log.log_line(title);
     message_window& window = messages();
     window.set_caption(without_line_end(title));
@@ -200,8 +199,9 @@ void resolve_naval_battle(int zone, int attacker_role, int defender_role, int si
     naval_battle battle;
     battle.setup(zone, attacker_role, defender_role, side, chance, invasion, die);
     const std::string roles = attacker_role == ANY_ROLE ? std::string("All Ships") : fleet_role_name(attacker_role);
-    const std::string title = gamefile::format("%s %s Naval Battle in the %s.\n", side_name(side).c_str(),
-                                               roles.c_str(), sea_zone_name(zone).c_str());
+    const std::string title =
+        gamefile::format("%s %s Naval Battle in the %s.\n", general_data::alliance_name(side, true).c_str(),
+                         roles.c_str(), sea_zone_name(zone).c_str());
     game_log.log_line(title);
     battle.set_title(without_line_end(title));
     if (debug_odds()) messages().add_line(without_line_end(title));

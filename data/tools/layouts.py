@@ -1,8 +1,9 @@
 """The layouts of the record lines the scenario tools write, one a record.
 
 The game declares the numbers of each line and their widths once, beside the
-section's reader (the unit line in model/unit_list.cpp, the others in
-model/techs.cpp, model/effects.cpp, model/skills.cpp and model/events.cpp).
+section's reader (the unit line in model/unit_list.cpp, the others beside
+their records in model/techs.h, model/effects.h, model/skills.h and
+model/events.h).
 tests/data/tool_layouts_test.cpp holds these layouts to those declarations:
 a number the game adds to a line, or a width it changes, fails that test
 until the tools write it too."""

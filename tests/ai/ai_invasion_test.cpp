@@ -19,6 +19,7 @@
 #include "economy/politics.h"
 #include "model/messages.h"
 #include "tests/ai/assault_world.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ protected:
         std::vector<paint> sea;
         for (int x = 14; x <= 23; ++x)
             for (int y = 6; y <= 9; ++y) sea.push_back({x, y, TERRAIN_SEA, BALTIC_SEA});
-        for (hex_pos p : {hex_pos{17, 5}, hex_pos{21, 10}, hex_pos{23, 10}}) sea.push_back({p.x, p.y, TERRAIN_SEA, BALTIC_SEA});
+        for (hex_pos p : {hex_pos{17, 5}, hex_pos{21, 10}, hex_pos{23, 10}})
+            sea.push_back({p.x, p.y, TERRAIN_SEA, BALTIC_SEA});
         for (int y = 12; y <= 18; ++y) sea.push_back({9, y, TERRAIN_SEA, NORTH_SEA});
         sea.push_back({liverpool.x + 1, liverpool.y, TERRAIN_SEA, NORTH_SEA});
         for (int y = 33; y <= 41; ++y) sea.push_back({2, y, TERRAIN_SEA, SOUTH_ATLANTIC});
@@ -95,15 +97,16 @@ public:
     // chance 100 % and the dice fixed again (reading the data seeds them
     // from the clock).
     void calendar(int year, int arctic_weather) {
-        ASSERT_TRUE(game_data.read(file(test_files::sections(
-            gamefile::format(" 0 4 %i  1 %i 0 2 1 1 0 5 6 50", year, arctic_weather)))));
-        ASSERT_TRUE(game_data.read_adata(file("ADATA\r\n"
-                                              "  0  0  0   0 100  0  0 0 0 0 0 0 0 0\r\n"
-                                              "  0  0  0   0 100  0  0 0 0 0 0 0 0 0\r\n")));
+        ASSERT_TRUE(game_data.read(
+            file(test_files::sections(gamefile::format(" 0 4 %i  1 %i 0 2 1 1 0 5 6 50", year, arctic_weather)))));
+        ASSERT_TRUE(
+            game_data.read_adata(file("ADATA\r\n"
+                                      "  0  0  0   0 100  0  0 0 0 0 0 0 0 0\r\n"
+                                      "  0  0  0   0 100  0  0 0 0 0 0 0 0 0\r\n")));
         ASSERT_EQ(game_data.invasion_chance(AXIS), 100);
         ASSERT_EQ(game_data.invasion_chance(ALLIED), 100);
         game_data.set_side(AXIS);
-        general_data::seed(7);
+        dice::seed(7);
     }
 
 protected:
@@ -145,7 +148,8 @@ protected:
     }
     static int on_owner(int owner, int nation) {
         int n = 0;
-        for (const unit& u : units) n += u.is_on_map() && u.is_land() && u.nation() == nation && hex_grid.owner(u.x(), u.y()) == owner ? 1 : 0;
+        for (const unit& u : units)
+            n += u.is_on_map() && u.is_land() && u.nation() == nation && hex_grid.owner(u.x(), u.y()) == owner ? 1 : 0;
         return n;
     }
     static bool caption_shown(const std::string& caption) {

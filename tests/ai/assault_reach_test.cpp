@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ai/ai_assault.h"
+#include "model/dice.h"
 #include "tests/ai/assault_world.h"
 #include "warfare/combat.h"
 
@@ -20,11 +21,11 @@ using ai_test::AssaultWorld;
 // Whether the attackers gathered for the unit beat it at the assault's
 // column, worked out with the dice the search then meets.
 bool beaten_by_gathered_attackers(unit& defender) {
-    general_data::seed(5);
+    dice::seed(5);
     const attack_group gathered = combat::collect_attackers(false, false, defender.x(), defender.y(), false, false);
     combat_report unseen;
     const int column = gathered.empty() ? 0 : current_combat.compute_odds(gathered, defender, false, unseen).column;
-    general_data::seed(5);
+    dice::seed(5);
     return !gathered.empty() && column >= 3;
 }
 

@@ -15,6 +15,7 @@
 #include "ai/ai_player.h"
 #include "tests/ai/assault_world.h"
 #include "warfare/combat.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -47,12 +48,12 @@ TEST_F(AssaultWorld, TheColumnThresholdsOfAssaultAndOverrun) {
         units.clear();
         unit& d = defender(1, 10, 10, strength);
         attacker(2, 9, 10, 10.0);
-        general_data::seed(3);
+        dice::seed(3);
         combat_report unseen;
         const attack_group group = combat::collect_attackers(false, false, 10, 10, false, false);
         ASSERT_EQ(group.size(), 1);
         const int column = current_combat.compute_odds(group, d, false, unseen).column;
-        general_data::seed(3);
+        dice::seed(3);
         EXPECT_EQ(ai_find_assault_target(false, false) == &d, column >= 3) << strength << " column " << column;
         (column >= 3 ? seen_from : seen_below) = true;
     }

@@ -11,6 +11,7 @@
 #include "tests/ai/ai_fixture.h"
 #include "tests/warfare/assault_fixture.h"
 #include "warfare/combat.h"
+#include "model/dice.h"
 
 namespace ai_test {
 
@@ -24,7 +25,7 @@ protected:
         nation_of(GERMANY, AXIS).name = "Germany";
         nation_of(BRITAIN, ALLIED).name = "Britain";
         spy.install();
-        general_data::seed(7);
+        dice::seed(7);
     }
     void TearDown() override {
         assault_test::clear_combat_state();

@@ -14,6 +14,7 @@
 #include "model/supply.h"
 #include "tests/economy/politics_fixture.h"
 #include "tests/model/supply_fixture.h"
+#include "model/program_files.h"
 
 namespace ai_test {
 
@@ -32,7 +33,7 @@ protected:
         for (int power = 0; power < 5; ++power) nation_record(power).adjective = adjectives[power];
         computer(true, true, true);
         production({0, 0, 0, 0, 0});
-        general_data::make_runtime_dir();
+        program_files::make_runtime_dir();
         ai_log.open_new(ai_log_name);
     }
     void TearDown() override {

@@ -18,6 +18,7 @@
 #include "model/game_options.h"
 #include "model/general_data.h"
 #include "tests/ai/ai_fixture.h"
+#include "model/program_files.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(Measures, TraceWithTerrainCostsPaysTheMoveCost) {
 // into Hexalist.txt; a search of another unit, or of no unit (id 0, as the
 // air-hex search asks) while the setting names none, writes no file.
 TEST_F(Measures, TheTraceOfTheDebugUnitIsWrittenAndNoOther) {
-    const std::string path = general_data::runtime_path("Hexalist.txt");
+    const std::string path = program_files::runtime_path("Hexalist.txt");
     auto trace_file = [&] {
         std::ifstream in(path, std::ios::binary);
         if (!in) return std::string("(no file)");

@@ -17,7 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include "tests/data/tool_layouts.h"
+
 namespace {
+
+using data_test::tool_line;
 
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* fmt, ...) {
@@ -77,12 +81,12 @@ bool on_map(int x, int y) { return x >= 0 && x <= 50 && y >= 0 && y <= 45 && !(x
 std::pair<int, int> neighbour(int d, int x, int y) {
     bool odd = y % 2 == 1;
     switch (d) {
-        case 0: return odd ? std::make_pair(x + 1, y - 1) : std::make_pair(x, y - 1);
-        case 1: return {x + 1, y};
-        case 2: return odd ? std::make_pair(x + 1, y + 1) : std::make_pair(x, y + 1);
-        case 3: return odd ? std::make_pair(x, y + 1) : std::make_pair(x - 1, y + 1);
-        case 4: return {x - 1, y};
-        default: return odd ? std::make_pair(x, y - 1) : std::make_pair(x - 1, y - 1);
+    case 0: return odd ? std::make_pair(x + 1, y - 1) : std::make_pair(x, y - 1);
+    case 1: return {x + 1, y};
+    case 2: return odd ? std::make_pair(x + 1, y + 1) : std::make_pair(x, y + 1);
+    case 3: return odd ? std::make_pair(x, y + 1) : std::make_pair(x - 1, y + 1);
+    case 4: return {x - 1, y};
+    default: return odd ? std::make_pair(x, y - 1) : std::make_pair(x - 1, y - 1);
     }
 }
 
@@ -94,12 +98,13 @@ const std::map<int, std::pair<int, int>> kPorts = {
     {25, {17, 42}}, {26, {18, 38}}, {27, {14, 38}}, {29, {45, 15}}};
 
 const std::vector<std::string> kKeywords = {
-    "OPTIONS", "HANDICAP", "BALANCE", "GAMESETTINGS", "DEBUG", "NATIONS", "TERRAIN", "RIVER", "AXISFORTS",
-    "RUSSFORTS", "HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE", "HEXFORTS", "BASES", "GDATA", "ADATA",
-    "ORDATA", "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE", "MED", "IMPULSE", "INITIATIVE",
-    "UNITS", "PANZERBATTLE", "ATBARRIER", "COMBATDATA", "STRIKEDATA", "AMORALEDATA", "SMORALEDATA", "SUPPLY",
-    "TECHS", "EFFECTS", "SKILLS", "RESEARCH", "RESEARCHMISC", "EVENTS", "BOMBER", "POLITICS", "MOREPOLITICS",
-    "RUSSIA_PREP"};
+    "OPTIONS",      "HANDICAP",     "BALANCE",    "GAMESETTINGS", "DEBUG",        "NATIONS",     "TERRAIN",
+    "RIVER",        "AXISFORTS",    "RUSSFORTS",  "HEXTERRAIN",   "HEXOWNER",     "HEXOCC",      "HEXWZONE",
+    "HEXFORTS",     "BASES",        "GDATA",      "ADATA",        "ORDATA",       "NAVYSEARCH",  "PRODUCTION",
+    "ACIRCLE",      "ARCTIC",       "TEMPERATE",  "MED",          "IMPULSE",      "INITIATIVE",  "UNITS",
+    "PANZERBATTLE", "ATBARRIER",    "COMBATDATA", "STRIKEDATA",   "AMORALEDATA",  "SMORALEDATA", "SUPPLY",
+    "TECHS",        "EFFECTS",      "SKILLS",     "RESEARCH",     "RESEARCHMISC", "EVENTS",      "BOMBER",
+    "POLITICS",     "MOREPOLITICS", "RUSSIA_PREP"};
 const std::vector<std::string> kGrids = {"HEXTERRAIN", "HEXOWNER", "HEXOCC", "HEXWZONE", "HEXFORTS"};
 
 struct Nation {
@@ -236,8 +241,8 @@ Scenario load() {
         u.name = rtrim(l.substr(0, 12));
         auto v = ints_from(l, 12);
         v.resize(18, -999);
-        int* f[] = {&u.id, &u.type,  &u.nation, &u.full, &u.strength, &u.ap_max, &u.aps,  &u.eff,   &u.morale,
-                    &u.cost, &u.build, &u.status, &u.x,  &u.y,        &u.supply, &u.used, &u.order, &u.countdown};
+        int* f[] = {&u.id,   &u.type,  &u.nation, &u.full, &u.strength, &u.ap_max, &u.aps,  &u.eff,   &u.morale,
+                    &u.cost, &u.build, &u.status, &u.x,    &u.y,        &u.supply, &u.used, &u.order, &u.countdown};
         for (int i = 0; i < 18; ++i) *f[i] = v[static_cast<std::size_t>(i)];
         s.units.push_back(u);
     }
@@ -473,8 +478,12 @@ TEST_F(ScenarioFile, CombatTablesHoldResultCodesAndPercentages) {
     for (std::size_t r = 0; r < table.size(); ++r)
         for (std::size_t c = 0; c < 8; ++c) {
             std::size_t at = 2 * c + 1;
-            if (c > 0) { EXPECT_GE(rank(table[r][at]), rank(table[r][at - 2])) << "roll " << r + 1 << " column " << c; }
-            if (r > 0) { EXPECT_GE(rank(table[r][at]), rank(table[r - 1][at])) << "roll " << r + 1 << " column " << c; }
+            if (c > 0) {
+                EXPECT_GE(rank(table[r][at]), rank(table[r][at - 2])) << "roll " << r + 1 << " column " << c;
+            }
+            if (r > 0) {
+                EXPECT_GE(rank(table[r][at]), rank(table[r - 1][at])) << "roll " << r + 1 << " column " << c;
+            }
         }
 }
 
@@ -504,7 +513,9 @@ TEST_F(ScenarioFile, NationsAreThe23Of1939InTheirColumns) {
         EXPECT_TRUE(n.text_index >= 0 && n.text_index <= 17 && n.text_index != 7);
         EXPECT_TRUE(n.break_value >= 0 && n.break_value <= 100);
         // Only nations at war may start at -100 or +100: any other joins at once.
-        if (!at_war(n.alliance) && n.alliance != 5) { EXPECT_LT(std::abs(n.attitude), 100) << n.name; }
+        if (!at_war(n.alliance) && n.alliance != 5) {
+            EXPECT_LT(std::abs(n.attitude), 100) << n.name;
+        }
     }
     for (int id = 0; id <= 22; ++id) EXPECT_EQ(ids.count(id), 1u) << "nation " << id;
     // Germany, Poland, France and Britain at war; Russia and the USA lean to the
@@ -527,7 +538,9 @@ TEST_F(ScenarioFile, MapGridsAreComplete) {
     for (int g = 0; g < 5; ++g)
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
-                if (on_map(x, y)) { ASSERT_GE(s.grid[g][y][x], 0) << kGrids[static_cast<std::size_t>(g)] << " " << x << "," << y; }
+                if (on_map(x, y)) {
+                    ASSERT_GE(s.grid[g][y][x], 0) << kGrids[static_cast<std::size_t>(g)] << " " << x << "," << y;
+                }
 }
 
 // ---------------------------------------------------------------------------
@@ -574,7 +587,9 @@ TEST_F(ScenarioFile, BasesStandWhereTheRulesLookForThem) {
     for (const auto& [x, y, nation] : fixed) {
         const Base* b = s.base_at(x, y);
         ASSERT_NE(b, nullptr) << "no base on " << x << "," << y;
-        if (nation >= 0) { EXPECT_EQ(s.owner(x, y), nation) << b->name; }
+        if (nation >= 0) {
+            EXPECT_EQ(s.owner(x, y), nation) << b->name;
+        }
     }
     // Every port that a power uses for its ships holds a base on a coast.
     for (const auto& [id, hex] : kPorts) {
@@ -596,15 +611,15 @@ TEST_F(ScenarioFile, EverySeaPortTouchesTheSea) {
     // a base gets a sea link only beside an open-sea hex. Ports a river or an
     // estuary inland (Stettin, Antwerp, Glasgow, Bristol, Burgas) are plain cities.
     const std::vector<std::string> ports = {
-        "Odessa",    "Batumi",    "Nikolaev",     "Kerch",      "Hamburg",   "Bremen",     "Danzig",    "Memel",
-        "Edinburgh", "Newcastle", "Plymouth",     "Belfast",    "Portsmouth", "MersaMatruh", "PortSaid", "Haifa",
-        "Toulon",    "Cherbourg", "LeHavre",      "Nantes",     "Ajaccio",   "Algiers",    "Oran",      "Casablanca",
-        "Sfax",      "Beirut",    "Gdynia",       "Genoa",      "Venice",    "Naples",     "Bari",      "Taranto",
-        "Messina",   "Cagliari",  "Benghazi",     "Bardia",     "Rhodes",    "Amsterdam",  "Rotterdam", "Oslo",
-        "Bergen",    "Stavanger", "Kristiansand", "Copenhagen", "Aarhus",    "Stockholm",  "Goteborg",  "Malmo",
-        "Gavle",     "Helsinki",  "Turku",        "Viipuri",    "Tallinn",   "Constanta",  "Split",     "Varna",
-        "Athens",    "Salonika",  "Heraklion",    "Patras",     "Izmir",     "Samsun",     "Trabzon",   "Barcelona",
-        "Valencia",  "Cadiz",     "Cartagena",    "Lisbon",     "Oporto",    "Palma",      "Bilbao",    "Malaga",
+        "Odessa",    "Batumi",    "Nikolaev",     "Kerch",      "Hamburg",    "Bremen",      "Danzig",    "Memel",
+        "Edinburgh", "Newcastle", "Plymouth",     "Belfast",    "Portsmouth", "MersaMatruh", "PortSaid",  "Haifa",
+        "Toulon",    "Cherbourg", "LeHavre",      "Nantes",     "Ajaccio",    "Algiers",     "Oran",      "Casablanca",
+        "Sfax",      "Beirut",    "Gdynia",       "Genoa",      "Venice",     "Naples",      "Bari",      "Taranto",
+        "Messina",   "Cagliari",  "Benghazi",     "Bardia",     "Rhodes",     "Amsterdam",   "Rotterdam", "Oslo",
+        "Bergen",    "Stavanger", "Kristiansand", "Copenhagen", "Aarhus",     "Stockholm",   "Goteborg",  "Malmo",
+        "Gavle",     "Helsinki",  "Turku",        "Viipuri",    "Tallinn",    "Constanta",   "Split",     "Varna",
+        "Athens",    "Salonika",  "Heraklion",    "Patras",     "Izmir",      "Samsun",      "Trabzon",   "Barcelona",
+        "Valencia",  "Cadiz",     "Cartagena",    "Lisbon",     "Oporto",     "Palma",       "Bilbao",    "Malaga",
         "LaCoruna",  "Tangier",   "Dublin",       "Cork"};
     for (const auto& name : ports) {
         auto b = std::find_if(s.bases.begin(), s.bases.end(), [&](const Base& x) { return x.name == name; });
@@ -639,13 +654,12 @@ TEST_F(ScenarioFile, EveryNationThatCanSurrenderHasACriticalCityAndAHome) {
 TEST_F(ScenarioFile, UnitRecordsAreInTheirColumns) {
     auto recs = s.list("UNITS", "ENDUNITS");
     ASSERT_EQ(recs.size(), s.units.size());
+    // The line the scenario tool writes of the record's name and numbers.
+    const std::string unit_line = data_test::tool_layouts().at("UNIT_LINE");
     std::set<int> ids;
     for (std::size_t i = 0; i < recs.size(); ++i) {
         const Unit& u = s.units[i];
-        EXPECT_EQ(format("%-15s %3i %2i %2i %3i %3i %2i %2i %3i %3i %2i %2i %2i %2i %2i %3i %2i %3i %2i", u.name.c_str(),
-                         u.id, u.type, u.nation, u.full, u.strength, u.ap_max, u.aps, u.eff, u.morale, u.cost, u.build,
-                         u.status, u.x, u.y, u.supply, u.used, u.order, u.countdown),
-                  recs[i])
+        EXPECT_EQ(tool_line(unit_line, u.name, ints_from(recs[i], 12)), recs[i])
             << "names are read from the first 12 characters";
         EXPECT_FALSE(u.name.empty());
         EXPECT_TRUE(ids.insert(u.id).second) << "unit id " << u.id << " twice";
@@ -669,10 +683,17 @@ TEST_F(ScenarioFile, UnitRecordsAreInTheirColumns) {
             EXPECT_EQ(u.order, -1) << u.name;
             EXPECT_TRUE(u.full >= 10 && u.full < 1000) << u.name << ": combat values below 100";
         }
-        if (u.type == kHarbor) { EXPECT_NE(u.status, kOnMap) << u.name; }
-        if (u.status == kInProduction) { EXPECT_TRUE(u.countdown >= 1 && u.countdown <= 97) << u.name; }
-        else { EXPECT_EQ(u.countdown, 0) << u.name; }
-        if (!is_naval(u.type)) { EXPECT_TRUE(u.eff >= 1 && u.eff <= 150 && u.supply >= 0 && u.supply <= 10) << u.name; }
+        if (u.type == kHarbor) {
+            EXPECT_NE(u.status, kOnMap) << u.name;
+        }
+        if (u.status == kInProduction) {
+            EXPECT_TRUE(u.countdown >= 1 && u.countdown <= 97) << u.name;
+        } else {
+            EXPECT_EQ(u.countdown, 0) << u.name;
+        }
+        if (!is_naval(u.type)) {
+            EXPECT_TRUE(u.eff >= 1 && u.eff <= 150 && u.supply >= 0 && u.supply <= 10) << u.name;
+        }
     }
 }
 
@@ -727,16 +748,24 @@ TEST_F(ScenarioFile, ShipsLieInLegalLocationsAndIntact) {
         if (!is_naval(u.type)) continue;
         EXPECT_EQ(u.supply, 0) << u.name << ": damage";
         EXPECT_EQ(u.eff, 0) << u.name << ": movement mark";
-        if (u.type != kTransport) { EXPECT_GE(u.ap_max, 2) << u.name << ": raid value is AP max - 1"; }
+        if (u.type != kTransport) {
+            EXPECT_GE(u.ap_max, 2) << u.name << ": raid value is AP max - 1";
+        }
         if (u.status != kOnMap && !(u.status == kBuildable && u.x > 0)) {
-            if (u.status != kBuildable) { EXPECT_EQ(u.x, 0) << u.name; }
+            if (u.status != kBuildable) {
+                EXPECT_EQ(u.x, 0) << u.name;
+            }
             continue;
         }
         int loc = u.x;
         EXPECT_TRUE((loc >= 0 && loc <= 27) || loc == 29) << u.name << " at location " << loc;
         EXPECT_TRUE(u.y >= 0 && u.y <= 3) << u.name << ": fleet role";
-        if (u.type == kTransport) { EXPECT_EQ(u.y, 2) << u.name << " is a transporter"; }
-        if (u.type != kSub && u.type != kTransport && u.y == 3) { EXPECT_GE(u.ap_max, 3) << u.name; }
+        if (u.type == kTransport) {
+            EXPECT_EQ(u.y, 2) << u.name << " is a transporter";
+        }
+        if (u.type != kSub && u.type != kTransport && u.y == 3) {
+            EXPECT_GE(u.ap_max, 3) << u.name;
+        }
         if (loc > 6) {
             auto [x, y] = kPorts.at(loc);
             int owner = s.owner(x, y);
@@ -776,9 +805,12 @@ TEST_F(ScenarioFile, TheFleetsOf1939KeepTheirBalance) {
     // No German ship alone matches the French battle squadron at Toulon.
     int squadron = 0;
     for (const auto& u : s.units)
-        if (u.status == kOnMap && u.type == kEscort && u.nation == 5 && u.x == 17) squadron = std::max(squadron, u.full);
+        if (u.status == kOnMap && u.type == kEscort && u.nation == 5 && u.x == 17)
+            squadron = std::max(squadron, u.full);
     for (const auto& u : s.units)
-        if (u.status == kOnMap && u.type == kEscort && u.nation == 1) { EXPECT_LT(u.full, squadron) << u.name; }
+        if (u.status == kOnMap && u.type == kEscort && u.nation == 1) {
+            EXPECT_LT(u.full, squadron) << u.name;
+        }
     // Italy's fleet of Jul/Aug 1940 (countdown 6) meets about its match in the
     // British ships of the Mediterranean and those Britain gets by then.
     const std::set<int> med = {4, 5, 16, 23, 24, 25, 26, 27};
@@ -856,7 +888,9 @@ TEST_F(ScenarioFile, EveryNationAtWarOrAbleToEnterItHasForces) {
     for (const auto& u : s.units)
         if (u.status == kOnMap || (u.status == kBuildable && u.x > 0)) ++forces[u.nation];
     for (int n = 0; n <= 22; ++n)
-        if (n != 21) { EXPECT_GE(forces[n], 1) << s.nations.at(n).name; }
+        if (n != 21) {
+            EXPECT_GE(forces[n], 1) << s.nations.at(n).name;
+        }
     // The belligerents of 1939 and the powers field real armies.
     for (int n : {0, 1, 2, 4, 5, 6}) EXPECT_GE(forces[n], 10) << s.nations.at(n).name;
     // Russia, the USA and Italy may buy: each has units to buy.
@@ -893,15 +927,22 @@ TEST_F(ScenarioFile, SupplyHoldsTheSixConvoysAndTheValues) {
         EXPECT_TRUE(v[2] >= 0 && v[2] <= 4) << "owner with a convoy flag";
         EXPECT_TRUE(v[3] == 0 || v[3] == 1);
         EXPECT_FALSE(route.empty());
-        if (c == 1) { EXPECT_NE(std::find(route.begin(), route.end(), 25), route.end()) << "the Tripoli convoy"; }
-        if (c == 2) { EXPECT_EQ(v[2], 1) << "the Swedish ore convoy is German"; }
-        if (c == 5) { EXPECT_EQ(v[2], 3) << "the American convoy"; }
+        if (c == 1) {
+            EXPECT_NE(std::find(route.begin(), route.end(), 25), route.end()) << "the Tripoli convoy";
+        }
+        if (c == 2) {
+            EXPECT_EQ(v[2], 1) << "the Swedish ore convoy is German";
+        }
+        if (c == 5) {
+            EXPECT_EQ(v[2], 3) << "the American convoy";
+        }
     }
     auto v = ints_by_width(b[6], std::vector<int>(12, 3));
     std::string re;
     for (int k = 0; k < 7; ++k) re += format("%2i ", v[static_cast<std::size_t>(k)]);
     EXPECT_EQ(re + format("%2i %2i %2i %2i %2i ", v[7], v[8], v[9], v[10], v[11]), b[6]);
-    for (int k = 0; k < 7; ++k) EXPECT_TRUE(v[static_cast<std::size_t>(k)] >= 0 && v[static_cast<std::size_t>(k)] <= 10);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_TRUE(v[static_cast<std::size_t>(k)] >= 0 && v[static_cast<std::size_t>(k)] <= 10);
     EXPECT_EQ(v[0], 10) << "home supply";
     EXPECT_EQ(v[11], 9) << "Norway: \"receive 9 supply\"";
     EXPECT_GE(v[10], 1) << "trace limit";
@@ -913,11 +954,10 @@ TEST_F(ScenarioFile, SupplyHoldsTheSixConvoysAndTheValues) {
 TEST_F(ScenarioFile, TechsEffectsAndSkillsHoldTheIdsTheRulesUse) {
     auto recs = s.list("TECHS", "ENDTECHS");
     std::map<int, Tech> by_id;
+    const std::string tech_line = data_test::tool_layouts().at("TECH_LINE");
     for (std::size_t i = 0; i < recs.size(); ++i) {
         const Tech& t = s.techs[i];
-        EXPECT_EQ(format("%-15s %3i %2i %2i %3i %3i %2i %2i", t.name.c_str(), t.id, t.category, t.owner, t.prereq1,
-                         t.prereq2, t.researched, t.effect),
-                  recs[i]);
+        EXPECT_EQ(tool_line(tech_line, t.name, ints_from(recs[i], 15)), recs[i]);
         EXPECT_TRUE(by_id.emplace(t.id, t).second) << "tech " << t.id << " twice";
         EXPECT_TRUE(t.category >= 1 && t.category <= 9) << t.name;
         EXPECT_TRUE(t.owner >= 0 && t.owner <= 2) << t.name;
@@ -926,7 +966,9 @@ TEST_F(ScenarioFile, TechsEffectsAndSkillsHoldTheIdsTheRulesUse) {
     }
     for (const auto& [id, t] : by_id) {
         for (int p : {t.prereq1, t.prereq2})
-            if (p) { EXPECT_TRUE(by_id.count(p) && by_id.at(p).owner == t.owner) << t.name << " needs " << p; }
+            if (p) {
+                EXPECT_TRUE(by_id.count(p) && by_id.at(p).owner == t.owner) << t.name << " needs " << p;
+            }
         if (t.category <= 8 && t.effect) {
             bool found = false;
             for (const auto& e : s.effects) found = found || e[0] == t.effect;
@@ -940,7 +982,8 @@ TEST_F(ScenarioFile, TechsEffectsAndSkillsHoldTheIdsTheRulesUse) {
         EXPECT_EQ(by_id.at(id).owner, owner);
     }
     // The dated skill developments carry their skill kind.
-    const std::vector<std::tuple<int, int, int, int>> skill_techs = {{50, 1, 1, 0}, {51, 1, 2, 0}, {52, 0, 3, 1}, {750, 0, 4, 0}};
+    const std::vector<std::tuple<int, int, int, int>> skill_techs = {
+        {50, 1, 1, 0}, {51, 1, 2, 0}, {52, 0, 3, 1}, {750, 0, 4, 0}};
     for (const auto& [id, owner, kind, researched] : skill_techs) {
         ASSERT_TRUE(by_id.count(id)) << id;
         EXPECT_EQ(by_id.at(id).category, 9);
@@ -968,11 +1011,15 @@ TEST_F(ScenarioFile, TechsEffectsAndSkillsHoldTheIdsTheRulesUse) {
         EXPECT_TRUE(e[5] >= 0 && e[5] <= 2 && e[6] >= 0 && e[6] <= 13 && e[7] >= 0 && e[7] <= 2);
         EXPECT_TRUE(e[8] == 0 || e[8] == 1);
         EXPECT_TRUE(e[9] >= -9 && e[9] <= 99);
-        if (e[1] <= 5) { EXPECT_TRUE(e[4] > 0 || e[9] != 0) << "effect " << e[0] << " changes nothing"; }
+        if (e[1] <= 5) {
+            EXPECT_TRUE(e[4] > 0 || e[9] != 0) << "effect " << e[0] << " changes nothing";
+        }
     }
     for (const auto& l : s.list("EFFECTS", "ENDEFFECTS")) {
         auto e = ints_from(l);
-        EXPECT_EQ(format("%2i %2i %2i %2i %3i %2i %2i %2i %2i %2i", e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8], e[9]), l);
+        EXPECT_EQ(format("%2i %2i %2i %2i %3i %2i %2i %2i %2i %2i", e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7],
+                         e[8], e[9]),
+                  l);
     }
     for (int id : {17, 20, 21, 22, 23, 24}) EXPECT_EQ(effect_ids.count(id), 1u) << "effect " << id;
     // Records of one id are applied one after the other: a record twice applies its change twice.
@@ -980,7 +1027,8 @@ TEST_F(ScenarioFile, TechsEffectsAndSkillsHoldTheIdsTheRulesUse) {
     for (const auto& e : s.effects) EXPECT_TRUE(records.insert(e).second) << "effect " << e[0] << " twice";
 
     // The four skills as the research window describes them.
-    const std::map<int, std::vector<int>> skills = {{1, {50, 1, 1, 4}}, {2, {30, 1, 0, 3}}, {3, {-1, 0, 0, 5}}, {4, {15, 0, 3, 3}}};
+    const std::map<int, std::vector<int>> skills = {
+        {1, {50, 1, 1, 4}}, {2, {30, 1, 0, 3}}, {3, {-1, 0, 0, 5}}, {4, {15, 0, 3, 3}}};
     std::set<int> kinds;
     for (const auto& l : s.list("SKILLS", "ENDSKILLS")) {
         auto k = ints_from(l);
@@ -989,7 +1037,9 @@ TEST_F(ScenarioFile, TechsEffectsAndSkillsHoldTheIdsTheRulesUse) {
         ASSERT_TRUE(skills.count(k[0]));
         EXPECT_TRUE(kinds.insert(k[0]).second);
         const auto& want = skills.at(k[0]);
-        if (want[0] >= 0) { EXPECT_EQ(k[1], want[0]) << "kind " << k[0]; }
+        if (want[0] >= 0) {
+            EXPECT_EQ(k[1], want[0]) << "kind " << k[0];
+        }
         EXPECT_TRUE(k[1] >= 1 && k[1] <= 100);
         EXPECT_EQ(k[2], want[1]);
         EXPECT_EQ(k[3], want[2]);
@@ -999,11 +1049,13 @@ TEST_F(ScenarioFile, TechsEffectsAndSkillsHoldTheIdsTheRulesUse) {
 }
 
 TEST_F(ScenarioFile, ResearchStateFitsItsColumns) {
-    const char* areas[] = {"MRLS", "ANTI-TANK WEAPONS", "AA - RADAR", "AWS - SONAR", "ROCKETS", "JETS", "ANTI-TANK GUNS", "TANK DEVELOPMENT"};
+    const char* areas[] = {"MRLS", "ANTI-TANK WEAPONS", "AA - RADAR",      "AWS - SONAR", "ROCKETS",
+                           "JETS", "ANTI-TANK GUNS",    "TANK DEVELOPMENT"};
     auto rows = s.block("RESEARCH", 24);
     ASSERT_EQ(rows.size(), 24u);
     auto misc = ints_by_width(s.block("RESEARCHMISC", 1).at(0), {3, 3, 3, 3, 3, 3});
-    EXPECT_EQ(format("%3i%3i%3i%3i%3i%3i", misc[0], misc[1], misc[2], misc[3], misc[4], misc[5]), s.block("RESEARCHMISC", 1)[0]);
+    EXPECT_EQ(format("%3i%3i%3i%3i%3i%3i", misc[0], misc[1], misc[2], misc[3], misc[4], misc[5]),
+              s.block("RESEARCHMISC", 1)[0]);
     for (int side = 0; side < 3; ++side) {
         int total = misc[static_cast<std::size_t>(side)];
         EXPECT_GE(misc[static_cast<std::size_t>(side)], 0);
@@ -1012,7 +1064,8 @@ TEST_F(ScenarioFile, ResearchStateFitsItsColumns) {
             const std::string& l = rows[static_cast<std::size_t>(8 * side + a)];
             auto v = ints_by_width(l, {2, 2, 2, 2});
             EXPECT_EQ(format("%2i%2i%2i%2i   //%s ", v[0], v[1], v[2], v[3], areas[a]), l);
-            EXPECT_TRUE(v[0] >= 0 && v[0] <= 10 && v[1] >= 0 && v[1] <= 1 && v[2] >= 0 && v[2] <= 1 && v[3] >= 0 && v[3] < 100);
+            EXPECT_TRUE(v[0] >= 0 && v[0] <= 10 && v[1] >= 0 && v[1] <= 1 && v[2] >= 0 && v[2] <= 1 && v[3] >= 0 &&
+                        v[3] < 100);
             total += v[0];
         }
         EXPECT_LE(total, 20) << "research side " << side;
@@ -1037,10 +1090,18 @@ TEST_F(ScenarioFile, EventsAreScriptedWithinTheirFields) {
         EXPECT_TRUE(e[6] >= 1 && e[6] <= 100);
         EXPECT_TRUE(e[7] >= 0 && e[7] <= 22);
         EXPECT_EQ(e[10], 0) << "not fired yet";
-        if (e[1] != 6) { EXPECT_TRUE(e[2] >= 0 && e[2] <= 22); }
-        if (e[1] == 4 || e[1] == 5) { EXPECT_TRUE(on_map(e[3], e[4])); }
-        if (e[5] == 0) { EXPECT_TRUE(e[8] == 0 || e[8] == 1) << "side of a war entry"; }
-        if (e[5] == 1) { EXPECT_TRUE(e[8] >= 0 && e[8] <= 22) << "winner of a surrender"; }
+        if (e[1] != 6) {
+            EXPECT_TRUE(e[2] >= 0 && e[2] <= 22);
+        }
+        if (e[1] == 4 || e[1] == 5) {
+            EXPECT_TRUE(on_map(e[3], e[4]));
+        }
+        if (e[5] == 0) {
+            EXPECT_TRUE(e[8] == 0 || e[8] == 1) << "side of a war entry";
+        }
+        if (e[5] == 1) {
+            EXPECT_TRUE(e[8] >= 0 && e[8] <= 22) << "winner of a surrender";
+        }
     }
     EXPECT_EQ(ids.count(7), 1u) << "Greece's entry fires event 7";
 }

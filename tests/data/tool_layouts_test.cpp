@@ -3,10 +3,7 @@
 // changes, fails here until the tools write the line the same way.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,50 +15,12 @@
 #include "model/skills.h"
 #include "model/techs.h"
 #include "model/unit.h"
+#include "tests/data/tool_layouts.h"
 
 namespace {
 
-// The layouts the tools declare, by name.
-std::map<std::string, std::string> tool_layouts() {
-    std::ifstream in(std::string(VARNHOLT_SOURCE_DIR) + "/data/tools/layouts.py");
-    std::map<std::string, std::string> out;
-    const std::regex declaration(R"re(^([A-Z_]+) = "([^"]*)"\s*$)re");
-    std::string line;
-    std::smatch m;
-    while (std::getline(in, line))
-        if (std::regex_match(line, m, declaration)) out[m[1]] = m[2];
-    return out;
-}
-
-// The line a layout makes of a name and numbers, as Python's % does it: each
-// conversion ("%-15s", "%3i") takes the next value, the text between them
-// stands as it is. Empty when the layout and the values do not agree.
-std::string tool_line(const std::string& layout, const std::string& name, const std::vector<int>& numbers) {
-    const std::regex conversion(R"(%(-?\d*)([si]))");
-    std::string out;
-    std::size_t next = 0;
-    bool named = false;
-    auto at = std::sregex_iterator(layout.begin(), layout.end(), conversion);
-    std::size_t from = 0;
-    char buf[64];
-    for (; at != std::sregex_iterator(); ++at) {
-        const std::smatch& m = *at;
-        out += layout.substr(from, std::size_t(m.position()) - from);
-        from = std::size_t(m.position() + m.length());
-        const std::string flags = "%" + m[1].str();
-        if (m[2] == "s") {
-            if (named || next > 0) return {};
-            named = true;
-            std::snprintf(buf, sizeof buf, (flags + "s").c_str(), name.c_str());
-        } else {
-            if (next == numbers.size()) return {};
-            std::snprintf(buf, sizeof buf, (flags + "i").c_str(), numbers[next++]);
-        }
-        out += buf;
-    }
-    out += layout.substr(from);
-    return next == numbers.size() ? out : std::string();
-}
+using data_test::tool_layouts;
+using data_test::tool_line;
 
 // The numbers of a line written by the game, after the name column.
 std::vector<int> numbers_of(const std::string& line, std::size_t from) {

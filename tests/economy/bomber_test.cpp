@@ -15,6 +15,7 @@
 #include "model/log_file.h"
 #include "model/messages.h"
 #include "tests/model/unit_fixture.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -147,10 +148,10 @@ TEST_F(Bombing, WithoutInterceptorsEveryAttackGetsThrough) {
     add_unit(1, CORPS, GERMANY);
     fleet(general_data::allied_side, 4, BOMB_FACTORIES, GERMANY);
     levels(general_data::allied_side, 2, 100);
-    general_data::seed(1234);
+    dice::seed(1234);
     int expected = 0;
     for (int i = 0; i < 8; ++i) expected += general_data::random(15) + 1;
-    general_data::seed(1234);
+    dice::seed(1234);
     std::optional<bomber_raid> r = bombers.strategic_bombing(general_data::allied_side);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->attacks, 8);
@@ -184,7 +185,7 @@ TEST_F(Bombing, HitsOnEachKindOfTarget) {
         fleet(general_data::allied_side, 6, c.type, GERMANY);
         levels(general_data::axis_side, 1, 90);  // the defender: chances 13 and 45
         ASSERT_TRUE(game_log.open_new(game_log_name));
-        general_data::seed(77);
+        dice::seed(77);
         std::optional<bomber_raid> r = bombers.strategic_bombing(general_data::allied_side);
         ASSERT_TRUE(r) << c.name;
         EXPECT_EQ(r->cleared, 6);

@@ -13,6 +13,7 @@
 #include "tests/economy/economy_fixture.h"
 #include "tests/model/map_fixture.h"
 #include "tests/model/supply_fixture.h"
+#include "model/dice.h"
 
 namespace politics_test {
 
@@ -50,14 +51,16 @@ protected:
         const std::string gdata = gamefile::format("%2i%2i%2i%3i %i %i %i %i 0 0 %i %i 50", side, date, year, impulse,
                                                    weather[0], weather[1], weather[2], weather[3], end_date, end_year);
         ASSERT_TRUE(game_data.read(file(test_files::sections(gdata))));
-        general_data::seed(1);
+        dice::seed(1);
     }
     // A base line: supply 10, not a port, bmod 1, value 1.
     static std::string base_at(const std::string& name, int x, int y, bool critical) {
         return gamefile::format("%-12s %3i %3i  10   0 %3i   1   1   0   1   0   0", name.c_str(), x, y,
                                 critical ? 1 : 0);
     }
-    void read_bases(const std::vector<std::string>& lines) { ASSERT_TRUE(bases.read(file(model_test::bases_text(lines)))); }
+    void read_bases(const std::vector<std::string>& lines) {
+        ASSERT_TRUE(bases.read(file(model_test::bases_text(lines))));
+    }
 
     static void set_nation(int id, int code, int attitude = 0, int break_value = 0, int politic_value = 0) {
         nation& n = nation_record(id);

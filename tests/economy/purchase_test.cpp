@@ -10,6 +10,7 @@
 #include "economy/purchase.h"
 #include "tests/economy/economy_fixture.h"
 #include "tests/found.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -127,7 +128,8 @@ TEST_F(Purchase, RowsKeepTheirColumnsAndReadTheirNationBack) {
         EXPECT_EQ(purchase_row_marked(row), u->is_german_afv());
     }
     // A row too short or with no number where the nation stands names none.
-    for (const char* bad : {"", "short", "U1                                     xx ", "U1                                        "})
+    for (const char* bad :
+         {"", "short", "U1                                     xx ", "U1                                        "})
         EXPECT_EQ(purchase_row_nation(bad), NO_NATION) << bad;
     // A row that ends with the nation's two characters still names it.
     EXPECT_EQ(purchase_row_nation(std::string(39, ' ') + " 6"), 6);
@@ -156,8 +158,8 @@ TEST_F(Purchase, RebuildsComeFirstThenNewUnitsThenShipsByNationAndType) {
     EXPECT_EQ(p.heading(), "ALLIED UNITS AVAILABLE");
     // Among the units of one nation and type, the unit list's order (the last
     // pushed first).
-    EXPECT_EQ(names(p.listed()), (std::vector<std::string>{"FrCorpsD", "PlPlane", "BrAFV2", "BrAFV", "BrCorps",
-                                                           "FrAG", "BrEscort", "FrSub"}));
+    EXPECT_EQ(names(p.listed()), (std::vector<std::string>{"FrCorpsD", "PlPlane", "BrAFV2", "BrAFV", "BrCorps", "FrAG",
+                                                           "BrEscort", "FrSub"}));
 }
 
 TEST_F(Purchase, EachPowerListsWhatItPaysForOnItsSideWhileAligned) {
@@ -236,11 +238,11 @@ struct pol_fra_case {
     const char* name;
     bool rule;
     int side;
-    int conquered;            // none, Poland alone, France alone or both CONQUERED
-    bool pole_bought;         // the listed Polish unit is bought
-    bool british_bought;      // the other listed British unit is bought
-    bool british_buy;         // "BUY" of an unbought British unit
-    bool pole_cancel;         // "CANX" of the Polish unit, when bought
+    int conquered;        // none, Poland alone, France alone or both CONQUERED
+    bool pole_bought;     // the listed Polish unit is bought
+    bool british_bought;  // the other listed British unit is bought
+    bool british_buy;     // "BUY" of an unbought British unit
+    bool pole_cancel;     // "CANX" of the Polish unit, when bought
 };
 
 void PrintTo(const pol_fra_case& c, std::ostream* os) { *os << c.name; }
@@ -392,7 +394,7 @@ TEST_F(Purchase, TheCheapestIsTheLowestPriceNowAndNeverOneOf999) {
     options.set_axis_computer(true);
     options.set_computer_favored(1);
     add_unit(1, CORPS, GERMANY, BUILDABLE, 999).set_name("Never");
-    add_unit(2, CORPS, GERMANY, BUILDABLE, 8).set_name("Eight");  // 6 PP favoured
+    add_unit(2, CORPS, GERMANY, BUILDABLE, 8).set_name("Eight");    // 6 PP favoured
     add_unit(3, ARMY, GERMANY, BUILDABLE, 6).set_name("FirstSix");  // 4 PP
     add_unit(4, AFV, GERMANY, BUILDABLE, 6).set_name("LaterSix");
     unit_purchase p;
@@ -463,7 +465,7 @@ TEST_F(Purchase, ALoopOverTheBuyingRulesStopsBelowTheCheapestPrice) {
     set_purse(GERMANY, 6);
     add_unit(1, CORPS, GERMANY, BUILDABLE, 10);  // 7 PP
     add_unit(2, ARMY, GERMANY, BUILDABLE, 14);   // 10 PP
-    general_data::seed(1);
+    dice::seed(1);
     const computer_run run = run_computer_purchases(AXIS, GERMANY, 1000);
     EXPECT_EQ(run.passes, 1);
     EXPECT_EQ(run.purchases, 0);
@@ -484,7 +486,7 @@ TEST_F(Purchase, ALoopOverTheBuyingRulesEndsAndNeverSpendsMoreThanThePurse) {
         const int costs[] = {0, 2, 4, 10, 20, 30, 1000, 999};
         for (int i = 0; i < 8; ++i) add_unit(i + 1, CORPS, GERMANY, BUILDABLE, costs[i]);
         add_unit(20, ARMY, GERMANY, DISSOLVED, 12);  // 4 PP, bought first
-        general_data::seed(seed);
+        dice::seed(seed);
         const computer_run run = run_computer_purchases(AXIS, GERMANY, 1000);
         EXPECT_LT(run.passes, 1000) << "seed " << seed;
         EXPECT_TRUE(run.purse_never_short) << "seed " << seed;

@@ -17,6 +17,7 @@
 #include "model/skills.h"
 #include "model/techs.h"
 #include "tests/model/model_fixture.h"
+#include "model/program_files.h"
 
 namespace research_test {
 
@@ -33,7 +34,7 @@ protected:
         links_of_research().show_development = [this](int side, int area, int id, int mode) {
             pages.push_back({side, area, id, mode});
         };
-        general_data::make_runtime_dir();
+        program_files::make_runtime_dir();
         game_log.open_new(game_log_name);
         ai_log.open_new(ai_log_name);
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "tests/economy/research_fixture.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -94,10 +95,10 @@ TEST_F(ResearchPhase, OnlyOpenAreasWithBulbsRoll) {
     EXPECT_EQ(research.last_roll(1, 2), 0);
     EXPECT_EQ(research.bulbs(1, 2), 4);
     research.return_bulbs(1, 1);
-    const std::uint64_t dice = general_data::generator_state();
+    const std::uint64_t dice = dice::generator_state();
     research.research_side_turn(1);
     EXPECT_EQ(research.last_roll(1, 1), 0);
-    EXPECT_EQ(general_data::generator_state(), dice);  // no die was thrown
+    EXPECT_EQ(dice::generator_state(), dice);  // no die was thrown
 }
 
 // The Allies roll only while Britain is at war; Russia rolls while neutral

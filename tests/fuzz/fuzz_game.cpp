@@ -17,6 +17,7 @@
 #include "sequence/game_road.h"
 #include "tests/tools/headless.h"
 #include "warfare/combat.h"
+#include "model/program_files.h"
 
 namespace fuzz_game {
 namespace {
@@ -31,7 +32,7 @@ void start() {
     const char* made = mkdtemp(tmpl.data());
     if (!made) std::abort();
     program_folder = std::string(made) + "/";
-    general_data::set_exe_dir(program_folder);
+    program_files::set_exe_dir(program_folder);
     // A fuzz run needs no save on the disk for good: no sync after each.
     set_save_sync([](int) { return 0; });
     std::atexit([] {

@@ -25,6 +25,7 @@
 #include "tests/fuzz/number_mutator.h"
 // The sanitizers' settings of the test programs: a report with its stack.
 #include "tests/sanitizer_options.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ long inputs = 0, played = 0;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_game::start();
     // The readers reseed the dice from the clock: the same number instead.
-    general_data::set_clock_seed(fixed_seed);
+    dice::set_clock_seed(fixed_seed);
     // At the end, the counts on standard error and, for the fuzz script,
     // added as a line "<played> <inputs>" to the file FUZZ_PLAY_STATS names
     // (the fork mode's jobs keep no output of their own).
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // refuses.
     if (load_saved_game(in)) {
         ++played;
-        general_data::seed(dice_seed);
+        dice::seed(dice_seed);
         options.set_axis_computer(true);
         options.set_allied_computer(true);
         options.set_russia_computer(true);

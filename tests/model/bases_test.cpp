@@ -226,10 +226,6 @@ TEST_F(Bases, FindersAnswerTheFirstBaseInListOrderOnTheHex) {
     ASSERT_NE(nearest, nullptr);
     EXPECT_EQ(nearest->name(), "Older");
     EXPECT_EQ(distance, 1);
-    // The map's city count names the first base on the hex.
-    messages().clear_lines();
-    EXPECT_EQ(hex_grid.count_occupied_cities(GERMANY), 1);
-    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Newer:N1"}));
 }
 
 TEST_F(Bases, CaptureSidesAndEffectiveWeight) {
@@ -323,7 +319,7 @@ TEST_F(Bases, OpenRussianCitiesAndAfricanBases) {
     load(m, {"Kept 2 2 0 0 0 1 0 8 0 0 0", "Open 3 3 0 0 0 1 0 8 0 0 0", "Held 4 4 0 0 0 1 0 8 0 0 0",
              "Tobruk 10 40 0 0 0 1 0 8 0 0 0", "Derna 11 41 0 0 0 1 0 8 0 0 0", "Malta 18 38 0 0 0 1 0 8 0 0 0",
              "North 12 37 0 0 0 1 0 8 0 0 0", "Tripoli 14 42 0 0 0 1 0 8 0 0 0"});
-    add_unit(CORPS, GERMANY, 4, 4);
+    add_unit(100, CORPS, GERMANY, 4, 4);
     EXPECT_EQ(bases.count_open_russian_cities(), 1);
     EXPECT_EQ(count_african_bases(ALLIED), 2);
     EXPECT_EQ(count_african_bases(AXIS), 1);
@@ -475,8 +471,8 @@ TEST_F(Bases, ABaseAtWarTakesTheFreeHexesAroundItAndTheLaterBaseWins) {
     m.at(30, 30).owner = m.at(30, 30).controller = USA;
     load(m, {"London 9 8 0 0 0 1 0 8 0 0 0", "Berlin 10 10 0 0 0 1 0 8 0 0 0", "Neutral 30 30 0 0 0 1 0 8 0 0 0"});
     hex_grid.set_controller(9, 8, BRITAIN);
-    add_unit(CORPS, GERMANY, 10, 11, 0, 1);  // a unit on the hex
-    add_unit(CORPS, RUSSIA, 9, 12, 0, 2);    // next to (9,11): no control without combat
+    add_unit(1, CORPS, GERMANY, 10, 11, 0);  // a unit on the hex
+    add_unit(2, CORPS, RUSSIA, 9, 12, 0);    // next to (9,11): no control without combat
     bases.project_control();
     EXPECT_EQ(hex_grid.controller(10, 9), RUSSIA);
     EXPECT_EQ(hex_grid.controller(11, 10), RUSSIA);
@@ -501,9 +497,9 @@ TEST_F(Bases, AHexWhoseNeighboursHoldBothSidesStaysWithItsController) {
     const hex_pos contested = hex_grid.neighbour(0, ring[0].x, ring[0].y);
     const hex_pos enemy_only = hex_grid.neighbour(3, ring[3].x, ring[3].y);
     load(m, {"Berlin 20 20 0 0 0 1 0 8 0 0 0"});
-    add_unit(CORPS, RUSSIA, contested.x, contested.y, 0, 1);
-    add_unit(CORPS, GERMANY, contested.x, contested.y, 0, 2);
-    add_unit(CORPS, RUSSIA, enemy_only.x, enemy_only.y, 0, 3);
+    add_unit(1, CORPS, RUSSIA, contested.x, contested.y, 0);
+    add_unit(2, CORPS, GERMANY, contested.x, contested.y, 0);
+    add_unit(3, CORPS, RUSSIA, enemy_only.x, enemy_only.y, 0);
     ASSERT_EQ(hex_grid.zoc_state(ring[0].x, ring[0].y, AXIS), 1);
     ASSERT_EQ(hex_grid.zoc_state(ring[3].x, ring[3].y, AXIS), 0);
     bases.project_control();

@@ -11,6 +11,7 @@
 
 #include "model/bases.h"
 #include "model/file_check.h"
+#include "model/file_frame.h"
 #include "model/hexmap.h"
 #include "model/messages.h"
 #include "model/nations.h"

@@ -187,12 +187,12 @@ TEST_F(Effects, ApplyingAnIdChangesTheUnitsAndRaisesTheLevels) {
     add_nation(GERMANY, AXIS);
     add_nation(HUNGARY, AXIS_FRIENDLY);
     add_nation(BRITAIN, ALLIED);
-    unit& panzer = add_unit("Pz1", GERMANY, AFV);
-    unit& hungarian = add_unit("Hu1", HUNGARY, CORPS);
-    unit& british = add_unit("Br1", BRITAIN, CORPS);
-    unit& plane = add_unit("Lw1", GERMANY, PLANE);
-    ASSERT_TRUE(effects.read(file(section({axis_efficiency, axis_mrls, " 5  0  0 30  50  0 13  2  1  0",
-                                           " 5  8  2 30   3  0 13  2  0  0"}))));
+    unit& panzer = add_unit("Pz1", AFV, GERMANY);
+    unit& hungarian = add_unit("Hu1", CORPS, HUNGARY);
+    unit& british = add_unit("Br1", CORPS, BRITAIN);
+    unit& plane = add_unit("Lw1", PLANE, GERMANY);
+    ASSERT_TRUE(effects.read(file(
+        section({axis_efficiency, axis_mrls, " 5  0  0 30  50  0 13  2  1  0", " 5  8  2 30   3  0 13  2  0  0"}))));
     int mrls = game_data.mrls_value(0), allied_mrls = game_data.mrls_value(1);
     int aws = game_data.aws_level(0), allied_aws = game_data.aws_level(1);
 
@@ -218,7 +218,7 @@ TEST_F(Effects, ApplyingAnIdChangesTheUnitsAndRaisesTheLevels) {
 // one of neither side raises nothing and touches no unit.
 TEST_F(Effects, EachLevelEffectRaisesItsOwnLevelOfItsSide) {
     add_nation(GERMANY, AXIS);
-    unit& panzer = add_unit("Pz1", GERMANY, AFV);
+    unit& panzer = add_unit("Pz1", AFV, GERMANY);
     const int efficiency = panzer.efficiency();
     struct level_case {
         int type, side, points;
@@ -258,7 +258,7 @@ TEST_F(Effects, EachLevelEffectRaisesItsOwnLevelOfItsSide) {
 
 TEST_F(Effects, PercentsCountFromTheValueNowAndPointsWinWhenAboveZero) {
     add_nation(GERMANY, AXIS);
-    unit& panzer = add_unit("Pz1", GERMANY, AFV, 75);
+    unit& panzer = add_unit("Pz1", AFV, GERMANY, 75);
     add(20, EFFECT_STRENGTH, 0, GERMANY, 0, 10);
     add(21, EFFECT_COST, 0, GERMANY, 2, 50);
     add(22, EFFECT_APS, 0, GERMANY, -1, 50);  // points not above 0: the percent applies

@@ -12,6 +12,7 @@
 #include "model/hexmap.h"
 #include "model_fixture.h"
 #include "record_sections.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -130,12 +131,9 @@ TEST_F(Events, TheReaderDescribesEveryEventWithItsPercentSign) {
     ASSERT_TRUE(events.read(file(section({greek_entry, yugoslav_fear, french_fall}))));
     EXPECT_EQ(messages().caption(), "Loading Events.");
     std::vector<std::string> expected = {
-        "4 IF France n/a HAS SURRENDERED (100%)",
-        "4 THEN Vichy WILL SURRENDER  to Germany mod HexOwner   (T)",
-        "3 IF Germany LT 1941 WAR (DATE) (40%)",
-        "3 THEN Yugoslavia REACTS -10 + random 5 pts.   (F)",
-        "7 IF Greece n/a AT WAR (100%)",
-        "7 THEN Greece GO TO WAR for the ALLIES   (F)",
+        "4 IF France n/a HAS SURRENDERED (100%)", "4 THEN Vichy WILL SURRENDER  to Germany mod HexOwner   (T)",
+        "3 IF Germany LT 1941 WAR (DATE) (40%)",  "3 THEN Yugoslavia REACTS -10 + random 5 pts.   (F)",
+        "7 IF Greece n/a AT WAR (100%)",          "7 THEN Greece GO TO WAR for the ALLIES   (F)",
     };
     EXPECT_EQ(model_test::popup_lines(), expected);
     EXPECT_EQ(shown(), 0);
@@ -323,10 +321,10 @@ TEST_F(Events, ReactsAddsADrawWithTheSignOfB) {
     e.action_b = -5;
     std::vector<int> seen;
     for (std::uint32_t s = 1; s < 200; ++s) {
-        general_data::seed(s);
+        dice::seed(s);
         if (general_data::roll_d100() + 1 > 100) continue;
         int draw = general_data::random(5);
-        general_data::seed(s);
+        dice::seed(s);
         calls.clear();
         events.fire_by_id(3);
         ASSERT_EQ(calls.size(), 1u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -104,4 +105,57 @@ TEST(RangeSurvey, SeesEveryNumberWithinItsRangeOrNot) {
     after.value(4, efficiency, -1);
     EXPECT_EQ(seen.size(), 4u);
     EXPECT_EQ(after.fault(), "UNITS line 4: efficiency -1 is outside 0..100");
+}
+
+// What the reader and the check make of a value a field does not take: the
+// check refuses it (as outside the range, or in the words of the field's
+// test), and the reader stores it, keeps the member's value, or makes no
+// record of the line, as the field says.
+TEST(DeclaredFields, AValueTheFieldDoesNotTakeIsRefusedAndKeptOrUnmadeAsDeclared) {
+    struct record {
+        int plain = 1;
+        int kind = 30;  // 0..2 or 30
+        int place = 5;  // 0..9, else no record
+    };
+    auto table = [](record& r) {
+        return std::to_array<field_slot>({
+            {r.plain, 2, {"plain", 0, 9}},
+            field_slot(r.kind, 2, {"kind", 0, 30})
+                .valid_if([](int v) { return v <= 2 || v == 30; }, "no kind (0..2 or 30)")
+                .invalid_keeps_value(),
+            field_slot(r.place, 2, {"place", 0, 9}).invalid_makes_no_record(),
+        });
+    };
+    struct Case {
+        const char* line;
+        const char* fault;
+        int plain, kind, place;
+        int unmade;  // the field that makes no record, -1 none
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"3 2 4",  "",                                     3, 2,  4, -1},
+        {"3 30 4", "",                                     3, 30, 4, -1},
+        {"12 2 4", "T line 1: plain 12 is outside 0..9",   12, 2, 4, -1},
+        {"3 7 4",  "T line 1: kind 7 is no kind (0..2 or 30)", 3, 30, 4, -1},
+        {"3 31 4", "T line 1: kind 31 is outside 0..30",   3, 30, 4, -1},
+        {"3 2 10", "T line 1: place 10 is outside 0..9",   3, 2, 10, 2},
+        {"3 -1",   "T line 1: kind -1 is outside 0..30",   3, 30, 5, -1},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        record r;
+        const auto t = table(r);
+        std::array<int, 3> v{};
+        const int read = scan_fields(c.line, t, line_form::separated, v);
+        range_check ranges("T");
+        check_fields(ranges, 1, t, v, read);
+        EXPECT_EQ(ranges.fault(), c.fault);
+        EXPECT_EQ(unmade_by(t, v), c.unmade);
+        store_fields(t, v);
+        EXPECT_EQ(r.plain, c.plain);
+        EXPECT_EQ(r.kind, c.kind);
+        EXPECT_EQ(r.place, c.place);
+    }
 }

@@ -25,6 +25,8 @@
 #include "model/unit.h"
 #include "model/upkeep.h"
 #include "tests/model/record_sections.h"
+#include "model/dice.h"
+#include "model/program_files.h"
 
 namespace test_files {
 
@@ -37,7 +39,7 @@ public:
         std::vector<char> buf(tmpl.begin(), tmpl.end());
         buf.push_back('\0');
         path_ = mkdtemp(buf.data());
-        general_data::set_exe_dir(path_ + "/");
+        program_files::set_exe_dir(path_ + "/");
     }
     ~ScratchDir() {
         std::error_code ignored;
@@ -160,9 +162,9 @@ inline std::string sections(const std::string& gdata = gdata_line) {
 inline constexpr std::uint32_t seed_search_limit = 1000000;
 inline bool seed_where(const std::function<bool()>& wanted, const std::string& what) {
     for (std::uint32_t s = 1; s <= seed_search_limit; ++s) {
-        general_data::seed(s);
+        dice::seed(s);
         if (wanted()) {
-            general_data::seed(s);
+            dice::seed(s);
             return true;
         }
     }

@@ -10,6 +10,9 @@
 #include "model/gamefile.h"
 #include "model/messages.h"
 #include "tests/model/game_files.h"
+#include "model/dice.h"
+#include "model/arithmetic.h"
+#include "model/program_files.h"
 
 using test_files::gdata_line;
 using test_files::general_data_text;
@@ -365,23 +368,23 @@ TEST_F(GeneralDataFile, LevelsAndImpulseStayWithinTheirRanges) {
 }
 
 TEST_F(GeneralDataFile, ReadReseedsTheDiceFromTheClock) {
-    general_data::seed(7, 7);
+    dice::seed(7, 7);
     ASSERT_TRUE(load(sections()));
-    EXPECT_EQ(general_data::generator_state() >> 32, 0u);
-    EXPECT_NE(general_data::generator_state(), 7u);
+    EXPECT_EQ(dice::generator_state() >> 32, 0u);
+    EXPECT_NE(dice::generator_state(), 7u);
 }
 
 // A headless game gives the reseed its own number, so that every load of the
 // same file starts the same dice; without it the clock is back.
 TEST_F(GeneralDataFile, ReseedTakesTheNumberGivenInPlaceOfTheClock) {
-    general_data::set_clock_seed([]() -> std::uint32_t { return 4321; });
-    general_data::seed(7, 7);
+    dice::set_clock_seed([]() -> std::uint32_t { return 4321; });
+    dice::seed(7, 7);
     ASSERT_TRUE(load(sections()));
-    EXPECT_EQ(general_data::generator_state(), 4321u);
-    general_data::set_clock_seed(nullptr);
+    EXPECT_EQ(dice::generator_state(), 4321u);
+    dice::set_clock_seed(nullptr);
     ASSERT_TRUE(load(sections()));
-    EXPECT_NE(general_data::generator_state(), 4321u);
-    general_data::set_clock_seed(test_files::fixed_clock_seed);
+    EXPECT_NE(dice::generator_state(), 4321u);
+    dice::set_clock_seed(test_files::fixed_clock_seed);
 }
 
 // --- Calendar ------------------------------------------------------------------
@@ -472,38 +475,38 @@ TEST_F(GeneralDataFile, StatusTextOfEachSide) {
 // --- Dice ------------------------------------------------------------------------
 
 TEST(Dice, SequenceForAFixedSeed) {
-    general_data::seed(12345);
+    dice::seed(12345);
     std::vector<int> d6;
     for (int i = 0; i < 8; ++i) d6.push_back(general_data::roll_d6());
     EXPECT_EQ(d6, (std::vector<int>{2, 1, 2, 4, 3, 1, 6, 3}));
-    general_data::seed(12345);
+    dice::seed(12345);
     std::vector<int> d100;
     for (int i = 0; i < 5; ++i) d100.push_back(general_data::roll_d100());
     EXPECT_EQ(d100, (std::vector<int>{2, 97, 22, 78, 17}));
     // The dice use the low half only and leave the high half alone.
-    general_data::seed(1, 77);
+    dice::seed(1, 77);
     EXPECT_EQ(general_data::random(32767), 346);
-    EXPECT_EQ(general_data::generator_state(), (77ull << 32) | 22695478u);
+    EXPECT_EQ(dice::generator_state(), (77ull << 32) | 22695478u);
 }
 
 TEST(Dice, WideDrawMovesTheWholeState) {
-    general_data::seed(12345);
+    dice::seed(12345);
     std::vector<int> faces;
-    for (int i = 0; i < 5; ++i) faces.push_back(general_data::random_wide() % 6 + 1);
+    for (int i = 0; i < 5; ++i) faces.push_back(dice::random_wide() % 6 + 1);
     EXPECT_EQ(faces, (std::vector<int>{1, 3, 3, 4, 5}));
-    EXPECT_EQ(general_data::generator_state(), 0xb47c4c2f45e992aull);
+    EXPECT_EQ(dice::generator_state(), 0xb47c4c2f45e992aull);
 }
 
 TEST(Dice, RandomBelowOneUsesNoDraw) {
-    general_data::seed(99);
+    dice::seed(99);
     EXPECT_EQ(general_data::random(0), 0);
     EXPECT_EQ(general_data::random(-5), 0);
-    EXPECT_EQ(general_data::generator_state(), 99u);
+    EXPECT_EQ(dice::generator_state(), 99u);
     for (int i = 0; i < 50; ++i) {
         int r = general_data::random(1);
         EXPECT_TRUE(r == 0 || r == 1);
     }
-    EXPECT_NE(general_data::generator_state(), 99u);
+    EXPECT_NE(dice::generator_state(), 99u);
 }
 
 TEST(Dice, CoinAndChanceEdges) {
@@ -528,7 +531,7 @@ TEST(Dice, CoinAndChanceEdges) {
 }
 
 TEST(Dice, RangesOfTheDice) {
-    general_data::seed(4242);
+    dice::seed(4242);
     std::vector<int> seen(101, 0);
     for (int i = 0; i < 20000; ++i) {
         int d6 = general_data::roll_d6(), d10 = general_data::roll_d10(), d100 = general_data::roll_d100();
@@ -605,7 +608,7 @@ TEST(Positions, RememberedPositionsAtStart) {
 }
 
 TEST(Paths, ProgramFolderWithForwardSlashes) {
-    general_data::set_exe_dir("/opt/game");
+    program_files::set_exe_dir("/opt/game");
     EXPECT_EQ(general_data::exe_dir(), "/opt/game/");
     EXPECT_EQ(general_data::bmp_path("DIELIST.bmp"), "/opt/game/bmp/DIELIST.bmp");
     EXPECT_EQ(general_data::stratmap_path(), "/opt/game/runtime/stratmap.bmp");

@@ -17,20 +17,21 @@
 #include "model/hexsearch.h"
 #include "model/platform.h"
 #include "tests/model/unit_fixture.h"
+#include "model/program_files.h"
 
 namespace {
 
 constexpr int row = 20;
 
 std::string trace_text() {
-    std::ifstream in(general_data::runtime_path("Hexclist.txt"), std::ios::binary);
+    std::ifstream in(program_files::runtime_path("Hexclist.txt"), std::ios::binary);
     if (!in) return {};
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-void remove_trace() { std::remove(general_data::runtime_path("Hexclist.txt").c_str()); }
+void remove_trace() { std::remove(program_files::runtime_path("Hexclist.txt").c_str()); }
 
 // The map is Swedish (neutral, so no hex of it changes hands and no trace
 // crosses it) but for a strip of Polish land along row 20, columns 5..35,

@@ -20,6 +20,7 @@
 #include "model_fixture.h"
 #include "supply_fixture.h"
 #include "unit_records.h"
+#include "model/program_files.h"
 
 using model_test::test_map;
 
@@ -59,7 +60,7 @@ protected:
         nation_of(USA, ALLIED_FRIENDLY);
     }
     // An ON MAP unit with its action points, pushed at the head of the list.
-    static unit& add_unit(int x, int y, int nation, int type = CORPS) {
+    static unit& add_unit(int type, int nation, int x, int y) {
         const std::string name = "U" + std::to_string(x) + "_" + std::to_string(y);
         return model_test::push_unit(name, 0, type, nation, {.status = ON_MAP, .x = x, .y = y, .ap_max = 4, .ap = 4});
     }
@@ -330,7 +331,7 @@ TEST_F(HexSearch, WalkpathAnswersAskedAgainAreTheSearchsAnswers) {
         for (int x = 0; x < map_columns; ++x)
             for (int y = 0; y < map_rows; ++y) hex_grid.set_terrain(x, y, (x + y) % 2 ? TERRAIN_SEA : TERRAIN_CITY);
     }
-    const std::string path = general_data::runtime_path("Hexulist.txt");
+    const std::string path = program_files::runtime_path("Hexulist.txt");
     std::remove(path.c_str());
     EXPECT_EQ(hex_grid.walkpath_distance(10, 10, 11, 10, 5, false), 1);
     EXPECT_EQ(hex_grid.walkpath_distance(10, 10, 11, 10, 5, true), 1);
@@ -395,7 +396,7 @@ TEST_F(HexSearch, WalkpathToAHexOffTheMapIsNeverFound) {
 }
 
 TEST_F(HexSearch, WalkpathWritesItsTraceIntoTheRuntimeFolder) {
-    std::string path = general_data::runtime_path("Hexulist.txt");
+    std::string path = program_files::runtime_path("Hexulist.txt");
     std::remove(path.c_str());
     EXPECT_EQ(hex_grid.walkpath_distance(10, 10, 11, 10, 5, true), 1);
     std::ifstream in(path, std::ios::binary);
@@ -449,23 +450,23 @@ TEST(DebugTargets, ZeroNamesNoUnitAndNoHex) {
 TEST_F(HexSearch, ZoneOfControlFollowsDirectionOrder) {
     three_alliances();
     // (10,10) even row: direction 0 is (10,9), direction 3 is (9,11).
-    add_unit(10, 9, BRITAIN);
-    add_unit(9, 11, GERMANY);
+    add_unit(CORPS, BRITAIN, 10, 9);
+    add_unit(CORPS, GERMANY, 9, 11);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 1);  // enemy first, then an own unit
     units.clear();
-    add_unit(10, 9, GERMANY);
-    add_unit(9, 11, BRITAIN);
+    add_unit(CORPS, GERMANY, 10, 9);
+    add_unit(CORPS, BRITAIN, 9, 11);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);  // own first: the enemy after it decides
     units.clear();
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 2);
-    add_unit(10, 9, USA);
+    add_unit(CORPS, USA, 10, 9);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 2);  // friendly codes are not at war
     units.clear();
-    add_unit(10, 9, BRITAIN);
+    add_unit(CORPS, BRITAIN, 10, 9);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS_FRIENDLY), 0);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, ALLIED), 2);
     // A plane on the hex with the land unit, found first there, does not hide it.
-    add_unit(10, 9, BRITAIN, PLANE);
+    add_unit(PLANE, BRITAIN, 10, 9);
     ASSERT_EQ(units.find_at_hex(10, 9)->type(), PLANE);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);
     // Nor does a supply pass, which reads its own picture of the units.
@@ -478,7 +479,7 @@ TEST_F(HexSearch, ZoneOfControlFollowsDirectionOrder) {
 // hex and alliance code; the next pass sees the units as they stand then.
 TEST_F(HexSearch, ZonesOfControlKeptByAPassEndWithIt) {
     three_alliances();
-    add_unit(10, 9, BRITAIN);
+    add_unit(CORPS, BRITAIN, 10, 9);
     {
         supply_pass pass;
         EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 0);
@@ -503,7 +504,7 @@ TEST_F(HexSearch, ZoneOfControlSkipsWaterAndHexesOffTheMap) {
     m.sea(10, 9, 1);
     load(m);
     three_alliances();
-    for (auto [x, y] : {std::pair{10, 9}, {-1, -1}, {-1, 0}}) add_unit(x, y, BRITAIN);
+    for (auto [x, y] : {std::pair{10, 9}, {-1, -1}, {-1, 0}}) add_unit(CORPS, BRITAIN, x, y);
     EXPECT_EQ(hex_grid.zoc_state(10, 10, AXIS), 2);
     EXPECT_EQ(hex_grid.zoc_state(0, 0, AXIS), 2);
 }
@@ -514,11 +515,11 @@ TEST_F(HexSearch, MoveCostAddsOneBetweenTwoContestedHexes) {
     load(m);
     EXPECT_EQ(hex_grid.move_cost(10, 10, 11, 10, AXIS), 3);
     three_alliances();
-    add_unit(10, 9, BRITAIN);  // next to (10,10) and to (11,10)
+    add_unit(CORPS, BRITAIN, 10, 9);  // next to (10,10) and to (11,10)
     EXPECT_EQ(hex_grid.move_cost(10, 10, 11, 10, AXIS), 4);
     EXPECT_EQ(hex_grid.move_cost(10, 10, 11, 10, ALLIED), 3);
     units.clear();
-    add_unit(9, 10, BRITAIN);  // next to (10,10) only
+    add_unit(CORPS, BRITAIN, 9, 10);  // next to (10,10) only
     EXPECT_EQ(hex_grid.move_cost(10, 10, 11, 10, AXIS), 3);
 }
 
@@ -642,8 +643,8 @@ TEST_F(HexSearch, AdjacentSearchesTakeTheFirstNeighbourThatPasses) {
     m.sea(9, 11, 3);                   // makes (10,11) and (9,10) coastal
     load(m);
     ASSERT_TRUE(supply_net.read_supply(file(model_test::supply_text(model_test::quiet_convoys()))));
-    read_bases({{11, 10}});     // the hexes around trace their supply to it
-    add_unit(11, 10, GERMANY);  // direction 1 is taken
+    read_bases({{11, 10}});            // the hexes around trace their supply to it
+    add_unit(CORPS, GERMANY, 11, 10);  // direction 1 is taken
     int x = 10, y = 10;
     EXPECT_TRUE(hex_grid.find_adjacent_friendly_hex(x, y, AXIS));
     EXPECT_EQ(hex_pos(x, y), (hex_pos{10, 11}));
@@ -651,7 +652,7 @@ TEST_F(HexSearch, AdjacentSearchesTakeTheFirstNeighbourThatPasses) {
     EXPECT_TRUE(hex_grid.find_adjacent_empty_hex(x, y, GERMANY, true));
     EXPECT_EQ(hex_pos(x, y), (hex_pos{10, 9}));
     x = 10, y = 10;
-    add_unit(10, 9, BRITAIN);
+    add_unit(CORPS, BRITAIN, 10, 9);
     EXPECT_TRUE(hex_grid.find_adjacent_empty_hex(x, y, GERMANY, false));
     EXPECT_EQ(hex_pos(x, y), (hex_pos{9, 9}));  // (10,11) and (9,10) are coastal
     x = 10, y = 10;
@@ -704,8 +705,8 @@ TEST_F(HexSearch, LandingHexes) {
     // 18 on its landmass (the British Isles end at column 9); a German plane
     // on (9,1).
     std::vector<unit*> defenders;
-    for (int x : {0, 3, 6, 9, 11, 14, 17}) defenders.push_back(&add_unit(x, 3, GERMANY));
-    add_unit(9, 1, GERMANY, PLANE);
+    for (int x : {0, 3, 6, 9, 11, 14, 17}) defenders.push_back(&add_unit(CORPS, GERMANY, x, 3));
+    add_unit(PLANE, GERMANY, 9, 1);
     EXPECT_TRUE(hex_grid.is_landing_hex(4, 1, ALLIED));
     EXPECT_FALSE(hex_grid.is_landing_hex(5, 1, ALLIED));  // neutral owner
     EXPECT_FALSE(hex_grid.is_landing_hex(6, 1, ALLIED));  // fort
@@ -740,7 +741,7 @@ TEST_F(HexSearch, LandingHexes) {
     for (int c = 0; c < map_columns; ++c)
         for (int r = 10; r < map_rows; ++r) south.sea(c, r, 1);
     load(south);
-    for (int c : {2, 5, 8, 11, 14}) add_unit(c, 7, GERMANY);
+    for (int c : {2, 5, 8, 11, 14}) add_unit(CORPS, GERMANY, c, 7);
     x = 8, y = 1;
     EXPECT_TRUE(hex_grid.find_nearest_landing_hex(BRITAIN, x, y, NORTH_SEA));
     EXPECT_EQ(y, 9);
@@ -756,30 +757,14 @@ TEST_F(HexSearch, LandingHexesClosedToTheAlliesOnly) {
     for (int x = 0; x < map_columns; ++x) m.sea(x, 6, 1);
     for (int x = 0; x < map_columns; ++x) m.at(x, 7) = hex_cell{FRANCE, FRANCE, 1, 2, 0};
     load(m);
-    add_unit(16, 8, GERMANY);
-    add_unit(17, 8, BRITAIN);
+    add_unit(CORPS, GERMANY, 16, 8);
+    add_unit(CORPS, BRITAIN, 17, 8);
     for (int x : {15, 16}) {
         EXPECT_FALSE(hex_grid.is_landing_hex(x, 7, ALLIED)) << x;
         EXPECT_TRUE(hex_grid.is_landing_hex(x, 7, AXIS)) << x;
     }
     EXPECT_TRUE(hex_grid.is_landing_hex(17, 7, ALLIED));
     EXPECT_TRUE(hex_grid.is_landing_hex(17, 7, AXIS));
-}
-
-TEST_F(HexSearch, CityCountsListWhatTheyCount) {
-    nation_of(GERMANY, AXIS);
-    nation_of(HUNGARY, AXIS);
-    test_map m;
-    m.at(3, 3) = hex_cell{GERMANY, GERMANY, TERRAIN_CITY, 2, 0};
-    m.at(4, 3) = hex_cell{HUNGARY, HUNGARY, TERRAIN_CITY, 2, 0};
-    load(m);
-    read_bases({{3, 3}, {4, 3}});
-    EXPECT_EQ(hex_grid.count_occupied_cities(GERMANY), 1);
-    EXPECT_EQ(model_test::popup_lines(), (std::vector<std::string>{"B3_3:N1"}));
-    EXPECT_EQ(messages().caption(), "Counting occupied cities.");
-    messages().clear_lines();
-    EXPECT_EQ(hex_grid.count_alliance_cities(AXIS), 2);
-    EXPECT_EQ(model_test::popup_lines(), (std::vector<std::string>{"B3_3:N1", "B4_3:N17"}));
 }
 
 }  // namespace

@@ -402,7 +402,7 @@ TEST_F(Nations, ImprovementGivesOneLinePerNationOffTheAxisSide) {
     // gives it P tenths more.
     std::map<int, unit*> corps;
     for (int n : {GERMANY, HUNGARY, FRANCE, SPAIN})
-        corps[n] = &model_test::add_unit("C" + std::to_string(n), n, CORPS, 100);
+        corps[n] = &model_test::add_unit("C" + std::to_string(n), CORPS, n, 100);
     nations.improve_allied_neutral_units();
     auto lines = model_test::popup_lines();
     ASSERT_EQ(lines.size(), 2u);  // France and Spain; not Germany, Hungary or id 30
@@ -424,7 +424,7 @@ TEST_F(Nations, ImprovementGivesOneLinePerNationOffTheAxisSide) {
 // nothing.
 TEST_F(Nations, ImprovementRollsCountTheirLimits) {
     add(FRANCE, ALLIED);
-    unit& c = model_test::add_unit("C", FRANCE, CORPS, 100);
+    unit& c = model_test::add_unit("C", CORPS, FRANCE, 100);
     struct roll_case {
         int roll, percent;
     };

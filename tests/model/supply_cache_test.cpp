@@ -46,31 +46,31 @@ TEST_F(SupplyCache, EachChangeOfTheUnitsOrAlliancesCountsAtTheNextTrace) {
     // clang-format off
     const change_case cases[] = {
         {"an enemy corps enters the map next to the path",
-         [] { add_unit(CORPS, RUSSIA, 6, 19, 0, 1).set_status(IN_RESERVE); },
+         [] { add_unit(1, CORPS, RUSSIA, 6, 19).set_status(IN_RESERVE); },
          [] { units.find_by_id(1)->set_status(ON_MAP); }, supplied, 0},
         {"the enemy corps leaves the map",
-         [] { add_unit(CORPS, RUSSIA, 6, 19, 0, 1); },
+         [] { add_unit(1, CORPS, RUSSIA, 6, 19); },
          [] { units.find_by_id(1)->set_status(ELIMINATED); }, 0, supplied},
         {"the enemy corps moves next to the path",
-         [] { add_unit(CORPS, RUSSIA, 15, 10, 0, 1); },
+         [] { add_unit(1, CORPS, RUSSIA, 15, 10); },
          [] { units.find_by_id(1)->set_position(6, 19); }, supplied, 0},
         {"the enemy corps moves away from the path",
-         [] { add_unit(CORPS, RUSSIA, 6, 19, 0, 1); },
+         [] { add_unit(1, CORPS, RUSSIA, 6, 19); },
          [] { units.find_by_id(1)->set_position(15, 10); }, 0, supplied},
         {"a neutral corps beside the path: its nation joins the enemy",
-         [] { add_unit(CORPS, NORWAY, 6, 19, 0, 1); },
+         [] { add_unit(1, CORPS, NORWAY, 6, 19); },
          [] { nations.set_alliance(NORWAY, ALLIED); }, supplied, 0},
         {"an enemy corps beside the path: its nation leaves the war",
-         [] { add_unit(CORPS, BRITAIN, 6, 19, 0, 1); },
+         [] { add_unit(1, CORPS, BRITAIN, 6, 19); },
          [] { nations.set_alliance(BRITAIN, NEUTRAL); }, 0, supplied},
         {"an enemy corps beside the path: its nation joins our side",
-         [] { add_unit(CORPS, BRITAIN, 6, 19, 0, 1); },
+         [] { add_unit(1, CORPS, BRITAIN, 6, 19); },
          [] { nations.set_alliance(BRITAIN, AXIS); }, 0, supplied},
         {"a neutral corps beside the path becomes an enemy's",
-         [] { add_unit(CORPS, NORWAY, 6, 19, 0, 1); },
+         [] { add_unit(1, CORPS, NORWAY, 6, 19); },
          [] { units.find_by_id(1)->set_nation(RUSSIA); }, supplied, 0},
         {"an enemy plane beside the path becomes a corps",
-         [] { add_unit(PLANE, RUSSIA, 6, 19, 0, 1); },
+         [] { add_unit(1, PLANE, RUSSIA, 6, 19); },
          [] { units.find_by_id(1)->set_type(CORPS); }, supplied, 0},
         {"a hex of the path changes hands",
          nullptr, [] { hex_grid.set_controller(6, row, RUSSIA); }, supplied, 0},
@@ -79,7 +79,7 @@ TEST_F(SupplyCache, EachChangeOfTheUnitsOrAlliancesCountsAtTheNextTrace) {
          [] { hex_grid.set_controller(6, row, GERMANY); }, 0, supplied},
         // A change the picture does not show: the trace stays as it was.
         {"a nation with no land unit on the map changes its alliance",
-         [] { add_unit(CORPS, RUSSIA, 6, 19, 0, 1); },
+         [] { add_unit(1, CORPS, RUSSIA, 6, 19); },
          [] { nations.set_alliance(USA, ALLIED); }, 0, 0},
     };
     // clang-format on
@@ -101,8 +101,8 @@ TEST_F(SupplyCache, EachChangeOfTheUnitsOrAlliancesCountsAtTheNextTrace) {
 // The picture a pass shows of a hex, and the unit list's own answer once no
 // pass lives, both follow the alliance of the nation on the hex.
 TEST_F(SupplyCache, TheAlliancesOfAHexFollowItsNationBetweenPasses) {
-    add_unit(CORPS, NORWAY, 10, 10, 0, 1);
-    add_unit(PLANE, BRITAIN, 11, 10, 0, 2);
+    add_unit(1, CORPS, NORWAY, 10, 10);
+    add_unit(2, PLANE, BRITAIN, 11, 10);
     const unsigned neutral = 1u << NEUTRAL, allied = 1u << ALLIED;
     {
         supply_pass pass;

@@ -101,11 +101,11 @@ protected:
         return ok;
     }
 
-    static unit& add_unit(int type, int nation, int x, int y, int supply = 0, int id = 100) {
+    static unit& add_unit(int id, int type, int nation, int x, int y, int supply = 0) {
         return push_unit(unit_name(id), id, type, nation, {.status = ON_MAP, .x = x, .y = y, .supply = supply});
     }
     static unit& add_ship(int nation, int zone, int type = ESCORT, int id = 500) {
-        unit& s = add_unit(type, nation, 0, 0, 0, id);
+        unit& s = add_unit(id, type, nation, 0, 0, 0);
         s.set_sea_zone(zone);
         s.set_fleet_role(FIRST_FLEET);
         return s;

@@ -11,6 +11,7 @@
 #include "model/general_data.h"
 
 #include "supply_fixture.h"
+#include "model/program_files.h"
 
 using namespace model_test;
 
@@ -62,20 +63,20 @@ TEST_F(Supply, AUnitTraceFollowsFriendlyHexesWithinTheLimit) {
              m.terrain[10] = "Desert 0 0";
              m.at(6, row).terrain = 10;
          },
-         [] { add_unit(ARMY_GROUP, GERMANY, 6, row, 9, 1); }, 0},
+         [] { add_unit(1, ARMY_GROUP, GERMANY, 6, row, 9); }, 0},
         {"an enemy hex blocks", 8, [](test_map& m) { m.at(6, row).controller = RUSSIA; }, nullptr, 0},
         {"an AXIS_FRIENDLY hex blocks the Axis", 8, [](test_map& m) { m.at(6, row).controller = SPAIN; }, nullptr, 0},
         {"an AXIS ally's hex carries it", 8, [](test_map& m) { m.at(6, row).controller = ITALY; }, nullptr, 7},
         {"a sea hex blocks", 8, [](test_map& m) { m.sea(6, row, 1); }, nullptr, 0},
-        {"an enemy next to the path blocks", 8, nullptr, [] { add_unit(CORPS, RUSSIA, 6, 19, 0, 1); }, 0},
+        {"an enemy next to the path blocks", 8, nullptr, [] { add_unit(1, CORPS, RUSSIA, 6, 19, 0); }, 0},
         {"own units on the path hold it", 8, nullptr,
          [] {
-             add_unit(CORPS, RUSSIA, 6, 19, 0, 1);
-             add_unit(CORPS, GERMANY, 6, row, 0, 2);
-             add_unit(CORPS, GERMANY, 7, row, 0, 3);
+             add_unit(1, CORPS, RUSSIA, 6, 19, 0);
+             add_unit(2, CORPS, GERMANY, 6, row, 0);
+             add_unit(3, CORPS, GERMANY, 7, row, 0);
          },
          7},
-        {"an enemy plane exerts no zone of control", 8, nullptr, [] { add_unit(PLANE, RUSSIA, 6, 19, 0, 1); }, 7},
+        {"an enemy plane exerts no zone of control", 8, nullptr, [] { add_unit(1, PLANE, RUSSIA, 6, 19, 0); }, 7},
     };
     for (const trace_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,17 +109,17 @@ TEST_F(Supply, SupplyUnitsAndHarbors) {
     };
     // clang-format off
     const source_case cases[] = {
-        {"an army group next to the unit gives its supply less the cost", [] { add_unit(ARMY_GROUP, GERMANY, 7, row, 9, 1); },
+        {"an army group next to the unit gives its supply less the cost", [] { add_unit(1, ARMY_GROUP, GERMANY, 7, row, 9); },
          10, 8},
-        {"a HARBOR gives 10 less the cost", [] { add_unit(HARBOR, GERMANY, 7, row, 3, 1); }, 10, 9},
-        {"a HARBOR on a richer base gives 10 less the cost", [] { add_unit(HARBOR, GERMANY, 7, row, 3, 1); }, 12, 9},
+        {"a HARBOR gives 10 less the cost", [] { add_unit(1, HARBOR, GERMANY, 7, row, 3); }, 10, 9},
+        {"a HARBOR on a richer base gives 10 less the cost", [] { add_unit(1, HARBOR, GERMANY, 7, row, 3); }, 12, 9},
         {"a plane listed first does not hide the army group",
          [] {
-             add_unit(ARMY_GROUP, GERMANY, 7, row, 9, 1);
-             add_unit(PLANE, GERMANY, 7, row, 0, 2);
+             add_unit(1, ARMY_GROUP, GERMANY, 7, row, 9);
+             add_unit(2, PLANE, GERMANY, 7, row, 0);
          },
          10, 8},
-        {"a supply unit does not supply itself", [] { add_unit(ARMY_GROUP, GERMANY, 8, row, 9, 1); }, 10, 7},
+        {"a supply unit does not supply itself", [] { add_unit(1, ARMY_GROUP, GERMANY, 8, row, 9); }, 10, 7},
     };
     // clang-format on
     for (const source_case& c : cases) {
@@ -135,7 +136,7 @@ TEST_F(Supply, SupplyUnitsAndHarbors) {
 
 TEST_F(Supply, UnitSupplyDebugLinesNameEverySource) {
     load(corridor(), {depot()});
-    add_unit(HARBOR, GERMANY, 7, row, 3, 1);
+    add_unit(1, HARBOR, GERMANY, 7, row, 3);
     options.set_debug_unit_supply(1);
     supply_net.unit_supply_trace(8, row, AXIS, supply_net.trace_limit());
     EXPECT_EQ(popup_lines(), (std::vector<std::string>{"src:U1, supply:2", "HARBOR:src:U1, supply:9"}));
@@ -166,7 +167,7 @@ TEST_F(Supply, ArmyGroupsTakeFixedSupplyUnlessCutOffAndNeverFallBelowTheFloor) {
         SCOPED_TRACE(c.what);
         units.clear();
         load(corridor(), {depot(c.depot_state)});
-        unit& u = add_unit(c.type, GERMANY, c.unit_x, row, 0, 1);
+        unit& u = add_unit(1, c.type, GERMANY, c.unit_x, row, 0);
         EXPECT_EQ(supply_net.unit_supply(c.unit_x, row, AXIS, supply_net.trace_limit(), u), c.expected);
     }
 }
@@ -178,7 +179,7 @@ TEST_F(Supply, NorwegianCoastIn1940) {
     m.at(10, 10).owner = NORWAY;  // next to the sea
     m.at(20, 20).owner = NORWAY;  // inland
     load(m);
-    unit& corps = add_unit(CORPS, GERMANY, 10, 10, 0, 1);
+    unit& corps = add_unit(1, CORPS, GERMANY, 10, 10, 0);
     EXPECT_EQ(supply_net.unit_supply(10, 10, AXIS, 4, corps), 1);
     add_ship(GERMANY, NORTH_SEA, SUB, 2);
     EXPECT_EQ(supply_net.unit_supply(10, 10, AXIS, 4, corps), 1);
@@ -191,9 +192,9 @@ TEST_F(Supply, NorwegianCoastIn1940) {
     EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Supply for U1 set to 6."}));
 
     // Inland, a Norwegian unit, or another year: the plain trace.
-    unit& inland = add_unit(CORPS, GERMANY, 20, 20, 0, 4);
+    unit& inland = add_unit(4, CORPS, GERMANY, 20, 20, 0);
     EXPECT_EQ(supply_net.unit_supply(20, 20, AXIS, 4, inland), 0);
-    unit& norwegian = add_unit(CORPS, NORWAY, 10, 10, 0, 5);
+    unit& norwegian = add_unit(5, CORPS, NORWAY, 10, 10, 0);
     EXPECT_EQ(supply_net.unit_supply(10, 10, ALLIED, 4, norwegian), 0);
     set_year(2);
     EXPECT_EQ(supply_net.unit_supply(10, 10, AXIS, 4, corps), 0);
@@ -242,12 +243,12 @@ TEST_F(Supply, TraceToBaseIsLooseAboutZonesOfControlAndTheUnitTraceStrict) {
     int id = 0, type = 0;
     // The enemy on (8,19) is north-west of (9,20) and north-east of (8,20),
     // the hex of the path it stops.
-    add_unit(CORPS, RUSSIA, 8, 19, 0, 1);
+    add_unit(1, CORPS, RUSSIA, 8, 19, 0);
     EXPECT_FALSE(supply_net.trace_to_base(12, row, AXIS, id, type));
     EXPECT_TRUE(supply_net.is_cut_off(12, row, AXIS));
     // An own unit met after the enemy around (8,20) opens it for the loose
     // trace, not for the strict one.
-    add_unit(CORPS, GERMANY, 8, 21, 0, 3);
+    add_unit(3, CORPS, GERMANY, 8, 21, 0);
     EXPECT_TRUE(supply_net.trace_to_base(12, row, AXIS, id, type));
     EXPECT_EQ(id, 1);
     EXPECT_EQ(supply_net.unit_supply_trace(9, row, AXIS, 4), 0);
@@ -258,7 +259,7 @@ TEST_F(Supply, TraceToBaseIsLooseAboutZonesOfControlAndTheUnitTraceStrict) {
 // the scenario's 0,0 names no hex, not even the hex 0,0.
 TEST_F(Supply, TheTraceToABaseIsWrittenForTheDebugHexAlone) {
     load(corridor(), {depot()});
-    const std::string path = general_data::runtime_path("Hextlist.txt");
+    const std::string path = program_files::runtime_path("Hextlist.txt");
     struct debug_case {
         int setting_x, setting_y, x, y;
         bool written;

@@ -7,6 +7,7 @@
 #include "model/general_data.h"
 #include "model/messages.h"
 #include "tests/model/game_files.h"
+#include "model/dice.h"
 
 using test_files::GeneralDataFile;
 using test_files::PopupWatch;
@@ -61,10 +62,9 @@ TEST_F(GeneralDataFile, WeatherRollListsEveryZoneThatIsNotDry) {
     ASSERT_TRUE(load(sections(" 0 5 1  1 0 0 0 0 0 0 5 6 50")));
     seed_for(general_data::roll_d6, 6);
     EXPECT_TRUE(game_data.roll_weather(game_data.date()));
-    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Weather Die: 6", "  ARCTIC CIRCLE  Weather: SNOW",
-                                                       "         ARCTIC  Weather: SNOW",
-                                                       "      TEMPERATE  Weather: SNOW",
-                                                       "  MEDITERRANEAN  Weather:  MUD"}));
+    EXPECT_EQ(popup_lines(), (std::vector<std::string>{
+                                 "Weather Die: 6", "  ARCTIC CIRCLE  Weather: SNOW", "         ARCTIC  Weather: SNOW",
+                                 "      TEMPERATE  Weather: SNOW", "  MEDITERRANEAN  Weather:  MUD"}));
     EXPECT_EQ(general_data::zone_weather(3), 1);
     // The same roll again changes nothing.
     seed_for(general_data::roll_d6, 6);
@@ -81,9 +81,9 @@ TEST_F(GeneralDataFile, DryRollAddsOnlyTheDieLine) {
 
 TEST_F(GeneralDataFile, UpdateWeatherRollsOnOddImpulsesOnly) {
     ASSERT_TRUE(load(sections(" 0 5 1  2 0 0 0 0 0 0 5 6 50")));
-    general_data::seed(5);
+    dice::seed(5);
     EXPECT_FALSE(game_data.update_weather());
-    EXPECT_EQ(general_data::generator_state(), 5u);
+    EXPECT_EQ(dice::generator_state(), 5u);
     EXPECT_FALSE(messages().has_lines());
     game_data.set_impulse(3);
     seed_for(general_data::roll_d6, 6);
@@ -148,7 +148,7 @@ TEST(Allowances, ResetsAndUses) {
     EXPECT_EQ(general_data::operational_moves(3), 0);
     general_data::reset_impulse_allowances();
     for (int n = 0; n <= 3; ++n) EXPECT_EQ(general_data::operational_moves(n), 1) << n;  // every power but Italy
-    EXPECT_EQ(general_data::operational_moves(4), 0);  // Italy's is not given back
+    EXPECT_EQ(general_data::operational_moves(4), 0);                                    // Italy's is not given back
     EXPECT_EQ(general_data::operational_moves(9), 0);
 
     for (auto [n, allowance] : std::vector<std::pair<int, int>>{{0, 3}, {3, 3}, {4, 1}, {5, 3}, {6, 0}, {-1, 0}})

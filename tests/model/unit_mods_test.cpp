@@ -17,6 +17,7 @@
 #include "model/game_options.h"
 #include "supply_fixture.h"
 #include "unit_records.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(UnitMods, ModifyUnitChangesOneValueAndReportsIt) {
     options.set_debug_unit_upgrade(1);
-    unit& u = add_unit("Pz1", 1, AFV);
+    unit& u = add_unit("Pz1", AFV, 1);
     u.set_ap_max(2);
     u.set_ap(1);
 
@@ -103,7 +104,7 @@ TEST_F(UnitMods, ModifyUnitChangesOneValueAndReportsIt) {
                                     "Mod Pz1 APS by -3", "Mod Pz1 CSTR by -15.0", "Mod unknown."}));
 
     // A name is text, never a format.
-    unit& odd = add_unit("50%s %n Div", 1, CORPS);
+    unit& odd = add_unit("50%s %n Div", CORPS, 1);
     messages().clear_lines();
     modify_unit(odd, MOD_EFFICIENCY, 5);
     EXPECT_EQ(popup_lines(), lines{"Mod 50%s %n Div EFF by 5"});
@@ -121,8 +122,8 @@ TEST_F(UnitMods, ModifyUnitRefreshesTheCounterOfAnOnMapUnitOnly) {
     links.counter_changed = [&](unit&) { ++refreshed; };
     links_of_units() = links;
     add_nation(GERMANY, AXIS);
-    unit& on_map = add_unit("Pz1", GERMANY, AFV);
-    unit& reserve = add_unit("Pz2", GERMANY, AFV);
+    unit& on_map = add_unit("Pz1", AFV, GERMANY);
+    unit& reserve = add_unit("Pz2", AFV, GERMANY);
     on_map.create_counter();
     reserve.create_counter();
     reserve.set_status(IN_RESERVE);
@@ -139,11 +140,11 @@ TEST_F(UnitMods, BalanceAppliedTwiceCompoundsOnTheNewFullStrength) {
     add_nation(GERMANY, AXIS);
     add_nation(BRITAIN, ALLIED);
     options.set_axis_computer(true);
-    unit& panzer = add_unit("Pz1", GERMANY, AFV, 100);
+    unit& panzer = add_unit("Pz1", AFV, GERMANY, 100);
     panzer.set_strength_tenths(50);
-    unit& plane = add_unit("Lw1", GERMANY, PLANE, 35);
-    unit& ship = add_unit("Bismarck", GERMANY, ESCORT, 100);
-    unit& british = add_unit("Br1", BRITAIN, CORPS, 100);
+    unit& plane = add_unit("Lw1", PLANE, GERMANY, 35);
+    unit& ship = add_unit("Bismarck", ESCORT, GERMANY, 100);
+    unit& british = add_unit("Br1", CORPS, BRITAIN, 100);
 
     apply_balance(10);
     EXPECT_EQ(messages().caption(), "Applying 10% balance.");
@@ -171,7 +172,7 @@ TEST_F(UnitMods, BalanceAppliedTwiceCompoundsOnTheNewFullStrength) {
 TEST_F(UnitMods, BalanceOfZeroListsEveryUnitAndChangesNothing) {
     add_nation(GERMANY, AXIS);
     options.set_axis_computer(true);
-    unit& panzer = add_unit("Pz1", GERMANY, AFV, 100);
+    unit& panzer = add_unit("Pz1", AFV, GERMANY, 100);
     apply_balance(0);
     EXPECT_EQ(popup_lines(), lines{"Pz1 added 0.00. Now:10.00(10.00)"});
     EXPECT_EQ(panzer.full_strength_tenths(), 100);
@@ -187,9 +188,9 @@ TEST_F(UnitMods, BalanceOfZeroListsEveryUnitAndChangesNothing) {
 TEST_F(UnitMods, ImprovementRaisesOneNationsLandAndAirUnitsSilently) {
     add_nation(GERMANY, AXIS);
     add_nation(ITALY, AXIS);
-    unit& panzer = add_unit("Pz1", GERMANY, AFV, 100);
-    unit& ship = add_unit("Bismarck", GERMANY, ESCORT, 100);
-    unit& italian = add_unit("It1", ITALY, CORPS, 100);
+    unit& panzer = add_unit("Pz1", AFV, GERMANY, 100);
+    unit& ship = add_unit("Bismarck", ESCORT, GERMANY, 100);
+    unit& italian = add_unit("It1", CORPS, ITALY, 100);
     improve_nation_units(GERMANY, 20);
     EXPECT_EQ(panzer.full_strength_tenths(), 120);
     EXPECT_EQ(panzer.strength_tenths(), 120);
@@ -209,7 +210,7 @@ TEST_F(UnitMods, TheNationsCountTheDevelopmentsAndImproveTheUnits) {
 
     // The improvement of the Allied nations raises their units.
     power(BRITAIN, ALLIED, "British", "Britain", 0);
-    unit& corps = add_unit("Br1", BRITAIN, CORPS, 100);
+    unit& corps = add_unit("Br1", CORPS, BRITAIN, 100);
     ASSERT_TRUE(test_files::seed_where([] { return general_data::roll_d100() < 33; }, "a roll below 33"));
     nations.improve_allied_neutral_units();
     EXPECT_EQ(corps.full_strength_tenths(), 150);
@@ -220,13 +221,13 @@ TEST_F(UnitMods, TheNationsCountTheDevelopmentsAndImproveTheUnits) {
 
 TEST_F(UnitMods, EfficiencyLossTakesUpToTwentyPercent) {
     add_nation(RUSSIA, ALLIED);
-    unit& corps = add_unit("Ru1", RUSSIA, CORPS);
-    unit& ship = add_unit("Marat", RUSSIA, ESCORT);
+    unit& corps = add_unit("Ru1", CORPS, RUSSIA);
+    unit& ship = add_unit("Marat", ESCORT, RUSSIA);
     for (std::uint32_t s = 1; s < 60; ++s) {
         corps.set_efficiency(90);
-        general_data::seed(s);
+        dice::seed(s);
         int pct = general_data::random(20);
-        general_data::seed(s);
+        dice::seed(s);
         messages().clear_lines();
         unit_efficiency_loss(RUSSIA, true);
         int expected = 90 - 90 * pct / 100;
@@ -245,7 +246,7 @@ TEST_F(UnitMods, EfficiencyLossTakesUpToTwentyPercent) {
 TEST_F(UnitMods, AReorganizedPlaneCostsDoubleAndIsPaidOnce) {
     supplied_everywhere(GERMANY);
     nation& germany = power(GERMANY, AXIS, "German", "Germany", 20, 1);
-    unit& plane = add_unit("Lw1", GERMANY, PLANE, 60);
+    unit& plane = add_unit("Lw1", PLANE, GERMANY, 60);
     plane.set_strength_tenths(40);
 
     reorganize_side(0);
@@ -261,7 +262,7 @@ TEST_F(UnitMods, AReorganizedPlaneCostsDoubleAndIsPaidOnce) {
 TEST_F(UnitMods, APurseOfTheCostAndAHalfStillPays) {
     supplied_everywhere(GERMANY);
     nation& germany = power(GERMANY, AXIS, "German", "Germany", 1);
-    unit& corps = add_unit("Ge1", GERMANY, CORPS, 60);
+    unit& corps = add_unit("Ge1", CORPS, GERMANY, 60);
     corps.set_strength_tenths(55);  // half a point missing, a cost of 0.5
     reorganize_units(GERMANY);
     EXPECT_EQ(popup_lines(), (lines{"German Reorganization.  Upg. level is 0.", "Ge1             cost 0.5 (Germany)",
@@ -275,10 +276,10 @@ TEST_F(UnitMods, ReorganizationStopsWhenTheMoneyRunsOutAndRoundsThePayment) {
     nation& britain = power(BRITAIN, ALLIED, "British", "Britain", 10);
     add_nation(POLAND, ALLIED).name = "Poland";
     add_nation(RUSSIA, ALLIED).purse = 0;  // on the side, without money
-    unit& c = add_unit("Br3", BRITAIN, CORPS, 73);
-    unit& b = add_unit("Pl1", POLAND, CORPS, 73);
-    unit& a = add_unit("Br1", BRITAIN, CORPS, 73);
-    add_unit("Ru1", RUSSIA, CORPS, 73).set_strength_tenths(10);
+    unit& c = add_unit("Br3", CORPS, BRITAIN, 73);
+    unit& b = add_unit("Pl1", CORPS, POLAND, 73);
+    unit& a = add_unit("Br1", CORPS, BRITAIN, 73);
+    add_unit("Ru1", CORPS, RUSSIA, 73).set_strength_tenths(10);
     for (unit* u : {&a, &b, &c}) u->set_strength_tenths(40);  // 3.3 points missing each
 
     EXPECT_EQ(reorganize_units(BRITAIN), 6);
@@ -302,9 +303,9 @@ TEST_F(UnitMods, ReorganizationStopsWhenTheMoneyRunsOutAndRoundsThePayment) {
 
 TEST_F(UnitMods, IsolatedUnitsAreNotReorganized) {
     nation& germany = power(GERMANY, AXIS, "German", "Germany", 50);
-    unit& cut_off = add_unit("Pz1", GERMANY, AFV, 60);
+    unit& cut_off = add_unit("Pz1", AFV, GERMANY, 60);
     cut_off.set_strength_tenths(30);
-    unit& ship = add_unit("Bismarck", GERMANY, ESCORT, 60);
+    unit& ship = add_unit("Bismarck", ESCORT, GERMANY, 60);
     ship.set_strength_tenths(30);
     // The only base near the unit is in an isolated partition without sea,
     // on the unit's hex or next to it.
@@ -341,15 +342,15 @@ TEST_F(UnitMods, BlitzkriegStrikesOnlyAlliedLandUnitsInTheBox) {
     own(12, 21, FRANCE);
     own(9, 10, FRANCE);
     own(15, 10, GERMANY);
-    unit& french = add_unit("Fr1", FRANCE, CORPS, 100, 12, 10);
-    unit& dutch = add_unit("Bx1", BENELUX, CORPS, 100, 14, 10);
-    unit& south = add_unit("Fr2", FRANCE, CORPS, 100, 12, 21);
-    unit& west = add_unit("Fr3", FRANCE, CORPS, 100, 9, 10);
-    unit& outside = add_unit("Fr4", FRANCE, CORPS, 100, 15, 10);
-    unit& plane = add_unit("Fr5", FRANCE, PLANE, 100, 12, 10);
-    unit& ship = add_unit("Fr6", FRANCE, ESCORT, 100, 12, 10);  // location 12, role 10
-    unit& german = add_unit("Pz1", GERMANY, AFV, 100, 12, 10);
-    unit& reserve = add_unit("Fr7", FRANCE, CORPS, 100, 12, 10);
+    unit& french = add_unit("Fr1", CORPS, FRANCE, 100, 12, 10);
+    unit& dutch = add_unit("Bx1", CORPS, BENELUX, 100, 14, 10);
+    unit& south = add_unit("Fr2", CORPS, FRANCE, 100, 12, 21);
+    unit& west = add_unit("Fr3", CORPS, FRANCE, 100, 9, 10);
+    unit& outside = add_unit("Fr4", CORPS, FRANCE, 100, 15, 10);
+    unit& plane = add_unit("Fr5", PLANE, FRANCE, 100, 12, 10);
+    unit& ship = add_unit("Fr6", ESCORT, FRANCE, 100, 12, 10);  // location 12, role 10
+    unit& german = add_unit("Pz1", AFV, GERMANY, 100, 12, 10);
+    unit& reserve = add_unit("Fr7", CORPS, FRANCE, 100, 12, 10);
     reserve.set_status(IN_RESERVE);
 
     std::set<int> morale, supply;
@@ -359,7 +360,7 @@ TEST_F(UnitMods, BlitzkriegStrikesOnlyAlliedLandUnitsInTheBox) {
             u.set_morale(100);
             u.set_supply(10);
         }
-        general_data::seed(s);
+        dice::seed(s);
         messages().clear_lines();
         apply_blitzkrieg(25, s > 20);
         EXPECT_EQ(messages().caption(), "Blitzkrieg!");
@@ -400,7 +401,7 @@ TEST_F(UnitMods, BlitzkriegStrikesOnlyAlliedLandUnitsInTheBox) {
 
 TEST_F(UnitMods, BombingWithoutCandidatesSaysSoEveryRound) {
     add_nation(GERMANY, AXIS);
-    add_unit("Bismarck", GERMANY, ESCORT);
+    add_unit("Bismarck", ESCORT, GERMANY);
     EXPECT_EQ(unit_ap_loss(3, GERMANY), (lines{"no unit found.", "no unit found.", "no unit found."}));
     EXPECT_EQ(unit_cost_increase(1, RUSSIA, true), lines{"no unit found."});
     EXPECT_TRUE(unit_ap_loss(0, GERMANY).empty());
@@ -408,7 +409,7 @@ TEST_F(UnitMods, BombingWithoutCandidatesSaysSoEveryRound) {
 
 TEST_F(UnitMods, ApLossLeavesLowUnitsAloneAndNeverTakesShips) {
     add_nation(GERMANY, AXIS);
-    unit& low = add_unit("Inf1", GERMANY, CORPS);
+    unit& low = add_unit("Inf1", CORPS, GERMANY);
     low.set_ap_max(2);
     EXPECT_EQ(unit_ap_loss(2, GERMANY), (lines{"Inf1 APs at 2.", "Inf1 APs at 2."}));
     EXPECT_EQ(low.ap_max(), 2);
@@ -423,20 +424,20 @@ TEST_F(UnitMods, BombingCandidatesAreThePowersSideAtWar) {
     add_nation(POLAND, ALLIED);
     add_nation(USA, ALLIED_FRIENDLY);  // not at war
     add_nation(GERMANY, AXIS);
-    add_unit("Ru1", RUSSIA, CORPS);
-    add_unit("Br1", BRITAIN, CORPS);
-    add_unit("Pl1", POLAND, PLANE);
-    add_unit("Us1", USA, CORPS);
-    add_unit("Ge1", GERMANY, CORPS);
-    add_unit("Hood", BRITAIN, ESCORT);
-    unit& marat = add_unit("Marat", RUSSIA, ESCORT);
+    add_unit("Ru1", CORPS, RUSSIA);
+    add_unit("Br1", CORPS, BRITAIN);
+    add_unit("Pl1", PLANE, POLAND);
+    add_unit("Us1", CORPS, USA);
+    add_unit("Ge1", CORPS, GERMANY);
+    add_unit("Hood", ESCORT, BRITAIN);
+    unit& marat = add_unit("Marat", ESCORT, RUSSIA);
 
     auto picked = [](const lines& result) {
         std::set<std::string> names;
         for (const std::string& l : result) names.insert(l.substr(0, l.find(' ')));
         return names;
     };
-    general_data::seed(7);
+    dice::seed(7);
     EXPECT_EQ(picked(unit_cost_increase(60, BRITAIN, false)), (std::set<std::string>{"Br1", "Pl1"}));
     EXPECT_EQ(picked(unit_cost_increase(10, BRITAIN, true)), std::set<std::string>{"Hood"});
     EXPECT_EQ(picked(unit_cost_increase(10, RUSSIA, false)), std::set<std::string>{"Ru1"});
@@ -468,7 +469,7 @@ TEST_F(UnitMods, AValueRaisedAgainAndAgainStopsAtItsCeiling) {
     add_nation(GERMANY, AXIS);
     for (const Case& c : cases) {
         units.clear();
-        unit& panzer = add_unit("Pz1", GERMANY, AFV);
+        unit& panzer = add_unit("Pz1", AFV, GERMANY);
         for (int record = 0; record < 100; ++record) apply_effect_to_units(c.kind, 0, 30, 0, 0, 13, 2, true, 100);
         EXPECT_EQ((panzer.*c.value)(), c.ceiling) << c.kind;
         modify_unit(panzer, c.kind, INT_MAX);
@@ -479,7 +480,7 @@ TEST_F(UnitMods, AValueRaisedAgainAndAgainStopsAtItsCeiling) {
         EXPECT_EQ((panzer.*c.value)(), c.floor) << c.kind;
     }
     units.clear();
-    unit& panzer = add_unit("Pz1", GERMANY, AFV);
+    unit& panzer = add_unit("Pz1", AFV, GERMANY);
     panzer.set_cost(cost_ceiling - 5);
     unit_cost_increase(20, GERMANY, false);
     EXPECT_EQ(panzer.cost(), cost_ceiling);
@@ -488,7 +489,7 @@ TEST_F(UnitMods, AValueRaisedAgainAndAgainStopsAtItsCeiling) {
 // A value above its ceiling (a file made by hand) is not lowered by a rise.
 TEST_F(UnitMods, ARiseLeavesAValueAboveItsCeilingAlone) {
     add_nation(GERMANY, AXIS);
-    unit& panzer = add_unit("Pz1", GERMANY, AFV);
+    unit& panzer = add_unit("Pz1", AFV, GERMANY);
     panzer.set_full_strength_tenths(strength_ceiling_tenths + 10);
     modify_unit(panzer, MOD_FULL_STRENGTH, 5);
     EXPECT_EQ(panzer.full_strength_tenths(), strength_ceiling_tenths + 10);
@@ -498,7 +499,7 @@ TEST_F(UnitMods, ARiseLeavesAValueAboveItsCeilingAlone) {
 
 TEST_F(UnitMods, EffectKindZeroChangesNothing) {
     add_nation(GERMANY, AXIS);
-    unit& panzer = add_unit("Pz1", GERMANY, AFV);
+    unit& panzer = add_unit("Pz1", AFV, GERMANY);
     apply_effect_to_units(0, 0, 30, 5, 0, 13, 2, true, 0);
     EXPECT_EQ(panzer.efficiency(), 80);
     apply_effect_to_units(MOD_EFFICIENCY, 0, 30, 5, 0, 13, 2, true, 0);

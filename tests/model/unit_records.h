@@ -30,7 +30,10 @@ inline unit_spec ready(int status, int x, int y) {
     return s;
 }
 
-// The unit, pushed at the head of the unit list.
+// The unit, pushed at the head of the unit list. Every fixture's unit builder
+// (`add_unit`) takes its numbers in this one order: who the unit is (its id
+// or name, where the builder takes one), its type and nation, then where it
+// stands and the rest.
 inline unit& push_unit(const std::string& name, int id, int type, int nation, const unit_spec& s) {
     unit* u = new unit;
     u->set_name(name);
@@ -58,7 +61,7 @@ inline std::string unit_name(int id) { return "U" + std::to_string(id); }
 // Puts an ON MAP unit at the head of the unit list: full strength and
 // strength in tenths, efficiency 80, AP max and APs 4, cost 10, morale 100,
 // supply 10.
-inline unit& add_unit(const std::string& name, int nation, int type, int full_tenths = 100, int x = 12, int y = 10) {
+inline unit& add_unit(const std::string& name, int type, int nation, int full_tenths = 100, int x = 12, int y = 10) {
     unit_spec s = ready(ON_MAP, x, y);
     s.full_tenths = s.strength_tenths = full_tenths;
     s.efficiency = 80;

@@ -16,6 +16,7 @@
 #include "model/game_options.h"
 #include "supply_fixture.h"
 #include "model/platform.h"
+#include "model/dice.h"
 
 using namespace model_test;
 
@@ -61,8 +62,8 @@ protected:
 
     // Side to move, date, year and impulse; the zones' weather stays fixed.
     void calendar(int side, int date, int year, int impulse) {
-        ASSERT_TRUE(game_data.read(
-            file(test_files::sections(gamefile::format("%2i %i %i %2i 2 2 0 1 1 0 5 6 50", side, date, year, impulse)))));
+        ASSERT_TRUE(game_data.read(file(
+            test_files::sections(gamefile::format("%2i %i %i %2i 2 2 0 1 1 0 5 6 50", side, date, year, impulse)))));
         messages().clear_lines();
     }
     // A hex in the zone, owned by the nation.
@@ -71,7 +72,7 @@ protected:
         map.at(x, y).owner = static_cast<unsigned char>(owner);
     }
     static unit& make(int type, int nation, int x, int y, int status = ON_MAP, int id = 100) {
-        unit& u = add_unit(type, nation, x, y, 10, id);
+        unit& u = add_unit(id, type, nation, x, y, 10);
         u.set_status(status);
         u.set_name("U" + std::to_string(id));
         u.set_ap_max(4);
@@ -173,10 +174,10 @@ TEST_F(Upkeep, ActionPointMessagesWithTheDebugOption) {
     messages().add_line("old line");
     reset_action_points();
     // Units are reset in list order, the newest first.
-    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"U2 reduced to 2 (in Russia).", "U1 is in MUD. 2AP Max.",
-                                                       "U1 reduced to 2 (in Russia).",
-                                                       "U1 APs reduced by supply. (lose 1.)",
-                                                       "U1 Army Group in Mud. Get 1 AP."}));
+    EXPECT_EQ(popup_lines(),
+              (std::vector<std::string>{"U2 reduced to 2 (in Russia).", "U1 is in MUD. 2AP Max.",
+                                        "U1 reduced to 2 (in Russia).", "U1 APs reduced by supply. (lose 1.)",
+                                        "U1 Army Group in Mud. Get 1 AP."}));
     EXPECT_EQ(captions(), std::vector<std::string>{"Resetting APs."});
     EXPECT_EQ(ag.aps(), 1);
     EXPECT_EQ(in_russia.aps(), 2);
@@ -222,10 +223,10 @@ TEST_F(Upkeep, ChaosAtOkwFlipsACoinForGermanArmyGroupsFrom1941) {
         unit& u = make(c.type, c.nation, 20, 20);
         // Heads: the unit gets 1 AP.
         test_files::seed_for([] { return general_data::coin_flip() ? 1 : 0; }, 1);
-        const auto state = general_data::generator_state();
+        const auto state = dice::generator_state();
         reset_action_points();
         EXPECT_EQ(u.aps(), c.flips ? 1 : 4);
-        EXPECT_EQ(general_data::generator_state() != state, c.flips) << "a coin is flipped only when the rule applies";
+        EXPECT_EQ(dice::generator_state() != state, c.flips) << "a coin is flipped only when the rule applies";
         EXPECT_EQ(messages().has_lines(), c.flips);
         if (c.flips) {
             ASSERT_FALSE(popup_lines().empty());
@@ -399,9 +400,9 @@ TEST_F(Upkeep, HoldHandicapOnlyForAxisMovesWestInRussiaInTheWinter) {
         SCOPED_TRACE(c.what);
         c.set();
         seed_loss();
-        const auto state = general_data::generator_state();
+        const auto state = dice::generator_state();
         EXPECT_FALSE(apply_hold_handicap(*c.mover, c.tx, c.ty));
-        EXPECT_EQ(general_data::generator_state(), state);
+        EXPECT_EQ(dice::generator_state(), state);
         EXPECT_EQ(c.mover->aps(), c.mover == &u ? 4 : 0);
         winter = true;
         options.set_hold_stand_and_die(1);
@@ -631,10 +632,10 @@ TEST_F(Upkeep, FrenchUnitsOffTheMapAreLostOrPassToBritain) {
     EXPECT_EQ(lost.status(), GONE);
     EXPECT_EQ(lost.nation(), FRANCE);
     EXPECT_EQ(captions(), std::vector<std::string>{"Removing 80% of French units."});
-    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"       Armee4 off map. Survived! Brit conrtrol. die(80)",
-                                                       "       Armee3 now GONE. num(79)",
-                                                       "       Armee2 Ignored - Already Gone.",
-                                                       "       Armee1 Ignored - on map."}));
+    EXPECT_EQ(popup_lines(),
+              (std::vector<std::string>{"       Armee4 off map. Survived! Brit conrtrol. die(80)",
+                                        "       Armee3 now GONE. num(79)", "       Armee2 Ignored - Already Gone.",
+                                        "       Armee1 Ignored - on map."}));
     make_vichy_units_buildable();
     EXPECT_EQ(vichy.status(), BUILDABLE);
     EXPECT_EQ(kept.status(), ELIMINATED);
@@ -692,7 +693,7 @@ TEST_F(Upkeep, SiberianArmiesStayWithTheJapanHandicapAndAttritionGrowsEastward) 
             units.clear();
             unit& u = make(CORPS, ITALY, c.column, 10);
             u.set_supply(20);
-            general_data::seed(s);
+            dice::seed(s);
             apply_partisan_effects();
             least = std::min(least, 20 - u.supply());
             most = std::max(most, 20 - u.supply());

@@ -28,6 +28,7 @@
 #include "tests/play/poland_fixture.h"
 #include "ui/application.h"
 #include "ui/testing.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -387,15 +388,15 @@ TEST_F(BomberWindows, ScreenshotOfTheBombingWindows) {
         results = run.form->grab();
         ui::test::click(static_cast<TBombResultsForm&>(*run.form).CloseBtn);
     });
-    general_data::seed(5);
+    dice::seed(5);
     rules_of_turn().strategic_bombing(general_data::allied_side);
     w.show_side(general_data::allied_side);
     ui::process_messages();
     const ui::Bitmap bomber = w.grab();
     ASSERT_FALSE(buy.empty());
     ASSERT_FALSE(results.empty());
-    ui::Bitmap screen(bomber.width() + results.width() + 48, std::max(bomber.height() + buy.height() + 48,
-                                                                      results.height() + 32), 0x303030);
+    ui::Bitmap screen(bomber.width() + results.width() + 48,
+                      std::max(bomber.height() + buy.height() + 48, results.height() + 32), 0x303030);
     ui::Canvas c = screen.canvas();
     c.draw(16, 16, bomber);
     c.draw(16, bomber.height() + 32, buy);

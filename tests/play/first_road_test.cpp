@@ -165,7 +165,7 @@ TEST_F(NewPoland, ANewGameStartsWithTheHexControlAndClearUnitsViewsOff) {
 
 TEST_F(NewPoland, ScreenshotOfTheImpulseDialogAfterItsRoll) {
     start(1920, 1200);
-    general_data::seed(7);
+    dice::seed(7);
     bool shot = false;
     ui::test::push_answer([&](ui::test::ModalRun& run) {
         ASSERT_EQ(run.form_name, "ImpulseForm");
@@ -196,6 +196,7 @@ TEST_F(NewPoland, ScreenshotOfTheImpulseDialogAfterItsRoll) {
 #include "model/bases.h"
 #include "model/upkeep.h"
 #include "tests/play/game_road_fixture.h"
+#include "model/dice.h"
 
 namespace {
 

@@ -33,6 +33,7 @@
 #include "tests/play/fresh_offers.h"
 #include "tests/play/poland_fixture.h"
 #include "warfare/naval_moves.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ class FreshProcessComputerGame : public FreshProcess, public ::testing::WithPara
 
 TEST_P(FreshProcessComputerGame, OffersAtEveryImpulseWhatItsSaveOffersInAFreshProgram) {
     start(1920, 1200);
-    general_data::seed(GetParam());
+    dice::seed(GetParam());
     ui::test::set_modal_handler(play_on_placing);
     std::string found;
     for (int i = 0; i < 8; ++i) {

@@ -10,6 +10,7 @@
 #include "tests/model/game_files.h"
 #include "ui/graphics.h"
 #include "ui/testing.h"
+#include "model/dice.h"
 
 using test_files::GeneralDataFile;
 using test_files::sections;
@@ -53,7 +54,7 @@ protected:
 
 TEST_F(ImpulseDialog, InitiativeRolledWithTheRollButton) {
     with_die_pictures();
-    general_data::seed(12345);  // the five faces are 1 3 3 4 5
+    dice::seed(12345);  // the five faces are 1 3 3 4 5
     TImpulseForm form;
     EXPECT_EQ(form.caption(), "Impulse");
     form.setup(0, 4, false);
@@ -72,7 +73,7 @@ TEST_F(ImpulseDialog, InitiativeRolledWithTheRollButton) {
     });
     EXPECT_FALSE(form.has_axis_initiative());
     // Five wide draws, each followed by 8 pauses of the dice delay; no wait at the close.
-    EXPECT_EQ(general_data::generator_state(), 0xb47c4c2f45e992aull);
+    EXPECT_EQ(dice::generator_state(), 0xb47c4c2f45e992aull);
     EXPECT_EQ(ui::test::sleeps(), std::vector<int>(40, 50));
 }
 
@@ -136,7 +137,7 @@ TEST_F(ImpulseDialog, WithoutPicturesTheCaptionSaysSoAndCloseIsReady) {
     EXPECT_EQ(form.caption(), "load failed");
     form.setup(0, 4, false);
     EXPECT_TRUE(form.ExitBtn.enabled());
-    general_data::seed(12345);
+    dice::seed(12345);
     run(form, [](TImpulseForm& f) {
         ui::test::click(f.RollBtn);
         ui::test::click(f.ExitBtn);

@@ -168,8 +168,7 @@ TEST_F(NavalBattleWindows, ABattleIsFoughtInItsWindowOneClickARound) {
         EXPECT_EQ(run.caption, "AXIS 1st FLEET Naval Battle in the North Atlantic.");
         EXPECT_FALSE(Form1->visible());  // the battle takes the screen
         EXPECT_EQ(form.width(), 860);
-        EXPECT_EQ(form.SeaZoneNameLabel.caption(),
-                  "North Atlantic: AXIS is searching. (Intercept chance:45 die:33).");
+        EXPECT_EQ(form.SeaZoneNameLabel.caption(), "North Atlantic: AXIS is searching. (Intercept chance:45 die:33).");
         EXPECT_EQ(form.RolesLabel.caption(), "1st FLEET vs 1st FLEET");
         EXPECT_EQ(form.AirSeaLabel.caption(), "Sea to Sea");
         EXPECT_EQ(form.RoundLabel.caption(), "It is Morning.");
@@ -310,8 +309,8 @@ TEST_F(NavalBattleWindows, ASunkAttackerIsGoneFromTheWindowWhenItsRoundEnds) {
     for (int seed = 1; seed <= 40 && !seen; ++seed) {
         for (const std::string& name : axis) ship(name, NORTH_ATLANTIC, FIRST_FLEET).set_damage(0);
         for (const std::string& name : allied) ship(name, NORTH_ATLANTIC, FIRST_FLEET).set_damage(0);
-        general_data::seed(unsigned(seed));
-        std::string sunk;        // the attacker sunk in the round being fought
+        dice::seed(unsigned(seed));
+        std::string sunk;         // the attacker sunk in the round being fought
         bool shown_sunk = false;  // drawn with its sunk bar while the round went on
         ui::test::on_sleep([&](int) {
             TNavalCombatForm* form = open_naval_battle();
@@ -354,7 +353,7 @@ TEST_F(NavalBattleWindows, ScreenshotOfANavalBattle) {
     ship("Deutschland", NORTH_ATLANTIC, RAIDER);
     for (const char* name : {"Battlecr.Sq.", "Valiant", "Courageous", "Glorious", "Croiseurs", "Bearn"})
         ship(name, NORTH_ATLANTIC, FIRST_FLEET);
-    general_data::seed(11);
+    dice::seed(11);
     ASSERT_TRUE(seed_time(NAVAL_MORNING));
     bool shot = false;
     auto take = [&](const ui::Form* panel) {
@@ -397,6 +396,7 @@ TEST_F(NavalBattleWindows, ScreenshotOfANavalBattle) {
 #include "play/startup.h"
 #include "sequence/turns.h"
 #include "tests/play/answers.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -432,8 +432,7 @@ TEST_F(NavalBattleWindows, TheNavalPhaseOfAnImpulseFightsItsBattleInTheWindow) {
     ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, 1));
     naval_phase();
     int battles = 0;
-    for (const ui::test::ModalRun& run : ui::test::modal_log())
-        battles += run.form_name == "NavalCombatForm" ? 1 : 0;
+    for (const ui::test::ModalRun& run : ui::test::modal_log()) battles += run.form_name == "NavalCombatForm" ? 1 : 0;
     EXPECT_EQ(battles, 1);
     EXPECT_TRUE(Form1->visible());
     EXPECT_NE(game_log_text().find("AXIS 1st FLEET Naval Battle in the Baltic Sea."), std::string::npos);

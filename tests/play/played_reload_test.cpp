@@ -19,6 +19,7 @@
 #include "tests/play/answers.h"
 #include "tests/play/offers.h"
 #include "tests/play/poland_fixture.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_P(PlayedAndReloaded, OffersTheSameAfterASaveAndALoadAndNewAsAtTheStart) {
         std::filesystem::copy_file(std::string(VARNHOLT_SOURCE_DIR) + "/" + game.start, path);
         load(path);
     }
-    general_data::seed(game.seed);
+    dice::seed(game.seed);
     ui::test::set_modal_handler(play_on);
     set_computer_players(true);
     // At least the impulses asked, then on to the end of the first impulse of

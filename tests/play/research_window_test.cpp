@@ -29,6 +29,7 @@
 #include "tests/play/poland_fixture.h"
 #include "ui/application.h"
 #include "ui/testing.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -451,7 +452,7 @@ TEST_F(ResearchWindow, TechnologyPagesBrowseAndSayWhatTheyCouldNotOpen) {
     nations.find_by_id(GERMANY)->name = "Xanten";
     f.show_tech(1, 1, 2, 0);
     EXPECT_EQ(f.Memo1.lines(), (std::vector<std::string>{"Could not open " + dir.file("tech/TechX2.bmp") + ".",
-                                                          "Could not open " + dir.file("tech/TechX2.txt") + "."}));
+                                                         "Could not open " + dir.file("tech/TechX2.txt") + "."}));
     EXPECT_EQ(f.NameLbl.caption(), "Wurfgerat 40");
     f.hide();
 }
@@ -510,7 +511,7 @@ TEST_F(ResearchWindow, ScreenshotOfTheResearchWindow) {
     put(1, 3, 3);
     put(1, 6, 6);
     ui::test::set_modal_handler([](ui::test::ModalRun&) {});
-    general_data::seed(11);
+    dice::seed(11);
     research.research_side_turn(1);
     TResearchForm& w = research_window();
     w.show_research(GERMANY);

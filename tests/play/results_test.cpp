@@ -13,6 +13,7 @@
 #include "ui/testing.h"
 #include "warfare/combat.h"
 #include "warfare/combat_report.h"
+#include "model/program_files.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(ResultsWindow, ItsPicturesAreReadAtCreation) {
     bare.show_form();
     bare.ImagePBox.repaint();
     EXPECT_EQ(bare.ImagePBox.hint(), "FORT_DEFENSE ");
-    general_data::set_exe_dir(ui::exe_dir());
+    program_files::set_exe_dir(ui::exe_dir());
 }
 
 // Two attackers across rivers put two river pictures in the strip at the

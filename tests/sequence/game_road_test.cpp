@@ -124,10 +124,11 @@ TEST(GameRoadTable, HoldsEveryOwnerInItsPlaces) {
         }
     }
     // clang-format off
-    EXPECT_EQ(loads, (std::vector<std::string>{"game menu", "nations", "hex map", "bases", "general data",
-                                               "information panel", "map picture", "units", "unit counters", "minimap",
-                                               "combat tables", "supply", "techs", "effects", "skills", "research",
-                                               "events", "bombers", "politics", "window layout", "message colour"}));
+    EXPECT_EQ(loads, (std::vector<std::string>{"game menu", "computer players", "nations", "hex map", "bases",
+                                               "general data", "information panel", "map picture", "units",
+                                               "unit counters", "minimap", "combat tables", "supply", "techs",
+                                               "effects", "skills", "research", "events", "bombers", "politics",
+                                               "window layout", "message colour"}));
     EXPECT_EQ(saves, (std::vector<std::string>{"", "nations", "bases", "units", "techs", "effects", "skills",
                                                "events", "general data", "supply", "combat tables", "game menu",
                                                "research", "bombers", "politics", "hex map"}));

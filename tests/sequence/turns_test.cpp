@@ -35,6 +35,8 @@
 #include "tests/model/map_fixture.h"
 #include "tests/model/model_fixture.h"
 #include "tests/model/unit_records.h"
+#include "model/dice.h"
+#include "model/program_files.h"
 
 namespace {
 
@@ -222,7 +224,7 @@ protected:
         // clang-format on
         ASSERT_TRUE(hex_grid.read_map(dir.write("map.sce", map.text())));
         ASSERT_TRUE(game_data.read(dir.write("game.sce", game_text(calendar))));
-        general_data::seed(7);
+        dice::seed(7);
         add_unit("G1", CORPS, GERMANY, ON_MAP, 20, 20);
         add_unit("B1", CORPS, BRITAIN, ON_MAP, 30, 20);
         messages().clear_lines();
@@ -507,7 +509,8 @@ TEST_F(TurnSequence, AnAutomaticSaveThatFailsIsReportedAndTheImpulseStillEnds) {
     impulse_command();
     // A folder stands where the save should go.
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.front(), "MainForm->save_to_file | could not create " + save(1) + ": it names a folder, not a file");
+    EXPECT_EQ(shown.front(),
+              "MainForm->save_to_file | could not create " + save(1) + ": it names a folder, not a file");
     EXPECT_TRUE(std::filesystem::is_directory(save(1)));
     EXPECT_EQ(calls, strings{"check_bomber_target_change 0"} + impulse_end(0, 1) + impulse_start(1, 2));
     EXPECT_EQ(game_data.impulse(), 2);
@@ -943,7 +946,7 @@ TEST(TurnSequenceOnTheScenario, PolandPlaysItsFirstTurn) {
     // The scenario's debug settings name no unit and no hex: no search
     // writes its trace.
     for (const char* trace : {"Hexulist.txt", "Hexblist.txt", "Hextlist.txt", "Hexclist.txt", "Hexalist.txt"})
-        EXPECT_FALSE(std::filesystem::exists(general_data::runtime_path(trace))) << trace;
+        EXPECT_FALSE(std::filesystem::exists(program_files::runtime_path(trace))) << trace;
     set_message_watch(nullptr);
     close_game();
     options.set_axis_computer(false);

@@ -45,6 +45,8 @@
 #include "sequence/game_road.h"
 #include "sequence/turns.h"
 #include "tests/tools/headless.h"
+#include "model/dice.h"
+#include "model/program_files.h"
 
 #ifdef VARNHOLT_LSAN_SUPPRESSIONS
 extern "C" const char* __lsan_default_options() {
@@ -181,13 +183,13 @@ void print_turn() {
 }
 
 int play(const command_line& c) {
-    if (!c.out.empty()) general_data::set_exe_dir(c.out + (c.out.back() == '/' ? "" : "/"));
+    if (!c.out.empty()) program_files::set_exe_dir(c.out + (c.out.back() == '/' ? "" : "/"));
     the_seed = c.seed;
-    general_data::set_clock_seed(fixed_seed);
+    dice::set_clock_seed(fixed_seed);
     std::string reason;
     if (!check_game_file(c.scenario, reason)) fail(reason);
     if (!start_game(c.scenario)) fail(headless::last_message());
-    general_data::seed(c.seed);
+    dice::seed(c.seed);
     options.set_axis_computer(true);
     options.set_allied_computer(true);
     options.set_russia_computer(true);

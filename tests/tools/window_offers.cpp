@@ -25,6 +25,7 @@
 #include "tests/sanitizer_options.h"
 #include "ui/application.h"
 #include "ui/testing.h"
+#include "model/program_files.h"
 
 int main(int argc, char** argv) {
     const bool views = argc == 4 && std::string(argv[3]) == "views";
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     start_program();
     std::string folder = argv[1];
     if (folder.empty() || folder.back() != '/') folder += '/';
-    general_data::set_exe_dir(folder);
+    program_files::set_exe_dir(folder);
     // A message the load says is closed, as the player would.
     ui::test::set_modal_handler([](ui::test::ModalRun&) {});
     Form1->show_form();

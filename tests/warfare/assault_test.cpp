@@ -11,6 +11,7 @@
 
 #include "tests/warfare/assault_fixture.h"
 #include "tests/warfare/case_names.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -204,10 +205,10 @@ TEST_F(AssaultTest, TheActionPointsAnAttackCosts) {
     // Nor does Russia in an assault: the skill is an overrun's, and no die
     // is rolled for it.
     russian.set_ap(4);
-    const auto dice = general_data::generator_state();
+    const auto dice = dice::generator_state();
     combat::spend_attack_aps(russians, false, report);
     EXPECT_EQ(russian.aps(), 3);
-    EXPECT_EQ(general_data::generator_state(), dice);
+    EXPECT_EQ(dice::generator_state(), dice);
 }
 
 // A result of 6 drives the defender off its hex, which the attackers' side
@@ -243,7 +244,7 @@ TEST_F(AssaultTest, MoraleNeverFallsBelowOne) {
     unit& defender = add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
     unit& a = add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
     defender.set_morale(80);
-    general_data::seed(7);
+    dice::seed(7);
     current_combat.attack(&defender, false);
     EXPECT_EQ(defender.morale(), 1);
     EXPECT_EQ(a.morale(), 100);
@@ -256,7 +257,7 @@ TEST_F(AssaultTest, ASeededAssault) {
     unit& a = add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
     unit& b = add_unit(3, CORPS, BRITAIN, ON_MAP, 19, 20);
     defender.set_morale(80);
-    general_data::seed(7);
+    dice::seed(7);
     options.set_human_results_delay(10);
     report = current_combat.attack(&defender, false);
     options.set_human_results_delay(0);
@@ -310,7 +311,7 @@ TEST_F(AssaultTest, AnOverrunByItsAttackerAlone) {
     unit& defender = add_unit(1, CORPS, GERMANY, ON_MAP, dx, dy);
     unit& tank = add_unit(2, AFV, BRITAIN, ON_MAP, 21, 20);
     add_unit(3, CORPS, BRITAIN, ON_MAP, 19, 20);  // next to it, but not the one moving
-    general_data::seed(7);
+    dice::seed(7);
     report = current_combat.overrun_with(tank, &defender, true);
     EXPECT_EQ(report.title(), "U2");
     ASSERT_FALSE(report.lines().empty());
@@ -384,13 +385,13 @@ TEST_F(AssaultTest, TheQuestionForTheButtonsChangesNothing) {
     unit& corps = add_unit(2, CORPS, BRITAIN, ON_MAP, 21, 20);
     options.set_select_assault(1);
     options.set_comp_move_delay(40);
-    const auto dice = general_data::generator_state();
+    const auto dice = dice::generator_state();
     EXPECT_FALSE(combat::can_attack(nullptr, false));  // no target
     EXPECT_TRUE(combat::can_attack(&defender, false));
     EXPECT_FALSE(combat::can_attack(&defender, true));  // no plane near
     EXPECT_TRUE(spy.calls.empty());
     EXPECT_TRUE(spy.sleeps.empty());
-    EXPECT_EQ(general_data::generator_state(), dice);
+    EXPECT_EQ(dice::generator_state(), dice);
     EXPECT_EQ(corps.aps(), 4);
     EXPECT_FALSE(corps.is_used());
     options.set_select_assault(0);
@@ -430,9 +431,9 @@ TEST_F(AssaultTest, TheComputersOverrunAttacker) {
               report.lines().end());
 
     report = combat_report{};
-    const std::uint64_t dice = general_data::generator_state();
+    const std::uint64_t dice = dice::generator_state();
     EXPECT_EQ(current_combat.pick_overrun_attacker(attack_group{}, defender, report), nullptr);
-    EXPECT_EQ(general_data::generator_state(), dice);
+    EXPECT_EQ(dice::generator_state(), dice);
     EXPECT_TRUE(report.lines().empty());
     EXPECT_TRUE(attack_group{}.all_attackers_human());
     EXPECT_FALSE(attack_group(weak).all_attackers_human());

@@ -17,6 +17,7 @@
 #include "tests/warfare/case_names.h"
 #include "warfare/combat.h"
 #include "warfare/combat_report.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -81,10 +82,10 @@ public:
     }
     // The d100 rolls that come next, the dice left as they are.
     static std::vector<int> next_rolls(int n) {
-        const std::uint64_t state = general_data::generator_state();
+        const std::uint64_t state = dice::generator_state();
         std::vector<int> rolls;
         for (int i = 0; i < n; ++i) rolls.push_back(general_data::roll_d100());
-        general_data::seed(std::uint32_t(state), std::uint32_t(state >> 32));
+        dice::seed(std::uint32_t(state), std::uint32_t(state >> 32));
         return rolls;
     }
     std::vector<int> specials() const {

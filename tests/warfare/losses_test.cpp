@@ -10,6 +10,7 @@
 
 #include "tests/warfare/assault_fixture.h"
 #include "tests/warfare/case_names.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ TEST_P(Retreat, Outcome) {
     const retreat_case& c = GetParam();
     c.setup(*this);
     defender->set_efficiency(c.efficiency);
-    general_data::seed(3);
+    dice::seed(3);
     const int outcome = combat::retreat_defender(*defender, combat::capturing_nation(group), false, true, report);
     EXPECT_EQ(outcome, c.outcome);
     EXPECT_EQ(defender->status(), c.status);
@@ -272,7 +273,7 @@ TEST_F(Losses, TheHexesARetreatAccepts) {
     add_unit(10, CORPS, GERMANY, ON_MAP, 19, 19);
     add_unit(11, CORPS, GERMANY, ON_MAP, 19, 21);
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-        general_data::seed(seed);
+        dice::seed(seed);
         defender->set_position(dx, dy);
         combat::do_retreat(*defender, BRITAIN);
         EXPECT_EQ(defender->x(), 19) << seed;
@@ -297,7 +298,7 @@ TEST_F(Losses, ARetreatDrawsEveryDirection) {
     const hex_pos north_west = hex_grid.neighbour(5, dx, dy);
     ASSERT_TRUE(combat::retreat_hex_ok(north_west.x, north_west.y, AXIS));
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
-        general_data::seed(seed);
+        dice::seed(seed);
         defender->set_position(dx, dy);
         combat::do_retreat(*defender, BRITAIN);
         EXPECT_EQ((hex_pos{defender->x(), defender->y()}), north_west) << seed;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/warfare/naval_fixture.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(NavalTest, TheGroupsOfTheZoneAndItsOpenNeighboursBecomeRows) {
     add_ship(2, SUB, GERMANY, NORTH_ATLANTIC, RAIDER);
     add_ship(3, ESCORT, GERMANY, NORTH_SEA, SECOND_FLEET);
     add_ship(4, ESCORT, GERMANY, W_MEDITERRANEAN, FIRST_FLEET);  // not a neighbour
-    add_coastal_plane(5, GERMANY, 12);                            // Scapa Flow, on the North Sea
+    add_coastal_plane(5, GERMANY, 12);                           // Scapa Flow, on the North Sea
     add_ship(6, ESCORT, BRITAIN, NORTH_ATLANTIC, FIRST_FLEET);
     naval_battle b;
     set_up(b, NORTH_ATLANTIC, FIRST_FLEET, FIRST_FLEET);
@@ -170,11 +171,11 @@ TEST_F(NavalTest, ATransportIsDamagedThenSunkAndOnlyItsCargoSuffers) {
     EXPECT_FALSE(b.is_over());
     b.fight_round();
     EXPECT_TRUE(b.is_over());
-    EXPECT_TRUE(in_order(b.results(), {"------- It is Morning. --------", "U1 scores a hit(", "U2 is damaged.",
-                                       "U4 takes losses.", "U3 takes losses.", "U2 has Zero strength.",
-                                       "------- It is Noon. --------", "U1 scores a hit(", "U2 is sunk.",
-                                       "U4 is dissolved.", "U3 is dissolved.", "U2 has Zero strength.",
-                                       "All defenders lost or fled!"}));
+    EXPECT_TRUE(in_order(
+        b.results(),
+        {"------- It is Morning. --------", "U1 scores a hit(", "U2 is damaged.", "U4 takes losses.",
+         "U3 takes losses.", "U2 has Zero strength.", "------- It is Noon. --------", "U1 scores a hit(", "U2 is sunk.",
+         "U4 is dissolved.", "U3 is dissolved.", "U2 has Zero strength.", "All defenders lost or fled!"}));
     EXPECT_EQ(transport.status(), ELIMINATED);
     EXPECT_EQ(aboard.status(), DISSOLVED);
     EXPECT_EQ(evacuated.status(), DISSOLVED);
@@ -185,8 +186,9 @@ TEST_F(NavalTest, ATransportIsDamagedThenSunkAndOnlyItsCargoSuffers) {
     // A pause after each hit and one before the orders phase between them.
     EXPECT_EQ(sleeps, (std::vector<int>{1000, 1000, 1000}));
     const std::string log = log_text(game_log);
-    for (const char* line : {"U2 is damaged. ", "U3 takes losses. ", "U2 is sunk. ", "U2 is sunk in the North Atlantic.",
-                             "U3 is dissolved. ", "Setting U2 location to: ELIMINATED."})
+    for (const char* line :
+         {"U2 is damaged. ", "U3 takes losses. ", "U2 is sunk. ", "U2 is sunk in the North Atlantic.",
+          "U3 is dissolved. ", "Setting U2 location to: ELIMINATED."})
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
@@ -282,7 +284,8 @@ TEST_F(NavalTest, MoreAirMakesAnAirToSeaBattleLikelier) {
         for (int i = 0; i < carriers; ++i) add_ship(1 + i, CARRIER, GERMANY, NORTH_SEA, FIRST_FLEET, 60);
         add_ship(5, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET, 60);
         ASSERT_TRUE(test_files::seed_where(
-            [] { return general_data::random(2) == NAVAL_AFTERNOON && general_data::roll_d100() == 80; }, "a d100 of 80"));
+            [] { return general_data::random(2) == NAVAL_AFTERNOON && general_data::roll_d100() == 80; },
+            "a d100 of 80"));
         naval_battle b;
         set_up(b, NORTH_SEA, FIRST_FLEET, FIRST_FLEET);
         EXPECT_EQ(b.battle_type(), carriers == 2 ? AIR_TO_SEA : SEA_TO_SEA);
@@ -311,9 +314,9 @@ TEST_F(NavalTest, AnAirGroupThatLandsDoesNotKeepItsSideInTheBattle) {
     add_ship(1, ESCORT, GERMANY, NORTH_SEA, FIRST_FLEET, 60).set_damage(3);  // sinks at the first hit
     add_coastal_plane(2, GERMANY, 12);
     add_ship(3, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET, 70);  // hits, even when hit first
-    ASSERT_TRUE(test_files::seed_where(
-        [] { return general_data::random(2) == NAVAL_MORNING && !general_data::chance(80); },
-        "a Sea to Sea battle in the morning"));
+    ASSERT_TRUE(
+        test_files::seed_where([] { return general_data::random(2) == NAVAL_MORNING && !general_data::chance(80); },
+                               "a Sea to Sea battle in the morning"));
     naval_battle b;
     set_up(b, NORTH_SEA, FIRST_FLEET, FIRST_FLEET);
     ASSERT_EQ(b.battle_type(), SEA_TO_SEA);
@@ -506,10 +509,10 @@ TEST_F(NavalTest, AFleeSucceedsOnHalfTheRollsAndNeedsNoRollWhenBothSidesFlee) {
             EXPECT_EQ(p.row(0).order, NAVAL_FLEE);
             EXPECT_FALSE(p.row(0).button_enabled);
             // A group that got away is not rolled for again.
-            const auto dice = general_data::generator_state();
+            const auto dice = dice::generator_state();
             const std::size_t shown = b.results().size();
             b.resolve_flee_orders(p, true, ALLIED);
-            EXPECT_EQ(general_data::generator_state(), dice);
+            EXPECT_EQ(dice::generator_state(), dice);
             EXPECT_EQ(b.results().size(), shown);
         } else {
             ASSERT_FALSE(b.results().empty());
@@ -527,9 +530,9 @@ TEST_F(NavalTest, AFleeSucceedsOnHalfTheRollsAndNeedsNoRollWhenBothSidesFlee) {
     b.computer_flee_decision(ALLIED);
     ASSERT_TRUE(b.computer_fleeing());
     b.attacker_panel().set_order(NAVAL_FLEE, 0);
-    const auto dice = general_data::generator_state();
+    const auto dice = dice::generator_state();
     b.resolve_flee_orders(b.attacker_panel(), false, AXIS);
-    EXPECT_EQ(general_data::generator_state(), dice);
+    EXPECT_EQ(dice::generator_state(), dice);
     EXPECT_TRUE(in_order(b.results(), {"AI fleeing is TRUE", "Both Sides Flee for North Sea."}));
     EXPECT_EQ(b.attacker_panel().row(0).order, NAVAL_FLEE);
     // The computer's own flee is rolled for as any other.
@@ -578,8 +581,8 @@ TEST_F(NavalTest, ARaiderBroughtInWhenThePanelClosesCountsForTheAttacker) {
     unit& drawn_raider = add_ship(1, ESCORT, GERMANY, NORTH_SEA, RAIDER);
     unit& other_raider = add_ship(2, ESCORT, GERMANY, NORTH_SEA, RAIDER);
     add_ship(3, ESCORT, GERMANY, NORTH_ATLANTIC, FIRST_FLEET);  // keeps the Axis in the battle
-    add_ship(4, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET, 70);  // hits, even when hit first
-    drawn_raider.set_damage(1);  // sinks at the first hit
+    add_ship(4, ESCORT, BRITAIN, NORTH_SEA, FIRST_FLEET, 70);   // hits, even when hit first
+    drawn_raider.set_damage(1);                                 // sinks at the first hit
     set_battle_mark(drawn_raider, true);
     ASSERT_TRUE(seed_time(NAVAL_MORNING));
     naval_battle b;

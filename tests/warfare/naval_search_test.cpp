@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tests/warfare/naval_fixture.h"
+#include "model/dice.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ TEST_F(NavalTest, TheTargetIsTheFirstEnemyShipInRoleOrder) {
     unit* searcher = nullptr;
     unit* target = nullptr;
     // The only German ship is a raider: roles 0..2 find no searcher.
-    for (int role : {FIRST_FLEET, SECOND_FLEET, TRANSPORTER}) EXPECT_FALSE(find_search_pair(NORTH_SEA, AXIS, role, searcher, target));
+    for (int role : {FIRST_FLEET, SECOND_FLEET, TRANSPORTER})
+        EXPECT_FALSE(find_search_pair(NORTH_SEA, AXIS, role, searcher, target));
     ASSERT_TRUE(find_search_pair(NORTH_SEA, AXIS, RAIDER, searcher, target));
     EXPECT_EQ(searcher->id(), 4);
     // Units are pushed at the head: the transporter 3 comes first in list order.
@@ -151,11 +153,11 @@ TEST_F(NavalTest, NoSearchAfterTheSecondImpulse) {
     battles.clear();
     popups.shown.clear();
     game_data.set_impulse(3);
-    const auto dice = general_data::generator_state();
+    const auto dice = dice::generator_state();
     naval_combat_phase(AXIS);
     EXPECT_TRUE(battles.empty());
     EXPECT_EQ(shown(), 0);
-    EXPECT_EQ(general_data::generator_state(), dice);
+    EXPECT_EQ(dice::generator_state(), dice);
 }
 
 TEST_F(NavalTest, AZeroChanceIsAlwaysShownOncePerSearchingRole) {
@@ -192,10 +194,10 @@ TEST_F(NavalTest, EachZoneSeesAtMostOneBattleStartedByTheLowestRole) {
     // Without the debug option the odds go only to the game log.
     EXPECT_TRUE(model_test::popup_lines().empty());
     const std::string log = log_text(game_log);
-    for (const char* line : {"Naval Combat Odds for AXIS.", "--- Naval Combat for North Atlantic ---",
-                             "U12 (1st FLEET) vs. U32 (2nd FLEET) ", "chance:100 die:",
-                             "Resolving Naval combat in North Atlantic.",
-                             "AXIS 1st FLEET Naval Battle in the North Atlantic.", "Naval Battle chance:100  die:"})
+    for (const char* line :
+         {"Naval Combat Odds for AXIS.", "--- Naval Combat for North Atlantic ---",
+          "U12 (1st FLEET) vs. U32 (2nd FLEET) ", "chance:100 die:", "Resolving Naval combat in North Atlantic.",
+          "AXIS 1st FLEET Naval Battle in the North Atlantic.", "Naval Battle chance:100  die:"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
@@ -207,9 +209,9 @@ TEST_F(NavalTest, TheDebugOptionShowsTheOddsAndAnAvoidedBattleIsLogged) {
     ASSERT_TRUE(test_files::seed_for(general_data::roll_d100, 2));
     naval_combat_phase(AXIS);
     EXPECT_TRUE(battles.empty());
-    EXPECT_EQ(model_test::popup_lines(), (std::vector<std::string>{"--- Naval Combat for North Sea ---",
-                                                                   "U1 (1st FLEET) vs. U2 (1st FLEET)",
-                                                                   "chance:1 die:2"}));
+    EXPECT_EQ(model_test::popup_lines(),
+              (std::vector<std::string>{"--- Naval Combat for North Sea ---", "U1 (1st FLEET) vs. U2 (1st FLEET)",
+                                        "chance:1 die:2"}));
     EXPECT_NE(log_text(game_log).find("Naval combat in North Sea avoided. Chance:1 Die:2 "), std::string::npos);
 }
 
@@ -295,7 +297,8 @@ TEST(InterceptChance, FollowsTheTableFromTheTop) {
     const row rows[] = {{0, 20, 0}, {10, 0, 0}, {10, 20, 100}, {11, 20, 60}, {15, 20, 60},
                         {20, 20, 60}, {30, 20, 30}, {40, 20, 30}, {41, 20, 10}};
     // clang-format on
-    for (const row& r : rows) EXPECT_EQ(intercept_chance(r.invader, r.defender), r.chance) << r.invader << " " << r.defender;
+    for (const row& r : rows)
+        EXPECT_EQ(intercept_chance(r.invader, r.defender), r.chance) << r.invader << " " << r.defender;
 }
 
 TEST_F(NavalTest, NavalStrengthCountsShipsAndCoastalPlanesAndDropsFractions) {
@@ -306,7 +309,7 @@ TEST_F(NavalTest, NavalStrengthCountsShipsAndCoastalPlanesAndDropsFractions) {
     add_coastal_plane(7, ITALY, PORT_KIEL);
     // Four ships of 2.5 points count 8: the fraction goes after each one.
     EXPECT_EQ(naval_strength_at(AXIS, NORTH_SEA), 8);
-    add_coastal_plane(8, GERMANY, PORT_KIEL, 30);  // Kiel lies on the Baltic
+    add_coastal_plane(8, GERMANY, PORT_KIEL, 30);           // Kiel lies on the Baltic
     add_coastal_plane(9, GERMANY, PORT_LENINGRAD + 5, 30);  // Scapa Flow on the North Sea
     EXPECT_EQ(naval_strength_at(AXIS, NORTH_SEA), 11);
     EXPECT_EQ(naval_strength_at(AXIS, BALTIC_SEA), 3);
@@ -320,10 +323,10 @@ TEST_F(NavalTest, AnInterceptionNeedsStrengthOnBothSidesAndFightsWithEveryGroup)
     hold_port(PORT_GIBRALTAR, BRITAIN);
     add_ship(1, TRANSPORT, BRITAIN, W_MEDITERRANEAN, TRANSPORTER, 40);
     add_ship(2, ESCORT, BRITAIN, SOUTH_ATLANTIC, FIRST_FLEET, 100);
-    const auto dice = general_data::generator_state();
+    const auto dice = dice::generator_state();
     check_invasion_intercept(ALLIED, W_MEDITERRANEAN);
     EXPECT_TRUE(battles.empty());
-    EXPECT_EQ(general_data::generator_state(), dice);  // no roll without a defender
+    EXPECT_EQ(dice::generator_state(), dice);  // no roll without a defender
 
     // Italy's 20 points against the Allies' 10: the defender always meets them.
     nation_of(ITALY, AXIS);
@@ -343,8 +346,8 @@ TEST_F(NavalTest, AnInterceptionDieOfTheChanceStillMeetsTheInvader) {
     nation_of(ITALY, AXIS);
     add_ship(1, ESCORT, BRITAIN, W_MEDITERRANEAN, FIRST_FLEET, 100);
     add_ship(2, ESCORT, ITALY, W_MEDITERRANEAN, FIRST_FLEET, 150);
-    const int chance = intercept_chance(naval_strength_around(ALLIED, W_MEDITERRANEAN),
-                                        naval_strength_at(AXIS, W_MEDITERRANEAN));
+    const int chance =
+        intercept_chance(naval_strength_around(ALLIED, W_MEDITERRANEAN), naval_strength_at(AXIS, W_MEDITERRANEAN));
     ASSERT_EQ(chance, 60);
     for (const int die : {chance, chance + 1}) {
         battles.clear();
