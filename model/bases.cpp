@@ -96,6 +96,14 @@ void b_list::push(base* b) {
     if (on_grid(b->x_, b->y_)) at_[b->x_][b->y_] = b;
 }
 
+void b_list::append(base**& at, base* b) {
+    b->next_ = nullptr;
+    *at = b;
+    at = &b->next_;
+    // The first base in list order on its hex stays the one found there.
+    if (on_grid(b->x_, b->y_) && !at_[b->x_][b->y_]) at_[b->x_][b->y_] = b;
+}
+
 base* b_list::find_at_hex(int x, int y) const { return on_grid(x, y) ? at_[x][y] : nullptr; }
 
 base* first_base() { return bases.first(); }
@@ -173,6 +181,8 @@ bool b_list::parse_record(const std::string& line, base& b, std::vector<std::str
 bool b_list::read(const std::string& file_name) {
     gamefile::LineReader in;
     if (!open_or_report(in, file_name) || !in.find_keyword(section.keyword)) return false;
+    base** at = &head_;
+    while (*at) at = &(*at)->next_;
     read_checked_list(in, section.keyword, section.closing,
                       [&](const std::string& line, std::vector<std::string>& problems) {
                           base* b = new base;
@@ -180,7 +190,7 @@ bool b_list::read(const std::string& file_name) {
                               delete b;
                               return;
                           }
-                          push(b);
+                          append(at, b);
                           place_on_map(*b);
                       });
     return true;

@@ -133,8 +133,9 @@ public:
 
     // --- the "BASES" section ---------------------------------------------------
     static constexpr list_frame section{"BASES", "ENDBASES"};
-    // Each line makes a base pushed at the head (so the list holds the lines
-    // in reverse) and placed on the map: its hex becomes a city hex. A line
+    // Each line makes a base at the end of the list (so the list holds the
+    // lines in their order, as the game saved held its bases) and placed on
+    // the map: its hex becomes a city hex. A line
     // whose hex is off the map makes no base (the check says so). A missing
     // keyword gives false silently; a file that cannot be opened is reported.
     bool read(const std::string& file_name);
@@ -190,6 +191,8 @@ private:
     base* at_[map_columns][map_rows] = {};
 
     void push(base* b);
+    // Puts the base at `at`, the end of the list, and moves the end past it.
+    void append(base**& at, base* b);
     static bool parse_record(const std::string& line, base& b, std::vector<std::string>& problems);
     // The check, which answers the bases made.
     static std::vector<base_record> checked_bases(const std::string& file_name, file_findings& findings);

@@ -14,74 +14,19 @@
 #include "model/unit.h"
 #include "model/unit_list.h"
 
-int load_world::alliance(int nation) const {
-    auto it = alliance_of.find(nation);
-    return it == alliance_of.end() ? NEUTRAL : it->second;
-}
-
-int load_world::controller(int x, int y) const {
-    if (!on_grid(x, y) || controller_of_.empty()) return NO_NATION;
-    return controller_of_[std::size_t(x * map_rows + y)];
-}
-
-void load_world::set_controller(int x, int y, int nation) {
-    if (!on_grid(x, y)) return;
-    if (controller_of_.empty()) controller_of_.assign(std::size_t(map_columns * map_rows), NO_NATION);
-    controller_of_[std::size_t(x * map_rows + y)] = static_cast<unsigned char>(nation);
-}
-
 namespace {
 
 bool is_real(const unit_record& u) { return !(u.type == NOUNIT && u.status == NO_LOCATION); }
 bool is_land_or_air(const unit_record& u) { return unit_type_domain(u.type) != NAVAL_DOMAIN; }
 bool is_at_sea(const unit_record& u) { return u.status == SEA_TRANS || u.status == EVAC; }
-bool is_at_war(int alliance) { return alliance == AXIS || alliance == ALLIED; }
 
-// A land or air unit that stands on its hex, or that the rules stand on the
-// hex its record names without choosing one: a nation entering the war
-// deploys its BUILDABLE units at their hexes (x above 0), and its units
-// eliminated, dissolved, in reserve (eliminated at the end of an impulse) or
-// waiting become BUILDABLE where they are; Vichy's come back from any status.
-// A unit recruited is set off the map first, one at sea lands where its
-// transport takes it, and a nation at war or conquered deploys no more.
-bool stands_on_its_hex(const unit_record& u, const load_world& world) {
-    if (!is_land_or_air(u)) return false;
-    if (u.status == ON_MAP) return true;
-    if (u.x <= 0 || u.status == RECRUITABLE || is_at_sea(u)) return false;
-    if (u.nation == VICHY) return true;
-    if (!world.alliance_of.count(u.nation) || u.status == GONE) return false;
-    const int alliance = world.alliance(u.nation);
-    return !is_at_war(alliance) && alliance != CONQUERED;
-}
+// A land or air unit that stands on its hex. The rules bring others onto a
+// hex only where none stands: a nation entering the war deploys a waiting
+// unit at its own hex only when the hex is free (else the unit is made NEW),
+// and every placement, move, rebase and landing asks for a free hex.
+bool stands_on_its_hex(const unit_record& u) { return is_land_or_air(u) && u.status == ON_MAP; }
 
 std::string who(const unit_record& u) { return gamefile::format("%s (id %i)", u.name.c_str(), u.id); }
-
-// A land or air unit on the map takes the hex it stands on for its nation
-// when the load makes its counter, unless the hex's nation is its own or on
-// its side. The game itself leaves a unit on such a hex only where that
-// nation has been conquered; where one of the two is at peace (or the unit has
-// no nation) the load would hand a neutral's hex to a warring nation, or a
-// warring nation's hex to a neutral, and the file would not load back the same.
-std::string hex_taken_on_load(const unit_record& u, const load_world& world) {
-    if (u.status != ON_MAP || !is_land_or_air(u) || !is_map_hex(u.x, u.y)) return {};
-    // A hex no nation holds is taken with no nation's hex handed over.
-    const int holder = world.controller(u.x, u.y);
-    if (holder == NO_NATION) return {};
-    const bool known = world.alliance_of.count(u.nation) > 0;
-    if (holder == u.nation || (known && same_side(world.alliance(u.nation), world.alliance(holder)))) return {};
-    auto at_peace = [](int alliance) { return !is_at_war(alliance) && alliance != CONQUERED; };
-    if (!known || at_peace(world.alliance(u.nation)))
-        return gamefile::format(
-            "line %i: %s, of %s, stands on the hex %i,%i of a nation of another side; the "
-            "load would hand it the hex",
-            u.line, who(u).c_str(), known ? "a nation at peace" : "no nation", u.x, u.y);
-    if (at_peace(world.alliance(holder)))
-        return gamefile::format(
-            "line %i: %s stands on the hex %i,%i of a nation at peace; the load would hand it "
-            "the hex",
-            u.line, who(u).c_str(), u.x, u.y);
-    return {};
-}
 
 // Values by a key nearly always within 0..size-1 (a hex of the grid, a unit
 // id): a vector for those, a tree for the others a damaged file may hold.
@@ -126,22 +71,18 @@ struct fault {
     std::string reason;
 };
 
-fault bound_fault(const std::vector<unit_record>& units, const std::vector<base_record>& bases,
-                  const load_world& world) {
+fault bound_fault(const std::vector<unit_record>& units, const std::vector<base_record>& bases) {
     keyed<unsigned char> on_hex(map_columns * map_rows);  // refused past a few
     keyed<int> aboard(ids_named(units, &unit_record::order));
     int on_map = 0;
     for (const unit_record& u : units) {
         if (!is_real(u)) continue;
-        if (std::string taken = hex_taken_on_load(u, world); !taken.empty()) return {u_list::section.keyword, taken};
-        // Every land or air unit may come onto the map: bought, recruited,
-        // placed or deployed.
-        if (is_land_or_air(u) && (u.status != GONE || u.nation == VICHY)) ++on_map;
-        if (stands_on_its_hex(u, world)) {
+        if (stands_on_its_hex(u)) {
+            ++on_map;
             if (const int here = ++on_hex[hex_key(u.x, u.y)]; here > most_units_on_a_hex)
                 return {u_list::section.keyword,
-                        gamefile::format("line %i: %i units stand on the hex %i,%i or come onto it when their "
-                                         "nation enters the war; the most a hex holds is %i",
+                        gamefile::format("line %i: %i land and air units stand on the hex %i,%i; the most a hex "
+                                         "holds is %i",
                                          u.line, here, u.x, u.y, most_units_on_a_hex)};
         }
         if (!is_at_sea(u)) continue;
@@ -153,9 +94,8 @@ fault bound_fault(const std::vector<unit_record>& units, const std::vector<base_
     }
     if (on_map > most_units_on_the_map)
         return {u_list::section.keyword,
-                gamefile::format("%i land and air units stand on the map or may come onto it; the most the map holds "
-                                 "is %i",
-                                 on_map, most_units_on_the_map)};
+                gamefile::format("%i land and air units stand on the map; the most the map holds is %i", on_map,
+                                 most_units_on_the_map)};
     // The first base on each hex, as its place in the list from 1.
     keyed<int> base_on_hex(map_columns * map_rows);
     for (std::size_t i = 0; i < bases.size(); ++i) {
@@ -211,8 +151,8 @@ void note_records(const std::vector<unit_record>& units, file_findings& findings
 }  // namespace
 
 void check_load_limits(const std::vector<unit_record>& units, const std::vector<base_record>& bases,
-                       const load_world& world, file_findings& findings) {
-    if (const fault f = bound_fault(units, bases, world); !f.reason.empty()) {
+                       file_findings& findings) {
+    if (const fault f = bound_fault(units, bases); !f.reason.empty()) {
         // "UNITS line 12: ..." for a record, "UNITS: ..." for the whole list.
         const bool of_a_line = f.reason.rfind("line", 0) == 0;
         findings.refuse(gamefile::format("%s%s %s", f.section, of_a_line ? "" : ":", f.reason.c_str()));
@@ -221,14 +161,6 @@ void check_load_limits(const std::vector<unit_record>& units, const std::vector<
     note_records(units, findings);
 }
 
-void check_load_limits(const std::string& path, const std::vector<unit_record>& units, std::map<int, int> alliance_of,
-                       file_findings& findings) {
-    const std::vector<base_record> bases = b_list::bases_in_file(path);
-    load_world world;
-    world.alliance_of = std::move(alliance_of);
-    // The controllers of the hexes a unit stands on are all the check asks for.
-    const grid_rows controllers(path, controller_grid_keyword);
-    for (const unit_record& u : units)
-        if (int v = 0; controllers.value(u.x, u.y, v)) world.set_controller(u.x, u.y, v & 0xFF);
-    check_load_limits(units, bases, world, findings);
+void check_load_limits(const std::string& path, const std::vector<unit_record>& units, file_findings& findings) {
+    check_load_limits(units, b_list::bases_in_file(path), findings);
 }

@@ -5,9 +5,7 @@
 // the bounds below, each measured on computer impulses of New (Poland) with
 // every hex, transport or base of the scenario holding that many (Release,
 // autoplay): past them the computer's loops run for minutes or stop at their
-// guards. A file past a bound is refused with the reason, and so is a unit
-// whose hex the load itself would hand over (a neutral's unit on a warring
-// nation's hex, a warring nation's unit on a neutral's); a record the game
+// guards. A file past a bound is refused with the reason; a record the game
 // never writes but plays on from is noted.
 #pragma once
 
@@ -35,37 +33,23 @@ struct base_record {
     int x = 0, y = 0;
 };
 
-// What the records are held against besides themselves: the alliance code of
-// each nation of the file's "NATIONS" and the controlling nation of each hex
-// of its "HEXOCC" (30 where the file gives none).
-struct load_world {
-    std::map<int, int> alliance_of;
-    int alliance(int nation) const;
-    int controller(int x, int y) const;
-    // The controller of a hex of the grid, a byte as the map holds it.
-    void set_controller(int x, int y, int nation);
-
-private:
-    // By hex, x * map_rows + y.
-    std::vector<unsigned char> controller_of_;
-};
-
 // The figures: ten impulses of the computer playing New (Poland) from Jul/Aug
 // 1939 (Release, on a machine shared by several builds), 1.6 s as the
 // scenario stands.
 //
-// Land and air units on one hex: those ON MAP and those the rules stand
-// there without choosing a hex (a nation's units that deploy at their hexes
-// when it enters the war, its eliminated, dissolved and reserve ones, which
-// become BUILDABLE where they are). With every hex of the scenario's
-// units holding 2, 3, 4, 5 or 10 units ten impulses took 2.8, 4.8, 8.4, 13.2
-// and 23.8 s; with 15 or 20 the computer's overruns stopped at their guard
-// ("LOOP:Doing Overruns stopped after 100 passes") in the first impulses.
+// Land and air units ON MAP on one hex. No rule brings a unit onto a hex
+// that holds one (a nation entering the war deploys a waiting unit at its
+// hex only when the hex is free), so that what a file holds is the most a
+// hex will hold. With every hex of the scenario's units holding 2, 3, 4, 5
+// or 10 units ten impulses took 2.8, 4.8, 8.4, 13.2 and 23.8 s; with 15 or
+// 20 the computer's overruns stopped at their guard ("LOOP:Doing Overruns
+// stopped after 100 passes") in the first impulses.
 constexpr int most_units_on_a_hex = 4;
-// Land and air units on the whole map, one a hex near their own; every land
-// or air record may come onto it (bought, recruited, placed or deployed), so
-// all of them count but those gone from the game:
-// 264, 477, 647 and 1029 units took 1.5, 5.6, 7.0 and 9.8 s.
+// Land and air units ON MAP on the whole map, one a hex near their own:
+// 264, 477, 647 and 1029 units took 1.5, 5.6, 7.0 and 9.8 s. The units that
+// come onto the map in play (bought, recruited, placed or deployed) come
+// only onto free hexes, one a hex, which the map's some 1300 land hexes
+// bound.
 constexpr int most_units_on_the_map = 1000;
 // Units at sea on one transport: as many as its capacity at its ceiling
 // holds of the smallest cargo (an evacuated unit, 5 tenths), 1999; 2000
@@ -77,14 +61,11 @@ constexpr int most_units_on_a_transport = std::min(strength_ceiling_tenths / 5, 
 // ten times its ports' ("LOOP:PORT stopped after 100 rounds").
 constexpr int most_bases_on_a_hex = 1;
 
-// Refuses records past the bounds or whose hex the load would hand over (the
-// first found, with its reason) and notes the records the game never writes.
+// Refuses records past the bounds (the first found, with its reason) and
+// notes the records the game never writes.
 void check_load_limits(const std::vector<unit_record>& units, const std::vector<base_record>& bases,
-                       const load_world& world, file_findings& findings);
-
-// The same for a game file: its units as the check of its "UNITS" read them
-// and the alliance code of each nation of its "NATIONS", its bases as the
-// check of its "BASES" reads them and its "HEXOCC" as the map's reader reads
-// it.
-void check_load_limits(const std::string& path, const std::vector<unit_record>& units, std::map<int, int> alliance_of,
                        file_findings& findings);
+
+// The same for a game file: its units as the check of its "UNITS" read them,
+// its bases as the check of its "BASES" reads them.
+void check_load_limits(const std::string& path, const std::vector<unit_record>& units, file_findings& findings);

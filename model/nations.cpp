@@ -89,9 +89,10 @@ void clear_nations() { nations.clear(); }
 bool n_list::read(const std::string& file_name) {
     gamefile::LineReader in;
     if (!open_or_report(in, file_name) || !in.find_keyword(section.keyword)) return false;
+    nation** at = end_of_list();
     read_checked_list(in, section.keyword, section.closing, [&](const std::string& line, std::vector<std::string>&) {
         nation* r = new nation;
-        push(r);
+        append(at, r);
         int v[nation_fields];
         read_record(line, *r, v);
     });
@@ -114,15 +115,15 @@ std::map<int, int> checked_nations(const std::string& file_name, file_findings& 
     std::map<int, int> line_of_id;
     int records = 0;
     line_notes notes(section.keyword, findings);
-    // The list holds the lines in reverse, and a lookup takes the first
-    // record of an id: the last line of the id.
+    // The list holds the lines in their order, and a lookup takes the first
+    // record of an id: the first line of the id.
     in.read_list(section.closing, [&](const std::string& line) {
         ++records;
         nation r;
         int v[nation_fields];
         const int read = read_record(line, r, v);
         const int id = r.id;
-        alliance_of[id] = r.alliance;
+        alliance_of.try_emplace(id, r.alliance);
         check_fields(ranges, in.line_number(), nation_fields_of(r), v, read - 2);
         if (!ranges.ok()) return;
         if (read < nation_fields + 2 && !(in.last_was_rest() && gamefile::is_blank(line)))

@@ -1,7 +1,10 @@
 // The singly linked lists of game-file records (nations, developments, effects,
-// events): new records go to the head, the list owns them. The lists whose
-// records fill themselves from their table of numbers read and write their
-// section here.
+// events): the list owns them. A reader appends a section's records in the
+// file's order and the writer writes them in list order, so that a save
+// loaded holds its lists as the game saved held them, and saved again is the
+// same file; the rules push new records at the head. The lists whose records
+// fill themselves from their table of numbers read and write their section
+// here.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +31,21 @@ public:
         head_ = record;
         ++changes_;
     }
-    // Counts the pushes and clears: what is made from the list holds while
-    // the count stays the same.
+    // The end of the list, where a reader appends; `append` puts a record
+    // there and moves the end past it.
+    Record** end_of_list() {
+        Record** at = &head_;
+        while (*at) at = &(*at)->next;
+        return at;
+    }
+    void append(Record**& at, Record* record) {
+        record->next = nullptr;
+        *at = record;
+        at = &record->next;
+        ++changes_;
+    }
+    // Counts the pushes, appends and clears: what is made from the list holds
+    // while the count stays the same.
     std::uint64_t changes() const { return changes_; }
     // Deletes every record and leaves the list empty.
     void clear() {
@@ -51,16 +67,18 @@ public:
 protected:
     // Reads a list section of records that parse their own line from their
     // table of numbers: each line up to the closing line makes a new record
-    // at the head, then fills it. The check before a load says what a line
-    // lacks; the reader only reads.
+    // at the end of the list, then fills it. The check before a load says
+    // what a line lacks; the reader only reads.
     bool read_records(const std::string& file_name, const list_frame& frame) {
         gamefile::LineReader in;
         if (!open_list_section(in, file_name, frame.keyword)) return false;
-        read_checked_list(in, frame.keyword, frame.closing, [this](const std::string& line, std::vector<std::string>&) {
-            Record* r = new Record;
-            push(r);
-            r->parse(line);
-        });
+        Record** at = end_of_list();
+        read_checked_list(in, frame.keyword, frame.closing,
+                          [this, &at](const std::string& line, std::vector<std::string>&) {
+                              Record* r = new Record;
+                              append(at, r);
+                              r->parse(line);
+                          });
         return true;
     }
     // Writes the section in list order (form B).

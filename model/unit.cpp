@@ -1,5 +1,6 @@
 #include "model/unit.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/gamefile.h"
@@ -140,7 +141,10 @@ void unit::add_full_strength(int d) { full_strength_ = held_sum(full_strength_, 
 void unit::add_strength(int d) { strength_ = held_sum(strength_, d, 0, strength_ceiling_tenths); }
 void unit::set_ap(int v) { aps_ = at_least(v, 0); }
 void unit::add_ap(int d) { aps_ = held_sum(aps_, d, 0, ap_max_ceiling); }
-void unit::set_morale(int v) { morale_ = at_least(v, 0); }
+// A morale the rules compute (the refresh tends to an efficiency of up to
+// 999, a placement starts at 60 % of it) is held at the top the "UNITS" line
+// keeps, so that a save loads back with the morale play made.
+void unit::set_morale(int v) { morale_ = std::min(at_least(v, 0), MORALE_LIMIT); }
 void unit::set_supply(int v) { supply_ = at_least(v, 0); }
 void unit::set_countdown(int v) { countdown_ = at_least(v, 0); }
 void unit::add_countdown(int d) { countdown_ = at_least(countdown_ + d, 0); }
@@ -207,7 +211,9 @@ void unit::counter_changed() { call_hook(the_links.counter_changed, *this); }
 void unit::create_counter() {
     if (is_naval()) return;
     counter_.made = true;
-    place_at_hex(x_, y_);
+    if (status_ != ON_MAP || (x_ == 0 && y_ == 0)) return;
+    counter_.shown = is_visible();
+    counter_changed();
 }
 
 bool unit::is_visible() const {

@@ -163,7 +163,7 @@ public:
     bool is_used() const { return used_; }
     void set_used(bool used) { used_ = used; }
     int morale() const { return morale_; }
-    void set_morale(int v);  // not below 0
+    void set_morale(int v);  // held within 0..MORALE_LIMIT
     int supply() const { return supply_; }
     void set_supply(int v);  // not below 0
     int countdown() const { return countdown_; }
@@ -267,7 +267,11 @@ public:
     // --- the map counter (plain state) --------------------------------------
     const unit_counter& counter() const { return counter_; }
     bool has_counter() const { return counter_.made; }
-    // Makes the counter of a land or air unit and places it at its hex.
+    // Makes the counter of a land or air unit and shows it at its hex. The
+    // unit stands where its record says and takes nothing: a counter is made
+    // for a unit read from a game file, whose hexes' controllers and bases'
+    // states are the file's (a unit's entry takes a hex when it moves there,
+    // `place_at_hex`).
     void create_counter();
     // Shown only ON MAP; a unit of a computer-played nation is hidden while
     // "Computer Hidden" is on and no enemy land unit stands next to it.

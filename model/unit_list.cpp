@@ -175,13 +175,17 @@ bool u_list::read(const std::string& file_name) {
         // units by id, and the file check refuses a file whose ids clash, so a
         // save of what was read must not hold such a pair either.
         std::unordered_set<int> ids;
+        unit** at = &head_;
+        while (*at) at = &(*at)->next_;
         auto record = [&](const std::string& line, std::vector<std::string>&) {
             unit* u = new unit;
             if (!parse_record(line, *u) || (!is_placeholder(u->type(), u->status()) && !ids.insert(u->id()).second)) {
                 delete u;
                 return;
             }
-            push(u);
+            *at = u;
+            at = &u->next_;
+            unit::moved();
         };
         read_checked_list(in, section.keyword, section.closing, record);
     }
@@ -191,11 +195,7 @@ bool u_list::read(const std::string& file_name) {
 void u_list::make_counters() {
     const unit_links& links = links_of_units();
     call_hook(links.load_counter_strips);
-    // The list holds the file's lines in reverse; the counters are made, and
-    // their hexes taken, in the file's order.
-    std::vector<unit*> in_file_order;
-    for (unit& u : *this) in_file_order.push_back(&u);
-    for (auto it = in_file_order.rbegin(); it != in_file_order.rend(); ++it) (*it)->create_counter();
+    for (unit& u : *this) u.create_counter();
     call_hook(links.load_unit_icons);
     for (unit& u : *this)
         if (u.is_on_map() && !u.is_naval()) u.refresh_counter();
@@ -283,8 +283,9 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         // A finished harbour unit waits at sea on no transport: no transport
         // carries one.
         if (!naval && type != HARBOR && (status == SEA_TRANS || status == EVAC)) at_sea.push_back(record);
-        // Units of the two sides never share a hex: the one placed last would
-        // take it, and each save turns the list's order round.
+        // Units of the two sides never share a hex: no rule brings a unit onto
+        // an enemy's, and an assault takes a hex only once its defenders are
+        // gone, so that nothing plays a hex the two sides hold.
         const int side = side_of(nation);
         if (status != ON_MAP || naval || side > 1 || !on_grid(x, y)) return;
         const std::size_t hex = std::size_t(x * map_rows + y);
@@ -315,7 +316,7 @@ void u_list::check_file(const std::string& file_name, file_findings& findings) {
         ranges.fault(0, gamefile::format("the list holds %i records, more than the %i units a game can hold", records,
                                          max_unit_records));
     findings.take(ranges);
-    if (!findings.refused()) check_load_limits(file_name, listed, std::move(alliance_of), findings);
+    if (!findings.refused()) check_load_limits(file_name, listed, findings);
 }
 
 void u_list::write(std::ostream& out) const {

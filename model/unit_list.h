@@ -40,16 +40,17 @@ public:
 
     // --- the "UNITS" section -------------------------------------------------
     static constexpr list_frame section{"UNITS", "ENDUNITS"};
-    // Each line makes a unit pushed at the head, so the list holds the file's
-    // lines in reverse. A line whose type, nation or status is outside its
+    // Each line makes a unit at the end of the list, so the list holds the
+    // file's lines in their order (as the game saved held its units). A line
+    // whose type, nation or status is outside its
     // table makes no unit (the check refuses such a file); the reader says
     // nothing of the file.
     bool read(const std::string& file_name);
     // The counters of the units in the list, for the windows: the counter
-    // strips loaded, each land unit's counter made at its hex (which it takes)
-    // in the order of the file's lines, the unit icons loaded, and the
-    // counters on the map shown as their units stand. The load road's step
-    // after the reader.
+    // strips loaded, each land unit's counter made at its hex (which it does
+    // not take: the hexes' controllers are the file's) in list order, the
+    // unit icons loaded, and the counters on the map shown as their units
+    // stand. The load road's step after the reader.
     void make_counters();
     // Writes the units in list order.
     void write(std::ostream& out) const;
@@ -106,6 +107,9 @@ public:
     bool can_operational_move_to(int x0, int y0, int x, int y, int alliance) const;
     bool is_placement_hex(int x, int y, int x0, int y0, int nation, bool empty_test) const;
     bool has_insertable_unit(int hex_alliance, int partition, int distance, int status) const;
+    // A nation entering the war: its BUILDABLE units with x > 0 come onto
+    // their hexes (a land or air unit whose hex a unit already holds is made
+    // NEW), then its land and air units on the map are placed there.
     void deploy_nation_units(int nation);
     // The planes against a strategic bombing raid on the nation; adds each to
     // its nation's count (nations 0..5 have one) and its name followed by two

@@ -190,7 +190,7 @@ void unit::place_on_map(int x, int y, int aps, bool morale_flag, bool log_flag) 
     set_status(ON_MAP);
     set_ap(aps);
     supply_ = supply_net.fixed_supply(0);
-    if (morale_flag) morale_ = placement_morale();
+    if (morale_flag) set_morale(placement_morale());
     used_ = false;
     place_at_hex(x, y);
     refresh_counter();
@@ -205,8 +205,17 @@ void unit::place_on_map(int x, int y, int aps, bool morale_flag, bool log_flag) 
 }
 
 void u_list::deploy_nation_units(int nation) {
-    for (unit& u : *this)
-        if (u.nation() == nation && u.status() == BUILDABLE && u.x() > 0) u.set_status(ON_MAP);
+    // A waiting land or air unit comes onto its own hex, as the game stands
+    // one there; where one already stands (a file may keep several waiting
+    // on one hex, and Vichy's made buildable stand where their records say)
+    // it is made NEW, to be placed as the nation's other new units are.
+    for (unit& u : *this) {
+        if (u.nation() != nation || u.status() != BUILDABLE || u.x() <= 0) continue;
+        if (!u.is_naval() && has_unit_at(u.x(), u.y()))
+            u.change_status(NEW);
+        else
+            u.set_status(ON_MAP);
+    }
     for (unit& u : *this)
         if (u.nation() == nation && u.is_on_map() && !u.is_naval())
             u.place_on_map(u.x(), u.y(), u.ap_max(), false, false);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/bases.h"
 #include "model/game_options.h"
@@ -177,12 +178,15 @@ void combat::land_invader(unit& u, bool heavy_losses, int x, int y) {
         u.take_heavy_losses();
         messages().add_line(gamefile::format("%s takes losses.", u.name().c_str()));
     }
-    unit* defender = units.find_at_hex(x, y);
-    if (!defender) return;
-    // The hexes the defender leaves go to the invader's nation. No results
-    // window shows the retreat: its narration goes nowhere.
+    // Every defender makes way, however many a file stood on the hex, so
+    // that the invader never lands among the enemy's units. The hexes a
+    // defender leaves go to the invader's nation. No results window shows
+    // the retreat: its narration goes nowhere.
+    std::vector<unit*> defenders;
+    for (unit& d : units)
+        if (&d != &u && d.is_on_map() && !d.is_naval() && d.x() == x && d.y() == y) defenders.push_back(&d);
     combat_report unseen;
-    retreat_defender(*defender, u.nation(), true, false, unseen);
+    for (unit* defender : defenders) retreat_defender(*defender, u.nation(), true, false, unseen);
 }
 
 void combat::show_message(const std::string& text) {
@@ -239,6 +243,9 @@ bool can_land_evacuated_unit(int x, int y) {
 }
 
 bool land_evacuated_unit(int x, int y) {
+    // Asked again at the press: the hex may have been taken since the click
+    // that offered the landing (or the clicked hex moved by a right click).
+    if (!can_land_evacuated_unit(x, y)) return false;
     const int side = game_data.side();
     const int zone = hex_grid.adjacent_sea_zone(x, y);
     if (!is_open_zone(zone) || game_data.evacuation_flag(side, zone)) return false;

@@ -156,6 +156,9 @@ unit* take_back_last_move() {
     unit* u = units.find_by_id(game_data.undo_unit());
     game_data.set_undo_unit(-1);
     if (!u || !u->is_on_map() || !u->is_land()) return nullptr;
+    // A unit placed, landed or retreated onto the hex since holds it: the
+    // move can no longer be taken back.
+    if (units.has_unit_at(game_data.undo_x(), game_data.undo_y())) return nullptr;
     undo_last_move(*u);
     return u;
 }

@@ -74,6 +74,9 @@ insert_request new_unit_request(int x, int y) {
 }
 
 unit* place_new_unit(int x, int y) {
+    // Asked again at the press: the hex may have been taken since the click
+    // that offered "New" (or the clicked hex moved by a right click).
+    if (!open_for_new_units(x, y)) return nullptr;
     unit_insert_list list;
     list.setup(new_unit_request(x, y));
     unit* u = player_choice(list);

@@ -16,3 +16,12 @@ TECH_LINE = "%-15s %3i %2i %2i %3i %3i %2i %2i"
 EFFECT_LINE = "%2i %2i %2i %2i %3i %2i %2i %2i %2i %2i"
 SKILL_LINE = "%2i %3i %2i %2i %2i %2i %2i"
 EVENT_LINE = "%2i %2i %2i %2i %2i %2i %3i %2i %3i %3i %2i"
+
+
+def game_order(rows):
+    """The records of a list section in the order the game holds them: the
+    game reads a list in the file's order and writes it in its own, and it
+    has held these lists in the reverse of the tables' order since the first
+    scenario (the order numbers the supply partitions and decides which
+    record the rules' searches find first), so the file takes them reversed."""
+    return list(reversed(rows))

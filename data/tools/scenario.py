@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scenario_map as hexmap  # noqa: E402
 from scenario_places import BASES, SEA_PORTS  # noqa: E402
 import scenario_oob as oob  # noqa: E402
-from layouts import EFFECT_LINE, EVENT_LINE, SKILL_LINE, TECH_LINE  # noqa: E402
+from layouts import EFFECT_LINE, EVENT_LINE, SKILL_LINE, TECH_LINE, game_order  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SECTIONS = os.path.join(ROOT, "data", "sections")
@@ -95,7 +95,7 @@ NATIONS = [
 
 def nations_section():
     rows = ["%-14s %-14s %2i %2i %-8i %3i %3i %3i %3i %3i %4i %2i %2i %2i" % n for n in NATIONS]
-    return form_a("NATIONS", rows, "ENDNATIONS")
+    return form_a("NATIONS", game_order(rows), "ENDNATIONS")
 
 
 # ---------------------------------------------------------------------------
@@ -330,8 +330,8 @@ def research_sections():
         techs.append((name, tid, 9, owner, 0, 0, done, kind))
     for t in techs:
         assert len(t[0]) <= 15, t
-    out = form_b("TECHS", [TECH_LINE % t for t in techs], "ENDTECHS")
-    out += form_b("EFFECTS", [EFFECT_LINE % e for e in EFFECTS], "ENDEFFECTS")
+    out = form_b("TECHS", game_order([TECH_LINE % t for t in techs]), "ENDTECHS")
+    out += form_b("EFFECTS", game_order([EFFECT_LINE % e for e in EFFECTS]), "ENDEFFECTS")
     out += form_b("SKILLS", [SKILL_LINE % s for s in SKILLS], "ENDSKILLS")
     rows = []
     for side in (SOVIET, AXIS, ALLIES):
@@ -383,7 +383,7 @@ EVENTS = [
 
 
 def events_section():
-    return form_b("EVENTS", [EVENT_LINE % e for e in EVENTS], "ENDEVENTS")
+    return form_b("EVENTS", game_order([EVENT_LINE % e for e in EVENTS]), "ENDEVENTS")
 
 
 # ---------------------------------------------------------------------------

@@ -10,7 +10,7 @@ production with countdown n arrives n turns after Jul/Aug 1939 (1 = Sep/Oct 1939
 import os
 
 import scenario_map as hexmap
-from layouts import UNIT_LINE
+from layouts import UNIT_LINE, game_order
 from scenario_places import (RUSSIA, GERMANY, BRITAIN, USA, ITALY, FRANCE, POLAND, FINLAND, GREECE,
                              RUMANIA, BENELUX, NORWAY, PERSIA, SPAIN, SWEDEN, BULGARIA, SWITZERLAND,
                              HUNGARY, TURKEY, YUGOSLAVIA, IRELAND, VICHY, BALTIC, H)
@@ -900,7 +900,7 @@ def bases_section(bases, themap):
         rows.append("%-12s %3i %3i %3i %3i %3i %3i %3i %3i %3i %3i %3i" % (
             b["name"], b["x"], b["y"], b["supply"], 0, b["critical"], b["bmod"], b["value"],
             b["state"], b["partition"], -49, 0))
-    return ["BASES"] + rows + ["ENDBASES", ""]
+    return ["BASES"] + game_order(rows) + ["ENDBASES", ""]
 
 
 def _hex_ok(themap, h, u):
@@ -955,7 +955,7 @@ def units_section(units):
         rows.append(UNIT_LINE % (
             u.name, u.id, u.type, u.nation, u.full, u.strength, u.ap, aps, u.eff if u.type not in NAVAL else 0,
             u.morale, u.cost, u.build, u.status, u.x, u.y, u.supply, u.used, u.order, u.countdown))
-    return ["", "UNITS"] + rows + ["ENDUNITS"]
+    return ["", "UNITS"] + game_order(rows) + ["ENDUNITS"]
 
 
 MED_LOCATIONS = {4, 5, 16} | set(range(17, 28)) - {20, 21, 22}

@@ -432,9 +432,9 @@ TEST_F(BasePriorities, TheFrontAndMostThreatenedPicksTakeTheFirstOfEquals) {
         {"a landing threat reads as 2 against 1", 1, AI_AMPHIB_THREAT, 0, 1, "B", "B"},
         {"a landing threat reads as 2 against 3", 3, AI_AMPHIB_THREAT, 0, 1, "B", "A"},
     };
-    // A base read is put at the head of the list.
-    one_base(30, 20, "B");
+    // A base read is put at the end of the list.
     one_base(20, 20, "A");
+    one_base(30, 20, "B");
     ASSERT_EQ(bases.begin()->name(), "A");
     for (const base_pick_case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,14 +26,17 @@ const std::vector<std::string> three_bases = {
     "Gamma          9  10   6   1   1   0   4  10  12   5  11",
 };
 
-TEST_F(Bases, ReadPushesAtTheHeadAndEverySaveReversesTheLines) {
+// The list holds the lines in the file's order, so that a save of what was
+// read writes the file's lines back.
+TEST_F(Bases, ReadKeepsTheFileOrderAndASaveWritesTheLinesBack) {
     load(test_map(), three_bases);
     ASSERT_NE(bases.first(), nullptr);
-    EXPECT_EQ(bases.first()->name(), "Gamma");
+    EXPECT_EQ(bases.first()->name(), "Alpha");
 
-    const base& g = *bases.first();
-    EXPECT_EQ(g.x(), 9);
-    EXPECT_EQ(g.y(), 10);
+    const base* found = bases.find_at_hex(9, 10);
+    ASSERT_NE(found, nullptr);
+    const base& g = *found;
+    EXPECT_EQ(g.name(), "Gamma");
     EXPECT_EQ(g.supply_value(), 6);
     EXPECT_TRUE(g.is_port());
     EXPECT_TRUE(g.is_critical());
@@ -45,12 +48,7 @@ TEST_F(Bases, ReadPushesAtTheHeadAndEverySaveReversesTheLines) {
     EXPECT_EQ(g.enemy_count(), 11);
 
     const std::string once = written_bases();
-    EXPECT_EQ(once,
-              "BASES\r\n"
-              "Gamma          9  10   6   1   1   0   4  10  12   5  11\r\n"
-              "Beta           6   7   8   0   1   1   0   2   9 -39   0\r\n"
-              "Alpha          3   4  10   1   0   2   5   0   7 -49   3\r\n"
-              "ENDBASES\r\n\r\n");
+    EXPECT_EQ(once, bases_text(three_bases));
     bases.clear();
     ASSERT_TRUE(bases.read(file(once)));
     EXPECT_EQ(written_bases(), bases_text(three_bases));
@@ -76,7 +74,7 @@ TEST_F(Bases, EveryBaseReadMakesItsHexACityHexAndReachesTheMapWindow) {
     links_of_bases() = spy;
     bases.draw_on_map();
     test_files::restore_links();
-    EXPECT_EQ(drawn, (std::vector<std::string>{"Gamma", "Beta", "Alpha"}));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
 }
 
 TEST_F(Bases, ABadLineLosesOnlyItself) {
@@ -92,7 +90,7 @@ TEST_F(Bases, ABadLineLosesOnlyItself) {
     ASSERT_TRUE(bases.read(file(text)));
     std::vector<std::string> names;
     for (const base& b : bases) names.push_back(b.name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Good", "NOINIT", "Averyveryverylo", "Odd"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Odd", "Averyveryverylo", "NOINIT", "Good"}));
     // The long name is cut and its fields are read in their places.
     const base* cut = bases.find_at_hex(7, 8);
     ASSERT_NE(cut, nullptr);
@@ -214,7 +212,7 @@ TEST_F(Bases, TheCheckRefusesANumberOutOfItsRangeAndNotesWhatTheGameNeverWrites)
 // Queries.
 
 TEST_F(Bases, FindersAnswerTheFirstBaseInListOrderOnTheHex) {
-    load(test_map(), {"Older 5 5 1 0 0 0 0 8 0 0 0", "Newer 5 5 2 0 0 0 0 8 0 0 0"});
+    load(test_map(), {"Newer 5 5 2 0 0 0 0 8 0 0 0", "Older 5 5 1 0 0 0 0 8 0 0 0"});
     EXPECT_EQ(bases.find_at_hex(5, 5)->name(), "Newer");
     EXPECT_EQ(base_name_at_hex(5, 5), "Newer");
     EXPECT_EQ(base_name_at_hex(5, 6), "");
@@ -286,13 +284,13 @@ TEST_F(Bases, CityCountsConquestAndLostBases) {
     messages().clear_lines();
     // Every lost base counts, and each line keeps the one wording.
     EXPECT_EQ(bases.count_lost_bases(GERMANY, false), 2);
-    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Lostplain critical and lost.", "Lostcrit critical and lost."}));
+    EXPECT_EQ(popup_lines(), (std::vector<std::string>{"Lostcrit critical and lost.", "Lostplain critical and lost."}));
 
     // The k-th critical base held by its owner; the USA counts Britain's.
     EXPECT_EQ(found(bases.nth_critical_base(GERMANY, 1), "nth_critical_base").name(), "Berlin");
     EXPECT_EQ(bases.nth_critical_base(GERMANY, 2), nullptr);
-    EXPECT_EQ(found(bases.nth_critical_base(USA, 1), "nth_critical_base").name(), "Dover");
-    EXPECT_EQ(found(bases.nth_critical_base(USA, 2), "nth_critical_base").name(), "London");
+    EXPECT_EQ(found(bases.nth_critical_base(USA, 1), "nth_critical_base").name(), "London");
+    EXPECT_EQ(found(bases.nth_critical_base(USA, 2), "nth_critical_base").name(), "Dover");
     EXPECT_EQ(bases.nth_critical_base(BRITAIN, 0), nullptr);
 
     bases.mark_nation_conquered(GERMANY);
@@ -343,11 +341,11 @@ test_map europe() {
 
 // clang-format off
 const std::vector<std::string> europe_bases = {
-    "Island 45 40 0 0 0 1 0 8 0 0 0",  // German-held, cut off in Russia
+    "Moscow 39 9 0 0 1 2 0 8 0 0 0",  "Berlin 19 14 0 0 1 2 0 8 0 0 0", "London 8 15 0 0 1 2 0 8 0 0 0",
+    "Rome 17 29 0 0 1 2 0 8 0 0 0",   "Naples 20 33 0 0 0 1 0 8 0 0 0", "Kiev 35 20 0 0 0 1 0 8 0 0 0",
+    "Hamburg 15 10 0 0 0 1 0 8 0 0 0", "Dover 5 5 0 0 0 1 0 8 0 0 0",
     "Pocket 40 30 0 0 0 1 0 8 0 0 0",  // German-held, cut off in Russia
-    "Dover 5 5 0 0 0 1 0 8 0 0 0",    "Hamburg 15 10 0 0 0 1 0 8 0 0 0", "Kiev 35 20 0 0 0 1 0 8 0 0 0",
-    "Naples 20 33 0 0 0 1 0 8 0 0 0", "Rome 17 29 0 0 1 2 0 8 0 0 0",     "London 8 15 0 0 1 2 0 8 0 0 0",
-    "Berlin 19 14 0 0 1 2 0 8 0 0 0", "Moscow 39 9 0 0 1 2 0 8 0 0 0",
+    "Island 45 40 0 0 0 1 0 8 0 0 0",  // German-held, cut off in Russia
 };
 // clang-format on
 
@@ -435,16 +433,16 @@ TEST_F(Bases, MaltaInterdictsTheAxisCoastOfTheCentralMediterranean) {
     for (int x = 25; x <= 28; ++x) m.sea(x, 39, 5);
     m.at(20, 38).controller = SPAIN;
     load(m, {
-                "S0 11 38 0 0 0 1 0 0 0 0 0", "S1 12 38 0 0 0 1 0 1 0 0 0", "S2 13 38 0 0 0 1 0 2 0 0 0",
-                "S3 14 38 0 0 0 1 0 3 0 0 0", "S5 15 38 0 0 0 1 0 5 0 0 0", "S7 16 38 0 0 0 1 0 7 0 0 0",
-                "Malta 18 38 0 0 0 1 0 0 0 0 0",     // Malta itself
-                "West 9 38 0 0 0 1 0 0 0 0 0",       // x below 10
-                "Spanish 20 38 0 0 0 1 0 0 0 0 0",   // AXIS_FRIENDLY, not AXIS
-                "Atlantic 22 38 0 0 0 1 0 0 0 0 0",  // next to sea zone 3
-                "Inland 25 41 0 0 0 1 0 0 0 0 0",    // not on the coast
-                "Northern 26 36 0 0 0 1 0 0 0 0 0",  // y below 38
-                "East 26 38 0 0 0 1 0 0 0 0 0",      // the eastern sea, the last column
                 "Beyond 27 38 0 0 0 1 0 0 0 0 0",    // x above 26
+                "East 26 38 0 0 0 1 0 0 0 0 0",      // the eastern sea, the last column
+                "Northern 26 36 0 0 0 1 0 0 0 0 0",  // y below 38
+                "Inland 25 41 0 0 0 1 0 0 0 0 0",    // not on the coast
+                "Atlantic 22 38 0 0 0 1 0 0 0 0 0",  // next to sea zone 3
+                "Spanish 20 38 0 0 0 1 0 0 0 0 0",   // AXIS_FRIENDLY, not AXIS
+                "West 9 38 0 0 0 1 0 0 0 0 0",       // x below 10
+                "Malta 18 38 0 0 0 1 0 0 0 0 0",     // Malta itself
+                "S7 16 38 0 0 0 1 0 7 0 0 0", "S5 15 38 0 0 0 1 0 5 0 0 0", "S3 14 38 0 0 0 1 0 3 0 0 0",
+                "S2 13 38 0 0 0 1 0 2 0 0 0", "S1 12 38 0 0 0 1 0 1 0 0 0", "S0 11 38 0 0 0 1 0 0 0 0 0",
             });
     bases.apply_malta_interdiction();
     const int expected[][2] = {{11, ISO_HOME_NOSEA},   {12, LIMITED_NOSEA}, {13, LIMITED_NOSEA},  {14, ISO_HOME_NOSEA},
@@ -469,7 +467,7 @@ TEST_F(Bases, ABaseAtWarTakesTheFreeHexesAroundItAndTheLaterBaseWins) {
     m.at(10, 9).owner = USA;  // a neutral owner keeps its controller
     m.at(11, 10).fort = 1;
     m.at(30, 30).owner = m.at(30, 30).controller = USA;
-    load(m, {"London 9 8 0 0 0 1 0 8 0 0 0", "Berlin 10 10 0 0 0 1 0 8 0 0 0", "Neutral 30 30 0 0 0 1 0 8 0 0 0"});
+    load(m, {"Neutral 30 30 0 0 0 1 0 8 0 0 0", "Berlin 10 10 0 0 0 1 0 8 0 0 0", "London 9 8 0 0 0 1 0 8 0 0 0"});
     hex_grid.set_controller(9, 8, BRITAIN);
     add_unit(1, CORPS, GERMANY, 10, 11, 0);  // a unit on the hex
     add_unit(2, CORPS, RUSSIA, 9, 12, 0);    // next to (9,11): no control without combat

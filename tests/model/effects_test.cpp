@@ -51,10 +51,12 @@ protected:
     }
 };
 
-TEST_F(Effects, EachLoadAndSaveReversesTheLinesSoTwoRoundsGiveTheFirstFile) {
+// The list holds the lines in the file's order: a save of what was read is
+// the file again.
+TEST_F(Effects, ALoadAndASaveGiveTheFileBack) {
     ASSERT_TRUE(effects.read(file(section({axis_efficiency, axis_mrls, german_afv, allied_planes}))));
     std::string save1 = model_test::written(effects);
-    EXPECT_EQ(save1, section({allied_planes, german_afv, axis_mrls, axis_efficiency}));
+    EXPECT_EQ(save1, section({axis_efficiency, axis_mrls, german_afv, allied_planes}));
 
     clear_effects();
     ASSERT_TRUE(effects.read(file(save1)));
@@ -65,7 +67,9 @@ TEST_F(Effects, EachLoadAndSaveReversesTheLinesSoTwoRoundsGiveTheFirstFile) {
 
 TEST_F(Effects, FieldsAreReadInOrderAndByteFieldsKeepTheirLowByte) {
     ASSERT_TRUE(effects.read(file("EFFECTS\n" + std::string(allied_planes) + "\n 9 257 1 286 3 0 13 2 5 0\n\n")));
+    // The empty line, the last of the file, is the last record.
     const effect* empty = effects.first();
+    while (empty->next) empty = empty->next;
     EXPECT_EQ(empty->id, 0);
     EXPECT_EQ(empty->type, EFFECT_NONE);
     EXPECT_EQ(empty->side, 2);

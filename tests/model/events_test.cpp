@@ -87,11 +87,13 @@ protected:
     std::vector<politics_call> calls;
 };
 
-TEST_F(Events, EachLoadAndSaveReversesTheLinesSoTwoRoundsGiveTheFirstFile) {
+// The list holds the lines in the file's order: a save of what was read is
+// the file again.
+TEST_F(Events, ALoadAndASaveGiveTheFileBack) {
     add_nation(8, NEUTRAL);
     ASSERT_TRUE(events.read(file(section({greek_entry, yugoslav_fear, french_fall}))));
     std::string save1 = written();
-    EXPECT_EQ(save1, section({french_fall, yugoslav_fear, greek_entry}));
+    EXPECT_EQ(save1, section({greek_entry, yugoslav_fear, french_fall}));
 
     clear_events();
     ASSERT_TRUE(events.read(file(save1)));
@@ -101,7 +103,9 @@ TEST_F(Events, EachLoadAndSaveReversesTheLinesSoTwoRoundsGiveTheFirstFile) {
 
 TEST_F(Events, FieldsAreReadInOrderAndMissingOnesKeepTheStartValues) {
     ASSERT_TRUE(events.read(file("EVENTS\n" + std::string(yugoslav_fear) + "\n 9  4\n\nENDEVENTS\n")));
+    // The empty line, the last before the closing line, is the last record.
     const event* empty = events.first();
+    while (empty->next) empty = empty->next;
     EXPECT_EQ(empty->id, 0);
     EXPECT_EQ(empty->trigger_type, NO_TRIGGER);
     EXPECT_EQ(empty->action_type, ACTION_NO_FIRE);
@@ -131,9 +135,9 @@ TEST_F(Events, TheReaderDescribesEveryEventWithItsPercentSign) {
     ASSERT_TRUE(events.read(file(section({greek_entry, yugoslav_fear, french_fall}))));
     EXPECT_EQ(messages().caption(), "Loading Events.");
     std::vector<std::string> expected = {
-        "4 IF France n/a HAS SURRENDERED (100%)", "4 THEN Vichy WILL SURRENDER  to Germany mod HexOwner   (T)",
-        "3 IF Germany LT 1941 WAR (DATE) (40%)",  "3 THEN Yugoslavia REACTS -10 + random 5 pts.   (F)",
         "7 IF Greece n/a AT WAR (100%)",          "7 THEN Greece GO TO WAR for the ALLIES   (F)",
+        "3 IF Germany LT 1941 WAR (DATE) (40%)",  "3 THEN Yugoslavia REACTS -10 + random 5 pts.   (F)",
+        "4 IF France n/a HAS SURRENDERED (100%)", "4 THEN Vichy WILL SURRENDER  to Germany mod HexOwner   (T)",
     };
     EXPECT_EQ(model_test::popup_lines(), expected);
     EXPECT_EQ(shown(), 0);

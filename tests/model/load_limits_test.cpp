@@ -20,20 +20,9 @@ unit_record ship(int id, int type, int nation, int status, int location, int ord
     return {id + 100, "Ship" + std::to_string(id), id, type, nation, status, location, 0, order};
 }
 
-load_world world_at_war() {
-    load_world w;
-    w.alliance_of = {{GERMANY, AXIS}, {BRITAIN, ALLIED}, {SWEDEN, NEUTRAL}, {ITALY, CONQUERED}};
-    w.set_controller(19, 14, GERMANY);
-    w.set_controller(8, 15, BRITAIN);
-    w.set_controller(23, 4, SWEDEN);
-    w.set_controller(24, 30, ITALY);
-    return w;
-}
-
-file_findings checked(const std::vector<unit_record>& units, const std::vector<base_record>& bases = {},
-                      const load_world& world = world_at_war()) {
+file_findings checked(const std::vector<unit_record>& units, const std::vector<base_record>& bases = {}) {
     file_findings f;
-    check_load_limits(units, bases, world, f);
+    check_load_limits(units, bases, f);
     return f;
 }
 
@@ -45,8 +34,7 @@ TEST(LoadLimits, EachBoundTakesItsMostAndRefusesOneMore) {
     EXPECT_FALSE(checked(stack).refused());
     stack.push_back(corps(99, GERMANY, 12, 7));
     EXPECT_EQ(checked(stack).refusal, "UNITS line 199: " + std::to_string(most_units_on_a_hex + 1) +
-                                          " units stand on the hex 12,7 or come onto it when their nation enters "
-                                          "the war; the most a hex holds is " +
+                                          " land and air units stand on the hex 12,7; the most a hex holds is " +
                                           std::to_string(most_units_on_a_hex));
     // Ships stand at their locations, not on hexes; units off the map and
     // empty records stand nowhere.
@@ -70,18 +58,20 @@ TEST(LoadLimits, EachBoundTakesItsMostAndRefusesOneMore) {
 
     std::vector<unit_record> map;
     for (int i = 0; i < most_units_on_the_map; ++i) map.push_back(corps(i + 1, GERMANY, i % 51, i / 51 % 46));
-    EXPECT_FALSE(checked(map, {}, {}).refused()) << checked(map, {}, {}).refusal;
+    EXPECT_FALSE(checked(map).refused()) << checked(map).refusal;
     map.push_back(corps(most_units_on_the_map + 1, GERMANY, 50, 44));
-    EXPECT_EQ(checked(map, {}, {}).refusal, "UNITS: " + std::to_string(most_units_on_the_map + 1) +
-                                                " land and air units stand on the map or may come onto it; the most "
-                                                "the map holds is " +
-                                                std::to_string(most_units_on_the_map));
-    // A unit bought, recruited or waiting comes onto the map too; one gone
-    // from the game does not.
-    map.back().status = BUILDABLE;
-    EXPECT_TRUE(checked(map, {}, {}).refused());
-    map.back().status = GONE;
-    EXPECT_FALSE(checked(map, {}, {}).refused()) << checked(map, {}, {}).refusal;
+    EXPECT_EQ(checked(map).refusal, "UNITS: " + std::to_string(most_units_on_the_map + 1) +
+                                        " land and air units stand on the map; the most the map holds is " +
+                                        std::to_string(most_units_on_the_map));
+    // A unit bought, recruited or waiting comes onto the map only onto a
+    // free hex, one a hex: the records off the map count for nothing.
+    for (int status : {BUILDABLE, IN_PRODUCTION, ELIMINATED, NEW, RECRUITABLE, GONE}) {
+        map.back().status = status;
+        EXPECT_FALSE(checked(map).refused()) << status << ": " << checked(map).refusal;
+    }
+    std::vector<unit_record> waiting = map;
+    for (int i = 0; i < 600; ++i) waiting.push_back(corps(2000 + i, GERMANY, 0, 0, i % 2 ? BUILDABLE : ELIMINATED));
+    EXPECT_FALSE(checked(waiting).refused()) << checked(waiting).refusal;
 
     const std::vector<base_record> bases = {{3, "Berlin", 19, 14}, {4, "Kiel", 17, 12}, {9, "Berlin2", 19, 14}};
     EXPECT_FALSE(checked({}, {bases[0], bases[1]}).refused());
@@ -89,42 +79,41 @@ TEST(LoadLimits, EachBoundTakesItsMostAndRefusesOneMore) {
               "BASES lines 3 and 9: Berlin and Berlin2 stand on the hex 19,14; the most a hex holds is 1 base");
 }
 
-// The units the rules stand on a hex without choosing it count with those
-// that stand there: a nation entering the war deploys its BUILDABLE units at
-// their hexes, and its eliminated, dissolved, reserve and waiting ones become
-// BUILDABLE where they are. A nation at war or conquered deploys no more; a
-// recruit is set off the map first, a unit at sea lands where its transport
-// takes it; Vichy's units come back from any status.
-TEST(LoadLimits, UnitsThatComeOntoTheirHexWhenTheirNationEntersTheWarCount) {
+// Only the units ON MAP count on a hex: a nation entering the war deploys a
+// waiting unit at its hex only when the hex is free, so that units waiting
+// on a hex in any status (Vichy's made buildable among them) never come onto
+// it together.
+TEST(LoadLimits, OnlyTheUnitsOnTheMapCountOnAHex) {
     struct Case {
         const char* name;
-        int nation, status, x;
+        int nation, status;
         bool counts;
     };
     // clang-format off
     const Case cases[] = {
-        {"a neutral's waiting army",         SWEDEN,  BUILDABLE,     4,  true},
-        {"a neutral's eliminated army",      SWEDEN,  ELIMINATED,    4,  true},
-        {"a neutral's dissolved army",       SWEDEN,  DISSOLVED,     4,  true},
-        {"a neutral's army in reserve",      SWEDEN,  IN_RESERVE,    4,  true},
-        {"a neutral's new army",             SWEDEN,  NEW,           4,  true},
-        {"a neutral's army at column 0",     SWEDEN,  BUILDABLE,     0,  false},
-        {"a neutral's recruit",              SWEDEN,  RECRUITABLE,   4,  false},
-        {"a neutral's army at sea",          SWEDEN,  SEA_TRANS,     4,  false},
-        {"a neutral's army gone",            SWEDEN,  GONE,          4,  false},
-        {"a warring nation's waiting army",  GERMANY, BUILDABLE,     4,  false},
-        {"a conquered nation's waiting army", ITALY,  BUILDABLE,     4,  false},
-        {"Vichy's army gone",                VICHY,   GONE,          4,  true},
-        {"an army of no nation in the file", FINLAND, BUILDABLE,     4,  false},
+        {"a neutral's army on the map",      SWEDEN,  ON_MAP,        true},
+        {"a warring nation's army",          GERMANY, ON_MAP,        true},
+        {"a neutral's waiting army",         SWEDEN,  BUILDABLE,     false},
+        {"a neutral's eliminated army",      SWEDEN,  ELIMINATED,    false},
+        {"a neutral's dissolved army",       SWEDEN,  DISSOLVED,     false},
+        {"a neutral's army in reserve",      SWEDEN,  IN_RESERVE,    false},
+        {"a neutral's army in production",   SWEDEN,  IN_PRODUCTION, false},
+        {"a neutral's new army",             SWEDEN,  NEW,           false},
+        {"Vichy's recruit",                  VICHY,   RECRUITABLE,   false},
+        {"Vichy's army gone",                VICHY,   GONE,          false},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Four waiting Swedish armies on the hex 4,28, and one more.
+        // Four Swedish armies on the hex 4,28, and one more.
         std::vector<unit_record> units;
-        for (int i = 0; i < most_units_on_a_hex; ++i) units.push_back(corps(i + 1, SWEDEN, 4, 28, BUILDABLE));
-        units.push_back(corps(50, c.nation, c.x, 28, c.status));
+        for (int i = 0; i < most_units_on_a_hex; ++i) units.push_back(corps(i + 1, SWEDEN, 4, 28));
+        units.push_back(corps(50, c.nation, 4, 28, c.status));
         EXPECT_FALSE(checked(std::vector<unit_record>(units.begin(), units.end() - 1)).refused());
+        EXPECT_EQ(checked(units).refused(), c.counts) << checked(units).refusal;
+        // Waiting, any number of them stand on no hex.
+        for (unit_record& u : units) u.status = c.status;
+        units.insert(units.end(), units.begin(), units.end());
         EXPECT_EQ(checked(units).refused(), c.counts) << checked(units).refusal;
     }
 }
@@ -164,30 +153,17 @@ TEST(LoadLimits, RecordsTheGameNeverWritesAreNoted) {
     }
 }
 
-// A unit on a hex of a nation not of its side takes the hex when the load
-// makes its counter: where one of the two is at peace, or the unit has no
-// nation, the file would not load back the same, and it is refused.
-TEST(LoadLimits, AUnitWhoseHexTheLoadWouldHandOverIsRefused) {
-    struct Case {
-        const char* name;
-        unit_record unit;
-        std::string refusal;
-    };
-    const std::string taken = "; the load would hand it the hex";
+// A unit on a hex of a nation not of its side loads: the load takes no hex
+// (the hex keeps the controller the file gives it).
+TEST(LoadLimits, AUnitOnAHexOfANationOfAnotherSideLoads) {
     // clang-format off
-    const Case cases[] = {
-        {"a German corps in Stockholm", corps(1, GERMANY, 23, 4),
-         "UNITS line 101: Korps1 (id 1) stands on the hex 23,4 of a nation at peace" + taken},
-        {"a Swedish corps in Berlin", corps(1, SWEDEN, 19, 14),
-         "UNITS line 101: Korps1 (id 1), of a nation at peace, stands on the hex 19,14 of a nation of another side" + taken},
-        {"a corps of no nation in London", corps(1, NO_NATION, 8, 15),
-         "UNITS line 101: Korps1 (id 1), of no nation, stands on the hex 8,15 of a nation of another side" + taken},
-        {"a Swedish plane on a hex no nation holds", {101, "Korps1", 1, PLANE, SWEDEN, ON_MAP, 30, 30, -1}, ""},
-        {"a Swedish corps off the map", corps(1, SWEDEN, 19, 14, IN_RESERVE), ""},
-        {"a Swedish ship in Kiel", ship(1, ESCORT, SWEDEN, ON_MAP, 10), ""},
+    const unit_record cases[] = {
+        corps(1, GERMANY, 23, 4),      // a German corps in Stockholm
+        corps(1, SWEDEN, 19, 14),      // a Swedish corps in Berlin
+        corps(1, NO_NATION, 8, 15),    // a corps of no nation in London
     };
     // clang-format on
-    for (const Case& c : cases) EXPECT_EQ(checked({c.unit}).refusal, c.refusal) << c.name;
+    for (const unit_record& c : cases) EXPECT_FALSE(checked({c}).refused()) << c.nation << " " << checked({c}).refusal;
 }
 
 }  // namespace

@@ -50,11 +50,13 @@ protected:
     }
 };
 
-TEST_F(Nations, EachLoadAndSaveReversesTheLinesSoTwoRoundsGiveTheFirstFile) {
+// The list holds the lines in the file's order: a save of what was read is
+// the file again.
+TEST_F(Nations, ALoadAndASaveGiveTheFileBack) {
     std::string first = file(section({germany, russia, bulgaria}));
     ASSERT_TRUE(nations.read(first));
     std::string save1 = written();
-    EXPECT_EQ(save1, section({bulgaria, russia, germany}));
+    EXPECT_EQ(save1, section({germany, russia, bulgaria}));
 
     clear_nations();
     std::string second = file(save1);
@@ -97,7 +99,7 @@ TEST_F(Nations, RecordFieldsAreReadInOrder) {
 }
 
 TEST_F(Nations, EmptyLineMakesAStartRecordAndMissingClosingLineReadsToTheEnd) {
-    std::string f = file("NATIONS\n\n" + std::string(germany) + "\n");
+    std::string f = file("NATIONS\n" + std::string(germany) + "\n\n");
     ASSERT_TRUE(nations.read(f));
     ASSERT_NE(nations.first(), nullptr);
     EXPECT_EQ(nations.first()->id, GERMANY);
@@ -123,7 +125,7 @@ TEST_F(Nations, LongWordsAreCutAndShiftNothing) {
 }
 
 TEST_F(Nations, IdsAndAllianceCodesOutsideTheirTablesAreNotStored) {
-    std::string f = file(section({"Bad Badland 300 0 1 1 1 1 1 1 1 0 1 1", "Odd Oddland 5 9 1 1 1 1 1 1 1 0 1 1"}));
+    std::string f = file(section({"Odd Oddland 5 9 1 1 1 1 1 1 1 0 1 1", "Bad Badland 300 0 1 1 1 1 1 1 1 0 1 1"}));
     ASSERT_TRUE(nations.read(f));
     EXPECT_EQ(nations.first()->alliance, AXIS);  // Oddland keeps the start code
     EXPECT_EQ(nations.first()->id, FRANCE);

@@ -272,9 +272,11 @@ TEST_F(RecordSectionReaders, EveryFlagByteAndOtherCodeIsReadAsItsLineSaysAndLoad
     ASSERT_TRUE(skills.read(file(model_test::section_b("SKILLS", {" 5  50  1  1  4  5  7"}))));
     EXPECT_EQ(skills.describe(5, false), "unknown skill effect.");
     ASSERT_TRUE(events.read(file(model_test::section_b("EVENTS", {" 1 255  6  0  0 255 100  7 -15 -10  0"}))));
-    EXPECT_FALSE(events.first()->trigger_holds());
-    EXPECT_EQ(events.first()->if_line(), "1 IF TTYPE NOT FOUND n/a NOT DEFINED (100%)");
-    EXPECT_EQ(events.first()->then_line(), "1 THEN FTYPE NOT FOUND NOT DEFINED n/a   (F)");
+    const event* unknown = events.find_by_id(1);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_FALSE(unknown->trigger_holds());
+    EXPECT_EQ(unknown->if_line(), "1 IF TTYPE NOT FOUND n/a NOT DEFINED (100%)");
+    EXPECT_EQ(unknown->then_line(), "1 THEN FTYPE NOT FOUND NOT DEFINED n/a   (F)");
 }
 
 }  // namespace

@@ -37,10 +37,12 @@ protected:
     }
 };
 
-TEST_F(Techs, EachLoadAndSaveReversesTheLinesSoTwoRoundsGiveTheFirstFile) {
+// The list holds the lines in the file's order: a save of what was read is
+// the file again.
+TEST_F(Techs, ALoadAndASaveGiveTheFileBack) {
     ASSERT_TRUE(techs.read(file(section({katyusha, heavy_at, long_name}))));
     std::string save1 = written();
-    EXPECT_EQ(save1, section({long_name, heavy_at, katyusha}));
+    EXPECT_EQ(save1, section({katyusha, heavy_at, long_name}));
 
     clear_techs();
     ASSERT_TRUE(techs.read(file(save1)));
@@ -67,7 +69,7 @@ TEST_F(Techs, FieldsAreReadInOrderAndTheNameKeepsItsPadding) {
 TEST_F(Techs, ShortAndEmptyLinesKeepTheStartValues) {
     // A line of 16 characters or fewer has no fields after the name; a wider
     // id and a category beyond a byte are read whole and cut to the byte.
-    ASSERT_TRUE(techs.read(file("TECHS\nShort\n\nWide           1234 263 2\nENDTECHS\n")));
+    ASSERT_TRUE(techs.read(file("TECHS\nWide           1234 263 2\n\nShort\nENDTECHS\n")));
     const tech* wide = techs.first();
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(wide->id(), 1234);

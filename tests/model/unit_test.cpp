@@ -338,7 +338,9 @@ TEST(UnitLine, FormatLaysOutEveryField) {
     EXPECT_EQ(u.format(), "7th Army        123  3  1 150 140  4  3  90  85 12  3  0 19 14  10  1  -1  0");
 }
 
-TEST_F(UnitTest, SaveAndLoadReverseTheListAndTwoRoundsGiveTheOriginal) {
+// A save and a load give the list back in its order, every field as it was:
+// the save of what was read is the save again.
+TEST_F(UnitTest, ASaveAndALoadGiveTheListBackInItsOrder) {
     unit& a = add_unit(11, ARMY, GERMANY, ON_MAP, 19, 14);
     a.set_countdown(400);
     a.set_order(300);
@@ -361,16 +363,10 @@ TEST_F(UnitTest, SaveAndLoadReverseTheListAndTwoRoundsGiveTheOriginal) {
 
     units.clear();
     ASSERT_TRUE(units.read(file("x\r\n" + original)));
-    EXPECT_EQ(list_ids(), (std::vector<int>{11, 12, 13}));
-    // Every field comes back; only the order is reversed.
+    EXPECT_EQ(list_ids(), (std::vector<int>{13, 12, 11}));
     std::vector<std::string> back;
-    for (const unit& u : units) back.insert(back.begin(), u.format());
+    for (const unit& u : units) back.push_back(u.format());
     EXPECT_EQ(back, lines);
-    const std::string once = units_text();
-    EXPECT_NE(once, original);
-
-    units.clear();
-    ASSERT_TRUE(units.read(file(once)));
     EXPECT_EQ(units_text(), original);
     EXPECT_EQ(shown(), 0);
 }
@@ -403,7 +399,7 @@ TEST_F(UnitTest, ReaderTakesTheNameColumnAndClampsMorale) {
         "",
         "Short             4  3",
     }))));
-    ASSERT_EQ(list_ids(), (std::vector<int>{4, 0, 3, 2, 1}));
+    ASSERT_EQ(list_ids(), (std::vector<int>{1, 2, 3, 0, 4}));
     unit* twelve = units.find_by_id(1);
     EXPECT_EQ(twelve->name(), "Twelve Chars");
     EXPECT_EQ(twelve->morale(), 150);
@@ -411,7 +407,7 @@ TEST_F(UnitTest, ReaderTakesTheNameColumnAndClampsMorale) {
     EXPECT_EQ(units.find_by_id(2)->name(), "Minus");
     EXPECT_EQ(units.find_by_id(2)->morale(), 1);
     EXPECT_EQ(units.find_by_id(3)->morale(), 0);
-    unit* empty = units.first()->next();
+    unit* empty = units.first()->next()->next()->next();
     EXPECT_EQ(empty->name(), "NO INIT");
     EXPECT_EQ(empty->status(), NO_LOCATION);
     unit* short_line = units.find_by_id(4);
@@ -430,7 +426,7 @@ TEST_F(UnitTest, ReaderLeavesOutLinesWithUnknownCodesOnly) {
         "Negative          5 -1  1 100 100  4  4 100 100 10  2  0 10 14  10  0  -1  0",
         "Good Two          6  8  1 100 100  4  4 100 100 10  2  0 11 10  10  0  -1  0",
     }))));
-    EXPECT_EQ(list_ids(), (std::vector<int>{6, 1}));
+    EXPECT_EQ(list_ids(), (std::vector<int>{1, 6}));
     // The check before a load refuses such codes; the reader says nothing.
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(model_test::popup_lines(), std::vector<std::string>{});
@@ -548,7 +544,7 @@ TEST_F(UnitTest, ReaderLeavesOutASecondUnitOfAnIdAlreadyRead) {
         "",
         "Third             8  2  1 100 100  4  4 100 100 10  2  0 12 10  10  0  -1  0",
     }))));
-    EXPECT_EQ(list_ids(), (std::vector<int>{8, 0, 0, 7}));
+    EXPECT_EQ(list_ids(), (std::vector<int>{7, 0, 0, 8}));
     EXPECT_EQ(units.find_by_id(7)->name(), "First");
     // The check before a load refuses the ids' clash and says what the
     // empty lines make; the reader says nothing.
@@ -570,7 +566,8 @@ TEST_F(UnitTest, ReaderFailures) {
 }
 
 // The reader makes units only; the load road's next step makes their
-// counters, and the units take their hexes in the order of the file's lines.
+// counters, which show the units where the file has them: the load takes no
+// hex, whoever stands on it (the hexes' controllers are the file's).
 TEST_F(UnitTest, TheCountersOfTheUnitsReadAreMadeForLandAndAirUnits) {
     for (int x : {10, 11, 12, 13}) hex_grid.set_controller(x, 10, BRITAIN);
     ASSERT_TRUE(units.read(file(units_section({
@@ -595,11 +592,7 @@ TEST_F(UnitTest, TheCountersOfTheUnitsReadAreMadeForLandAndAirUnits) {
     unit* reserve = units.find_by_id(4);
     EXPECT_TRUE(reserve->has_counter());
     EXPECT_FALSE(reserve->counter().shown);
-    // Placing the counters lets each unit take its hex.
-    EXPECT_EQ(hex_grid.controller(10, 10), GERMANY);
-    EXPECT_EQ(hex_grid.controller(11, 10), GERMANY);
-    EXPECT_EQ(hex_grid.controller(12, 10), BRITAIN);  // no unit placed there
-    EXPECT_EQ(hex_grid.controller(13, 10), BRITAIN);  // the later line took it back
+    for (int x : {10, 11, 12, 13}) EXPECT_EQ(hex_grid.controller(x, 10), BRITAIN) << x;
 
     units.clear();
     EXPECT_EQ(world.calls.size(), 2u + 5u);  // one free call per counter

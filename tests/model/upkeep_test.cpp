@@ -285,11 +285,12 @@ TEST_F(Upkeep, RefreshedMorale) {
         {100, 100, 0, 70},  // no supply keeps 70 %
         {70, 100, 0, 49},   // exactly 70 %, not 48.99..
         {50, 100, 3, 54},   // 35 + 65 x 0.3 = 54.5, truncated
-        {200, 100, 10, 141},  // 70 % above the efficiency: 0.1 per supply point
-        {200, 100, 5, 140},
-        {300, 100, 10, 151},  // 70 % capped at 150
+        {150, 100, 10, 106},  // 70 % above the efficiency: 0.1 per supply point
+        {150, 100, 5, 105},
         {0, 80, 10, 80},
         {0, 300, 10, 150},  // the gap capped at 150
+        {100, 300, 10, 220},  // 70 + 150: past what a unit's morale holds
+        {100, 999, 10, 220},
     };
     // clang-format on
     unit& u = make(CORPS, GERMANY, 20, 20);
@@ -298,6 +299,17 @@ TEST_F(Upkeep, RefreshedMorale) {
         u.set_efficiency(c.efficiency);
         EXPECT_EQ(refreshed_morale(u, c.supply), c.expected) << c.morale << " " << c.efficiency << " " << c.supply;
     }
+    // A morale the rules compute is held at the top the "UNITS" line keeps:
+    // the refresh of an efficiency of 300 stores 150, and so does any rule
+    // that sets more (a placement at 60 % of an efficiency of 999).
+    u.set_morale(100);
+    u.set_efficiency(300);
+    u.set_morale(refreshed_morale(u, 10));
+    EXPECT_EQ(u.morale(), MORALE_LIMIT);
+    u.set_morale(599);
+    EXPECT_EQ(u.morale(), MORALE_LIMIT);
+    u.set_morale(-3);
+    EXPECT_EQ(u.morale(), 0);
 }
 
 TEST_F(Upkeep, RefreshSuppliesArmyGroupsFirstThenTheRestThenMorale) {

@@ -134,7 +134,8 @@ TEST(Autoplay, GivesAOneLineReasonWhenItCannotPlay) {
     };
     const std::string missing = dir.file("missing.sce");
     const std::string notes = dir.write("notes.sce", "hello\n");
-    const std::string usage = "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves]\n";
+    const std::string usage =
+        "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves] [--check-saves]\n";
     const Case cases[] = {
         {"'" + missing + "' --seed 1", 1, "autoplay: could not open " + missing + "\n"},
         {"'" + notes + "' --seed 1", 1, "autoplay: " + notes + " is not a game file\n"},

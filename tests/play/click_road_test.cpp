@@ -455,8 +455,8 @@ TEST_F(SavedGameClicks, NewIsOfferedNextToParisCherbourgAndLondon) {
         auto& form = static_cast<TUnitInsertForm&>(*run.form);
         std::vector<std::string> names;
         for (const unit* u : form.list().listed()) names.push_back(u->name());
-        EXPECT_EQ(names, (std::vector<std::string>{"1re DCR", "2e DCR", "15e Region", "Maginot Nord", "4e Armee",
-                                                   "5e Armee", "8e Armee"}));
+        EXPECT_EQ(names, (std::vector<std::string>{"2e DCR", "1re DCR", "Maginot Nord", "15e Region", "8e Armee",
+                                                   "5e Armee", "4e Armee"}));
         const auto at = std::find(form.list().listed().begin(), form.list().listed().end(), &army);
         ASSERT_NE(at, form.list().listed().end());
         form.UnitBox.click_item(int(at - form.list().listed().begin()));

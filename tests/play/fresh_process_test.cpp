@@ -173,11 +173,12 @@ TEST_F(FreshProcess, ThePlayersRoadFromALoadAndNewOffersAtEveryImpulseWhatItsSav
     // An enemy unit looked at: the attacks on it are offered.
     ui::test::set_modal_handler(play_test::play_on);
     for (unit& u : units)
-        if (u.is_on_map() && !u.is_naval() && u.alliance() == AXIS && rules_of_attack().best_strike_value(u) > 0) {
+        if (u.is_on_map() && !u.is_naval() && u.alliance() == AXIS && rules_of_attack().best_strike_value(u) > 0 &&
+            rules_of_attack().count_bombard_ships(u) == 0) {
             counter_click(u);
             break;
         }
-    ASSERT_EQ(Form1->StrikeBtn.caption().rfind("Strike(", 0), 0u);
+    ASSERT_EQ(Form1->StrikeBtn.caption().rfind("Strike(", 0), 0u) << Form1->StrikeBtn.caption();
 
     // File > New (Poland): the new game offers what a fresh program does.
     ASSERT_TRUE(Form1->New1->click());

@@ -150,6 +150,13 @@ protected:
         load(saved);
         EXPECT_EQ(differences(before, offered_commands()), "");
     }
+    // The reminder's line of the nation's waiting units ("British units: ..."),
+    // whichever place the nations before it leave it.
+    static std::string waiting_line(const offers& o, const std::string& adjective) {
+        for (const auto& [key, line] : o)
+            if (key.rfind("waiting ", 0) == 0 && line.rfind(adjective + " units:", 0) == 0) return line;
+        return "";
+    }
     // "New" next to London (9/14, 8/16), Paris (10/21, 9/20) and Cherbourg (6/19).
     static void expect_new_next_to_london_paris_and_cherbourg(const offers& o) {
         for (const char* hex : {"hex 9/14", "hex 8/16", "hex 10/21", "hex 9/20", "hex 6/19"})
@@ -186,7 +193,7 @@ TEST_F(PlayersSaves, OfferTheSameWhenPlayedOnAsWhenReloadedAndNewAsAtTheStart) {
     }
     ASSERT_EQ(game_data.side(), ALLIED);
     // The first base of the French partition in the list's order (a reload
-    // puts it last) falls to the Axis: its defenders destroyed, it holds
+    // keeps it first) falls to the Axis: its defenders destroyed, it holds
     // ISOLATED until the next impulse numbers the partitions again.
     const int french = bases.find_at_hex(10, 20)->partition();
     base* first_french = nullptr;
@@ -200,8 +207,10 @@ TEST_F(PlayersSaves, OfferTheSameWhenPlayedOnAsWhenReloadedAndNewAsAtTheStart) {
     ASSERT_EQ(first_french->supply_state(), ISOLATED) << first_french->name();
     const offers played_on = offered_commands();
     expect_new_next_to_london_paris_and_cherbourg(played_on);
-    EXPECT_EQ(offered(played_on, "waiting 0").rfind("British units: next to London and ", 0), 0u);
-    EXPECT_EQ(offered(played_on, "waiting 1").rfind("French units: next to Paris and ", 0), 0u);
+    EXPECT_EQ(waiting_line(played_on, "British").rfind("British units: next to London and ", 0), 0u)
+        << waiting_line(played_on, "British");
+    EXPECT_EQ(waiting_line(played_on, "French").rfind("French units: next to Paris and ", 0), 0u)
+        << waiting_line(played_on, "French");
     expect_the_same_after_a_reload(played_on);
 
     // After that play, "New (Poland)" offers what it offered at the start.

@@ -138,11 +138,10 @@ TEST_F(RoundTripProgram, HostileFilesAreRefusedOrLoadAndSaveBackStably) {
             continue;
         }
         ++taken;
-        // Each load and save turns the lists round: the save of a save
-        // holds them as the file did, the next save as the first did.
-        std::vector<std::string> saves = save_rounds(path, 3);
-        EXPECT_EQ(split_sections(saves[1]), reversed_lists(split_sections(saves[0])));
-        EXPECT_EQ(saves[2], saves[0]);
+        // The save of what was read, loaded and saved again, is the same
+        // file.
+        std::vector<std::string> saves = save_rounds(path, 2);
+        EXPECT_TRUE(saves[1] == saves[0]);
     }
     EXPECT_GE(files, 3);
     EXPECT_GE(taken, 1);

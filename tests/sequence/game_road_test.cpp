@@ -60,17 +60,16 @@ TEST_F(GameRoad, ThePolandScenarioLoadsWithoutAMissingSectionOrAnUnreadableFile)
     EXPECT_TRUE(game_data.is_jul_aug_1939());
 }
 
-// Poland -> save 1 -> save 2 -> save 3. Each load and save reverses the
-// lists, so save 2 holds Poland's order and save 3 is save 1 again.
+// Poland -> save 1 -> save 2. The lists keep the file's order, so every save
+// holds Poland's sections as they are, and each save loaded and saved again
+// is the same file.
 TEST_F(GameRoad, SaveAndLoadGiveTheGameBackWithEverySectionTheGameReads) {
-    std::vector<std::string> saves = save_rounds(scenario(), 3);
+    std::vector<std::string> saves = save_rounds(scenario(), 2);
     EXPECT_TRUE(popups.shown.empty());
-    EXPECT_EQ(saves[2], saves[0]);
+    EXPECT_TRUE(saves[1] == saves[0]);
 
     sections original = split_sections(read_file(scenario()));
-    sections first = split_sections(saves[0]);
     sections second = split_sections(saves[1]);
-    EXPECT_EQ(second, reversed_lists(first));
     for (const std::string& keyword : read_keywords) {
         ASSERT_TRUE(original.count(keyword)) << keyword;
         ASSERT_TRUE(second.count(keyword)) << keyword << " was not saved";

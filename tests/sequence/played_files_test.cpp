@@ -102,35 +102,30 @@ TEST_F(PlayedFiles, TheNumbersTheRulesRaiseStayWithinTheirColumns) {
     }
 }
 
-// A neutral's waiting army and three copies of it on its hex: when the
-// nation enters the war all four stand there, and the save loads; a fifth
-// is refused before the load, since it would stand there too.
-TEST_F(PlayedFiles, ANationsUnitsDeployedOnOneHexStayWithinWhatAHexHolds) {
+// A neutral's waiting army and copies of it on its hex load, however many:
+// when the nation enters the war one comes onto the hex and the others are
+// made NEW, to be placed as new units are; the save loads.
+TEST_F(PlayedFiles, ANationsUnitsWaitingOnOneHexDeployOneThereAndTheRestAsNewUnits) {
     const std::string army = "Ejercito N.     502  3 13  60  60  3  3  55  55  8  3  1  4 28  10  0  -1  0";
-    auto copies = [&](int n) {
-        return [&, n](std::string& text) {
-            ASSERT_NE(text.find(army), std::string::npos);
-            for (int k = 0; k < n; ++k) {
-                std::string copy = army;
-                copy.replace(16, 3, std::to_string(900 + k));
-                text.insert(text.find("\r\nUNITS\r\n") + 9, copy + "\r\n");
-            }
-        };
-    };
-    start_edited(copies(most_units_on_a_hex - 1));
+    constexpr int copies = 2 * most_units_on_a_hex;
+    start_edited([&](std::string& text) {
+        ASSERT_NE(text.find(army), std::string::npos);
+        for (int k = 0; k < copies; ++k) {
+            std::string copy = army;
+            copy.replace(16, 3, std::to_string(900 + k));
+            text.insert(text.find("\r\nUNITS\r\n") + 9, copy + "\r\n");
+        }
+    });
     politics.nation_joins_war(SPAIN, ALLIED, true, false, "Spain is attacked.");
-    int on_hex = 0;
-    for (const unit& u : units) on_hex += u.is_on_map() && u.x() == 4 && u.y() == 28 ? 1 : 0;
-    EXPECT_EQ(on_hex, most_units_on_a_hex);
+    int on_hex = 0, made_new = 0;
+    for (const unit& u : units) {
+        if (u.nation() != SPAIN || u.type() != ARMY) continue;
+        on_hex += u.is_on_map() && u.x() == 4 && u.y() == 28 ? 1 : 0;
+        made_new += u.status() == NEW ? 1 : 0;
+    }
+    EXPECT_EQ(on_hex, 1);
+    EXPECT_EQ(made_new, copies);
     EXPECT_EQ(saved_refusal("deployed.vhx"), "");
-
-    std::string text = read_file(scenario());
-    copies(most_units_on_a_hex)(text);
-    const std::string path = dir.write("five.sce", text);
-    EXPECT_NE(check_game_file(path).refusal.find("units stand on the hex 4,28 or come onto it when their nation enters "
-                                                 "the war; the most a hex holds is 4"),
-              std::string::npos)
-        << check_game_file(path).refusal;
 }
 
 // Files at the edges of what the check takes play on: each automatic save

@@ -28,9 +28,7 @@ namespace road_test {
 
 inline const std::string poland = VARNHOLT_SOURCE_DIR "/data/Poland.sce";
 
-// Every keyword a game file can hold, and the list sections among them
-// (records between the keyword and the closing line; a load and a save
-// reverse their order).
+// Every keyword a game file can hold.
 // clang-format off
 inline const std::vector<std::string> all_keywords = {
     "GDATA", "ADATA", "ORDATA", "NAVYSEARCH", "PRODUCTION", "ACIRCLE", "ARCTIC", "TEMPERATE", "MED", "IMPULSE",
@@ -47,10 +45,6 @@ inline const std::vector<std::string> read_keywords = {
     "SUPPLY", "TECHS", "EFFECTS", "SKILLS", "EVENTS",
     "POLITICS", "MOREPOLITICS", "RUSSIA_PREP"};
 // clang-format on
-inline bool is_reversed_list(const std::string& keyword) {
-    return keyword == "NATIONS" || keyword == "BASES" || keyword == "UNITS" || keyword == "TECHS" ||
-           keyword == "EFFECTS" || keyword == "EVENTS";
-}
 
 // A game file cut at its keyword lines: the lines after each keyword up to
 // the next one, trailing empty lines dropped.
@@ -76,12 +70,6 @@ inline sections split_sections(const std::string& text) {
     for (auto& [k, lines] : out)
         while (!lines.empty() && lines.back().empty()) lines.pop_back();
     return out;
-}
-// The same sections with every list's records in the other order.
-inline sections reversed_lists(sections s) {
-    for (auto& [k, lines] : s)
-        if (is_reversed_list(k) && lines.size() > 1) std::reverse(lines.begin(), lines.end() - 1);
-    return s;
 }
 
 inline std::string read_file(const std::string& path) {

@@ -175,21 +175,6 @@ std::string two_sides(const std::string& text, int first_nation, int second_nati
                             held->v[X], held->v[Y]);
 }
 
-// The refusal of the first land unit of `mover`, made a nation's at peace,
-// moved onto the first land unit of `holder`: the load would hand it the hex.
-std::string at_peace_on(const std::string& text, int holder, int mover) {
-    records rs = records_of(text);
-    const record* held = first_on_map(rs, holder, false);
-    const record* moved = first_on_map(rs, mover, false);
-    if (!held || !moved) return "?";
-    std::string name = moved->name;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    return gamefile::format(
-        "%s (id %i), of a nation at peace, stands on the hex %i,%i of a nation of another side; "
-        "the load would hand it the hex",
-        name.c_str(), moved->v[ID], held->v[X], held->v[Y]);
-}
-
 // A record of status NO_LOCATION given the type, the status and the id of
 // the first record.
 int no_location_with_first_id(records& rs, int type, int status = NO_LOCATION) {
@@ -251,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                          const int line = moved->line;
                          return onto_land_unit_of(POLAND, GERMANY, ON_MAP, SWEDEN)(rs) < 0 ? -1 : line;
                      },
-                     at_peace_on(read_text(poland_scenario), GERMANY, POLAND)},
+                     ""},
         records_case{"AGermanUnitAtTheNumbersOfABritishShip",
                      [](records& rs) {
                          record* ship = first_on_map(rs, BRITAIN, true);

@@ -1,4 +1,4 @@
-// autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves]:
+// autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves] [--check-saves]:
 // the computer plays every nation of the scenario against itself through the
 // game's own turn sequence, headless, until the game ends or K impulses have
 // passed.
@@ -15,6 +15,12 @@
 // impulse (DIR/save/Imp<n>.vhx) is overwritten a turn later; with
 // --keep-saves a copy of every one is kept as DIR/save/kept/<k>-Imp<n>.vhx,
 // k the count of impulses played, that one included (four digits, from 0001).
+// With --check-saves every automatic save is loaded into a game started anew
+// (the round-trip tool beside this program, its program folder DIR/check/)
+// and saved again, and must come back byte for byte; the game stops at the
+// first save that does not, with the field that differs (section, line,
+// column, the value saved and the value after the load), and an ended game
+// prints "checked: <n> saves reload unchanged".
 //
 // Standard output: one line per turn (date, side to move, units on the map
 // per side), then "ended: <date> level <victory level> after <n> impulses".
@@ -45,6 +51,7 @@
 #include "sequence/game_road.h"
 #include "sequence/turns.h"
 #include "tests/tools/headless.h"
+#include "tests/tools/save_compare.h"
 #include "model/dice.h"
 #include "model/program_files.h"
 
@@ -64,13 +71,15 @@ struct command_line {
     long max_impulses = -1;  // no limit
     std::string out;
     bool keep_saves = false;
+    bool check_saves = false;
 };
 
 std::uint32_t the_seed = 0;
 std::uint32_t fixed_seed() { return the_seed; }
 
 [[noreturn]] void usage() {
-    std::fprintf(stderr, "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves]\n");
+    std::fprintf(stderr,
+                 "usage: autoplay SCENARIO --seed N [--max-impulses K] [--out DIR] [--keep-saves] [--check-saves]\n");
     std::exit(2);
 }
 
@@ -108,6 +117,8 @@ command_line parse(int argc, char** argv) {
             ++i;
         } else if (a == "--keep-saves") {
             c.keep_saves = true;
+        } else if (a == "--check-saves") {
+            c.check_saves = true;
         } else if (c.scenario.empty() && !a.empty() && a[0] != '-') {
             c.scenario = a;
         } else {
@@ -175,6 +186,22 @@ void keep_save(int impulse, long played) {
     if (error) fail("could not keep " + save + ": " + error.message());
 }
 
+// The automatic save just written, loaded into a game started anew and
+// saved, must come back as it was.
+void check_save(int impulse, long played) {
+    std::error_code error;
+    const std::string tool = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string() +
+                             "/gamefile-roundtrip";
+    if (error) fail("could not find the round-trip tool: " + error.message());
+    const std::string folder = general_data::exe_dir() + "check";
+    std::filesystem::create_directories(folder, error);
+    const std::string save = save_folder() + gamefile::format("Imp%i.vhx", impulse);
+    const std::string found = save_compare::check_save(tool, folder, save, all_section_keywords());
+    if (!found.empty())
+        fail(gamefile::format("the save of impulse %li (Imp%i.vhx) does not load back unchanged: %s", played, impulse,
+                              found.c_str()));
+}
+
 void print_turn() {
     std::printf("%s: %s to move, units on the map AXIS %i ALLIED %i\n", date_now().c_str(),
                 general_data::alliance_name(game_data.side(), true).c_str(), units_on_map(general_data::axis_side),
@@ -222,6 +249,7 @@ int play(const command_line& c) {
         ended = end_one_impulse();
         ++impulses;
         if (c.keep_saves) keep_save(impulse, impulses);
+        if (c.check_saves) check_save(impulse, impulses);
         // What the headless message window keeps of each showing is not
         // needed here.
         headless_message_window().shown.clear();
@@ -233,6 +261,7 @@ int play(const command_line& c) {
     }
     if (!ended && !save_to_file(save_folder() + "autoplay.vhx")) fail(headless::last_message());
     std::printf("ended: %s level %i after %li impulses\n", date_now().c_str(), level, impulses);
+    if (c.check_saves) std::printf("checked: %li saves reload unchanged\n", impulses);
     std::fflush(stdout);
     turn_log.close();
     close_game();

@@ -334,8 +334,8 @@ TEST_F(UnitOrders, APlacedUnitKeepsItsMorale) {
 // nation, none for a base whose every neighbour is taken; a nation whose
 // units fit nowhere is named with no city.
 TEST_F(UnitOrders, TheCitiesTakingNewUnitsAreThoseWithAHexThatListsOne) {
-    read_bases({unit_test::base_line("Posen", 21, 20, 5), unit_test::base_line("Lodz", 30, 30, 6),
-                unit_test::base_line("Breslau", 25, 26, 5)});
+    read_bases({unit_test::base_line("Breslau", 25, 26, 5), unit_test::base_line("Lodz", 30, 30, 6),
+                unit_test::base_line("Posen", 21, 20, 5)});
     hex_grid.set_owner(25, 26, POLAND);  // a Polish city in Posen's partition
     game_data.set_side(AXIS);
     nation_of(ITALY, AXIS);
@@ -380,8 +380,8 @@ TEST_F(UnitOrders, TheCitiesTakingNewUnitsAreThoseWithAHexThatListsOne) {
 // The player's line for a nation's waiting units names the first city and
 // counts the others.
 TEST_F(UnitOrders, TheLineOfWaitingUnitsNamesTheFirstCityAndCountsTheOthers) {
-    read_bases({unit_test::base_line("Posen", 21, 20, 5), unit_test::base_line("Lodz", 30, 30, 6),
-                unit_test::base_line("Breslau", 25, 26, 5)});
+    read_bases({unit_test::base_line("Breslau", 25, 26, 5), unit_test::base_line("Lodz", 30, 30, 6),
+                unit_test::base_line("Posen", 21, 20, 5)});
     std::vector<const base*> list;
     for (const base& b : bases) list.push_back(&b);  // Breslau, Lodz, Posen
     const std::string german = nations.adjective(GERMANY);
