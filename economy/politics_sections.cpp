@@ -141,10 +141,11 @@ void politic_state::check_file(const std::string& file_name, file_findings& find
 }
 
 bool politic_state::read_politics(const std::string& file_name) {
-    // The side the rules acted for last is no part of the file: a game read
-    // starts without one, as in a fresh program, until its next impulse or
-    // the politics window names one.
-    last_side_ = no_side;
+    // The side the rules acted for last is no part of the file: a game is
+    // saved within an impulse, whose start set it to the side to move (the
+    // general data, read before), and a war declared from the map after the
+    // load reacts as it would in the game played on.
+    last_side_ = static_cast<unsigned char>(game_data.side());
     bool found = false;
     gamefile::LineReader in;
     if (general_data::open_section(in, file_name, politics_keyword)) {

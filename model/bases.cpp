@@ -375,8 +375,8 @@ int count_bases_in_partition(int n, int p) {
 // Every base of a partition takes its type when the partitions are numbered;
 // a base captured since holds ISOLATED and one the Malta interdiction cut off
 // a later state of the same kind, both above the type. The least state held
-// is the partition's type whatever the order of the list, which each load
-// turns round: the first base in list order could be a base captured since.
+// is the partition's type whatever the order of the list: the first base in
+// list order could be a base captured since.
 int partition_supply_state(int p) {
     int state = MAX_PARTITION;
     for (const base& b : bases)

@@ -223,8 +223,8 @@ void ev_list::check_file(const std::string& file_name, file_findings& findings) 
             return held;
         }
         // An event fired by its id must be the only one of it, or which one
-        // fires would turn with the list's order at each save; the records
-        // of empty lines are no events.
+        // fires would hang on the list's order; the records of empty lines
+        // are no events.
         if (fresh.line() == start_line) return held;
         if (auto [before, first] = line_of_id.try_emplace(fresh.id, line); !first)
             ranges.fault(0,

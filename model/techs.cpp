@@ -70,8 +70,8 @@ void t_list::check_file(const std::string& file_name, file_findings& findings) {
         const int id = fresh.id();
         // A development the queries find by its id must be the only one of
         // it: research would mark another researched and roll for this one
-        // at every turn, and each save turns the list's order round. Records
-        // that research never picks may share an id.
+        // at every turn, whichever the list holds first. Records that
+        // research never picks may share an id.
         const bool placeholder = fresh.category() == tech::no_area || fresh.owner() == tech::no_owner;
         auto [before, first] = line_of_id.try_emplace(id, seen{line, placeholder});
         if (!first && !(placeholder && before->second.placeholder))

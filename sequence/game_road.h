@@ -108,6 +108,9 @@ bool check_game_file(const std::string& path, std::string& reason);
 struct state_beyond_the_file {
     const char* state;
     const char* kept_true_by;
+    // The code that holds it, each "file: text" (the text stands in the file),
+    // which the suite holds to the source as it holds the fault tables.
+    std::vector<const char*> held_in;
     std::function<void()> reset = nullptr;  // run by close_game; none: nothing to reset
 };
 // Every such state the rules or the windows read, in one list

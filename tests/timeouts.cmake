@@ -8,6 +8,7 @@
 set(costly_tests
   "Autoplay.PlaysTheSameGameFromTheSameSeed                                         480"  # 106 s, 33 s
   "NewPoland.OffersTheAttacksOfAFreshStartAfterAPlayedGame                          240"  #  53 s, 14 s
+  "Autoplay.EveryAutomaticSaveReloadsUnchanged                                     360"  #  28 s alone, 40 s CPU
   "ClickRoad.AnImpulseOfPolandPlayedByClicks                                        240"  #  44 s, 11 s
   "NewPoland.HexControlEndsTheSelectionAndItsMarksAreGoneAfterTheNextImpulse        240"  #  42 s, 11 s
   "SavedGameClicks.TheReminderTellsWhyNewIsOff                                      180"  #  36 s,  8 s

@@ -28,7 +28,7 @@ bool open_for_new_units(int x, int y) {
 // The friendly base a placement on the hex goes by: the nearest one (within
 // the search limit; beyond it the nearest by rough distance, too far to
 // place from). Of bases equally near, the first by hex (column, then row),
-// not the one last in the list: the list's order turns round at every load,
+// not the one last in the list: the list's order says nothing of the map,
 // and the two may lie in different supply partitions.
 const base* placement_base(int x, int y, int& distance) {
     const base* b = hex_grid.nearest_friendly_base(x, y, base_search_limit, distance);
@@ -124,7 +124,7 @@ std::vector<cities_for_nation> cities_taking_new_units() {
     for (const auto& [nation, cities] : taking) {
         cities_for_nation c{nation, {cities.begin(), cities.end()}};
         const int behind = nations.controlling_nation(nation);
-        // Not in the list's order, which every load turns round.
+        // Not in the list's order, which says nothing of the map.
         auto rank = [behind](const base* b) {
             return std::make_tuple(hex_grid.owner(b->x(), b->y()) != behind, -b->value(), b->x(), b->y());
         };

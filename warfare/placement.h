@@ -34,7 +34,7 @@ unit* place_new_unit(int x, int y);
 // the nation's units in its list, each once: first the cities of the nation
 // that stands behind it (its own, Britain's for the USA), then the others,
 // each group by city value, the highest first, then by hex (column, row):
-// never by the base list's order, which every load turns round.
+// never by the base list's order, which says nothing of the map.
 struct cities_for_nation {
     int nation;
     std::vector<const base*> cities;

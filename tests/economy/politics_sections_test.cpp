@@ -184,12 +184,18 @@ TEST_F(PoliticsSections, AFileThatCannotBeOpenedChangesNothingAndSaysNothing) {
     EXPECT_EQ(shown(), 0);
 }
 
-// The side that acted last is no value of the file: a game read starts with
-// none, as a fresh program does, whatever the game before left.
-TEST_F(PoliticsSections, AGameReadStartsWithNoSideThatActedLast) {
-    politics.set_last_side(1);
-    ASSERT_TRUE(politics.read_politics(VARNHOLT_SOURCE_DIR "/data/Poland.sce"));
-    EXPECT_EQ(politics.last_side(), politic_state::no_side);
+// The side that acted last is no value of the file: a game is saved within
+// an impulse, whose start set it to the side to move, so a game read acts
+// for the side to move, whatever the game before left (a war declared from
+// the map then reacts as in the game played on).
+TEST_F(PoliticsSections, AGameReadActsForTheSideToMove) {
+    for (int side : {general_data::axis_side, general_data::allied_side}) {
+        game_data.set_side(side);
+        politics.set_last_side(1 - side);
+        ASSERT_TRUE(politics.read_politics(VARNHOLT_SOURCE_DIR "/data/Poland.sce"));
+        EXPECT_EQ(politics.last_side(), side);
+    }
+    game_data.set_side(general_data::axis_side);
 }
 
 TEST_F(PoliticsSections, TheScenarioSectionsAreWrittenBackLineForLine) {

@@ -68,9 +68,8 @@ protected:
     // "B" x "_" y; home supply, partition 2.
     void read_bases(const std::vector<std::pair<int, int>>& hexes) {
         std::vector<std::string> lines;
-        for (auto it = hexes.rbegin(); it != hexes.rend(); ++it)  // the list holds the lines in reverse
-            lines.push_back(
-                gamefile::format("B%i_%i %i %i 10 0 0 1 1 0 2 0 0", it->first, it->second, it->first, it->second));
+        for (const auto& [x, y] : hexes)
+            lines.push_back(gamefile::format("B%i_%i %i %i 10 0 0 1 1 0 2 0 0", x, y, x, y));
         bases.clear();
         ASSERT_TRUE(bases.read(file(model_test::bases_text(lines))));
         messages().clear_lines();
@@ -619,10 +618,10 @@ TEST_F(HexSearch, NearestFriendlyBase) {
     EXPECT_EQ(hex_grid.nearest_friendly_base(10, 10, 5, d), nullptr);
     EXPECT_EQ(d, 99);
 
-    read_bases({{7, 10}, {10, 13}, {14, 10}, {12, 10}});
+    read_bases({{12, 10}, {14, 10}, {10, 13}, {7, 10}});
     base* b = hex_grid.nearest_friendly_base(10, 10, 5, d);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->name(), "B7_10");  // (12,10) is British; (7,10) and (10,13) are 3 away, the first in the list wins
+    EXPECT_EQ(b->name(), "B7_10");  // (12,10) is British; (10,13) and (7,10) are 3 away, the later wins
     EXPECT_EQ(d, 3);
     read_bases({{30, 30}, {40, 40}});
     b = hex_grid.nearest_friendly_base(10, 10, 5, d);  // beyond the limit: rough distance - 1

@@ -1,8 +1,7 @@
 // The type of a supply partition is the least supply state its bases hold:
 // a base captured since the partitions were numbered holds ISOLATED, one the
 // Malta interdiction cut off a later state of its kind, both above the
-// partition's type. The base list's order, which every load turns round,
-// never changes the answer.
+// partition's type. The base list's order never changes the answer.
 #include <gtest/gtest.h>
 
 #include <algorithm>

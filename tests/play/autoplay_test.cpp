@@ -153,6 +153,46 @@ TEST(Autoplay, GivesAOneLineReasonWhenItCannotPlay) {
     }
 }
 
+// The serialization check: every automatic save, loaded into a game started
+// anew in a program of its own and saved again, comes back byte for byte.
+// Poland into 1942; the saves of played games where a nation fell while an
+// ally stood on its hex, where a morale rose past what the units' line keeps,
+// and where Vichy's five units wait on one hex when France falls.
+TEST(Autoplay, EveryAutomaticSaveReloadsUnchanged) {
+    test_files::ScratchDir dir;
+    struct Case {
+        std::string file;
+        int seed, impulses;
+    };
+    const std::string saves = VARNHOLT_SOURCE_DIR "/tests/play/data/";
+    const Case cases[] = {
+        {scenario, 3, 80},
+        {saves + "reload-takes-burgas.vhx", 1, 12},
+        {saves + "efficiency-300-one-unit.vhx", 7, 30},
+        {saves + "vichy-recruitable-one-hex-1940.vhx", 7, 12},
+    };
+    std::vector<std::future<ToolRun>> runs;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string out = dir.file("run" + std::to_string(i));
+        std::filesystem::create_directories(out);
+        const Case& c = cases[i];
+        runs.push_back(std::async(std::launch::async, [&dir, &c, out, i] {
+            return autoplay(dir,
+                            "'" + c.file + "' --seed " + std::to_string(c.seed) + " --max-impulses " +
+                                std::to_string(c.impulses) + " --check-saves --out '" + out + "'",
+                            "run" + std::to_string(i));
+        }));
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].file);
+        const ToolRun run = runs[i].get();
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> lines = lines_of(run.out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "checked: " + std::to_string(cases[i].impulses) + " saves reload unchanged");
+    }
+}
+
 // One whole game of Poland from seed 3, to its end: no exception, no tripped
 // loop cap, no dialog left unanswered (each would end the run with status 1);
 // the war goes past 1939, ends with a victory level, and both sides still

@@ -115,11 +115,11 @@ TEST_F(PoliticsWindow, ANationIsSelectedPressedAndDeclaredWarOn) {
     EXPECT_FALSE(w.PressBtn.enabled());
 }
 
-// A game read has no side the rules acted for; opening the window names the
-// side it acts for, and the map's war declaration that follows acts for it
-// too: the Axis's war on Benelux in a dry 1940 starts the Blitzkrieg after a
-// Load as in a game played on.
-TEST_F(PoliticsWindow, AfterALoadTheWindowsSideIsTheSideTheMapsWarActsFor) {
+// A game read acts for the side to move, as the impulse it was saved in did,
+// and opening the window names the same side: the Axis's war on Benelux in a
+// dry 1940, declared from the map, starts the Blitzkrieg after a Load as in
+// the game played on, whether the window was opened or not.
+TEST_F(PoliticsWindow, AfterALoadTheMapsWarActsForTheSideToMoveAsInTheGamePlayedOn) {
     start(1920, 1200);
     const std::string path = dir.file("dry1940.vhx");
     ASSERT_TRUE(save_to_file(path));
@@ -131,12 +131,13 @@ TEST_F(PoliticsWindow, AfterALoadTheWindowsSideIsTheSideTheMapsWarActsFor) {
         SCOPED_TRACE(opened ? "the window opened" : "the window not opened");
         ASSERT_TRUE(load_saved_game(path));
         ASSERT_EQ(game_data.year(), 1);
-        EXPECT_EQ(politics.last_side(), politic_state::no_side);
+        ASSERT_EQ(game_data.side(), AXIS);
+        EXPECT_EQ(politics.last_side(), AXIS);
         if (opened) politics_window().setup(AXIS);
         // The map's "Declare WAR on Benelux?".
         politics_window().nation_joins_war(BENELUX, enemy_side(game_data.side()), true, true, "Popup War Delcaration!");
         EXPECT_EQ(nations.alliance(BENELUX), ALLIED);
-        EXPECT_EQ(politics.blitzkrieg(), opened);
+        EXPECT_TRUE(politics.blitzkrieg());
     }
 }
 

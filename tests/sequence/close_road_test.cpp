@@ -3,6 +3,7 @@
 // started anew has.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "ai/ai_player.h"
@@ -44,6 +45,30 @@ TEST_F(CloseRoad, TheNextGameKeepsNoRollAndNoPlacementTypeOfTheGamePlayed) {
         ASSERT_TRUE(load ? load_saved_game(saved) : start_game(scenario()));
         EXPECT_FALSE(any_roll()) << (load ? "load" : "new");
         EXPECT_EQ(computer_player.placing_type(), fresh_type) << (load ? "load" : "new");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every state the list names stands in the code as the row says, as the
+// fault tables' rows must: a row whose member is renamed or gone fails here
+// until the row follows.
+TEST(StatesBeyondTheFile, EveryRowNamesCodeThatStands) {
+    std::set<std::string> states;
+    for (const state_beyond_the_file& row : states_beyond_the_file()) {
+        SCOPED_TRACE(row.state);
+        EXPECT_TRUE(states.insert(row.state).second) << "a row twice";
+        EXPECT_NE(std::string(row.kept_true_by), "");
+        ASSERT_FALSE(row.held_in.empty()) << "the row names no code";
+        for (const std::string where : row.held_in) {
+            const std::size_t colon = where.find(": ");
+            ASSERT_NE(colon, std::string::npos) << where;
+            const std::string text = read_file(VARNHOLT_SOURCE_DIR "/" + where.substr(0, colon));
+            EXPECT_FALSE(text.empty()) << where << ": no such file";
+            EXPECT_NE(text.find(where.substr(colon + 2)), std::string::npos) << where << ": no such text";
+        }
     }
 }
 

@@ -128,6 +128,70 @@ TEST_F(PlayedFiles, ANationsUnitsWaitingOnOneHexDeployOneThereAndTheRestAsNewUni
     EXPECT_EQ(saved_refusal("deployed.vhx"), "");
 }
 
+// A nation's land and air units on the hex, waiting there (buildable or
+// recruitable) and NEW anywhere.
+struct deployed {
+    int on_hex = 0, waiting = 0, made_new = 0;
+};
+deployed units_of(int nation, int x, int y) {
+    deployed d;
+    for (const unit& u : units) {
+        if (u.nation() != nation || u.is_naval()) continue;
+        const bool at = u.x() == x && u.y() == y;
+        d.on_hex += at && u.is_on_map() ? 1 : 0;
+        d.waiting += at && (u.status() == BUILDABLE || u.status() == RECRUITABLE) ? 1 : 0;
+        d.made_new += u.status() == NEW ? 1 : 0;
+    }
+    return d;
+}
+
+// Vichy's five units wait RECRUITABLE on Toulon's hex in a Jul/Aug 1940
+// save: France falls in its first impulse and makes them buildable where
+// they wait, twelve impulses on every save loads, and when Vichy enters the
+// war one comes onto the hex and the others are made NEW.
+TEST_F(PlayedFiles, VichysUnitsWaitingOnOneHexPlayOnAndEnterTheWarOneOnTheHex) {
+    ASSERT_TRUE(load_saved_game(VARNHOLT_SOURCE_DIR "/tests/play/data/vichy-recruitable-one-hex-1940.vhx"));
+    play_on(12);
+    ASSERT_FALSE(nations.is_at_war(FRANCE));
+    ASSERT_EQ(units_of(VICHY, 13, 26).waiting, 5);
+    ASSERT_EQ(units_of(VICHY, 13, 26).made_new, 0);
+    politics.nation_joins_war(VICHY, AXIS, true, false, "Vichy is attacked.");
+    const deployed d = units_of(VICHY, 13, 26);
+    EXPECT_EQ(d.waiting, 0);
+    EXPECT_EQ(d.on_hex, 1);
+    EXPECT_EQ(d.on_hex + d.made_new, 5);
+    EXPECT_EQ(saved_refusal("vichy-at-war.vhx"), "");
+    play_on(4);
+}
+
+// Spain's Legion and four copies wait on its hex, two buildable, one in
+// production, one eliminated: when Spain enters the war one buildable comes
+// onto the hex and the other is made NEW; twelve impulses on every save
+// loads.
+TEST_F(PlayedFiles, SpainsLegionAndItsCopiesWaitingOnOneHexPlayOnPastTheWarEntry) {
+    const std::string legion = "Legion          505  2 13  40  40  3  3  55  55  6  2  1  3 36  10  0  -1  0";
+    start_edited([&](std::string& text) {
+        ASSERT_NE(text.find(legion), std::string::npos);
+        const int statuses[] = {BUILDABLE, BUILDABLE, IN_PRODUCTION, ELIMINATED};
+        for (int k = 0; k < 4; ++k) {
+            std::string copy = legion;
+            copy.replace(16, 3, std::to_string(900 + k));
+            copy.replace(53, 3, gamefile::format("%3i", statuses[k]));
+            text.insert(text.find("\r\nUNITS\r\n") + 9, copy + "\r\n");
+        }
+    });
+    const deployed before = units_of(SPAIN, 3, 36);
+    ASSERT_EQ(before.waiting, 3);
+    ASSERT_EQ(before.on_hex, 0);
+    politics.nation_joins_war(SPAIN, AXIS, true, false, "Spain joins the Axis.");
+    const deployed d = units_of(SPAIN, 3, 36);
+    EXPECT_EQ(d.on_hex, 1);
+    EXPECT_EQ(d.made_new - before.made_new, 2);
+    EXPECT_EQ(d.waiting, 0);
+    EXPECT_EQ(saved_refusal("spain-at-war.vhx"), "");
+    play_on(12);
+}
+
 // Files at the edges of what the check takes play on: each automatic save
 // loads and no loop of the computer stops at its guard.
 struct edge_file {
@@ -181,7 +245,16 @@ INSTANTIATE_TEST_SUITE_P(Files, EdgeFile, ::testing::Values(
         t.insert(t.find("\r\n", at), std::string(20, ' '));
     }},
     edge_file{"EveryUnitAtItsCeilings", every_unit_at(strength_ceiling_tenths, ap_max_ceiling, efficiency_ceiling)},
-    edge_file{"EveryUnitAt5000", every_unit_at(5000, -1, -1)}),
+    edge_file{"EveryUnitAt5000", every_unit_at(5000, -1, -1)},
+    edge_file{"SixHundredWaitingGermanCorps", [](std::string& t) {
+        // More than 1000 land and air records in all, the new ones buildable
+        // with no hex of their own.
+        std::string lines;
+        for (int k = 0; k < 600; ++k)
+            lines += gamefile::format("Korps %-9i %4i  2  1  40  40  3  3  55  55  6  2  1  0  0  10  0  -1  0\r\n",
+                                      k, 2000 + k);
+        t.insert(t.find("\r\nUNITS\r\n") + 9, lines);
+    }}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

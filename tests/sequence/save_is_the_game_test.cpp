@@ -1,7 +1,7 @@
 // A save is the game: the saves of played games load into the state that was
 // saved (a hex's controller and a base's supply state as the file has them,
-// whoever stands there), and loaded and saved twice they come back byte for
-// byte (each load and save turns the lists round).
+// whoever stands there), and loaded and saved again they come back byte for
+// byte, and so again from that save.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -66,7 +66,8 @@ TEST_F(SavedGames, LoadIntoTheStateSavedAndComeBackByteForByte) {
         EXPECT_EQ(popup_lines(), std::vector<std::string>{});  // the check notes nothing
         c.as_saved();
         const std::vector<std::string> saves = save_rounds(path, 2);
-        EXPECT_TRUE(saves[1] == read_file(path));
+        EXPECT_TRUE(saves[0] == read_file(path));
+        EXPECT_TRUE(saves[1] == saves[0]);
     }
 }
 

@@ -363,6 +363,22 @@ TEST_F(InvasionTest, TheDefenderRetreatsAndItsHexGoesToTheInvadersNation) {
     EXPECT_EQ(scrolls, (std::vector<hex_pos>{{hx, hy}}));
 }
 
+// A file may stand several defenders on the hex: every one makes way, and
+// the invader never lands among the enemy's units.
+TEST_F(InvasionTest, EveryDefenderOnTheHexMakesWay) {
+    unit& first = add_unit(4, CORPS, GERMANY, ON_MAP, hx, hy);
+    unit& second = add_unit(5, CORPS, GERMANY, ON_MAP, hx, hy);
+    unit& t = add_transport(2, BRITAIN);
+    unit& u = aboard(3, t, FRANCE);
+    d100s({-10, 30});
+    ASSERT_TRUE(combat::amphibious_invasion(hx, hy, true));
+    EXPECT_EQ((hex_pos{u.x(), u.y()}), (hex_pos{hx, hy}));
+    for (const unit* d : {&first, &second}) {
+        SCOPED_TRACE(d->id());
+        EXPECT_FALSE(d->is_on_map() && d->x() == hx && d->y() == hy);
+    }
+}
+
 // What holds a defender in a land combat does not hold it against an
 // invasion: the computer's hold on a base, the mobile defence.
 TEST_F(InvasionTest, TheInvadedDefenderRetreatsWhateverWouldHoldItInALandCombat) {
@@ -662,6 +678,23 @@ TEST_F(InvasionTest, AnEvacuatedUnitLandsOncePerZoneAndImpulse) {
     EXPECT_TRUE(land_evacuated_unit(next.x, next.y));
     // A hex held by the enemy or already taken offers no landing.
     EXPECT_FALSE(can_land_evacuated_unit(hx, hy));
+}
+
+// The landing asks for a free hex again when pressed: a unit placed or
+// retreated onto the coast since the click lands nobody there.
+TEST_F(InvasionTest, AnEvacuatedUnitIsRefusedAHexTakenSinceTheClick) {
+    hex_grid.set_controller(hx, hy, BRITAIN);
+    unit& t = add_transport(2, BRITAIN);
+    unit& evacuee = aboard(3, t, BRITAIN);
+    evacuee.set_status(EVAC);
+    evacuee.set_sea_zone(BALTIC_SEA);
+    evacuee.set_order(t.id());
+    ASSERT_TRUE(can_land_evacuated_unit(hx, hy));
+    add_unit(4, CORPS, BRITAIN, ON_MAP, hx, hy);
+    EXPECT_FALSE(land_evacuated_unit(hx, hy));
+    EXPECT_TRUE(offered.empty());
+    EXPECT_EQ(evacuee.status(), EVAC);
+    EXPECT_FALSE(game_data.evacuation_flag(ALLIED, BALTIC_SEA));
 }
 
 }  // namespace

@@ -234,6 +234,17 @@ TEST_F(Movement, OopsFromTheMenuTakesBackTheRecordedUnitsWalkOnce) {
     EXPECT_EQ(ship.sea_zone(), NORTH_SEA);
 }
 
+// A unit placed, landed or retreated onto the hex a walk started from holds
+// it: "OOPS" takes nothing back and the walker stays where it went.
+TEST_F(Movement, OopsIsRefusedWhenTheStartHexHasBeenTakenSince) {
+    unit& u = add_unit(1, CORPS, GERMANY, ON_MAP, 5, 20);
+    ASSERT_TRUE(move_unit_or_overrun(8, 20, u, false, true));
+    add_unit(2, CORPS, GERMANY, ON_MAP, 5, 20);
+    EXPECT_EQ(take_back_last_move(), nullptr);
+    EXPECT_EQ((hex_pos{u.x(), u.y()}), (hex_pos{8, 20}));
+    EXPECT_EQ(game_data.undo_unit(), -1);
+}
+
 // The player's unit walks up to an enemy on the target and overruns it; the
 // unit-orders window is closed, then set up again.
 TEST_F(Movement, ThePlayersWalkEndsInAnOverrunOfTheEnemyOnTheTarget) {

@@ -1,9 +1,8 @@
 // A hex between two friendly bases equally near (next to both, where a land
 // unit may be placed) takes its new and reserve
 // units by the base first by hex (column, then row), whatever the order of
-// the base list, which every load turns round: the two bases may lie in
-// different supply partitions, and a reserve unit may come back only in its
-// own.
+// the base list: the two bases may lie in different supply partitions, and a
+// reserve unit may come back only in its own.
 #include <gtest/gtest.h>
 
 #include <string>

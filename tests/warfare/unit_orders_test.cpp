@@ -291,6 +291,26 @@ TEST_F(UnitOrders, ThePickedUnitIsPlacedWithoutAPs) {
     links_of_unit_insert() = {};
 }
 
+// "New" asks for a free hex again when pressed: a unit placed, landed or
+// retreated onto the hex since the click leaves the list unshown.
+TEST_F(UnitOrders, ANewUnitIsRefusedAHexTakenSinceTheClick) {
+    read_bases({unit_test::base_line("Posen", 21, 20, 5)});
+    game_data.set_side(AXIS);
+    unit& corps = add_unit(1, CORPS, GERMANY, NEW, 0, 0);
+    add_unit(2, CORPS, GERMANY, ON_MAP, 20, 20);
+    unit_insert_links links;
+    int shown = 0;
+    links.choose_unit = [&](unit_insert_list& list) -> unit* {
+        ++shown;
+        return list.listed().empty() ? nullptr : list.listed().front();
+    };
+    links_of_unit_insert() = std::move(links);
+    EXPECT_EQ(place_new_unit(20, 20), nullptr);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(corps.status(), NEW);
+    links_of_unit_insert() = {};
+}
+
 // A new unit placed by the player starts without the morale reduction: it
 // keeps its morale, a rebuilt unit the few percent it was destroyed with,
 // which recover in supply. A reserve unit keeps what it had when it left the
