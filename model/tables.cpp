@@ -2,7 +2,7 @@
 // production, naval search, weather, impulse and initiative tables, the weather
 // roll, and the fixed name and colour tables.
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "model/general_data.h"
 #include "model/messages.h"
 #include "model/program_files.h"
+#include "model/save_file.h"
 
 std::array<int, general_data::powers> general_data::operational_moves_left_{};
 std::array<int, general_data::powers> general_data::reserve_moves_left_{};
@@ -117,16 +118,17 @@ bool general_data::update_weather() {
 
 void general_data::dump_weather_table() {
     program_files::make_runtime_dir();
-    std::ofstream out(program_files::runtime_path("wzones.txt"), std::ios::binary | std::ios::trunc);
-    if (out) {
-        gamefile::Writer w(out);
-        w.line("Zone  DIE  Date  Weather Value");
-        for (int zone = 0; zone < weather_zones; ++zone)
-            for (int die = 1; die <= 6; ++die)
-                for (int date = 0; date < dates; ++date)
-                    w.line(gamefile::format("%13s D:%i %s  %s", zone_name(zone).c_str(), die, date_name(date).c_str(),
-                                            weather_name(weather_entry(zone, die, date)).c_str()));
-    }
+    std::ostringstream out;
+    gamefile::Writer w(out);
+    w.line("Zone  DIE  Date  Weather Value");
+    for (int zone = 0; zone < weather_zones; ++zone)
+        for (int die = 1; die <= 6; ++die)
+            for (int date = 0; date < dates; ++date)
+                w.line(gamefile::format("%13s D:%i %s  %s", zone_name(zone).c_str(), die, date_name(date).c_str(),
+                                        weather_name(weather_entry(zone, die, date)).c_str()));
+    // Written as a save is, never through what stands at the name; a table
+    // that cannot be written leaves what stood there.
+    (void)write_save_file(program_files::runtime_path("wzones.txt"), out.str());
     message_window& window = messages();
     window.add_line("W. table dumped to wzones.txt");
     window.show_modal();
