@@ -29,6 +29,11 @@ namespace {
 
 bool is_power(int n) { return n >= 0 && n < general_data::powers; }
 
+// A threshold of the last impulse column that a roll of a d6 could never
+// pass (6..9) is held at 5, the highest one a 6 passes; the others stand as
+// read, for the range to take or refuse.
+int below_six(int v) { return v >= 6 && v <= 9 ? 5 : v; }
+
 }  // namespace
 
 // --- Moves allowances ------------------------------------------------------------
@@ -180,11 +185,14 @@ struct rule_tables {
                 {"weather", 0, data::weather_codes - 1}};
     }
     // The highest roll of a d6 that goes on with the turn, by the TEMPERATE
-    // weather and the impulse: one column. A 6 or more goes on on every roll;
-    // the last column serves every impulse from the tenth on, and the weather
-    // rolled again at every odd impulse moves the turn to another row.
+    // weather and the impulse: one column. A 6 or more goes on on every roll.
+    // The last column serves every impulse from the tenth on: at 6 or more in
+    // every row a turn that reached it would never end, so there a value
+    // above 5 is held at 5 as it is read, and a 6 ends such a turn.
     static field_slot impulse(int line, int k) {
-        return {data::impulse_table_[std::size_t(line)][std::size_t(k + 1)], 1, {"impulse threshold", 0, 9}};
+        field_slot cell{data::impulse_table_[std::size_t(line)][std::size_t(k + 1)], 1, {"impulse threshold", 0, 9}};
+        if (k + 1 < data::impulse_columns) return cell;
+        return std::move(cell).held_by(below_six, "so that a roll of 6 ends a turn past its tenth impulse");
     }
     // The highest roll that gives the Axis the first move, by date and year:
     // one column.

@@ -5,6 +5,8 @@
 // computer stopped at its guard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -189,6 +191,32 @@ INSTANTIATE_TEST_SUITE_P(Files, EdgeFile, ::testing::Values(
     edge_file{"EveryUnitAt5000", every_unit_at(5000, -1, -1)}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// A table of impulse thresholds that no roll of a d6 passes (every cell at
+// 6 or more), played 40 impulses: a turn that reaches its tenth impulse ends
+// on a roll of 6, and the date moves on.
+TEST_F(PlayedFiles, AnImpulseTableNoRollPassesStillEndsItsTurns) {
+    start_edited([](std::string& t) {
+        for (int row = 1; row <= 3; ++row) replace_after(t, "IMPULSE", "9 9 9 9 9 9 9 9 9 9  ", row);
+    });
+    const int date = game_data.date(), year = game_data.year();
+    options.set_axis_computer(true);
+    options.set_allied_computer(true);
+    options.set_russia_computer(true);
+    int turns = 0, longest = 0;
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i + 1);
+        longest = std::max(longest, game_data.impulse());
+        ASSERT_TRUE(end_of_impulse_checks());
+        ASSERT_FALSE(end_one_impulse());
+        if (game_data.impulse() == 1) ++turns;
+    }
+    EXPECT_GE(turns, 1);
+    EXPECT_GE(longest, 10);
+    EXPECT_TRUE(game_data.year() > year || game_data.date() > date) << "the date stood still";
+    std::printf("40 impulses: %i new turns, the longest %i impulses, now %s %s\n", turns, longest,
+                general_data::date_name(game_data.date()).c_str(), general_data::year_name(game_data.year()).c_str());
+}
 
 // The political points and their drift at the tops of their columns, in
 // 1940, when the computer presses: the press spends its points to the end.
