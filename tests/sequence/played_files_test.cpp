@@ -153,9 +153,12 @@ TEST_P(EdgeFile, PlaysOnWithEverySaveLoadingAndNoLoopStopped) {
 }
 
 // Every land and air unit of the scenario at the strength, APs and
-// efficiency given (-1 keeps the record's).
-std::function<void(std::string&)> every_unit_at(int strength, int aps, int efficiency) {
+// efficiency given (-1 keeps the record's); of the nations given only, the
+// first `count` of them on the map, when asked.
+std::function<void(std::string&)> every_unit_at(int strength, int aps, int efficiency, std::vector<int> of = {},
+                                                int count = -1) {
     return [=](std::string& text) {
+        int changed = 0;
         std::size_t at = text.find("\r\nUNITS\r\n") + 9;
         const std::size_t end = text.find("\r\nENDUNITS");
         while (at < end) {
@@ -165,7 +168,10 @@ std::function<void(std::string&)> every_unit_at(int strength, int aps, int effic
             gamefile::Fields f(std::string_view(line).substr(12));
             int read = 0;
             while (read < 18 && f.integer(v[std::size_t(read)])) ++read;
-            if (read == 18 && unit_type_domain(v[1]) != NAVAL_DOMAIN) {
+            const bool chosen = of.empty() || (std::find(of.begin(), of.end(), v[2]) != of.end() && v[11] == ON_MAP &&
+                                               changed != count);
+            if (read == 18 && unit_type_domain(v[1]) != NAVAL_DOMAIN && chosen) {
+                ++changed;
                 if (strength >= 0) v[3] = v[4] = strength;
                 if (aps >= 0) v[5] = v[6] = aps;
                 if (efficiency >= 0) v[7] = efficiency;
@@ -188,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Files, EdgeFile, ::testing::Values(
         t.insert(t.find("\r\n", at), std::string(20, ' '));
     }},
     edge_file{"EveryUnitAtItsCeilings", every_unit_at(strength_ceiling_tenths, ap_max_ceiling, efficiency_ceiling)},
-    edge_file{"EveryUnitAt5000", every_unit_at(5000, -1, -1)}),
+    edge_file{"EveryUnitAt5000", every_unit_at(5000, -1, -1)},
+    edge_file{"ThirtyAlliedUnitsAtTheirCeilings", every_unit_at(strength_ceiling_tenths, ap_max_ceiling, -1, {BRITAIN, FRANCE, POLAND}, 30)}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
