@@ -193,6 +193,12 @@ INSTANTIATE_TEST_SUITE_P(Files, EdgeFile, ::testing::Values(
         std::size_t at = t.find("\r\nBASES\r\n") + 9;
         t.insert(t.find("\r\n", at), std::string(20, ' '));
     }},
+    // Its rest past 119 characters makes two bases of the start values, and
+    // an empty line a third, on one hex.
+    edge_file{"BaseLinePaddedPastTwoLines", [](std::string& t) {
+        std::size_t at = t.find("\r\nBASES\r\n") + 9;
+        t.insert(t.find("\r\n", at), std::string(240, ' ') + "\r\n");
+    }},
     edge_file{"EveryUnitAtItsCeilings", every_unit_at(strength_ceiling_tenths, ap_max_ceiling, efficiency_ceiling)},
     edge_file{"EveryUnitAt5000", every_unit_at(5000, -1, -1)},
     edge_file{"ThirtyAlliedUnitsAtTheirCeilings", every_unit_at(strength_ceiling_tenths, ap_max_ceiling, -1, {BRITAIN, FRANCE, POLAND}, 30)}),
