@@ -448,7 +448,7 @@ TEST_F(ModelTest, ATerrainTableIsKeptFromTheGameBeforeButNeverMadeOfNothing) {
     EXPECT_FALSE(check_game_file(path, reason));
     EXPECT_EQ(reason, path +
                           " is damaged: TERRAIN: the file holds no such section, and no game before left a "
-                          "terrain table to keep (row 1 would have the move cost 0, outside 1..99).");
+                          "terrain table to keep (row 1 would have the move cost 0, outside 1..999).");
     ASSERT_TRUE(hex_grid.read_map(poland_scenario));
     EXPECT_EQ(notes_of(path), std::vector<std::string>{"Information: TERRAIN: the file holds no such section; the "
                                                        "terrain table of the game before stays."});

@@ -188,6 +188,7 @@ std::function<void(std::string&)> every_unit_at(int strength, int aps, int effic
 INSTANTIATE_TEST_SUITE_P(Files, EdgeFile, ::testing::Values(
     edge_file{"LongMoveDelay", [](std::string& t) { replace_after(t, "GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10 9999"); }},
     edge_file{"ClearCostsNothing", [](std::string& t) { replace_after(t, "TERRAIN", "       CLEAR   0   0 ", 2); }},
+    edge_file{"ClearCostsTheMostItsColumnsCarry", [](std::string& t) { replace_after(t, "TERRAIN", "       CLEAR 999   0 ", 2); }},
     edge_file{"TenthImpulseGoesOn", [](std::string& t) { replace_after(t, "IMPULSE", "6 6 5 5 4 3 2 1 1 6  "); }},
     edge_file{"PaddedBaseLine", [](std::string& t) {
         std::size_t at = t.find("\r\nBASES\r\n") + 9;
