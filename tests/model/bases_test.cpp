@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "model/file_check.h"
+#include "model/load_limits.h"
 #include "model/gamefile.h"
 
 #include "supply_fixture.h"
@@ -509,3 +510,17 @@ TEST_F(Bases, AHexWhoseNeighboursHoldBothSidesStaysWithItsController) {
 }
 
 }  // namespace
+
+// Bases of the start values (what lines holding nothing make) share their
+// hex 0,0 with no bound of bases on a hex, also with a base of a name; two
+// bases of names do not.
+TEST(LoadLimitsOfBases, BasesOfTheStartValuesShareTheirHexWithNoBound) {
+    std::vector<base_record> corner = {
+        {5, "NOINIT", 0, 0, true}, {5, "NOINIT", 0, 0, true}, {6, "Corner", 0, 0}, {7, "NOINIT", 0, 0, true}};
+    file_findings found;
+    check_load_limits({}, corner, load_world{}, found);
+    EXPECT_EQ(found.refusal, "");
+    corner.push_back({8, "Corner2", 0, 0});
+    check_load_limits({}, corner, load_world{}, found);
+    EXPECT_NE(found.refusal, "");
+}

@@ -87,11 +87,6 @@ TEST(LoadLimits, EachBoundTakesItsMostAndRefusesOneMore) {
     EXPECT_FALSE(checked({}, {bases[0], bases[1]}).refused());
     EXPECT_EQ(checked({}, bases).refusal,
               "BASES lines 3 and 9: Berlin and Berlin2 stand on the hex 19,14; the most a hex holds is 1 base");
-    // Bases of the start values (what lines holding nothing make) share
-    // their hex 0,0 with no bound of a hex, also with a base of a name.
-    const std::vector<base_record> blanks = {
-        {5, "NOINIT", 0, 0, true}, {5, "NOINIT", 0, 0, true}, {6, "Corner", 0, 0}, {7, "NOINIT", 0, 0, true}};
-    EXPECT_FALSE(checked({}, blanks).refused()) << checked({}, blanks).refusal;
 }
 
 // The units the rules stand on a hex without choosing it count with those
