@@ -14,6 +14,7 @@
 namespace {
 
 save_sync_function save_sync = ::fsync;
+save_sync_function folder_sync = ::fsync;
 
 // The names a write tries before it gives up: each is new to the folder
 // unless something already stands there by chance (or by a test's seam).
@@ -123,13 +124,15 @@ void sync_folder_of(const std::string& path) {
     if (folder.empty()) folder = ".";
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    (void)::fsync(fd);
+    (void)folder_sync(fd);
     ::close(fd);
 }
 
 }  // namespace
 
 void set_save_sync(save_sync_function sync) { save_sync = sync ? sync : ::fsync; }
+
+void set_folder_sync(save_sync_function sync) { folder_sync = sync ? sync : ::fsync; }
 
 void set_temporary_part(temporary_part_function part) { temporary_part = part ? part : unique_part; }
 

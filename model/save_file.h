@@ -18,6 +18,10 @@
 // one back.
 using save_sync_function = int (*)(int fd);
 void set_save_sync(save_sync_function sync);
+// The call that makes a synced write's rename reach the disk (fsync of its
+// folder; a folder that cannot be synced leaves the file in place all the
+// same). Tests count it the same way; null puts the real one back.
+void set_folder_sync(save_sync_function sync);
 
 // The part of a temporary's name that makes it one write's own: the process,
 // a count of its writes and random bits. Tests put their own in its place to

@@ -509,6 +509,29 @@ TEST_F(Bases, AHexWhoseNeighboursHoldBothSidesStaysWithItsController) {
     EXPECT_EQ(hex_grid.controller(ring[1].x, ring[1].y), GERMANY);
 }
 
+// A base is of the start values (what a line holding nothing makes, NOINIT
+// on 0,0) while its name, hex, value, bmod and critical flag are the start
+// ones; any of them read from the line makes it a base of its own.
+TEST_F(Bases, OfTheStartValuesOnlyWhileItsNameHexValueBmodAndCriticalFlagAreTheStartOnes) {
+    const std::pair<const char*, bool> cases[] = {
+        {"NOINIT", true},
+        {"NOINIT         0   0   5   1", true},  // a supply value and port: no weight in the rules
+        {"Corner         0   0", false},
+        {"NOINIT         3   0", false},
+        {"NOINIT         0   4", false},
+        {"NOINIT         0   0   0   0   1", false},
+        {"NOINIT         0   0   0   0   0   1", false},
+        {"NOINIT         0   0   0   0   0   0   5", false},
+    };
+    for (const auto& [line, start] : cases) {
+        SCOPED_TRACE(line);
+        bases.clear();
+        load(test_map(), {line});
+        ASSERT_NE(bases.first(), nullptr);
+        EXPECT_EQ(bases.first()->is_of_start_values(), start);
+    }
+}
+
 }  // namespace
 
 // Bases of the start values (what lines holding nothing make) share their

@@ -58,9 +58,14 @@ std::vector<std::string> scripted_parts;
 std::size_t next_part = 0;
 std::string scripted_part() { return next_part < scripted_parts.size() ? scripted_parts[next_part++] : "spare"; }
 
-int syncs = 0;
+int syncs = 0, folder_syncs = 0;
 int counted_sync(int fd) {
     ++syncs;
+    return ::fsync(fd);
+}
+int counted_folder_sync(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) ++folder_syncs;
     return ::fsync(fd);
 }
 int failing_sync(int) {
@@ -72,6 +77,7 @@ class SaveWriter : public ::testing::Test {
 protected:
     ~SaveWriter() override {
         set_save_sync(nullptr);
+        set_folder_sync(nullptr);
         set_temporary_part(nullptr);
     }
     // Scripts the unique parts the next writes take, in order.
@@ -157,12 +163,16 @@ TEST_F(SaveWriter, ASaveLeavesThePlayersFilesOfLikeNamesWhole) {
 
 TEST_F(SaveWriter, AWorkingCopyIsNotSyncedAndASaveIsSyncedOnce) {
     set_save_sync(counted_sync);
-    syncs = 0;
+    set_folder_sync(counted_folder_sync);
+    syncs = folder_syncs = 0;
     EXPECT_EQ(write_save_file(dir.file("templog.log"), "a log\r\n", durability::as_written), "");
     EXPECT_EQ(syncs, 0);
+    EXPECT_EQ(folder_syncs, 0);
     EXPECT_EQ(dir.read("templog.log"), "a log\r\n");
+    // A save: its file before the rename, its folder after it.
     EXPECT_EQ(write_save_file(dir.file("game.vhx"), "a save\r\n"), "");
     EXPECT_EQ(syncs, 1);
+    EXPECT_EQ(folder_syncs, 1);
     // Neither writes through a link at its name.
     const std::string victim = dir.write("victim.txt", "keep me\r\n");
     fs::create_symlink(victim, dir.file("linked.log"));

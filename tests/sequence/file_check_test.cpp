@@ -418,6 +418,10 @@ TEST_F(ModelTest, AListLineOverTheLimitIsReadAsTheReaderReadsIt) {
                 EXPECT_EQ(found.notes, std::vector<std::string>{});
             else
                 EXPECT_EQ(found.notes.empty() ? std::string() : found.notes.front(), c.first_note);
+            // The bases of the start values a padded line makes are said by
+            // the long line's note alone, not as bases sharing a hex.
+            for (const std::string& note : found.notes)
+                EXPECT_EQ(note.find("stand on one hex"), std::string::npos) << note;
         } else {
             EXPECT_EQ(found.refusal, path + " is damaged: " + c.refusal + ".");
         }
