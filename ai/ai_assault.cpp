@@ -1,5 +1,6 @@
 #include "ai/ai_assault.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -191,8 +192,12 @@ bool ai_assault::assault_pass(bool bases_only, bool surrounded) {
         return surrounded ? ai_find_surrounded_target(bases_only) : ai_find_assault_target(false, bases_only);
     };
     // Each assault spends its attackers' action points and marks them used;
-    // a pass that changes no unit ends the loop.
-    const int count = repeat_while_progress("Assaulting", ai_pass_cap, [&] {
+    // a pass that changes no unit ends the loop, and the passes end once the
+    // side's unused land units have attacked, if not before.
+    int unused = 0;
+    for (const unit& u : units)
+        unused += !u.is_naval() && u.type() != PLANE && u.is_on_map() && !u.is_used() && u.is_on_side(side_to_move());
+    const int count = repeat_while_progress("Assaulting", std::max(ai_pass_cap, unused + 1), [&] {
         unit* target = next_target();
         if (!target) return false;
         const int x = target->x(), y = target->y();

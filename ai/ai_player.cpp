@@ -49,6 +49,16 @@ void for_each_ai_power(int side, bool at_war, F act) {
         if (ai_player::nation_is_ai(power, side) && (!at_war || nations.is_at_war(power))) act(power);
 }
 
+// The APs the side's planes, or its land units, have left on the map: what
+// its strikes, or its overruns and moves, can spend.
+int aps_left(int side, bool planes) {
+    long long aps = 0;
+    for (const unit& u : units)
+        if (!u.is_naval() && (u.type() == PLANE) == planes && u.is_on_map() && u.is_on_side(side))
+            aps += std::max(u.aps(), 0);
+    return int(std::min<long long>(aps, INT_MAX - 1));
+}
+
 }  // namespace
 
 ai_phase_rules game_ai_phase_rules() {
@@ -133,8 +143,9 @@ void ai_player::impulse_phases(int side) {
     assault(false);
     log("Rebasing unused planes.\n");
     strike_and_rebase_planes(side);
-    // Moves and overruns again while either changes a unit.
-    repeat_while_progress("Moving unitsX", ai_pass_cap, [&] {
+    // Moves and overruns again while either changes a unit: each pass that
+    // does spends APs of the side's land units.
+    repeat_while_progress("Moving unitsX", std::max(ai_pass_cap, aps_left(side, false) + 1), [&] {
         int counter = 0;
         log("Moving unitsX.\n");
         if (move_units(side, true, false, false)) ++counter;
@@ -252,25 +263,13 @@ bool ai_player::move_units(int side, bool at_war_only, bool assault_only, bool b
     return moves > 0;
 }
 
-namespace {
-
-// The APs of the side's planes on the map: what its strikes can spend.
-int striking_aps(int side) {
-    long long aps = 0;
-    for (const unit& u : units)
-        if (u.type() == PLANE && u.is_on_map() && u.is_on_side(side)) aps += std::max(u.aps(), 0);
-    return int(std::min<long long>(aps, INT_MAX - 1));
-}
-
-}  // namespace
-
 void ai_player::strike_and_rebase_planes(int side) {
     if (is_human_side(side)) return;
     for_each_ai_power(side, true, [side](int power) {
         const std::string adjective = nations.adjective(power);
         // Every strike spends an AP of the side's planes, so the passes end
         // once their APs are spent, if not before.
-        repeat_while_progress("Striking", std::max(ai_pass_cap, striking_aps(side) + 1), [&] {
+        repeat_while_progress("Striking", std::max(ai_pass_cap, aps_left(side, true) + 1), [&] {
             log(gamefile::format("Striking w/unused %s planes.\n", adjective.c_str()));
             return rules_of_ai_phase().ai_strike_targets(power) > 0;
         });
@@ -280,8 +279,12 @@ void ai_player::strike_and_rebase_planes(int side) {
 }
 
 bool ai_player::do_overruns() {
-    if (is_human_side(game_data.side())) return false;
-    return repeat_while_progress("Doing Overruns", ai_pass_cap, [] { return rules_of_ai_phase().overrun_pass(); }) > 0;
+    const int side = game_data.side();
+    if (is_human_side(side)) return false;
+    // Every overrun fought spends at least an AP of its attacker, a land
+    // unit of the side: the passes end once those are spent, if not before.
+    const int cap = std::max(ai_pass_cap, aps_left(side, false) + 1);
+    return repeat_while_progress("Doing Overruns", cap, [] { return rules_of_ai_phase().overrun_pass(); }) > 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 // The "POLITICS", "MOREPOLITICS" and "RUSSIA_PREP" sections.
+#include <algorithm>
 #include <vector>
 
 #include "economy/politics.h"
@@ -15,6 +16,9 @@ namespace {
 // A chance in percent.
 constexpr field_range chance{"chance", 0, 100};
 
+// A collapse threshold the collapse points can reach.
+int within_collapse_points(int v) { return std::min(v, collapse_points_ceiling); }
+
 // clang-format off
 // The 27 values of "POLITICS": twelve in four columns, fifteen in three.
 // What the game holds in play: points and values within their columns, the
@@ -30,7 +34,10 @@ field_list politics_fields(politic_values& v) {
         {v.press_gain_range, 4, {"press gain range", 0, 9999}},
         {v.press_cost_range, 4, {"press cost range", 0, 9999}},
         {v.backfire_chance, 4, {"backfire chance", chance.low, chance.high}},
-        {v.collapse_threshold, 4, {"collapse threshold", 0, 9999}},
+        // Reached when the collapse points count up to it: the points stop
+        // at their three columns, so a threshold above them is held there.
+        field_slot(v.collapse_threshold, 4, {"collapse threshold", 0, 9999})
+            .held_by(within_collapse_points, "the most collapse points the game counts"),
         {v.reserved_value, 4, {"reserved value", -999, 9999}},
         {v.balkan_join_chance, 4, {"Balkan join chance", chance.low, chance.high}},
         {v.balkan_growth_range, 4, {"Balkan growth range", 0, 9999}},

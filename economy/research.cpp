@@ -62,7 +62,8 @@ void research_state::add_spare_bulbs(int s, int n) {
 }
 
 void research_state::add_to_price_base(int s, int n) {
-    if (valid_side(s)) price_base_[std::size_t(s)] = held_sum(price_base_[std::size_t(s)], n, 0, price_base_ceiling);
+    if (valid_side(s))
+        price_base_[std::size_t(s)] = held_sum(price_base_[std::size_t(s)], n, price_base_floor, price_base_ceiling);
 }
 
 void research_state::set_ai_priority(int s, int a, bool flag) { area_ref(s, a).ai_priority = flag; }
@@ -164,17 +165,17 @@ struct research_lines {
         }};
     }
 
-    // The spare bulbs, bought and not placed, and the price bases (a bulb
-    // costs its price base + 2 PP): none below 0, and the three columns
-    // carry 999.
+    // The spare bulbs, bought and not placed (none below 0), and the price
+    // bases (a bulb costs its price base + 2 PP): what the three columns
+    // carry, -99..999.
     static misc_table misc(research_state& r) {
         return {{
             {r.spare_[0], 3, {"Russian spare bulbs", 0, spare_bulbs_ceiling}},
             {r.spare_[1], 3, {"Axis spare bulbs", 0, spare_bulbs_ceiling}},
             {r.spare_[2], 3, {"Allied spare bulbs", 0, spare_bulbs_ceiling}},
-            {r.price_base_[0], 3, {"Russian price base", 0, price_base_ceiling}},
-            {r.price_base_[1], 3, {"Axis price base", 0, price_base_ceiling}},
-            {r.price_base_[2], 3, {"Allied price base", 0, price_base_ceiling}},
+            {r.price_base_[0], 3, {"Russian price base", price_base_floor, price_base_ceiling}},
+            {r.price_base_[1], 3, {"Axis price base", price_base_floor, price_base_ceiling}},
+            {r.price_base_[2], 3, {"Allied price base", price_base_floor, price_base_ceiling}},
         }};
     }
     // clang-format on

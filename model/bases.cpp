@@ -164,6 +164,12 @@ int base_line::read(const std::string& line, base& b, std::span<int> v) {
     return f.count();
 }
 
+bool base::is_of_start_values() const {
+    const base fresh;
+    return name_ == fresh.name_ && x_ == fresh.x_ && y_ == fresh.y_ && value_ == fresh.value_ && bmod_ == fresh.bmod_ &&
+           critical_ == fresh.critical_;
+}
+
 std::string base::format() const {
     std::string line = gamefile::format("%-12s", name_.c_str());
     // The table reads the members only.
@@ -242,12 +248,15 @@ std::vector<base_record> b_list::checked_bases(const std::string& file_name, fil
                                        name.c_str(), read, base_fields + 1));
         ++made;
         const int at = in.line_number();
-        made_bases.push_back({at, name, x, y});
+        made_bases.push_back({at, name, x, y, fresh.is_of_start_values()});
         if (terrain.at(x, y) == TERRAIN_SEA && on_sea++ == 0)
             sea_note = gamefile::format(
                 "line %i: %s stands on the sea hex %i,%i; reading a base makes its hex a "
                 "city hex, so the game plays that hex as land from then on",
                 at, name.c_str(), x, y);
+        // A base of the start values (a line holding nothing, or its save)
+        // is said by its own note above, however many share its hex.
+        if (fresh.is_of_start_values()) return;
         seen& first = first_on_hex[std::size_t(x * map_rows + y)];
         if (first.line == 0) {
             first = {at, std::move(name)};

@@ -93,6 +93,10 @@ public:
 
     // The "BASES" line, without its line end.
     std::string format() const;
+    // What the reader makes of a line holding nothing, as far as play leaves
+    // it so (and so its save): NOINIT on 0,0, of no value, no weight in its
+    // partition, not critical.
+    bool is_of_start_values() const;
 
 private:
     friend class b_list;

@@ -14,8 +14,8 @@ std::vector<field_slot> line_cells(const cell_section& s, int line) {
     return t;
 }
 
-// Each cell of the line that scans, with its slot and the value as held; the
-// number that scanned.
+// Each cell of the line that scans, with its slot, the value as held and
+// the number as the line gave it; the number that scanned.
 template <typename Each>
 int scan_cells(const cell_section& s, int line, std::string_view text, Each each) {
     int read = 0;
@@ -23,37 +23,35 @@ int scan_cells(const cell_section& s, int line, std::string_view text, Each each
         for (int k = 0; k < s.cells; ++k) {
             const field_slot slot = s.cell(line, k);
             int v = 0;
-            if (!scan_column(text, k, s.layout.step, slot, v)) continue;
+            if (!gamefile::Fields::integer_at(text, std::size_t(k) * std::size_t(s.layout.step), v)) continue;
             ++read;
-            each(slot, v);
+            each(slot, slot.held(v), v);
         }
         return read;
     }
     const std::vector<field_slot> t = line_cells(s, line);
-    std::vector<int> values(t.size());
-    read = scan_fields(text, t, s.layout.form, values);
-    for (int i = 0; i < read; ++i) each(t[std::size_t(i)], values[std::size_t(i)]);
+    std::vector<int> values(t.size()), as_read(t.size());
+    gamefile::Fields f(text);
+    read = scan_fields(f, t, s.layout.form, values, as_read);
+    for (int i = 0; i < read; ++i) each(t[std::size_t(i)], values[std::size_t(i)], as_read[std::size_t(i)]);
     return read;
 }
 
 }  // namespace
 
-bool scan_column(std::string_view text, int k, int step, const field_slot& slot, int& value) {
-    int v = 0;
-    if (!gamefile::Fields::integer_at(text, std::size_t(k) * std::size_t(step), v)) return false;
-    value = slot.held(v);
-    return true;
-}
-
 int read_cells(const cell_section& s, int line, std::string_view text) {
-    return scan_cells(s, line, text, [](const field_slot& slot, int v) {
+    return scan_cells(s, line, text, [](const field_slot& slot, int v, int) {
         if (slot.range().holds(v)) slot.set(v);
     });
 }
 
 int check_cells(const cell_section& s, int line, int line_number, std::string_view text, range_check& ranges) {
-    return scan_cells(s, line, text,
-                      [&](const field_slot& slot, int v) { ranges.value(line_number, slot.range(), v); });
+    return scan_cells(s, line, text, [&](const field_slot& slot, int v, int as_read) {
+        ranges.value(line_number, slot.range(), v);
+        if (slot.held_note() && v != as_read && ranges.ok())
+            ranges.note(line_number, gamefile::format("the %s %i is held at %i, %s.", slot.range().name, as_read, v,
+                                                      slot.held_note()));
+    });
 }
 
 std::string cells_line(const cell_section& s, int line) {

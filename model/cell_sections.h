@@ -40,10 +40,6 @@ struct cell_section {
     std::function<field_slot(int line, int k)> cell;
 };
 
-// The value of cell k of a line of column fields, held by the slot's read
-// rule; false when no number scans there.
-bool scan_column(std::string_view text, int k, int step, const field_slot& slot, int& value);
-
 // Reads line `line` of the section into its cells: a cell that scans takes
 // the value its rule holds when that lies within its range; the others keep
 // what they had (the check refuses such a file before a load). The number

@@ -36,8 +36,11 @@ field_slot flag(unsigned char& v, const char* name, int width) { return field_sl
 // names no unit or hex traces nothing.
 field_slot traced(short& v, const char* name, int width) { return {v, width, {name, -32768, 32767}}; }
 
-// The computer's pause at a move, at most what the settings offer.
-int held_move_delay(int v) { return std::min(v, int(game_options::max_move_delay)); }
+// The computer's pause at a move, at most the longest its four columns
+// write with a blank before it (999 ms): a pause of four digits would stretch
+// a computer impulse of some hundred moves over many minutes.
+constexpr int longest_move_delay = 999;
+int held_move_delay(int v) { return std::min(v, longest_move_delay); }
 
 }  // namespace
 
@@ -98,11 +101,11 @@ std::vector<field_slot> game_options::fields(int section, game_options& o) {
             {o.human_results_delay_, 3, {"human results delay", -99, 999}},
             // A 16-bit value: the computer sleeps this many milliseconds at
             // every unit it moves (none below 0). The settings dialog offers
-            // up to 900; a longer pause would stretch a computer impulse of
-            // some hundred moves over many minutes, so a longer one is held
-            // at 900 as it is read. Any value the four columns carry loads.
+            // up to 900, and a value above it is only a slower pause; a
+            // pause of four digits is held at 999 as it is read. Any value
+            // the four columns carry loads.
             field_slot(o.comp_move_delay_, 4, {"computer move delay", -999, 9999})
-                .held_by(held_move_delay, "the longest pause the settings offer"),
+                .held_by(held_move_delay, "the longest pause of three digits"),
         };
     case debug_section:
         return {

@@ -77,10 +77,12 @@ constexpr std::size_t terrain_values = 2;
 std::array<field_slot, terrain_values> terrain_fields(terrain_record& t) {
     return {{
         // The cost of a walk's or a supply trace's step into the hex; 99
-        // (water, sea) is more than any unit's APs pay. A cost below 1 is
-        // read as 1: a step that cost nothing would let a unit walk on with
-        // its APs whole until the walks' guards stopped it.
-        field_slot(t.move_cost, 3, {"move cost", 1, 99})
+        // (water, sea) is more than any unit's APs pay, and so is any cost
+        // the writer's three columns carry past it: a walk or a trace only
+        // adds the costs up and compares them. A cost below 1 is read as 1: a
+        // step that cost nothing would let a unit walk on with its APs whole
+        // until the walks' guards stopped it.
+        field_slot(t.move_cost, 3, {"move cost", 1, 999})
             .held_by(at_least_one, "so that every step of a walk costs an AP"),
         // Points a defender adds to its strength in land combat (below 0 one
         // would take strength away); the writer gives three columns.
@@ -676,8 +678,8 @@ void hex_map::check_file(const std::string& file_name, file_findings& findings) 
                                });
         findings.take(ranges);
         // A row no file gave keeps the map's start: no cost at all.
-        constexpr field_range cost{"move cost", 1, 99};
         for (int i = 0; i < terrain_rows_used; ++i) {
+            const field_range cost = terrain_fields(table[i])[0].range();
             if (cost.holds(table[i].move_cost) && terrain_fields(table[i])[1].range().holds(table[i].defence)) continue;
             findings.refuse(gamefile::format(
                 "TERRAIN: %s, and no game before left a terrain table to keep (row %i would have the move cost %i, "

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/program_files.h"
+#include "model/save_file.h"
 #include "model/bases.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
@@ -31,7 +32,7 @@ HexNODE_list::HexNODE_list(bool log, int kind) : name_(hex_list_file_name(kind))
     block_end_ = first_block_ + first_block_size;
     if (!log) return;
     program_files::make_runtime_dir();
-    log_ = std::fopen(program_files::runtime_path(name_).c_str(), "wb");
+    log_ = open_written_stream(program_files::runtime_path(name_), false);
 }
 
 HexNODE_list::~HexNODE_list() {

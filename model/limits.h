@@ -90,12 +90,18 @@ constexpr int balkan_pact_floor = -999;
 constexpr int balkan_pact_ceiling = 9999;
 
 // The Russian collapse points, added as Russian cities fall and compared
-// with the collapse threshold: three columns of "MOREPOLITICS".
+// with the collapse threshold: three columns of "MOREPOLITICS". The
+// threshold ("POLITICS", four columns) is held at the same top as it is
+// read, so that every threshold can be reached.
 constexpr int collapse_points_ceiling = 999;
 
 // A research side's price base (a bulb costs it + 2 production points, and
 // each bulb bought raises it by 2) and its spare bulbs: three columns of
-// "RESEARCHMISC". A price past the fullest purse is never paid.
+// "RESEARCHMISC". A price past the fullest purse is never paid; a price base
+// below 0, as far as the columns carry, makes bulbs cheap or pays for them
+// (the purse is held within its floor and ceiling), and each one bought
+// raises it on.
+constexpr int price_base_floor = -99;
 constexpr int price_base_ceiling = 999;
 constexpr int spare_bulbs_ceiling = 999;
 

@@ -100,6 +100,7 @@ fault bound_fault(const std::vector<unit_record>& units, const std::vector<base_
     keyed<int> base_on_hex(map_columns * map_rows);
     for (std::size_t i = 0; i < bases.size(); ++i) {
         const base_record& b = bases[i];
+        if (b.of_start_values) continue;
         int& held = base_on_hex[hex_key(b.x, b.y)];
         if (held == 0) {
             held = int(i) + 1;

@@ -26,11 +26,14 @@ struct unit_record {
     int id = 0, type = 0, nation = 0, status = 0, x = 0, y = 0, order = -1;
 };
 
-// A base record: its line, its name and its hex.
+// A base record: its line, its name and its hex, and whether a line holding
+// nothing made it (a blank line, or the blanks past a padded line's 119
+// characters: a base of the start values, NOINIT on 0,0).
 struct base_record {
     int line = 0;
     std::string name;
     int x = 0, y = 0;
+    bool of_start_values = false;
 };
 
 // The figures: ten impulses of the computer playing New (Poland) from Jul/Aug
@@ -58,7 +61,13 @@ constexpr int most_units_on_the_map = 1000;
 constexpr int most_units_on_a_transport = std::min(strength_ceiling_tenths / 5, most_units_on_the_map);
 // Bases on one hex: every base of the scenario written twice stopped the
 // computer's placement at its guard ("LOOP:PLACE stopped after 100 rounds"),
-// ten times its ports' ("LOOP:PORT stopped after 100 rounds").
+// ten times its ports' ("LOOP:PORT stopped after 100 rounds"). Bases of the
+// start values (`base::is_of_start_values`: NOINIT on 0,0 of no value, what
+// a line holding nothing makes, as a padded line's blanks past its 119
+// characters do, and their saves) are not counted: with 2, 100, 1000 and
+// 2000 of them ten impulses took 0.12, 0.11, 0.20 and 0.48 s (0.15 s as the
+// scenario stands), and 1.2 s with the 2000 on a German land hex next to a
+// British unit, no loop stopped at its guard; the list's bound holds them.
 constexpr int most_bases_on_a_hex = 1;
 
 // Refuses records past the bounds (the first found, with its reason) and

@@ -3,23 +3,25 @@
 #include "model/program_files.h"
 #include "model/gamefile.h"
 #include "model/general_data.h"
+#include "model/save_file.h"
 
 log_file game_log;
 log_file ai_log{ai_log_all_name};
 
 std::string log_file::runtime_path(const std::string& name) { return program_files::runtime_path(name); }
 
-bool log_file::open(const std::string& name, const char* mode) {
+bool log_file::open(const std::string& name, bool append) {
     close();
     path_ = runtime_path(name);
     program_files::make_runtime_dir();
-    file_ = std::fopen(path_.c_str(), mode);
-    if (file_ && copy_name_) copy_ = std::fopen(runtime_path(copy_name_).c_str(), "ab");
+    // Never through a link planted at the log's name, nor into a pipe.
+    file_ = open_written_stream(path_, append);
+    if (file_ && copy_name_) copy_ = open_written_stream(runtime_path(copy_name_), true);
     return file_ != nullptr;
 }
 
-bool log_file::open_new(const std::string& name) { return open(name, "wb"); }
-bool log_file::open_append(const std::string& name) { return open(name, "ab"); }
+bool log_file::open_new(const std::string& name) { return open(name, false); }
+bool log_file::open_append(const std::string& name) { return open(name, true); }
 
 void log_file::close() {
     if (file_) std::fclose(file_);
@@ -31,7 +33,7 @@ void log_file::close() {
 void log_file::clear_copy() {
     if (!copy_name_) return;
     program_files::make_runtime_dir();
-    std::FILE* emptied = std::fopen(runtime_path(copy_name_).c_str(), "wb");
+    std::FILE* emptied = open_written_stream(runtime_path(copy_name_), false);
     if (!emptied) return;
     if (copy_) {
         std::fclose(copy_);

@@ -38,7 +38,7 @@ public:
     void log_line(std::string_view text);
 
 private:
-    bool open(const std::string& name, const char* mode);
+    bool open(const std::string& name, bool append);
     static void write_to(std::FILE* file, std::string_view text);
     std::FILE* file_ = nullptr;
     std::string path_;

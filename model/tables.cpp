@@ -2,7 +2,7 @@
 // production, naval search, weather, impulse and initiative tables, the weather
 // roll, and the fixed name and colour tables.
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "model/general_data.h"
 #include "model/messages.h"
 #include "model/program_files.h"
+#include "model/save_file.h"
 
 std::array<int, general_data::powers> general_data::operational_moves_left_{};
 std::array<int, general_data::powers> general_data::reserve_moves_left_{};
@@ -27,6 +28,11 @@ std::array<std::array<int, general_data::years>, general_data::dates> general_da
 namespace {
 
 bool is_power(int n) { return n >= 0 && n < general_data::powers; }
+
+// A threshold of the last impulse column that a roll of a d6 could never
+// pass (6..9) is held at 5, the highest one a 6 passes; the others stand as
+// read, for the range to take or refuse.
+int below_six(int v) { return v >= 6 && v <= 9 ? 5 : v; }
 
 }  // namespace
 
@@ -117,16 +123,17 @@ bool general_data::update_weather() {
 
 void general_data::dump_weather_table() {
     program_files::make_runtime_dir();
-    std::ofstream out(program_files::runtime_path("wzones.txt"), std::ios::binary | std::ios::trunc);
-    if (out) {
-        gamefile::Writer w(out);
-        w.line("Zone  DIE  Date  Weather Value");
-        for (int zone = 0; zone < weather_zones; ++zone)
-            for (int die = 1; die <= 6; ++die)
-                for (int date = 0; date < dates; ++date)
-                    w.line(gamefile::format("%13s D:%i %s  %s", zone_name(zone).c_str(), die, date_name(date).c_str(),
-                                            weather_name(weather_entry(zone, die, date)).c_str()));
-    }
+    std::ostringstream out;
+    gamefile::Writer w(out);
+    w.line("Zone  DIE  Date  Weather Value");
+    for (int zone = 0; zone < weather_zones; ++zone)
+        for (int die = 1; die <= 6; ++die)
+            for (int date = 0; date < dates; ++date)
+                w.line(gamefile::format("%13s D:%i %s  %s", zone_name(zone).c_str(), die, date_name(date).c_str(),
+                                        weather_name(weather_entry(zone, die, date)).c_str()));
+    // Written as a save is, never through what stands at the name; a table
+    // that cannot be written leaves what stood there.
+    (void)write_save_file(program_files::runtime_path("wzones.txt"), out.str());
     message_window& window = messages();
     window.add_line("W. table dumped to wzones.txt");
     window.show_modal();
@@ -178,11 +185,14 @@ struct rule_tables {
                 {"weather", 0, data::weather_codes - 1}};
     }
     // The highest roll of a d6 that goes on with the turn, by the TEMPERATE
-    // weather and the impulse: one column. A 6 or more goes on on every roll;
-    // the last column serves every impulse from the tenth on, and the weather
-    // rolled again at every odd impulse moves the turn to another row.
+    // weather and the impulse: one column. A 6 or more goes on on every roll.
+    // The last column serves every impulse from the tenth on: at 6 or more in
+    // every row a turn that reached it would never end, so there a value
+    // above 5 is held at 5 as it is read, and a 6 ends such a turn.
     static field_slot impulse(int line, int k) {
-        return {data::impulse_table_[std::size_t(line)][std::size_t(k + 1)], 1, {"impulse threshold", 0, 9}};
+        field_slot cell{data::impulse_table_[std::size_t(line)][std::size_t(k + 1)], 1, {"impulse threshold", 0, 9}};
+        if (k + 1 < data::impulse_columns) return cell;
+        return std::move(cell).held_by(below_six, "so that a roll of 6 ends a turn past its tenth impulse");
     }
     // The highest roll that gives the Axis the first move, by date and year:
     // one column.

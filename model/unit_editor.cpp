@@ -1,9 +1,9 @@
 #include "model/unit_editor.h"
 
 #include <cctype>
-#include <fstream>
 
 #include "model/gamefile.h"
+#include "model/save_file.h"
 #include "model/unit.h"
 
 namespace unit_editor {
@@ -82,11 +82,8 @@ std::string line_of(const fields& f) {
     return u.format();
 }
 
-bool append_line(const std::string& path, const std::string& line) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) return false;
-    out << line << "\r\n";
-    return bool(out);
+std::string append_line(const std::string& path, const std::string& line) {
+    return append_to_file(path, line + "\r\n");
 }
 
 }  // namespace unit_editor

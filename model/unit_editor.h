@@ -32,7 +32,9 @@ inline int clamp_type(int t) { return t > 13 ? 13 : t; }
 inline int clamp_nation(int n) { return n > 30 ? 30 : n; }
 // The "UNITS" line of the values (a fresh record given them).
 std::string line_of(const fields& f);
-// Appends the line with CR LF; false when the file cannot be opened.
-bool append_line(const std::string& path, const std::string& line);
+// Appends the line with CR LF, as safely as a save replaces a file
+// (model/save_file.h): empty when it was written, else the words for the
+// player, and the file is as it was.
+std::string append_line(const std::string& path, const std::string& line);
 
 }  // namespace unit_editor

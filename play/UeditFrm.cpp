@@ -327,8 +327,8 @@ unit_editor::fields TUnitEditForm::fields() const {
 
 void TUnitEditForm::SaveBtnClick() {
     const std::string path = (std::filesystem::current_path() / unit_editor::file_name).generic_string();
-    if (!unit_editor::append_line(path, unit_editor::line_of(fields())))
-        show_message(gamefile::format("could not open %s", path.c_str()));
+    if (const std::string fault = unit_editor::append_line(path, unit_editor::line_of(fields())); !fault.empty())
+        show_message(fault);
 }
 
 void TUnitEditForm::CloseBtnClick() { close(); }

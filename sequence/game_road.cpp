@@ -25,7 +25,7 @@
 #include "model/techs.h"
 #include "model/unit_list.h"
 #include "model/platform.h"
-#include "sequence/save_file.h"
+#include "model/save_file.h"
 #include "warfare/combat.h"
 #include "ai/ai_assault.h"
 #include "ai/ai_bases.h"
@@ -244,7 +244,10 @@ bool load_saved_game(const std::string& path) {
     load_game_file(path);
     show_game_ui(file_name_only(path));
     program_files::make_runtime_dir();
-    copy_text_file(log_name_for_save(path), log_path);
+    // The game log is a working file, appended to unsynced as the game goes
+    // on; the copy it starts from stays on the disk, synced by the Save that
+    // kept it. So it is renamed into place as written, not synced again.
+    copy_text_file(log_name_for_save(path), log_path, durability::as_written);
     game_log.open_append(game_log_name);
     game_log.write("Reopened game log file.\n");
     ai_log.clear_copy();
@@ -331,7 +334,7 @@ std::vector<state_beyond_the_file> make_states_beyond_the_file() {
          "pass from game to game; the first load makes the layout", {"model/dialog_positions.h: enum class dialog_place"}},
         {"the program folder, the clock's seed source, the save's sync, the hooks and rule tables",
          "belong to the program, not to a game",
-         {"model/program_files.h: set_exe_dir", "model/dice.h: set_clock_seed", "sequence/save_file.h: set_save_sync"}},
+         {"model/program_files.h: set_exe_dir", "model/dice.h: set_clock_seed", "model/save_file.h: set_save_sync"}},
         {"the loop caps tripped", "counted over the run for autoplay and the tests; no rule reads them",
          {"ai/ai_loops.h: tripped_loop_caps"}},
         {"the field survey's hook", "set only by the survey tool, for its run; the game sets none",
@@ -435,14 +438,14 @@ void save_game_log(const std::string& saved_name) {
     game_log.open_append(game_log_name);
 }
 
-bool copy_text_file(const std::string& source, const std::string& destination) {
+bool copy_text_file(const std::string& source, const std::string& destination, durability how) {
     if (source == destination) return true;
     std::error_code error;
     if (std::filesystem::equivalent(source, destination, error) && !error) return true;
     // The copy is written as a save is, so that it never writes through
-    // whatever stands at the destination's name.
-    std::ifstream in(source, std::ios::binary);
-    std::ostringstream text;
-    if (in && in.peek() != std::ifstream::traits_type::eof()) text << in.rdbuf();
-    return write_save_file(destination, text.str()).empty();  // no source: the destination stays empty
+    // whatever stands at the destination's name; a source that is no
+    // regular file (a pipe would hold the road up) counts as none.
+    std::string text;
+    (void)read_regular_file(source, text);
+    return write_save_file(destination, text, how).empty();  // no source: the destination stays empty
 }

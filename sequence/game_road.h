@@ -16,7 +16,7 @@
 
 #include "model/file_check.h"
 #include "model/hooks.h"
-#include "sequence/save_file.h"
+#include "model/save_file.h"
 
 // The windows' steps of the roads, installed at start-up; an empty member
 // does nothing.
@@ -129,7 +129,7 @@ void load_game_file(const std::string& path);
 void show_game_ui(const std::string& display_name);
 
 // Writes every section in its fixed order into a temporary file beside the
-// target, then puts it in the target's place (sequence/save_file.h), so that a
+// target, then puts it in the target's place (model/save_file.h), so that a
 // failed save never leaves a truncated file where a good save stood and never
 // writes through what stands at the name. A save that cannot be written is
 // reported with its cause ("could not create %s: ...", "could not write %s:
@@ -147,9 +147,10 @@ void save_game_log(const std::string& saved_name);
 // name without folder and extension, ".log" ("save/game1.vhx" -> game1.log).
 std::string log_name_for_save(const std::string& saved_name);
 // Copies a text file byte for byte, written as a save is (never through what
-// stands at the destination's name); nothing when both name the same file. A
-// missing source leaves the destination empty. False when the copy failed.
-bool copy_text_file(const std::string& source, const std::string& destination);
+// stands at the destination's name), synced to the disk or as written;
+// nothing when both name the same file. A missing source leaves the
+// destination empty. False when the copy failed.
+bool copy_text_file(const std::string& source, const std::string& destination, durability how = durability::synced);
 
 // The program folder's "save/" (with a trailing '/'), created when missing.
 std::string save_folder();

@@ -13,6 +13,7 @@
 #include "ai/ai_air.h"
 #include "ai/ai_loops.h"
 #include "ai/ai_player.h"
+#include "model/limits.h"
 #include "tests/ai/assault_world.h"
 #include "warfare/combat.h"
 #include "model/dice.h"
@@ -114,6 +115,51 @@ TEST_F(AssaultWorld, AnOverrunPassIsProgressOnlyWhenAnOverrunWasFought) {
     EXPECT_TRUE(computer_assault.overrun_pass());
     EXPECT_EQ(std::count(spy.calls.begin(), spy.calls.end(), "highlight U2 ffffff"), 1);
     EXPECT_LT(para.aps(), 4);
+}
+
+// Four attackers at the strength and APs a file may give them (999.9
+// points, 99 APs), each before a row of weak defenders: every overrun spends
+// at least an AP of its attacker, so the overruns go on past the driver's
+// hundred passes while the attackers have APs to spend, and end by
+// themselves with no guard stopped.
+TEST_F(AssaultWorld, OverrunsGoOnWhileTheirAttackersHaveAPsToSpendAndEndByThemselves) {
+    constexpr int rows = 4, line = 40;
+    for (int r = 0; r < rows; ++r) {
+        const int y = 4 + 4 * r;
+        unit& a = unit_at(100 + r, ARMY, GERMANY, 2, y, strength_ceiling_tenths / 10.0, ap_max_ceiling);
+        a.set_morale(50);
+        for (int x = 3; x < 3 + line; ++x) defender(1000 + 100 * r + x, x, y, 0.1);
+    }
+    const int trips = tripped_loop_caps();
+    EXPECT_TRUE(computer_player.do_overruns());
+    EXPECT_EQ(tripped_loop_caps(), trips) << last_tripped_loop();
+    int fought = 0;
+    for (const std::string& l : ai_lines()) fought += l.rfind("Overrun!", 0) == 0 ? 1 : 0;
+    EXPECT_GT(fought, ai_pass_cap);
+    // What is left: no attacker can overrun another defender.
+    unit* by = nullptr;
+    EXPECT_EQ(ai_find_overrun_target(by), nullptr);
+}
+
+// More pairs of an attacker and a weak defender than the driver's hundred
+// passes, each pair apart from the others: each assault marks its attacker
+// used, so the assaults go on until every pair has fought, with no guard
+// stopped.
+TEST_F(AssaultWorld, AssaultsGoOnWhileUnusedAttackersAreLeft) {
+    int pairs = 0;
+    for (int x = 1; x + 1 < map_columns - 1; x += 4)
+        for (int y = 2; y < map_rows - 1; y += 3) {
+            attacker(2000 + pairs, x, y, 20.0);
+            defender(4000 + pairs, x + 1, y, 0.1);
+            ++pairs;
+        }
+    ASSERT_GT(pairs, ai_pass_cap);
+    const int trips = tripped_loop_caps();
+    EXPECT_TRUE(computer_assault.assault_pass(false, false));
+    EXPECT_EQ(tripped_loop_caps(), trips) << last_tripped_loop();
+    int fought = 0;
+    for (const std::string& l : ai_lines()) fought += l.find("Assaulted by") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(fought, pairs);
 }
 
 // A plane within reach strikes a target with morale above 10 before the

@@ -478,6 +478,40 @@ TEST_F(ComputerImpulse, RepeatLoopThatAlwaysProgressesTripsTheCap) {
     EXPECT_EQ(last_tripped_loop(), cap_line);
 }
 
+// Moves that each spend an AP of the side's land units, and strikes that
+// each spend one of its planes', go on past the driver's hundred passes
+// while those APs last, and end by themselves with no guard stopped: the
+// land units hold 119 APs (the marker's 99 and an army's 20), the planes 297
+// (three at 99, the most a file gives), each loop guarded by its own.
+TEST_F(ComputerImpulse, MovesAndStrikesGoOnWhileTheirUnitsHaveAPsAndEndByThemselves) {
+    boxes(true, false, false);
+    alliance(ITALY, NEUTRAL);
+    calendar(general_data::axis_side, 3);
+    model_test::push_unit("Army", 2, ARMY, GERMANY, {.status = ON_MAP, .ap_max = 99, .ap = 20});
+    for (int id : {3, 4, 5})
+        model_test::push_unit("Plane", id, PLANE, GERMANY, {.status = ON_MAP, .ap_max = 99, .ap = 99});
+    // One AP of the first unit of the kind that has one left.
+    auto spend_one = [](bool plane) {
+        for (unit& u : units)
+            if ((u.type() == PLANE) == plane && u.aps() > 0) {
+                u.set_ap(u.aps() - 1);
+                return 1;
+            }
+        return 0;
+    };
+    ai_phase_rules r = recording_rules();
+    r.ai_move_units_by_type = [spend_one](int, bool, bool) { return spend_one(false); };
+    r.ai_strike_targets = [spend_one](int) { return spend_one(true); };
+    rules_of_ai_phase() = r;
+    const int caps = tripped_loop_caps();
+    computer_player.impulse_phases(general_data::axis_side);
+    EXPECT_EQ(tripped_loop_caps(), caps) << last_tripped_loop();
+    const strings lines = trace();
+    EXPECT_GT(count(lines, "Moving unitsX."), ai_pass_cap);
+    EXPECT_GT(count(lines, "Striking w/unused German planes."), ai_pass_cap);
+    for (const unit& u : units) EXPECT_EQ(u.aps(), 0) << u.name();
+}
+
 // The overrun passes and the strikes repeat while they change units, and a
 // pass that reports success without changing any ends them.
 TEST_F(ComputerImpulse, OverrunAndStrikeLoopsEndWithTheirProgress) {

@@ -153,6 +153,15 @@ TEST_F(PoliticsSections, TheCheckHoldsEachNumberToItsRangeAndNotesWhatALoadKeeps
         // stores it: 286 is 30, none.
         {politics_with(44, "  3 286"),                                  {""}},
         {politics_with(24, " 101"),                                 {"POLITICS line 3: backfire chance 101 is outside 0..100"}},
+        // The collapse points count up to 999: a threshold above is held
+        // there, so that it can be reached.
+        {politics_with(28, " 999"),                                 {""}},
+        {politics_with(28, " 1000"),
+         {"", "Information: POLITICS line 3: the collapse threshold 1000 is held at 999, the most collapse points the "
+              "game counts."}},
+        {politics_with(28, " 9999"),
+         {"", "Information: POLITICS line 3: the collapse threshold 9999 is held at 999, the most collapse points the "
+              "game counts."}},
         {politics_with(90, "  4"),                                  {"POLITICS line 3: Norway state 4 is outside 0..3"}},
         {sections(politics_line, "  6 10 70 70  5 50 20 80  3 -1  0  5  6"),
          {"MOREPOLITICS line 6: Russian collapse value -1 is outside 0..999"}},
@@ -175,6 +184,8 @@ TEST_F(PoliticsSections, TheCheckHoldsEachNumberToItsRangeAndNotesWhatALoadKeeps
         got.insert(got.end(), found.notes.begin(), found.notes.end());
         EXPECT_EQ(got, expected);
     }
+    ASSERT_TRUE(politics.read_politics(file(politics_with(28, " 9999"))));
+    EXPECT_EQ(politics.values().collapse_threshold, collapse_points_ceiling);
 }
 
 TEST_F(PoliticsSections, AFileThatCannotBeOpenedChangesNothingAndSaysNothing) {

@@ -42,7 +42,10 @@ TEST_F(ResearchTest, TheCheckHoldsEachNumberToItsRangeAndNotesWhatALoadKeeps) {
         {sections({" 0 0 0 0", "-1 0 0 0"}, "  1  2  2  6  6  6"),  {"RESEARCH line 3: bulbs -1 is outside 0..99"}},
         // Every flag of every line as 2; a preference of -9 the computer ranks first.
         {sections(std::vector<std::string>(24, " 1 2 2-9"), "  1  2  2  6  6  6"), {""}},
-        {sections({}, "  1  2  2  6  6-99"),                       {"RESEARCHMISC line 27: Allied price base -99 is outside 0..999"}},
+        // A price base below 0, as far as its three columns carry.
+        {sections({}, "  1  2  2  6  6-99"),                       {""}},
+        {sections({}, "  1  2  2-99 -1  0"),                       {""}},
+        {sections({}, " -1  2  2  6  6  6"),                       {"RESEARCHMISC line 27: Russian spare bulbs -1 is outside 0..999"}},
         {sections({" 3 0", "", " 1"}, "  1  2  2"),
          {"", "Information: RESEARCH: line 2 holds 2 of its 4 values (and 2 more lines hold fewer than theirs)" + kept,
           "Information: RESEARCHMISC: line 27 holds 3 of its 6 values" + kept}},
@@ -176,6 +179,18 @@ TEST_F(ResearchTest, ASideOrAreaOutsideTheTableReadsZeroAndTakesNothing) {
     research.add_to_price_base(-1, 4);
     EXPECT_EQ(research.spare_bulbs(3), 0);
     EXPECT_EQ(research.price_base(-1), 0);
+}
+
+// A price base below 0 as a file may give it rises by 2 with each bulb
+// bought, from where it stands, and is never lowered past its columns.
+TEST_F(ResearchTest, APriceBaseBelowZeroRisesFromWhereItStands) {
+    research.add_to_price_base(1, -198);
+    EXPECT_EQ(research.price_base(1), -99);
+    EXPECT_EQ(research.bulb_price(1), -97);
+    research.add_to_price_base(1, 2);
+    EXPECT_EQ(research.price_base(1), -97);
+    research.add_to_price_base(1, -50);
+    EXPECT_EQ(research.price_base(1), -99);
 }
 
 TEST_F(ResearchTest, UpAndDownWrapThroughTheEightAreas) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "model/file_check.h"
+#include "model/load_limits.h"
 #include "model/gamefile.h"
 
 #include "supply_fixture.h"
@@ -506,4 +507,41 @@ TEST_F(Bases, AHexWhoseNeighboursHoldBothSidesStaysWithItsController) {
     EXPECT_EQ(hex_grid.controller(ring[1].x, ring[1].y), GERMANY);
 }
 
+// A base is of the start values (what a line holding nothing makes, NOINIT
+// on 0,0) while its name, hex, value, bmod and critical flag are the start
+// ones; any of them read from the line makes it a base of its own.
+TEST_F(Bases, OfTheStartValuesOnlyWhileItsNameHexValueBmodAndCriticalFlagAreTheStartOnes) {
+    const std::pair<const char*, bool> cases[] = {
+        {"NOINIT", true},
+        {"NOINIT         0   0   5   1", true},  // a supply value and port: no weight in the rules
+        {"Corner         0   0", false},
+        {"NOINIT         3   0", false},
+        {"NOINIT         0   4", false},
+        {"NOINIT         0   0   0   0   1", false},
+        {"NOINIT         0   0   0   0   0   1", false},
+        {"NOINIT         0   0   0   0   0   0   5", false},
+    };
+    for (const auto& [line, start] : cases) {
+        SCOPED_TRACE(line);
+        bases.clear();
+        load(test_map(), {line});
+        ASSERT_NE(bases.first(), nullptr);
+        EXPECT_EQ(bases.first()->is_of_start_values(), start);
+    }
+}
+
 }  // namespace
+
+// Bases of the start values (what lines holding nothing make) share their
+// hex 0,0 with no bound of bases on a hex, also with a base of a name; two
+// bases of names do not.
+TEST(LoadLimitsOfBases, BasesOfTheStartValuesShareTheirHexWithNoBound) {
+    std::vector<base_record> corner = {
+        {5, "NOINIT", 0, 0, true}, {5, "NOINIT", 0, 0, true}, {6, "Corner", 0, 0}, {7, "NOINIT", 0, 0, true}};
+    file_findings found;
+    check_load_limits({}, corner, found);
+    EXPECT_EQ(found.refusal, "");
+    corner.push_back({8, "Corner2", 0, 0});
+    check_load_limits({}, corner, found);
+    EXPECT_NE(found.refusal, "");
+}

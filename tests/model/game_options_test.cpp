@@ -96,9 +96,11 @@ TEST_F(OptionsFile, ReadValuesTakeTheirReadRules) {
         int strength, computer_delay, human_delay, move_delay;
     };
     const range_case cases[] = {
-        // A pause longer than the settings offer is held at 900.
-        {" 7 0 9 5", " 3 0 0 0 0 0 0 0 0 0 2 -5 99 5000", 9, -5, 99, 900},
+        // A pause of four digits is held at 999; a longer one than the
+        // settings offer but of three digits is taken.
+        {" 7 0 9 5", " 3 0 0 0 0 0 0 0 0 0 2 -5 99 5000", 9, -5, 99, 999},
         {" 0 1 -2 0", " 0 0 0 0 0 0 0 0 0 0 0 10  0  900", 254, 10, 0, 900},
+        {" 0 1 -2 0", " 0 0 0 0 0 0 0 0 0 0 0 10  0  999", 254, 10, 0, 999},
         {" 0 0 4 1", " 0 0 0 0 0 0 0 0 0 0 0  9  1  899", 4, 9, 1, 899},
         {" 0 0 5 0", " 0 0 0 0 0 0 0 0 0 0 0 11 -1 -900", 5, 11, -1, -900},
     };
@@ -313,14 +315,17 @@ TEST_F(OptionsFile, TheCheckHoldsTheNumbersOfTheChainToTheirRanges) {
                               "next number."}},
         {"GAMESETTINGS", " 5 0 0 1 0 0 0 1 0 0 1 -59999  99",            {""}},
         {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10-999",             {""}},
-        // The computer pauses this at every unit it moves: a longer pause
-        // than the settings offer is held at 900 as it is read.
-        {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10 901",
-                         {"", "Information: GAMESETTINGS line 12: the computer move delay 901 is held at 900, the "
-                              "longest pause the settings offer."}},
+        // The computer pauses this at every unit it moves: a pause of four
+        // digits is held at 999 as it is read; 901..999, longer than the
+        // settings offer, is only a slower pause.
+        {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10 901",             {""}},
+        {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10 999",             {""}},
+        {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10 1000",
+                         {"", "Information: GAMESETTINGS line 12: the computer move delay 1000 is held at 999, the "
+                              "longest pause of three digits."}},
         {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10 9999",
-                         {"", "Information: GAMESETTINGS line 12: the computer move delay 9999 is held at 900, the "
-                              "longest pause the settings offer."}},
+                         {"", "Information: GAMESETTINGS line 12: the computer move delay 9999 is held at 999, the "
+                              "longest pause of three digits."}},
         {"GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10 900",             {""}},
         {"DEBUG",        " 7 0 0 0 0 0 0 0 999 99 99 99 99 99 99 99 0 0 -3",  {""}},
         // The traced ids and hexes are 16-bit values: one that names no unit

@@ -201,6 +201,13 @@ TEST_F(GeneralDataFile, TheRuleTablesAreRefusedForANumberOutsideItsRangeAndNoted
         for (int z = 0; z < 7; ++z) line.add(flag, 2);
         return line.str();
     };
+    auto held_tenth = [&](int v) {
+        return "Information: " +
+               at("IMPULSE", 1,
+                  gamefile::format("the impulse threshold %i is held at 5, so that a roll of 6 ends a turn past its "
+                                   "tenth impulse.",
+                                   v));
+    };
     auto check = [this](const std::string& t) {
         file_findings found;
         general_data::check_file(dir.write("checked.sce", t), found);
@@ -233,12 +240,12 @@ TEST_F(GeneralDataFile, TheRuleTablesAreRefusedForANumberOutsideItsRangeAndNoted
         {replaced("MED", 3, "0 0 0 0 0 259 "), {at("MED", 3, "weather 3 is outside 0..2")}},
         {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 10 0 "),
          {at("IMPULSE", 1, "impulse threshold 10 is outside 0..9")}},
-        // The tenth column serves every impulse from the tenth on: a 6 there
-        // would let no roll of the die end the turn.
-        // A 6 goes on with the turn on every roll; the weather rolled at
-        // every odd impulse moves the turn to another row.
-        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 6 "), {""}},
-        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 9 "), {""}},
+        // A 6 goes on with the turn on every roll. The tenth column serves
+        // every impulse from the tenth on: a 6 or more there is held at 5, so
+        // that a roll of 6 still ends a turn that reached it.
+        {replaced("IMPULSE", 1, "6 6 6 6 6 6 6 6 6 5 "), {""}},
+        {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 6 "), {"", held_tenth(6)}},
+        {replaced("IMPULSE", 1, "9 9 9 9 9 9 9 9 9 9 "), {"", held_tenth(9)}},
         {replaced("IMPULSE", 1, "6 6 5 5 4 4 3 3 2 -1"),
          {at("IMPULSE", 1, "impulse threshold -1 is outside 0..9")}},
         {replaced("INITIATIVE", 6, "-1 3 3 4 5 5 5  "),

@@ -230,14 +230,20 @@ TEST_F(HexMap, AMoveCostBelowOneIsReadAsOneAndSaid) {
         ASSERT_TRUE(hex_grid.read_map(path));
         EXPECT_EQ(hex_grid.terrain_move_cost(10), 1);
     }
-    // Above what any unit's APs pay the cost stands for nothing the rules know.
-    test_map m;
-    m.terrain[10] = "Desert 100 0";
-    const std::string text = m.text();
-    const int line = int(std::count(text.begin(), text.begin() + std::ptrdiff_t(text.find("Desert")), '\n')) + 1;
-    file_findings found;
-    hex_grid.check_file(file(text), found);
-    EXPECT_EQ(found.refusal, "TERRAIN line " + std::to_string(line) + ": move cost 100 is outside 1..99");
+    // Above what any unit's APs pay a cost only keeps the units out, as
+    // water's 99 does, up to what the writer's three columns carry.
+    for (const char* cost : {"100", "999", "1000"}) {
+        SCOPED_TRACE(cost);
+        test_map m;
+        m.terrain[10] = std::string("Desert ") + cost + " 0";
+        const std::string text = m.text();
+        const int line = int(std::count(text.begin(), text.begin() + std::ptrdiff_t(text.find("Desert")), '\n')) + 1;
+        file_findings found;
+        hex_grid.check_file(file(text), found);
+        EXPECT_EQ(found.refusal, std::string(cost) == "1000"
+                                     ? "TERRAIN line " + std::to_string(line) + ": move cost 1000 is outside 1..999"
+                                     : "");
+    }
 }
 
 TEST_F(HexMap, ATruncatedGridKeepsWhatItDoesNotHold) {

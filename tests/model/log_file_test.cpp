@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "model/general_data.h"
@@ -92,4 +93,17 @@ TEST_F(GeneralDataFile, TheComputerLogsCopyLiesBesideIt) {
     ai_log.close();
     EXPECT_EQ(dir.read("runtime/ai_log_all.log"), "x\r\n");
     EXPECT_EQ(dir.read("runtime/ai_log.log"), "x\r\n");
+}
+
+// A log never writes through a link planted at its name: it stays closed,
+// and the file the link names keeps its text.
+TEST_F(GeneralDataFile, ALogIsNeverOpenedThroughALink) {
+    const std::string victim = dir.write("victim.txt", "keep me\r\n");
+    std::filesystem::create_directories(dir.file("runtime"));
+    std::filesystem::create_symlink(victim, dir.file("runtime/templog.log"));
+    log_file log;
+    EXPECT_FALSE(log.open_new(game_log_name));
+    EXPECT_FALSE(log.open_append(game_log_name));
+    log.write("lost\n");
+    EXPECT_EQ(dir.read("victim.txt"), "keep me\r\n");
 }

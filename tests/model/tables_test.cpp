@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/gamefile.h"
 #include "model/general_data.h"
 #include "model/messages.h"
 #include "tests/model/game_files.h"
@@ -107,6 +109,20 @@ TEST_F(GeneralDataFile, WeatherTableDumpGoesToTheRuntimeFolder) {
     EXPECT_EQ(lines[144], "MEDITERRANEAN D:6 Nov/Dec  MUD\r");
 }
 
+// The dump is written as a save is: a link planted at its name is not
+// followed, and the file it names keeps its text; the message still comes.
+TEST_F(GeneralDataFile, WeatherTableDumpNeverWritesThroughALink) {
+    ASSERT_TRUE(load(sections()));
+    const std::string victim = dir.write("victim.txt", "keep me\r\n");
+    std::filesystem::create_directories(dir.file("runtime"));
+    std::filesystem::create_symlink(victim, dir.file("runtime/wzones.txt"));
+    PopupWatch watch;
+    general_data::dump_weather_table();
+    EXPECT_EQ(watch.shown, std::vector<std::string>{"W. table dumped to wzones.txt"});
+    EXPECT_EQ(dir.read("victim.txt"), "keep me\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(dir.file("runtime/wzones.txt"))));
+}
+
 // --- Lookups and allowances ---------------------------------------------------------
 
 TEST_F(GeneralDataFile, ImpulseValueByTemperateWeatherAndImpulse) {
@@ -119,6 +135,29 @@ TEST_F(GeneralDataFile, ImpulseValueByTemperateWeatherAndImpulse) {
                    Case{" 0 5 1 14 1 1 0 1", 1}, Case{" 0 5 1  3 0 0 2 0", 3}}) {
         ASSERT_TRUE(load(sections(c.gdata)));
         EXPECT_EQ(game_data.impulse_value(), c.value) << c.gdata;
+    }
+}
+
+// A table whose every cell goes on with the turn on every roll: up to the
+// ninth impulse the turn goes on whatever the die, from the tenth on a 6
+// ends it, in every weather.
+TEST_F(GeneralDataFile, FromTheTenthImpulseOnARollOfSixEndsTheTurnWhateverTheTable) {
+    for (int weather = 0; weather < general_data::weather_codes; ++weather) {
+        SCOPED_TRACE(weather);
+        // Nov/Dec 1940, the TEMPERATE zone's weather given.
+        std::string text = sections(gamefile::format(" 0 5 1  1 0 0 %i 0", weather));
+        const std::size_t at = text.find("IMPULSE\r\n") + 9;
+        text.replace(at, text.find("\r\n\r\n", at) - at,
+                     "9 9 9 9 9 9 9 9 9 9  \r\n9 9 9 9 9 9 9 9 9 9  \r\n6 7 8 9 6 7 8 9 6 7  ");
+        ASSERT_TRUE(load(text));
+        ASSERT_EQ(general_data::zone_weather(2), weather);
+        for (int impulse = 1; impulse <= 14; ++impulse) {
+            game_data.set_impulse(impulse);
+            if (impulse < 10)
+                EXPECT_GE(game_data.impulse_value(), 6) << impulse;
+            else
+                EXPECT_EQ(game_data.impulse_value(), 5) << impulse;
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // convoy window and the unit editor work out from the game state.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <array>
 #include <iterator>
 #include <optional>
@@ -448,8 +450,8 @@ TEST_F(WindowViews, UnitEditorLineReadsBackThroughTheUnitsReader) {
     f.id = "345abc";
     f.carrier = "oops";
     const std::string line = unit_editor::line_of(f);
-    ASSERT_TRUE(unit_editor::append_line(dir.file("UNITS.txt"), line));
-    ASSERT_TRUE(unit_editor::append_line(dir.file("UNITS.txt"), line));
+    ASSERT_EQ(unit_editor::append_line(dir.file("UNITS.txt"), line), "");
+    ASSERT_EQ(unit_editor::append_line(dir.file("UNITS.txt"), line), "");
     units.clear();
     std::ifstream in(dir.file("UNITS.txt"), std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -468,6 +470,17 @@ TEST_F(WindowViews, UnitEditorLineReadsBackThroughTheUnitsReader) {
     EXPECT_EQ(back.order(), 0);
     EXPECT_EQ(unit_editor::leading_number("12.0"), 12);
     EXPECT_EQ(unit_editor::leading_number("x"), 0);
+}
+
+// UNITS.txt is appended to as a save is written: a link planted at its name
+// is refused with its kind, and the file it names keeps its text.
+TEST_F(WindowViews, UnitEditorNeverAppendsThroughALink) {
+    const std::string victim = dir.write("victim.txt", "keep me\r\n");
+    const std::string path = dir.file("UNITS.txt");
+    std::filesystem::create_symlink(victim, path);
+    EXPECT_EQ(unit_editor::append_line(path, "a line"),
+              "could not create " + path + ": it names a link to another file, not a file");
+    EXPECT_EQ(dir.read("victim.txt"), "keep me\r\n");
 }
 
 // The editor's boxes at the most their digits take (a strength of 999

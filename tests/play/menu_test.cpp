@@ -184,7 +184,7 @@ TEST_F(GameMenu, AnUnreadableFileChangesNothingAndSaysNothing) {
 
 // Values beyond what the dialogs offer are read as they stand (the level as
 // a byte, the results delays as 16-bit values, the computer's move delay
-// held at the longest pause the settings offer); a line with fewer numbers
+// of four digits held at 999); a line with fewer numbers
 // keeps the fields it lacks.
 TEST_F(GameMenu, TakesReadValuesPastTheDialogsAndKeepsFieldsALineLacks) {
     m.set_partisans(1);
@@ -205,7 +205,7 @@ TEST_F(GameMenu, TakesReadValuesPastTheDialogsAndKeepsFieldsALineLacks) {
     EXPECT_EQ(m.strength_level(), 9);
     EXPECT_EQ(m.results_delay(true), -5);
     EXPECT_EQ(m.results_delay(false), 99);
-    EXPECT_EQ(m.comp_move_delay(), 900);
+    EXPECT_EQ(m.comp_move_delay(), 999);
     EXPECT_EQ(m.debug_supply_unit(), 3);
     EXPECT_EQ(m.debug_base_threat(), 1);
 }

@@ -361,10 +361,14 @@ TEST_F(ModelTest, AListLineOverTheLimitIsReadAsTheReaderReadsIt) {
     const int unit_at = line_of(poland, "UNITS") + 1, nation_at = line_of(poland, "NATIONS") + 1,
               base_at = line_of(poland, "BASES") + 1, event_at = line_of(poland, "EVENTS") + 1,
               effect_at = line_of(poland, "EFFECTS") + 1;
-    auto padded = [&](int at, const std::string& rest) {
-        std::string line = lines_from(poland, at, 1);
+    auto padded_in = [&](const std::string& text, int at, const std::string& rest) {
+        std::string line = lines_from(text, at, 1);
         line = line.substr(0, line.find_last_not_of("\r\n") + 1);
-        return with_line_replaced(poland, at, line + std::string(119 - line.size(), ' ') + rest);
+        return with_line_replaced(text, at, line + std::string(119 - line.size(), ' ') + rest);
+    };
+    auto padded = [&](int at, const std::string& rest) { return padded_in(poland, at, rest); };
+    auto empty_after = [](const std::string& text, int at) {
+        return lines_from(text, 1, at) + "\r\n" + lines_from(text, at + 1, 1 << 20);
     };
     const std::string unit_line = lines_from(poland, unit_at, 1);
     const std::string nation_line = lines_from(poland, nation_at, 1);
@@ -389,6 +393,13 @@ TEST_F(ModelTest, AListLineOverTheLimitIsReadAsTheReaderReadsIt) {
         {"a unit's rest of blanks",   padded(unit_at, std::string(150, ' ')),   ""},
         {"a nation's rest of blanks", padded(nation_at, std::string(30, ' ')),  ""},
         {"a base's rest of blanks",   padded(base_at, std::string(5, ' ')),     "", long_blanks("BASES", base_at, 124)},
+        // Each further 119 blanks, another base of the start values on 0,0:
+        // they share the hex, which no bound of bases on a hex counts.
+        {"a base's rest of two lines", padded(base_at, std::string(120, ' ')),  "", long_blanks("BASES", base_at, 239)},
+        {"two bases' rests of blanks", padded_in(padded(base_at, std::string(9, ' ')), base_at + 1, std::string(9, ' ')),
+                                      "", long_blanks("BASES", base_at, 128)},
+        {"a base's rest and an empty line", empty_after(padded(base_at, std::string(9, ' ')), base_at),
+                                      "", long_blanks("BASES", base_at, 128)},
         {"an event's rest of blanks", padded(event_at, std::string(11, ' ')),   "", long_blanks("EVENTS", event_at, 130)},
         {"an effect's rest of blanks", padded(effect_at, std::string(1, ' ')),  "", long_blanks("EFFECTS", effect_at, 120)},
         {"a rest that is a record",   padded(unit_at, unit_line.substr(0, unit_line.size() - 2)),
@@ -407,6 +418,10 @@ TEST_F(ModelTest, AListLineOverTheLimitIsReadAsTheReaderReadsIt) {
                 EXPECT_EQ(found.notes, std::vector<std::string>{});
             else
                 EXPECT_EQ(found.notes.empty() ? std::string() : found.notes.front(), c.first_note);
+            // The bases of the start values a padded line makes are said by
+            // the long line's note alone, not as bases sharing a hex.
+            for (const std::string& note : found.notes)
+                EXPECT_EQ(note.find("stand on one hex"), std::string::npos) << note;
         } else {
             EXPECT_EQ(found.refusal, path + " is damaged: " + c.refusal + ".");
         }
@@ -437,7 +452,7 @@ TEST_F(ModelTest, ATerrainTableIsKeptFromTheGameBeforeButNeverMadeOfNothing) {
     EXPECT_FALSE(check_game_file(path, reason));
     EXPECT_EQ(reason, path +
                           " is damaged: TERRAIN: the file holds no such section, and no game before left a "
-                          "terrain table to keep (row 1 would have the move cost 0, outside 1..99).");
+                          "terrain table to keep (row 1 would have the move cost 0, outside 1..999).");
     ASSERT_TRUE(hex_grid.read_map(poland_scenario));
     EXPECT_EQ(notes_of(path), std::vector<std::string>{"Information: TERRAIN: the file holds no such section; the "
                                                        "terrain table of the game before stays."});

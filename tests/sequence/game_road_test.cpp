@@ -343,7 +343,8 @@ TEST_F(GameRoad, AFailedWriteLeavesTheEarlierSaveWhole) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(popups.shown, std::vector<std::string>{"could not write " + path + ": the file would be larger than the system lets a file grow"});
     EXPECT_EQ(read_file(path), good);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("")))
+        EXPECT_NE(e.path().filename().string().rfind(".save-", 0), 0u) << "a temporary was left";
 }
 
 // The sync of the save seen from the test: what the target held and how
@@ -403,7 +404,8 @@ TEST_F(DurableSave, AFailedSyncSaysSoAndLeavesTheEarlierSaveWhole) {
     EXPECT_EQ(popups.shown, std::vector<std::string>{"could not write " + path + ": the disk reported an error"});
     EXPECT_EQ(messages().caption(), "MainForm->save_to_file");
     EXPECT_TRUE(read_file(path) == good) << "the earlier save was replaced";
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("")))
+        EXPECT_NE(e.path().filename().string().rfind(".save-", 0), 0u) << "a temporary was left";
     EXPECT_EQ(game_name, "before");
 
     // The real sync back: the new save goes through.

@@ -5,6 +5,8 @@
 // computer stopped at its guard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -210,9 +212,12 @@ TEST_P(EdgeFile, PlaysOnWithEverySaveLoadingAndNoLoopStopped) {
 }
 
 // Every land and air unit of the scenario at the strength, APs and
-// efficiency given (-1 keeps the record's).
-std::function<void(std::string&)> every_unit_at(int strength, int aps, int efficiency) {
+// efficiency given (-1 keeps the record's); of the nations given only, the
+// first `count` of them on the map, when asked.
+std::function<void(std::string&)> every_unit_at(int strength, int aps, int efficiency, std::vector<int> of = {},
+                                                int count = -1) {
     return [=](std::string& text) {
+        int changed = 0;
         std::size_t at = text.find("\r\nUNITS\r\n") + 9;
         const std::size_t end = text.find("\r\nENDUNITS");
         while (at < end) {
@@ -222,7 +227,10 @@ std::function<void(std::string&)> every_unit_at(int strength, int aps, int effic
             gamefile::Fields f(std::string_view(line).substr(12));
             int read = 0;
             while (read < 18 && f.integer(v[std::size_t(read)])) ++read;
-            if (read == 18 && unit_type_domain(v[1]) != NAVAL_DOMAIN) {
+            const bool chosen = of.empty() || (std::find(of.begin(), of.end(), v[2]) != of.end() && v[11] == ON_MAP &&
+                                               changed != count);
+            if (read == 18 && unit_type_domain(v[1]) != NAVAL_DOMAIN && chosen) {
+                ++changed;
                 if (strength >= 0) v[3] = v[4] = strength;
                 if (aps >= 0) v[5] = v[6] = aps;
                 if (efficiency >= 0) v[7] = efficiency;
@@ -239,10 +247,17 @@ std::function<void(std::string&)> every_unit_at(int strength, int aps, int effic
 INSTANTIATE_TEST_SUITE_P(Files, EdgeFile, ::testing::Values(
     edge_file{"LongMoveDelay", [](std::string& t) { replace_after(t, "GAMESETTINGS", " 0 0 0 1 0 0 0 1 0 0 1  2 10 9999"); }},
     edge_file{"ClearCostsNothing", [](std::string& t) { replace_after(t, "TERRAIN", "       CLEAR   0   0 ", 2); }},
+    edge_file{"ClearCostsTheMostItsColumnsCarry", [](std::string& t) { replace_after(t, "TERRAIN", "       CLEAR 999   0 ", 2); }},
     edge_file{"TenthImpulseGoesOn", [](std::string& t) { replace_after(t, "IMPULSE", "6 6 5 5 4 3 2 1 1 6  "); }},
     edge_file{"PaddedBaseLine", [](std::string& t) {
         std::size_t at = t.find("\r\nBASES\r\n") + 9;
         t.insert(t.find("\r\n", at), std::string(20, ' '));
+    }},
+    // Its rest past 119 characters makes two bases of the start values, and
+    // an empty line a third, on one hex.
+    edge_file{"BaseLinePaddedPastTwoLines", [](std::string& t) {
+        std::size_t at = t.find("\r\nBASES\r\n") + 9;
+        t.insert(t.find("\r\n", at), std::string(240, ' ') + "\r\n");
     }},
     edge_file{"EveryUnitAtItsCeilings", every_unit_at(strength_ceiling_tenths, ap_max_ceiling, efficiency_ceiling)},
     edge_file{"EveryUnitAt5000", every_unit_at(5000, -1, -1)},
@@ -254,9 +269,36 @@ INSTANTIATE_TEST_SUITE_P(Files, EdgeFile, ::testing::Values(
             lines += gamefile::format("Korps %-9i %4i  2  1  40  40  3  3  55  55  6  2  1  0  0  10  0  -1  0\r\n",
                                       k, 2000 + k);
         t.insert(t.find("\r\nUNITS\r\n") + 9, lines);
-    }}),
+    }},
+    edge_file{"ThirtyAlliedUnitsAtTheirCeilings", every_unit_at(strength_ceiling_tenths, ap_max_ceiling, -1, {BRITAIN, FRANCE, POLAND}, 30)}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// A table of impulse thresholds that no roll of a d6 passes (every cell at
+// 6 or more), played 40 impulses: a turn that reaches its tenth impulse ends
+// on a roll of 6, and the date moves on.
+TEST_F(PlayedFiles, AnImpulseTableNoRollPassesStillEndsItsTurns) {
+    start_edited([](std::string& t) {
+        for (int row = 1; row <= 3; ++row) replace_after(t, "IMPULSE", "9 9 9 9 9 9 9 9 9 9  ", row);
+    });
+    const int date = game_data.date(), year = game_data.year();
+    options.set_axis_computer(true);
+    options.set_allied_computer(true);
+    options.set_russia_computer(true);
+    int turns = 0, longest = 0;
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i + 1);
+        longest = std::max(longest, game_data.impulse());
+        ASSERT_TRUE(end_of_impulse_checks());
+        ASSERT_FALSE(end_one_impulse());
+        if (game_data.impulse() == 1) ++turns;
+    }
+    EXPECT_GE(turns, 1);
+    EXPECT_GE(longest, 10);
+    EXPECT_TRUE(game_data.year() > year || game_data.date() > date) << "the date stood still";
+    std::printf("40 impulses: %i new turns, the longest %i impulses, now %s %s\n", turns, longest,
+                general_data::date_name(game_data.date()).c_str(), general_data::year_name(game_data.year()).c_str());
+}
 
 // The political points and their drift at the tops of their columns, in
 // 1940, when the computer presses: the press spends its points to the end.
